@@ -1,0 +1,111 @@
+#include "enclosureresponse.h"
+
+#include "bandpassbox.h"
+#include "portedbox.h"
+#include "sealedbox.h"
+
+#include <cmath>
+
+EnclosureResponse::EnclosureResponse(const Speaker &speaker, const SealedBox &box,
+                                     int driverCount)
+    : speaker(speaker), box(box), kind(Sealed), driverCount(driverCount)
+{
+}
+
+EnclosureResponse::EnclosureResponse(const Speaker &speaker, const PortedBox &box,
+                                     int driverCount)
+    : speaker(speaker), box(box), kind(Ported), driverCount(driverCount)
+{
+}
+
+EnclosureResponse::EnclosureResponse(const Speaker &speaker, const BandPassBox &box,
+                                     int driverCount)
+    : speaker(speaker), box(box), kind(BandPass), driverCount(driverCount)
+{
+}
+
+double EnclosureResponse::responseAt(double frequency) const
+{
+    switch (kind) {
+    case Sealed:
+        return sealedResponse(frequency);
+    case Ported:
+        return portedResponse(frequency);
+    default:
+        return bandPassResponse(frequency);
+    }
+}
+
+// N drivers in one box act as one driver with N times the Vas.
+
+double EnclosureResponse::sealedResponse(double f) const
+{
+    const auto &sealed = static_cast<const SealedBox &>(box);
+    const double n = driverCount;
+    const double a = std::sqrt(1 + n * speaker.getVas() / sealed.getVolume());
+    const double fc = speaker.getFs() * a;
+    const double qtc = speaker.getQts() * a;
+    const double y = (f / fc) * (f / fc);
+    return 10 * std::log10(y * y / ((y - 1) * (y - 1) + y / (qtc * qtc)));
+}
+
+// Fourth-order high-pass of the vented box with enclosure losses QL (Small).
+double EnclosureResponse::portedResponse(double f) const
+{
+    const auto &ported = static_cast<const PortedBox &>(box);
+    const double n = driverCount;
+    const double fs = speaker.getFs();
+    const double qts = speaker.getQts();
+    const double ql = ported.getQl();
+    const double x = (f / fs) * (f / fs);
+    const double h = ported.getResFreq() / fs;
+    const double alpha = n * speaker.getVas() / ported.getBoxVolume();
+    const double a = 1 / qts + h / ql;
+    const double b = 1 + alpha + h * h + h / (ql * qts);
+    const double c = h * h / qts + h / (ql * qts);
+    const double x2 = x * x;
+    const double re = x2 - b * x + h * h;
+    const double im = a * x - c;
+    return 10 * std::log10(x2 * x2 / (re * re + x * im * im));
+}
+
+double EnclosureResponse::bandPassResponse(double f) const
+{
+    const auto &bandPass = static_cast<const BandPassBox &>(box);
+    const double n = driverCount;
+    const double fs = speaker.getFs();
+    const double qts = speaker.getQts();
+    const double ql = bandPass.getQl();
+    const double w = f / fs;
+    const double h = bandPass.getPortedResFreq() / fs;
+    const double alphaR = n * speaker.getVas() / bandPass.getSealedVolume();
+    const double alphaF = n * speaker.getVas() / bandPass.getPortedVolume();
+    const double b1 = 1 / qts + h / ql;
+    const double b2 = 1 + alphaR + alphaF + h * h + h / (qts * ql);
+    const double b3 = h * h / qts + h * (1 + alphaR) / ql;
+    const double b4 = h * h * (1 + alphaR);
+    const double w2 = w * w;
+    const double re = w2 * w2 - b2 * w2 + b4;
+    const double im = b3 * w - b1 * w2 * w;
+    return 20 * std::log10(w2 * h * h / std::sqrt(re * re + im * im));
+}
+
+std::vector<double> EnclosureResponse::frequencyGrid(double lower, double upper)
+{
+    std::vector<double> grid;
+    if (!(lower > 0) || !(upper > lower) || !std::isfinite(upper))
+        return grid;
+    for (double f = lower; f < upper; f *= gridStep)
+        grid.push_back(f);
+    return grid;
+}
+
+QList<QPointF> EnclosureResponse::sample(double lower, double upper) const
+{
+    const std::vector<double> grid = frequencyGrid(lower, upper);
+    QList<QPointF> points;
+    points.reserve(qsizetype(grid.size()));
+    for (double f : grid)
+        points.append(QPointF(f, responseAt(f)));
+    return points;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "speaker.h"
+
+#include <QList>
+#include <QPointF>
+
+#include <vector>
+
+class Box;
+class SealedBox;
+class PortedBox;
+class BandPassBox;
+
+// Small-signal response of N identical drivers in one enclosure: the level in dB
+// relative to the level far above resonance. The box is referenced, not copied, and
+// read anew at every call; it must outlive this object.
+class EnclosureResponse
+{
+public:
+    enum Kind { Sealed = 0, Ported = 1, BandPass = 2 };
+
+    EnclosureResponse(const Speaker &speaker, const SealedBox &box, int driverCount);
+    EnclosureResponse(const Speaker &speaker, const PortedBox &box, int driverCount);
+    EnclosureResponse(const Speaker &speaker, const BandPassBox &box, int driverCount);
+
+    // Level in dB at frequency (Hz). Zero parameters give infinite or NaN levels.
+    double responseAt(double frequency) const;
+
+    int getKind() const { return kind; }
+    int getDriverCount() const { return driverCount; }
+
+    // The curve's frequencies: from lower, multiplied by 10^0.01 (100 points per
+    // decade) while strictly below upper. Advanced by repeated multiplication, so
+    // 10..1000 Hz gives 201 points, the last 999.9999999999944 Hz.
+    static std::vector<double> frequencyGrid(double lower, double upper);
+    // (frequency, level) for every point of the grid.
+    QList<QPointF> sample(double lower, double upper) const;
+
+    static constexpr double gridStep = 1.023292992280754;
+
+private:
+    double sealedResponse(double f) const;
+    double portedResponse(double f) const;
+    double bandPassResponse(double f) const;
+
+    Speaker speaker;
+    const Box &box;
+    int kind;
+    int driverCount;
+};

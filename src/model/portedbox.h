@@ -1,0 +1,58 @@
+#pragma once
+
+#include "box.h"
+#include "sealedbox.h"
+
+#include <QMetaType>
+
+// A vented box with one or more circular ports, optionally built as slots of the
+// same area. Volume in litres, tuning in Hz, port and slot sizes in centimetres;
+// these are kept truncated to hundredths, the loss factor and port count are not.
+class PortedBox : public Box
+{
+public:
+    explicit PortedBox(unsigned int num = 1, double volume = 0.01, double res = 1.0,
+                       double diam = 0.0, double len = 0.0, double ql = 7.0);
+
+    double getBoxVolume() const { return chamber.getVolume(); }
+    void setBoxVolume(double value) { chamber.setVolume(value); }
+    double getResFreq() const { return res; }
+    void setResFreq(double value);
+    double getQl() const { return ql; }
+    void setQl(double value) { ql = value; }
+    unsigned int getPortNumber() const { return num; }
+    void setPortNumber(unsigned int value) { num = value; }
+    double getPortLen() const { return len; }
+    void setPortLen(double value);
+    double getPortDiam() const { return diam; }
+    void setPortDiam(double value);
+    double getSlotWidth() const { return width; }
+    void setSlotWidth(double value);
+    bool getSlotActivated() const { return slot; }
+    void setSlotActivated(bool value) { slot = value; }
+
+    // Height of a slot of the current width with the circular port's area.
+    double getSlotHeight() const;
+    // Port length corrected for the slot's aspect ratio; the stored length stays.
+    double getSlotPortLen() const;
+    // The length shown and exported: slot-corrected when the port is a slot.
+    double getEffectivePortLen() const;
+
+    // Minimum port diameter for the displaced volume of all drivers (totalSd in m^2,
+    // xmax in mm), then the slot width if none was chosen, then the port length.
+    void updatePortDiam(double totalSd, double xmax);
+    void updatePortLen();
+    void updateSlotWidth();
+
+private:
+    SealedBox chamber;
+    double res;
+    double ql;
+    unsigned int num;
+    double len;
+    double diam;
+    double width = 0.0; // 0: not chosen yet
+    bool slot = false;
+};
+
+Q_DECLARE_METATYPE(PortedBox)

@@ -1,0 +1,109 @@
+#include "speaker.h"
+
+#include "xmltext.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+const int speakerMetaType = qRegisterMetaType<Speaker>("Speaker");
+
+// Relative comparison: |a - b| <= eps * max(|a|, |b|). NaN never compares equal.
+bool nearlyEqual(double a, double b)
+{
+    constexpr double epsilon = 2.220446049250313e-16;
+    return std::fabs(a - b) <= epsilon * std::fmax(std::fabs(a), std::fabs(b));
+}
+
+// An absent or empty name attribute reads as a null string, so that a record written
+// without names (a default record) reads back invalid.
+QString nameAttribute(const QDomElement &elem, const QString &name)
+{
+    const QString value = elem.attribute(name);
+    return value.isEmpty() ? QString() : value;
+}
+
+} // namespace
+
+bool Speaker::operator==(const Speaker &other) const
+{
+    return nearlyEqual(fs, other.fs) && nearlyEqual(vas, other.vas) &&
+           nearlyEqual(re, other.re) && nearlyEqual(qts, other.qts) &&
+           nearlyEqual(sd, other.sd) && nearlyEqual(z, other.z) && nearlyEqual(qms, other.qms) &&
+           nearlyEqual(qes, other.qes) && nearlyEqual(spl, other.spl) &&
+           nearlyEqual(pe, other.pe) && nearlyEqual(le, other.le) &&
+           nearlyEqual(xmax, other.xmax) && nearlyEqual(bl, other.bl) &&
+           nearlyEqual(dia, other.dia) && vc == other.vc;
+}
+
+void Speaker::completeParameters()
+{
+    // "Zero" means exactly 0.0 here; a NaN counts as set.
+    if (qes != 0.0 && qms != 0.0 && qts == 0.0)
+        qts = qes * qms / (qes + qms);
+    else if (qes != 0.0 && qms == 0.0 && qts != 0.0 && qts != qes)
+        qms = qes * qts / (qes - qts);
+    else if (qes == 0.0 && qms != 0.0 && qts != 0.0 && qts != qms)
+        qes = qts * qms / (qms - qts);
+
+    if (fs != 0.0 && re != 0.0 && qes != 0.0 && vas != 0.0 && sd != 0.0 && bl == 0.0) {
+        const double omega = 6.283185307179586 * fs;
+        // Suspension compliance from Vas in m^3; 142062.669 Pa is rho * c^2 of air.
+        const double cms = (vas / 1000.0) / (sd * sd * 142062.669);
+        const double mms = 1.0 / (cms * omega * omega);
+        bl = std::sqrt(mms * omega * re / qes);
+    }
+}
+
+QDomElement Speaker::toDomElement(QDomDocument &doc) const
+{
+    QDomElement elem = doc.createElement(QStringLiteral("speaker"));
+    elem.setAttribute(QStringLiteral("vendor"), XmlText::clean(vendor));
+    elem.setAttribute(QStringLiteral("model"), XmlText::clean(model));
+    elem.setAttribute(QStringLiteral("fs"), XmlText::number(fs));
+    elem.setAttribute(QStringLiteral("vas"), XmlText::number(vas));
+    elem.setAttribute(QStringLiteral("re"), XmlText::number(re));
+    elem.setAttribute(QStringLiteral("qts"), XmlText::number(qts));
+    elem.setAttribute(QStringLiteral("sd"), XmlText::number(sd));
+    elem.setAttribute(QStringLiteral("xmax"), XmlText::number(xmax));
+    elem.setAttribute(QStringLiteral("z"), XmlText::number(z));
+    elem.setAttribute(QStringLiteral("le"), XmlText::number(le));
+    elem.setAttribute(QStringLiteral("qms"), XmlText::number(qms));
+    elem.setAttribute(QStringLiteral("qes"), XmlText::number(qes));
+    elem.setAttribute(QStringLiteral("spl"), XmlText::number(spl));
+    elem.setAttribute(QStringLiteral("pe"), XmlText::number(pe));
+    elem.setAttribute(QStringLiteral("bl"), XmlText::number(bl));
+    elem.setAttribute(QStringLiteral("dia"), XmlText::number(dia));
+    elem.setAttribute(QStringLiteral("vc"), QString::number(vc));
+    return elem;
+}
+
+void Speaker::fromDomElement(const QDomElement &elem)
+{
+    auto real = [&elem](const char *name) {
+        return XmlText::toDouble(elem.attribute(QLatin1String(name)));
+    };
+    vendor = nameAttribute(elem, QStringLiteral("vendor"));
+    model = nameAttribute(elem, QStringLiteral("model"));
+    fs = real("fs");
+    vas = real("vas");
+    re = real("re");
+    qts = real("qts");
+    sd = real("sd");
+    z = real("z");
+    qms = real("qms");
+    qes = real("qes");
+    spl = real("spl");
+    pe = real("pe");
+    le = real("le");
+    xmax = real("xmax");
+    bl = real("bl");
+    dia = real("dia");
+    vc = QLocale::c().toInt(elem.attribute(QStringLiteral("vc")));
+    if (vc == 0)
+        vc = 1;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+class QDomDocument;
+class QDomElement;
+
+// One loudspeaker driver: maker, model and its Thiele-Small and electrical
+// parameters. Units: fs Hz, vas L, re and z ohm, sd m^2, spl dB, pe W, le mH,
+// xmax mm, bl T*m, dia (cutout diameter) m.
+class Speaker
+{
+public:
+    Speaker() = default;
+
+    // Valid once both names are set; a default record is the "nothing found" value.
+    bool isValid() const { return !vendor.isNull() && !model.isNull(); }
+
+    // Compares the numbers only, each within one machine epsilon relative to the
+    // larger magnitude; the names are not part of it.
+    bool operator==(const Speaker &other) const;
+    bool operator!=(const Speaker &other) const { return !(*this == other); }
+
+    // Fills in a missing quality factor from 1/Qts = 1/Qes + 1/Qms, then the force
+    // factor when it is 0 and everything it needs is known.
+    void completeParameters();
+
+    // The "speaker" element, created in doc but not inserted anywhere.
+    QDomElement toDomElement(QDomDocument &doc) const;
+    // Overwrites every field from the element's attributes.
+    void fromDomElement(const QDomElement &elem);
+
+    QString getVendor() const { return vendor; }
+    void setVendor(const QString &value) { vendor = value; }
+    QString getModel() const { return model; }
+    void setModel(const QString &value) { model = value; }
+    double getFs() const { return fs; }
+    void setFs(double value) { fs = value; }
+    double getVas() const { return vas; }
+    void setVas(double value) { vas = value; }
+    double getRe() const { return re; }
+    void setRe(double value) { re = value; }
+    double getQts() const { return qts; }
+    void setQts(double value) { qts = value; }
+    double getSd() const { return sd; }
+    void setSd(double value) { sd = value; }
+    double getZ() const { return z; }
+    void setZ(double value) { z = value; }
+    double getQms() const { return qms; }
+    void setQms(double value) { qms = value; }
+    double getQes() const { return qes; }
+    void setQes(double value) { qes = value; }
+    double getSpl() const { return spl; }
+    void setSpl(double value) { spl = value; }
+    double getPe() const { return pe; }
+    void setPe(double value) { pe = value; }
+    double getLe() const { return le; }
+    void setLe(double value) { le = value; }
+    double getXmax() const { return xmax; }
+    void setXmax(double value) { xmax = value; }
+    double getBl() const { return bl; }
+    void setBl(double value) { bl = value; }
+    int getVc() const { return vc; }
+    void setVc(int value) { vc = value; }
+    double getDia() const { return dia; }
+    void setDia(double value) { dia = value; }
+
+private:
+    QString vendor;
+    QString model;
+    double fs = 0.0;
+    double vas = 0.0;
+    double re = 0.0;
+    double qts = 0.0;
+    double sd = 0.0;
+    double z = 0.0;
+    double qms = 0.0;
+    double qes = 0.0;
+    double spl = 0.0;
+    double pe = 0.0;
+    double le = 0.0;
+    double xmax = 0.0;
+    double bl = 0.0;
+    int vc = 1;
+    double dia = 0.0;
+};
+
+Q_DECLARE_METATYPE(Speaker)

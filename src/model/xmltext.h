@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Text and number forms shared by every XML file the program writes: numbers in the
+// C locale, 6 significant digits; strings stripped of what XML 1.0 cannot carry.
+class XmlText
+{
+public:
+    // 'g' format, 6 significant digits, C locale: 27.5, 1.2e-05, 1.23457e+06.
+    static QString number(double value);
+    // C-locale conversion; an empty or unreadable text gives fallback.
+    static double toDouble(const QString &text, double fallback = 0.0);
+    // Replaces characters an XML 1.0 document cannot hold (control characters other
+    // than tab, line feed and carriage return, U+FFFE/U+FFFF, unpaired surrogates) by
+    // U+FFFD, so that a written file always loads again. A null string stays null.
+    static QString clean(const QString &text);
+    static bool isClean(const QString &text);
+};

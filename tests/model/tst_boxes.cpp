@@ -1,0 +1,222 @@
+#include "bandpassbox.h"
+#include "portedbox.h"
+#include "sealedbox.h"
+#include "truncate.h"
+
+#include <QMetaType>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+// Lengths and volumes are compared exactly: a truncation that is off by one ulp is
+// the fault these tests are for.
+#define QCOMPARE_EXACT(actual, expected) QVERIFY2((actual) == (expected), #actual)
+
+class TestBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void truncation_data()
+    {
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::newRow("positive") << 1.239 << 1.23;
+        QTest::newRow("negative") << -1.239 << -1.23;
+        QTest::newRow("exact") << 12.34 << 12.34;
+        QTest::newRow("volume") << 12.3456 << 12.34;
+        QTest::newRow("tuning") << 39.999 << 39.99;
+        QTest::newRow("just below") << 36.959999999999994 << 36.95;
+        QTest::newRow("top of range") << 21474836.47 << 21474836.47;
+        QTest::newRow("above range") << 21474836.48 << 21474836.48;
+        QTest::newRow("far above") << 1e300 << 1e300;
+        QTest::newRow("far below") << -1e300 << -1e300;
+        QTest::newRow("infinity") << qInf() << qInf();
+        QTest::newRow("minus infinity") << -qInf() << -qInf();
+    }
+
+    void truncation()
+    {
+        QFETCH(double, in);
+        QFETCH(double, out);
+        QCOMPARE_EXACT(truncateTo2(in), out);
+    }
+
+    void truncationOfNaN() { QVERIFY(std::isnan(truncateTo2(qQNaN()))); }
+
+    void defaults()
+    {
+        const SealedBox sealed;
+        QCOMPARE_EXACT(sealed.getVolume(), 0.01);
+
+        const PortedBox p;
+        QCOMPARE(p.getPortNumber(), 1u);
+        QCOMPARE_EXACT(p.getBoxVolume(), 0.01);
+        QCOMPARE_EXACT(p.getResFreq(), 1.0);
+        QCOMPARE_EXACT(p.getPortDiam(), 0.0);
+        QCOMPARE_EXACT(p.getPortLen(), 0.0);
+        QCOMPARE_EXACT(p.getQl(), 7.0);
+        QCOMPARE_EXACT(p.getSlotWidth(), 0.0);
+        QVERIFY(!p.getSlotActivated());
+
+        const BandPassBox b;
+        QCOMPARE_EXACT(b.getQl(), 10000.0);
+        QCOMPARE_EXACT(b.getSealedVolume(), 0.1);
+        QCOMPARE_EXACT(b.getPortedVolume(), 0.01);
+        QCOMPARE_EXACT(b.getPortedResFreq(), 1.0);
+        QCOMPARE(b.getPortNumber(), 1u);
+        QCOMPARE_EXACT(b.getPortDiam(), 0.0);
+        QCOMPARE_EXACT(b.getPortedChamber().getQl(), 7.0);
+        QCOMPARE_EXACT(b.getSlotWidth(), 0.0);
+        QVERIFY(!b.getSlotActivated());
+    }
+
+    void constructorsTruncate()
+    {
+        const PortedBox p(2, 50.129, 40.555, 9.149, 3.708, 7.25);
+        QCOMPARE(p.getPortNumber(), 2u);
+        QCOMPARE_EXACT(p.getBoxVolume(), 50.12);
+        QCOMPARE_EXACT(p.getResFreq(), 40.55);
+        QCOMPARE_EXACT(p.getPortDiam(), 9.14);
+        QCOMPARE_EXACT(p.getPortLen(), 3.7);
+        QCOMPARE_EXACT(p.getQl(), 7.25);
+        const BandPassBox b(1, 20.999, 15.001, 60.009, 0, 0, 12.345);
+        QCOMPARE_EXACT(b.getSealedVolume(), 20.99);
+        QCOMPARE_EXACT(b.getPortedVolume(), 15.0);
+        QCOMPARE_EXACT(b.getPortedResFreq(), 60.0);
+        QCOMPARE_EXACT(b.getQl(), 12.345);
+    }
+
+    void settersStoreOnlyTheirField()
+    {
+        PortedBox p;
+        p.setBoxVolume(12.3456);
+        p.setResFreq(39.999);
+        p.setQl(7.25);
+        p.setPortDiam(5.129);
+        p.setSlotWidth(4.559);
+        QCOMPARE_EXACT(p.getBoxVolume(), 12.34);
+        QCOMPARE_EXACT(p.getResFreq(), 39.99);
+        QCOMPARE_EXACT(p.getQl(), 7.25);
+        QCOMPARE_EXACT(p.getPortDiam(), 5.12);
+        QCOMPARE_EXACT(p.getSlotWidth(), 4.55);
+        QCOMPARE_EXACT(p.getPortLen(), 0.0); // nothing recomputed
+    }
+
+    void portLength()
+    {
+        PortedBox p(1, 50, 40, 5);
+        p.updatePortLen(); // 7.36328125 - 3.66 = 3.70328125
+        QCOMPARE_EXACT(p.getPortLen(), 3.7);
+    }
+
+    void portDiameter_data()
+    {
+        QTest::addColumn<unsigned int>("ports");
+        QTest::addColumn<double>("diam");
+        QTest::addColumn<double>("width");
+        QTest::newRow("one port") << 1u << 9.14 << 8.1;
+        QTest::newRow("four ports") << 4u << 4.57 << 4.05;
+    }
+
+    void portDiameter()
+    {
+        QFETCH(unsigned int, ports);
+        PortedBox p(ports, 50, 40);
+        p.updatePortDiam(0.0214, 6);
+        QTEST(p.getPortDiam(), "diam");
+        QTEST(p.getSlotWidth(), "width");
+        PortedBox expected(ports, 50, 40, p.getPortDiam());
+        expected.updatePortLen();
+        QCOMPARE_EXACT(p.getPortLen(), expected.getPortLen());
+    }
+
+    void portDiameterKeepsChosenWidth()
+    {
+        PortedBox p(1, 50, 40);
+        p.setSlotWidth(3.33);
+        p.updatePortDiam(0.0214, 6);
+        QCOMPARE_EXACT(p.getPortDiam(), 9.14);
+        QCOMPARE_EXACT(p.getSlotWidth(), 3.33);
+        p.setSlotWidth(0);
+        p.updateSlotWidth();
+        QCOMPARE_EXACT(p.getSlotWidth(), 8.1);
+        p.setPortDiam(5);
+        p.updateSlotWidth(); // width already chosen
+        QCOMPARE_EXACT(p.getSlotWidth(), 8.1);
+    }
+
+    void slotGeometry_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("slotLen");
+        QTest::newRow("nearly square") << 4.55 << 4.56 << 9.87;
+        QTest::newRow("flat") << 2.0 << 10.37 << 8.2;
+    }
+
+    void slotGeometry()
+    {
+        QFETCH(double, width);
+        PortedBox p(1, 50, 40, 5.14, 10);
+        p.setSlotWidth(width);
+        QTEST(p.getSlotHeight(), "height");
+        QTEST(p.getSlotPortLen(), "slotLen");
+        QCOMPARE_EXACT(p.getPortLen(), 10.0);
+        QCOMPARE_EXACT(p.getEffectivePortLen(), 10.0);
+        p.setSlotActivated(true);
+        QTEST(p.getEffectivePortLen(), "slotLen");
+    }
+
+    void bandPassActsOnPortedChamber()
+    {
+        BandPassBox b(1, 20, 15, 60);
+        b.updatePortDiam(0.0214, 6);
+        PortedBox p(1, 15, 60);
+        p.updatePortDiam(0.0214, 6);
+        QCOMPARE_EXACT(b.getPortDiam(), p.getPortDiam());
+        QCOMPARE_EXACT(b.getEffectivePortLen(), p.getEffectivePortLen());
+        QCOMPARE_EXACT(b.getSlotWidth(), p.getSlotWidth());
+        QCOMPARE_EXACT(b.getSealedVolume(), 20.0);
+    }
+
+    // A zero tuning, volume, width or port count divides by zero; the truncation must
+    // pass the non-finite result through without undefined behaviour (the sanitizer
+    // build checks the conversions).
+    void degenerateInputsStayDefined()
+    {
+        PortedBox zeroTuning(1, 50, 0);
+        zeroTuning.updatePortDiam(0.0214, 6);
+        QVERIFY(!std::isfinite(zeroTuning.getPortDiam()));
+
+        PortedBox zeroVolume(1, 0, 40, 5);
+        zeroVolume.updatePortLen();
+        QVERIFY(!std::isfinite(zeroVolume.getPortLen()));
+
+        PortedBox zeroPorts(0, 50, 40);
+        zeroPorts.updatePortDiam(0.0214, 6);
+        QVERIFY(!std::isfinite(zeroPorts.getPortDiam()));
+
+        PortedBox zeroWidth(1, 50, 40, 5, 10);
+        QVERIFY(!std::isfinite(zeroWidth.getSlotHeight()));
+        zeroWidth.setSlotActivated(true);
+        (void)zeroWidth.getEffectivePortLen();
+
+        PortedBox huge;
+        huge.setBoxVolume(3e7);
+        QCOMPARE_EXACT(huge.getBoxVolume(), 3e7);
+    }
+
+    void metaTypes()
+    {
+        for (const char *name : {"SealedBox", "PortedBox", "BandPassBox"})
+            QVERIFY2(QMetaType::fromName(name).isValid(), name);
+        PortedBox p(3);
+        const QVariant v = QVariant::fromValue(p);
+        QCOMPARE(v.value<PortedBox>().getPortNumber(), 3u);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBoxes)
+#include "tst_boxes.moc"

@@ -1,0 +1,124 @@
+#include "xmlguard.h"
+#include "xmltext.h"
+
+#include <QBuffer>
+#include <QDomDocument>
+#include <QTest>
+
+class TestXmlGuard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void verdicts_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("verdict");
+        const int safe = int(XmlGuard::Verdict::Safe);
+        const int malformed = int(XmlGuard::Verdict::Malformed);
+        const int hostile = int(XmlGuard::Verdict::Hostile);
+
+        QTest::newRow("database doctype")
+            << QByteArray("<!DOCTYPE Ventaro PUBLIC \"-//ORVANE//DTD Ventaro 1.0 //EN\" "
+                          "\"http://ventaro.orvane.org/DTD/ventaro1.dtd\">\n"
+                          "<!--Ventaro db of Thiele-Small parameters-->\n<speakers/>\n")
+            << safe;
+        QTest::newRow("project doctype")
+            << QByteArray("<!DOCTYPE VentaroProject>\n<project>\n <box type=\"sealed\"/>\n"
+                          "</project>\n")
+            << safe;
+        QTest::newRow("no doctype") << QByteArray("<a><b/></a>") << safe;
+        QTest::newRow("not closed") << QByteArray("<a><b></a>") << malformed;
+        QTest::newRow("empty") << QByteArray() << malformed;
+        QTest::newRow("internal entity")
+            << QByteArray("<!DOCTYPE a [<!ENTITY x \"xxxxxxxx\">]><a>&x;&x;</a>") << hostile;
+        QTest::newRow("external entity")
+            << QByteArray("<!DOCTYPE a [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><a>&x;</a>")
+            << hostile;
+        QTest::newRow("attribute defaults")
+            << QByteArray("<!DOCTYPE a [<!ATTLIST a b CDATA \"1\">]><a/>") << hostile;
+        QTest::newRow("empty subset") << QByteArray("<!DOCTYPE a []><a/>") << hostile;
+        QTest::newRow("deep") << QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40)
+                              << hostile;
+        QTest::newRow("deep and unclosed") << QByteArray("<a>").repeated(100000) << hostile;
+        QTest::newRow("at depth limit")
+            << QByteArray("<a>").repeated(32) + QByteArray("</a>").repeated(32) << safe;
+        QTest::newRow("too big") << QByteArray("<a>") + QByteArray(70000, 'x') + "</a>"
+                                 << hostile;
+    }
+
+    void verdicts()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, verdict);
+        const XmlGuard::Limits limits{65536, 32};
+        QString reason;
+        QCOMPARE(int(XmlGuard::inspect(xml, limits, &reason)), verdict);
+        if (verdict != int(XmlGuard::Verdict::Safe))
+            QVERIFY(!reason.isEmpty());
+    }
+
+    void hostileLeavesDocumentUntouched()
+    {
+        QDomDocument doc;
+        doc.setContent(QByteArray("<keep/>"));
+        const QByteArray bomb = "<!DOCTYPE a [<!ENTITY x \"y\">]><a>&x;</a>";
+        QCOMPARE(XmlGuard::parse(bomb, {1 << 20, 32}, doc), XmlGuard::Verdict::Hostile);
+        QCOMPARE(doc.documentElement().tagName(), QStringLiteral("keep"));
+        QCOMPARE(XmlGuard::parse("<b><c/></b>", {1 << 20, 32}, doc), XmlGuard::Verdict::Safe);
+        QCOMPARE(doc.documentElement().tagName(), QStringLiteral("b"));
+    }
+
+    void readDeviceCapsSize()
+    {
+        QByteArray big(1000, 'x');
+        QBuffer buffer(&big);
+        QByteArray data;
+        QVERIFY(!XmlGuard::readDevice(buffer, {999, 8}, data));
+        QVERIFY(data.isEmpty());
+        QVERIFY(!buffer.isOpen());
+        QVERIFY(XmlGuard::readDevice(buffer, {1000, 8}, data));
+        QCOMPARE(data.size(), 1000);
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("integer") << 50.0 << "50";
+        QTest::newRow("six digits") << 12.345678 << "12.3457";
+        QTest::newRow("large") << 1234567.0 << "1.23457e+06";
+        QTest::newRow("small") << 0.000012 << "1.2e-05";
+        QTest::newRow("fraction") << 27.5 << "27.5";
+    }
+
+    void numbers()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(XmlText::number(value), text);
+        QCOMPARE(XmlText::toDouble(text), text.toDouble());
+    }
+
+    void readingNumbers()
+    {
+        QCOMPARE(XmlText::toDouble("27,5"), 0.0);
+        QCOMPARE(XmlText::toDouble("", 7.0), 7.0);
+        QCOMPARE(XmlText::toDouble("abc", 7.0), 7.0);
+        QCOMPARE(XmlText::toDouble(" 2.5 "), 2.5);
+    }
+
+    void cleaning()
+    {
+        QVERIFY(XmlText::clean(QString()).isNull());
+        QCOMPARE(XmlText::clean("tab\tline\ncr\r"), QString("tab\tline\ncr\r"));
+        QCOMPARE(XmlText::clean(QString("a") + QChar(0) + "b"), QString("a\uFFFDb"));
+        QCOMPARE(XmlText::clean(QString(QChar(0xFFFE))), QString("\uFFFD"));
+        const QString pair = QString::fromUcs4(U"\U0001F50A");
+        QCOMPARE(XmlText::clean(pair), pair);
+        QCOMPARE(XmlText::clean(pair.left(1)), QString("\uFFFD"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXmlGuard)
+#include "tst_xmlguard.moc"
