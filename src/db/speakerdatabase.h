@@ -1,0 +1,45 @@
+#pragma once
+
+#include "speaker.h"
+
+#include <QDateTime>
+#include <QDomDocument>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The per-user driver database (ventaro_db.xml in the application-local data
+// directory), its merge with the database installed with the program, and the queries
+// and edits the rest of the program uses. A driver is identified by its vendor and
+// model texts, compared exactly (the start-up merge alone ignores letter case).
+namespace SpeakerDatabase {
+
+QString userDatabasePath();
+QString packagedDatabasePath();
+bool userDatabaseExists();
+QDateTime userDatabaseTime();
+QDateTime packagedDatabaseTime();
+QDomDocument newDatabaseDocument();
+
+// Rebuilds the user database from the packaged file and the user's own entries.
+void mergePackagedDatabase(const QString &packagedPath);
+// The start-up step: merges when there is no user file or the packaged one is newer.
+void updateUserDatabase();
+
+QStringList vendors();
+QStringList modelsOfVendor(const QString &vendor);
+QList<Speaker> speakersOfVendor(const QString &vendor);
+Speaker findSpeaker(const QString &vendor, const QString &model);
+QList<Speaker> searchByParameter(const QString &attribute, double min, double max);
+
+// Both return false when the file could not be written (or was left alone because it
+// does not parse); the old file is then unchanged.
+bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker);
+bool removeSpeaker(const QString &vendor, const QString &model);
+
+// Empty while the user database is fine; otherwise a sentence saying why it was left
+// untouched (it exists but does not parse, it is refused as hostile, ...), so that
+// the window can tell the user.
+QString userDatabaseProblem();
+
+} // namespace SpeakerDatabase
