@@ -16,6 +16,11 @@ namespace SpeakerDatabase {
 
 QString userDatabasePath();
 QString packagedDatabasePath();
+// The places looked at for the packaged database, in order: the install data
+// directory, then "./ventaro_db.xml" and "../ventaro/ventaro_db.xml" relative to the
+// working directory. Tests point them elsewhere; an empty list restores the defaults.
+QStringList packagedDatabaseCandidates();
+void setPackagedDatabaseCandidates(const QStringList &candidates);
 bool userDatabaseExists();
 QDateTime userDatabaseTime();
 QDateTime packagedDatabaseTime();

@@ -1,0 +1,266 @@
+#include "databaseentry.h"
+
+#include "xmltext.h"
+#include "xmlwriter.h"
+
+#include <QDomDocument>
+#include <QLocale>
+#include <QVarLengthArray>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+// The attribute order of XmlWriter (the order Speaker and the box classes set them);
+// attributes not listed follow by name. The first 17 are the speaker's own fields.
+// Must match XmlWriter: a test compares whole files written both ways.
+const char *const attributeOrder[] = {
+    "vendor", "model", "fs",  "vas",  "re",  "qts",    "sd",    "xmax", "z",    "le",
+    "qms",    "qes",   "spl", "pe",   "bl",  "dia",    "vc",    "type", "volume", "res",
+    "ql",     "num",   "len", "diam", "width", "slot", "sibling", "tab"};
+constexpr int attributeOrderSize = int(sizeof(attributeOrder) / sizeof(attributeOrder[0]));
+
+enum Field { Vendor, Model, Fs, Vas, Re, Qts, Sd, Xmax, Z, Le, Qms, Qes, Spl, Pe, Bl, Dia, Vc };
+
+int rankOf(QStringView name)
+{
+    for (int i = 0; i < attributeOrderSize; ++i) {
+        if (name == QLatin1String(attributeOrder[i]))
+            return i;
+    }
+    return attributeOrderSize;
+}
+
+double real(QStringView text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    return ok ? value : 0.0;
+}
+
+// The same conversions as Speaker::fromDomElement.
+void setField(Speaker &speaker, int field, QStringView text)
+{
+    switch (field) {
+    case Vendor:
+        if (!text.isEmpty())
+            speaker.setVendor(text.toString());
+        break;
+    case Model:
+        if (!text.isEmpty())
+            speaker.setModel(text.toString());
+        break;
+    case Fs:
+        speaker.setFs(real(text));
+        break;
+    case Vas:
+        speaker.setVas(real(text));
+        break;
+    case Re:
+        speaker.setRe(real(text));
+        break;
+    case Qts:
+        speaker.setQts(real(text));
+        break;
+    case Sd:
+        speaker.setSd(real(text));
+        break;
+    case Xmax:
+        speaker.setXmax(real(text));
+        break;
+    case Z:
+        speaker.setZ(real(text));
+        break;
+    case Le:
+        speaker.setLe(real(text));
+        break;
+    case Qms:
+        speaker.setQms(real(text));
+        break;
+    case Qes:
+        speaker.setQes(real(text));
+        break;
+    case Spl:
+        speaker.setSpl(real(text));
+        break;
+    case Pe:
+        speaker.setPe(real(text));
+        break;
+    case Bl:
+        speaker.setBl(real(text));
+        break;
+    case Dia:
+        speaker.setDia(real(text));
+        break;
+    case Vc: {
+        const int count = QLocale::c().toInt(text);
+        speaker.setVc(count == 0 ? 1 : count);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The DOM's attribute escaping, as XmlWriter writes it.
+void appendEscaped(QString &out, QStringView value)
+{
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = value.at(i);
+        switch (c.unicode()) {
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'&':
+            out += QLatin1String("&amp;");
+            break;
+        case u'"':
+            out += QLatin1String("&quot;");
+            break;
+        case u'>':
+            if (i >= 2 && value.at(i - 1) == u']' && value.at(i - 2) == u']')
+                out += QLatin1String("&gt;");
+            else
+                out += c;
+            break;
+        case u'\r':
+            out += QLatin1String("&#xd;");
+            break;
+        case u'\n':
+            out += QLatin1String("&#xa;");
+            break;
+        case u'\t':
+            out += QLatin1String("&#x9;");
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+} // namespace
+
+DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attributes)
+{
+    struct Item
+    {
+        int rank;
+        QStringView name;
+        QStringView value;
+    };
+    QVarLengthArray<Item, 32> items;
+    DatabaseEntry entry;
+    for (const QXmlStreamAttribute &a : attributes) {
+        const Item item{rankOf(a.qualifiedName()), a.qualifiedName(), a.value()};
+        items.append(item);
+        if (item.rank == Vendor)
+            entry.vendorText = item.value.toString();
+        else if (item.rank == Model)
+            entry.modelText = item.value.toString();
+        else
+            setField(entry.record, item.rank, item.value);
+    }
+    // Share the name texts with the record rather than holding them twice.
+    if (!entry.vendorText.isEmpty())
+        entry.record.setVendor(entry.vendorText);
+    if (!entry.modelText.isEmpty())
+        entry.record.setModel(entry.modelText);
+
+    std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.name < b.name;
+    });
+    QString out;
+    out.reserve(320);
+    out += QLatin1String(" <speaker");
+    for (const Item &item : items) {
+        out += u' ';
+        out += item.name;
+        out += QLatin1String("=\"");
+        appendEscaped(out, item.value);
+        out += u'"';
+    }
+    out += QLatin1String("/>\n");
+    entry.bytes = out.toUtf8();
+    return entry;
+}
+
+DatabaseEntry DatabaseEntry::fromElement(const QDomElement &element)
+{
+    DatabaseEntry entry;
+    entry.vendorText = element.attribute(QStringLiteral("vendor"));
+    entry.modelText = element.attribute(QStringLiteral("model"));
+    entry.record.fromDomElement(element);
+
+    // Written inside a root of its own, the element comes out exactly as it will in
+    // the database file: the root's first and last lines are cut off again.
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("speakers"));
+    doc.appendChild(root);
+    root.appendChild(doc.importNode(element, true));
+    const QByteArray whole = XmlWriter::toByteArray(doc);
+    const QByteArray head("<speakers>\n");
+    const QByteArray tail("</speakers>\n");
+    entry.bytes = whole.mid(head.size(), whole.size() - head.size() - tail.size());
+    return entry;
+}
+
+DatabaseEntry DatabaseEntry::fromSpeaker(const Speaker &speaker)
+{
+    QDomDocument doc;
+    return fromElement(speaker.toDomElement(doc));
+}
+
+QString DatabaseEntry::attribute(const QString &name) const
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            for (const QXmlStreamAttribute &a : reader.attributes()) {
+                if (a.qualifiedName() == name)
+                    return a.value().toString();
+            }
+            return QString();
+        }
+    }
+    return QString();
+}
+
+double DatabaseEntry::number(const QString &name) const
+{
+    // The fourteen real fields were converted by the same rule when the entry was read.
+    switch (rankOf(name)) {
+    case Fs:
+        return record.getFs();
+    case Vas:
+        return record.getVas();
+    case Re:
+        return record.getRe();
+    case Qts:
+        return record.getQts();
+    case Sd:
+        return record.getSd();
+    case Xmax:
+        return record.getXmax();
+    case Z:
+        return record.getZ();
+    case Le:
+        return record.getLe();
+    case Qms:
+        return record.getQms();
+    case Qes:
+        return record.getQes();
+    case Spl:
+        return record.getSpl();
+    case Pe:
+        return record.getPe();
+    case Bl:
+        return record.getBl();
+    case Dia:
+        return record.getDia();
+    default:
+        return XmlText::toDouble(attribute(name));
+    }
+}
