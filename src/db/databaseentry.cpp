@@ -16,12 +16,31 @@ namespace {
 // attributes not listed follow by name. The first 17 are the speaker's own fields.
 // Must match XmlWriter: a test compares whole files written both ways.
 const char *const attributeOrder[] = {
-    "vendor", "model", "fs",  "vas",  "re",  "qts",    "sd",    "xmax", "z",    "le",
-    "qms",    "qes",   "spl", "pe",   "bl",  "dia",    "vc",    "type", "volume", "res",
+    "vendor", "model", "fs",  "vas",  "re",    "qts",  "sd",      "xmax", "z",      "le",
+    "qms",    "qes",   "spl", "pe",   "bl",    "dia",  "vc",      "type", "volume", "res",
     "ql",     "num",   "len", "diam", "width", "slot", "sibling", "tab"};
 constexpr int attributeOrderSize = int(sizeof(attributeOrder) / sizeof(attributeOrder[0]));
 
-enum Field { Vendor, Model, Fs, Vas, Re, Qts, Sd, Xmax, Z, Le, Qms, Qes, Spl, Pe, Bl, Dia, Vc };
+enum Field
+{
+    Vendor,
+    Model,
+    Fs,
+    Vas,
+    Re,
+    Qts,
+    Sd,
+    Xmax,
+    Z,
+    Le,
+    Qms,
+    Qes,
+    Spl,
+    Pe,
+    Bl,
+    Dia,
+    Vc
+};
 
 int rankOf(QStringView name)
 {

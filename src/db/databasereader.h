@@ -15,11 +15,11 @@ class DatabaseReader
 public:
     enum class Status
     {
-        Missing,    // no file: an empty database
-        Good,       // read completely (an empty file counts as an empty database)
-        Malformed,  // not well-formed: entries hold what came before the error
-        Hostile,    // refused by the guard (internal DTD subset, too deep, too large)
-        Unreadable  // exists but cannot be opened
+        Missing,   // no file: an empty database
+        Good,      // read completely (an empty file counts as an empty database)
+        Malformed, // not well-formed: entries hold what came before the error
+        Hostile,   // refused by the guard (internal DTD subset, too deep, too large)
+        Unreadable // exists but cannot be opened
     };
 
     struct Result

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-SpeakerTable::SpeakerTable(const QList<DatabaseEntry> &entries)
-    : list(entries)
+SpeakerTable::SpeakerTable(const QList<DatabaseEntry> &entries) : list(entries)
 {
     byVendor.reserve(list.size() / 8 + 1);
     byIdentity.reserve(list.size());
