@@ -9,16 +9,24 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
 // The attribute order of XmlWriter (the order Speaker and the box classes set them);
 // attributes not listed follow by name. The first 17 are the speaker's own fields.
 // Must match XmlWriter: a test compares whole files written both ways.
-const char *const attributeOrder[] = {
-    "vendor", "model", "fs",  "vas",  "re",    "qts",  "sd",      "xmax", "z",      "le",
-    "qms",    "qes",   "spl", "pe",   "bl",    "dia",  "vc",      "type", "volume", "res",
-    "ql",     "num",   "len", "diam", "width", "slot", "sibling", "tab"};
+const QLatin1String attributeOrder[] = {
+    QLatin1String("vendor"), QLatin1String("model"), QLatin1String("fs"),
+    QLatin1String("vas"),    QLatin1String("re"),    QLatin1String("qts"),
+    QLatin1String("sd"),     QLatin1String("xmax"),  QLatin1String("z"),
+    QLatin1String("le"),     QLatin1String("qms"),   QLatin1String("qes"),
+    QLatin1String("spl"),    QLatin1String("pe"),    QLatin1String("bl"),
+    QLatin1String("dia"),    QLatin1String("vc"),    QLatin1String("type"),
+    QLatin1String("volume"), QLatin1String("res"),   QLatin1String("ql"),
+    QLatin1String("num"),    QLatin1String("len"),   QLatin1String("diam"),
+    QLatin1String("width"),  QLatin1String("slot"),  QLatin1String("sibling"),
+    QLatin1String("tab")};
 constexpr int attributeOrderSize = int(sizeof(attributeOrder) / sizeof(attributeOrder[0]));
 
 enum Field
@@ -45,14 +53,57 @@ enum Field
 int rankOf(QStringView name)
 {
     for (int i = 0; i < attributeOrderSize; ++i) {
-        if (name == QLatin1String(attributeOrder[i]))
+        if (name == attributeOrder[i])
             return i;
     }
     return attributeOrderSize;
 }
 
+// A plain decimal number: optional minus, digits, optional fraction, optional
+// exponent. The form every number we write takes.
+bool isPlainNumber(QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    auto digits = [&]() {
+        const qsizetype start = i;
+        while (i < n && text.at(i) >= u'0' && text.at(i) <= u'9')
+            ++i;
+        return i > start;
+    };
+    if (i < n && text.at(i) == u'-')
+        ++i;
+    if (!digits())
+        return false;
+    if (i < n && text.at(i) == u'.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        ++i;
+        if (i < n && (text.at(i) == u'-' || text.at(i) == u'+'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == n && n < 64;
+}
+
+// QLocale::c().toDouble(), with 0 for what does not convert. Plain numbers take a
+// quicker road with the same, correctly rounded, result.
 double real(QStringView text)
 {
+    if (isPlainNumber(text)) {
+        char buffer[64];
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i)
+            buffer[i] = char(text.at(i).unicode());
+        double value = 0.0;
+        const std::from_chars_result result = std::from_chars(buffer, buffer + n, value);
+        if (result.ec == std::errc() && result.ptr == buffer + n)
+            return value;
+    }
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
     return ok ? value : 0.0;
@@ -126,6 +177,16 @@ void setField(Speaker &speaker, int field, QStringView text)
 void appendEscaped(QString &out, QStringView value)
 {
     const qsizetype n = value.size();
+    bool plain = true;
+    for (qsizetype i = 0; i < n && plain; ++i) {
+        const char16_t c = value.at(i).unicode();
+        plain = c != u'<' && c != u'&' && c != u'"' && c != u'>' && c != u'\r' && c != u'\n' &&
+                c != u'\t';
+    }
+    if (plain) {
+        out += value;
+        return;
+    }
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = value.at(i);
         switch (c.unicode()) {
