@@ -122,7 +122,8 @@ private slots:
         QFETCH(int, count);
         prepare(count);
         const QString path = SpeakerDatabase::userDatabasePath();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             touch(path);
             SpeakerDatabase::vendors();
         }
@@ -136,7 +137,8 @@ private slots:
         const int vendorCount = count / modelsPerVendor;
         SpeakerDatabase::vendors(); // loaded once, as at start-up
         int v = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const QString vendor = vendorName(v);
             const QStringList models = SpeakerDatabase::modelsOfVendor(vendor);
             const QList<Speaker> speakers = SpeakerDatabase::speakersOfVendor(vendor);
@@ -154,7 +156,8 @@ private slots:
         prepare(count);
         SpeakerDatabase::vendors();
         int i = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const Speaker s = generated(i);
             if (!SpeakerDatabase::insertOrReplace(s.getVendor(), s.getModel(), s))
                 qFatal("insert failed");
@@ -172,7 +175,8 @@ private slots:
         writeFile(packaged, generatedFile(count));
         const QByteArray user = generatedFile(count, count / 2, true);
         const QString path = SpeakerDatabase::userDatabasePath();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             writeFile(path, user); // not yet read, as at start-up
             SpeakerDatabase::mergePackagedDatabase(packaged);
         }

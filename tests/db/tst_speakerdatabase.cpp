@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -79,6 +80,17 @@ QStringList names(const QList<Speaker> &speakers)
     for (const Speaker &s : speakers)
         list << s.getVendor() + "/" + s.getModel();
     return list;
+}
+
+// Every number of a record, exactly (equality does not hold for inf and NaN).
+QStringList numbers(const Speaker &s)
+{
+    QStringList list;
+    for (double v :
+         {s.getFs(), s.getVas(), s.getRe(), s.getQts(), s.getSd(), s.getXmax(), s.getZ(), s.getLe(),
+          s.getQms(), s.getQes(), s.getSpl(), s.getPe(), s.getBl(), s.getDia()})
+        list << QString::number(v, 'g', 17);
+    return list << QString::number(s.getVc());
 }
 
 Speaker driver(const QString &vendor, const QString &model, double fs)
@@ -436,21 +448,55 @@ private slots:
         QVERIFY(!SpeakerDatabase::findSpeaker("v", "W10").isValid());
     }
 
+    void recordsAsFromDomElement_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"27.5",
+                                 "27,5",
+                                 "2.75e1",
+                                 "1.2e-05",
+                                 "1E5",
+                                 "-3",
+                                 "-0",
+                                 "007",
+                                 "+5",
+                                 ".5",
+                                 "5.",
+                                 " 6.1",
+                                 "6.1 ",
+                                 "abc",
+                                 "",
+                                 "1e400",
+                                 "1e-400",
+                                 "4.9e-324",
+                                 "0.1000000000000000055511151231257827",
+                                 "123456789012345678901234567890",
+                                 "1_0",
+                                 "0x10",
+                                 "inf",
+                                 "nan"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+
     void recordsAsFromDomElement()
     {
-        // Numbers are read exactly as Speaker::fromDomElement reads them.
-        const QByteArray e = "<speaker vendor=\"V\" model=\"M\" fs=\"27,5\" vas=\"2.75e1\" "
-                             "re=\" 6.1\" qts=\"abc\" sd=\"\" vc=\"0\" bl=\"-3\" dia=\"1e400\"/>";
-        writeFile(SpeakerDatabase::userDatabasePath(), database({e}));
+        // Attribute texts are read exactly as Speaker::fromDomElement reads them.
+        QFETCH(QString, text);
         QDomDocument doc;
-        QVERIFY(doc.setContent(e));
+        QDomElement e = doc.createElement("speaker");
+        e.setAttribute("vendor", "V");
+        e.setAttribute("model", "M");
+        for (const char *name : {"fs", "vas", "re", "qts", "sd", "xmax", "z", "le", "qms", "qes",
+                                 "spl", "pe", "bl", "dia", "vc"})
+            e.setAttribute(name, text);
+        doc.appendChild(e);
+        writeFile(SpeakerDatabase::userDatabasePath(), prologue + doc.toByteArray());
         Speaker expected;
-        expected.fromDomElement(doc.documentElement());
+        expected.fromDomElement(e);
         const Speaker s = SpeakerDatabase::findSpeaker("V", "M");
-        QVERIFY(s == expected);
-        QCOMPARE(s.getVas(), 27.5);
-        QCOMPARE(s.getFs(), 0.0);
-        QCOMPARE(s.getVc(), 1);
+        QCOMPARE(numbers(s), numbers(expected));
+        QCOMPARE(SpeakerDatabase::searchByParameter("fs", s.getFs(), s.getFs()).size(),
+                 std::isnan(s.getFs()) ? 0 : 1);
     }
 
     void searchByParameter_data()
