@@ -82,12 +82,9 @@ bool readSpeaker(QXmlStreamReader &reader, QList<DatabaseEntry> &entries, int ma
         entries.append(DatabaseEntry::fromAttributes(attributes));
         return true;
     }
+    // A speaker element inside this one stays part of it and is no entry of its own:
+    // counted twice, it would be copied out once more by every rewrite of the file.
     entries.append(DatabaseEntry::fromElement(top));
-    // A speaker element inside another one is an entry of its own as well, as it is
-    // in the DOM's list of all speaker elements.
-    const QDomNodeList inner = top.elementsByTagName(QStringLiteral("speaker"));
-    for (int i = 0; i < inner.count(); ++i)
-        entries.append(DatabaseEntry::fromElement(inner.at(i).toElement()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "databasewriter.h"
 #include "filestamp.h"
 #include "speakertable.h"
+#include "xmltext.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -114,6 +115,10 @@ QString firstExistingCandidate()
 
 } // namespace
 
+// Names are written cleaned of what XML cannot carry (Speaker::toDomElement), so no
+// entry holds such characters: the names asked for are cleaned the same way before
+// the exact comparison, and a driver stored under a cleaned name is found again by
+// the name it was given.
 namespace SpeakerDatabase {
 
 QString userDatabasePath()
@@ -215,17 +220,17 @@ QStringList vendors()
 
 QStringList modelsOfVendor(const QString &vendor)
 {
-    return currentUserDatabase().table.modelsOfVendor(vendor);
+    return currentUserDatabase().table.modelsOfVendor(XmlText::clean(vendor));
 }
 
 QList<Speaker> speakersOfVendor(const QString &vendor)
 {
-    return currentUserDatabase().table.speakersOfVendor(vendor);
+    return currentUserDatabase().table.speakersOfVendor(XmlText::clean(vendor));
 }
 
 Speaker findSpeaker(const QString &vendor, const QString &model)
 {
-    return currentUserDatabase().table.findSpeaker(vendor, model);
+    return currentUserDatabase().table.findSpeaker(XmlText::clean(vendor), XmlText::clean(model));
 }
 
 QList<Speaker> searchByParameter(const QString &attribute, double min, double max)
@@ -240,7 +245,9 @@ bool insertOrReplace(const QString &vendor, const QString &model, const Speaker 
         qWarning() << "insertOrReplace" << user.problem;
         return false;
     }
-    return writeUserDatabase("insertOrReplace", user.table.replaced(vendor, model, speaker));
+    return writeUserDatabase(
+        "insertOrReplace",
+        user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), speaker));
 }
 
 bool removeSpeaker(const QString &vendor, const QString &model)
@@ -250,7 +257,9 @@ bool removeSpeaker(const QString &vendor, const QString &model)
         qWarning() << "removeSpeaker" << user.problem;
         return false;
     }
-    return writeUserDatabase("removeSpeaker", user.table.replaced(vendor, model, Speaker()));
+    return writeUserDatabase(
+        "removeSpeaker",
+        user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), Speaker()));
 }
 
 QString userDatabaseProblem()

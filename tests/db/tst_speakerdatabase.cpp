@@ -108,7 +108,8 @@ Speaker driver(const QString &vendor, const QString &model, double fs)
 }
 
 // What the edits do, done the plain way on the DOM: every speaker element, deep
-// copied into a fresh document, written by XmlWriter.
+// copied into a fresh document, written by XmlWriter. A speaker element inside
+// another one travels with it and is not copied on its own.
 QByteArray domRewrite(const QByteArray &data)
 {
     QDomDocument in;
@@ -117,8 +118,13 @@ QByteArray domRewrite(const QByteArray &data)
     QDomElement root = out.createElement("speakers");
     out.appendChild(root);
     const QDomNodeList speakers = in.elementsByTagName("speaker");
-    for (int i = 0; i < speakers.count(); ++i)
-        root.appendChild(out.importNode(speakers.at(i), true));
+    for (int i = 0; i < speakers.count(); ++i) {
+        bool nested = false;
+        for (QDomNode p = speakers.at(i).parentNode(); !p.isNull(); p = p.parentNode())
+            nested = nested || p.nodeName() == "speaker";
+        if (!nested)
+            root.appendChild(out.importNode(speakers.at(i), true));
+    }
     return XmlWriter::toByteArray(out);
 }
 
@@ -282,20 +288,19 @@ private slots:
             "</speakers>\n";
         writeFile(SpeakerDatabase::userDatabasePath(), odd);
         QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
-        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"Grouped", "Inner", "V"}));
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"Grouped", "V"}));
         QCOMPARE(SpeakerDatabase::findSpeaker("V", "M&1").getVc(), 2);
-        QCOMPARE(SpeakerDatabase::findSpeaker("Inner", "I1").getFs(), 20.0);
 
         QVERIFY(SpeakerDatabase::removeSpeaker("no", "such"));
         const QByteArray written = readFile(SpeakerDatabase::userDatabasePath());
         QCOMPARE(written, domRewrite(odd));
-        QCOMPARE(identities(written),
-                 QStringList({"V/M&1", "V/Kids", "Inner/I1", "Inner/I1", "Grouped/G1"}));
+        QCOMPARE(identities(written), QStringList({"V/M&1", "V/Kids", "Inner/I1", "Grouped/G1"}));
         // The prefix n: lost its declaration with the root, as in the DOM's copy; the
         // file still reads as a good database.
         QCOMPARE(DatabaseReader::readData(written).status, DatabaseReader::Status::Good);
 
-        // Written once more, the file does not change.
+        // Read afresh and written once more, the file does not change.
+        writeFile(SpeakerDatabase::userDatabasePath(), written + "\n");
         QVERIFY(SpeakerDatabase::removeSpeaker("no", "such"));
         QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), written);
     }
@@ -730,6 +735,7 @@ private slots:
         QCOMPARE(int(XmlGuard::inspect(written, {1 << 20, 32})), int(XmlGuard::Verdict::Safe));
         QCOMPARE(SpeakerDatabase::modelsOfVendor("V"), QStringList(stored));
         QCOMPARE(SpeakerDatabase::findSpeaker("V", stored).getFs(), 30.0);
+        QCOMPARE(SpeakerDatabase::findSpeaker("V", model).getModel(), stored);
 
         // The file loads again when read from disk by a fresh reading.
         QFile::copy(SpeakerDatabase::userDatabasePath(), packaged);
@@ -737,6 +743,10 @@ private slots:
         SpeakerDatabase::mergePackagedDatabase(packaged);
         QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
         QCOMPARE(SpeakerDatabase::modelsOfVendor("V"), QStringList(stored));
+
+        // And it is removed by the name it was given.
+        QVERIFY(SpeakerDatabase::removeSpeaker("V", model));
+        QVERIFY(SpeakerDatabase::vendors().isEmpty());
     }
 
     void packagedDatabaseIsValid()
