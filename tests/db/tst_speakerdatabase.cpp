@@ -206,6 +206,24 @@ private slots:
                  QDateTime(QDate(2020, 5, 4), QTime(3, 2, 1)));
     }
 
+    void relativeCandidates()
+    {
+        // Started from a build directory: the two relative places of the defaults.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("build") && QDir(dir.path()).mkdir("ventaro"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.filePath("build")));
+        SpeakerDatabase::setPackagedDatabaseCandidates(
+            {dir.filePath("not-installed.xml"), "./ventaro_db.xml", "../ventaro/ventaro_db.xml"});
+        writeFile(dir.filePath("ventaro/ventaro_db.xml"), database({entry("Up", "U")}));
+        QCOMPARE(SpeakerDatabase::packagedDatabasePath(), QString("../ventaro/ventaro_db.xml"));
+        writeFile(dir.filePath("build/ventaro_db.xml"), database({entry("Here", "H")}));
+        QCOMPARE(SpeakerDatabase::packagedDatabasePath(), QString("./ventaro_db.xml"));
+        SpeakerDatabase::updateUserDatabase();
+        QVERIFY(QDir::setCurrent(previous));
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"Here"}));
+    }
+
     void noPackagedDatabase()
     {
         QTest::ignoreMessage(QtWarningMsg,
