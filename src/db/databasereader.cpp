@@ -104,8 +104,9 @@ DatabaseReader::Result DatabaseReader::readFile(const QString &path)
     QFile file(path);
     QByteArray data;
     if (!XmlGuard::readDevice(file, limits(), data, &result.reason)) {
-        result.status = data.isEmpty() && info.size() > limits().maxBytes ? Status::Hostile
-                                                                          : Status::Unreadable;
+        // Grown past the limit since the size was looked at, or cannot be opened.
+        result.status =
+            QFileInfo(path).size() > limits().maxBytes ? Status::Hostile : Status::Unreadable;
         return result;
     }
     return readData(data);
