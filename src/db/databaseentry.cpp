@@ -241,6 +241,8 @@ DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attribut
             entry.modelText = item.value.toString();
         else
             setField(entry.record, item.rank, item.value);
+        if (item.rank == Vc)
+            entry.vcNumber = real(item.value);
     }
     // Share the name texts with the record rather than holding them twice.
     if (!entry.vendorText.isEmpty())
@@ -272,6 +274,7 @@ DatabaseEntry DatabaseEntry::fromElement(const QDomElement &element)
     entry.vendorText = element.attribute(QStringLiteral("vendor"));
     entry.modelText = element.attribute(QStringLiteral("model"));
     entry.record.fromDomElement(element);
+    entry.vcNumber = XmlText::toDouble(element.attribute(QStringLiteral("vc")));
 
     // Written inside a root of its own, the element comes out exactly as it will in
     // the database file: the root's first and last lines are cut off again.
@@ -310,7 +313,8 @@ QString DatabaseEntry::attribute(const QString &name) const
 
 double DatabaseEntry::number(const QString &name) const
 {
-    // The fourteen real fields were converted by the same rule when the entry was read.
+    // The fourteen real fields and vc were converted by the same rule when the entry was
+    // read.
     switch (rankOf(name)) {
     case Fs:
         return record.getFs();
@@ -340,6 +344,8 @@ double DatabaseEntry::number(const QString &name) const
         return record.getBl();
     case Dia:
         return record.getDia();
+    case Vc:
+        return vcNumber;
     default:
         return XmlText::toDouble(attribute(name));
     }

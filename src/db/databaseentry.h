@@ -41,5 +41,8 @@ private:
     QString vendorText;
     QString modelText;
     Speaker record;
+    // The vc text as a real number, for the search (the record's vc is an integer,
+    // with 0 read as 1).
+    double vcNumber = 0.0;
     QByteArray bytes;
 };

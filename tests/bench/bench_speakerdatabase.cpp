@@ -149,6 +149,29 @@ private slots:
         }
     }
 
+    void search_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("attribute");
+        for (int count : {100, 20000}) {
+            for (const char *attribute : {"fs", "vc"})
+                QTest::addRow("%d %s", count, attribute) << count << QString(attribute);
+        }
+    }
+    void search()
+    {
+        // fs is read from the record; vc, like any attribute that is not one of the
+        // real fields, from the element's text.
+        QFETCH(int, count);
+        QFETCH(QString, attribute);
+        prepare(count);
+        SpeakerDatabase::vendors();
+        QBENCHMARK
+        {
+            SpeakerDatabase::searchByParameter(attribute, 1.5, 30.0);
+        }
+    }
+
     void insertOrReplace_data() { sizes(); }
     void insertOrReplace()
     {
