@@ -42,9 +42,11 @@ QDomElement BandPassBox::toDomElement(QDomDocument &doc) const
 void BandPassBox::fromDomElement(const QDomElement &elem)
 {
     if (elem.tagName() != QLatin1String("box"))
-        qWarning() << "fromDomElement" << "wrong tag name while importing box!";
+        qWarning() << "fromDomElement"
+                   << "wrong tag name while importing box!";
     if (elem.attribute(QStringLiteral("type")) != QLatin1String("bandpass")) {
-        qWarning() << "fromDomElement" << "wrong box type! (not bandpass, giving up)";
+        qWarning() << "fromDomElement"
+                   << "wrong box type! (not bandpass, giving up)";
         return;
     }
     ql = realAttribute(elem, QStringLiteral("ql"), 10000.0);

@@ -122,9 +122,11 @@ QDomElement PortedBox::toDomElement(QDomDocument &doc) const
 void PortedBox::fromDomElement(const QDomElement &elem)
 {
     if (elem.tagName() != QLatin1String("box"))
-        qWarning() << "fromDomElement" << "wrong tag name while importing box!";
+        qWarning() << "fromDomElement"
+                   << "wrong tag name while importing box!";
     if (elem.attribute(QStringLiteral("type")) != QLatin1String("ported")) {
-        qWarning() << "fromDomElement" << "wrong box type! (not ported, giving up)";
+        qWarning() << "fromDomElement"
+                   << "wrong box type! (not ported, giving up)";
         return;
     }
     res = realAttribute(elem, QStringLiteral("res"), 0.0);
@@ -133,8 +135,7 @@ void PortedBox::fromDomElement(const QDomElement &elem)
     // the volume.
     chamber.fromDomElement(elem.elementsByTagName(QStringLiteral("box")).item(0).toElement());
     // Without a port element every attribute below reads as absent: 0 and false.
-    const QDomElement port =
-        elem.elementsByTagName(QStringLiteral("port")).item(0).toElement();
+    const QDomElement port = elem.elementsByTagName(QStringLiteral("port")).item(0).toElement();
     num = unsignedAttribute(port, QStringLiteral("num"));
     len = realAttribute(port, QStringLiteral("len"), 0.0);
     diam = realAttribute(port, QStringLiteral("diam"), 0.0);

@@ -43,9 +43,11 @@ QDomElement SealedBox::toDomElement(QDomDocument &doc) const
 void SealedBox::fromDomElement(const QDomElement &elem)
 {
     if (elem.tagName() != QLatin1String("box"))
-        qWarning() << "fromDomElement" << "wrong tag name while importing box!";
+        qWarning() << "fromDomElement"
+                   << "wrong tag name while importing box!";
     if (elem.attribute(QStringLiteral("type")) != QLatin1String("sealed")) {
-        qWarning() << "fromDomElement" << "wrong box type! (not sealed, giving up)";
+        qWarning() << "fromDomElement"
+                   << "wrong box type! (not sealed, giving up)";
         return;
     }
     volume = realAttribute(elem, QStringLiteral("volume"), 0.0);

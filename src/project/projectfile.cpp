@@ -26,9 +26,67 @@ QString &saveFilePathOverride()
     return path;
 }
 
-// A project file is a few kilobytes and four levels deep; the size cap still leaves
-// room for a very long note. Anything beyond is refused before the DOM sees it.
+// A project file is a few kilobytes, four levels deep, with about twenty elements and
+// forty attributes; the size cap still leaves room for a very long note. Anything
+// beyond is refused before a parser sees it.
 constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16};
+constexpr int maxStartTags = 4096;
+constexpr int maxAttributesPerTag = 256;
+
+// Qt's stream reader and DOM compare the attribute names of a start tag pairwise (one
+// 1 MB tag with 100 000 attributes takes minutes), and the DOM spends some 200 bytes
+// per element. Both counts are bounded on the raw bytes before any parser runs. Every
+// '<' starts a tag (none can stand raw in text or attribute values); inside a tag,
+// an '=' outside quotes belongs to an attribute. Comments and the like may be counted
+// as tags too, which only makes the bound stricter.
+bool tooMuchMarkup(const QByteArray &data, QString *reason)
+{
+    enum class State
+    {
+        Text,
+        Tag,
+        Quoted
+    };
+    State state = State::Text;
+    char quote = 0;
+    int tags = 0;
+    int attributes = 0;
+    const qsizetype n = data.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data.at(i);
+        if (c == '<') {
+            state = State::Tag;
+            attributes = 0;
+            const char next = i + 1 < n ? data.at(i + 1) : '/';
+            if (next != '/' && next != '!' && next != '?' && ++tags > maxStartTags) {
+                *reason = QStringLiteral("more than %1 elements").arg(maxStartTags);
+                return true;
+            }
+            continue;
+        }
+        switch (state) {
+        case State::Text:
+            break;
+        case State::Tag:
+            if (c == '>') {
+                state = State::Text;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+                state = State::Quoted;
+            } else if (c == '=' && ++attributes > maxAttributesPerTag) {
+                *reason = QStringLiteral("more than %1 attributes in one element")
+                              .arg(maxAttributesPerTag);
+                return true;
+            }
+            break;
+        case State::Quoted:
+            if (c == quote)
+                state = State::Tag;
+            break;
+        }
+    }
+    return false;
+}
 
 QDomElement textElement(QDomDocument &doc, const QString &name, const QString &text)
 {
@@ -80,9 +138,9 @@ QByteArray projectDocument(const ProjectProperties &properties, const Speaker &s
 
 namespace ProjectFile {
 
-bool exportProject(const QString &path, const ProjectProperties &properties,
-                   const Speaker &speaker, const SealedBox &sealed, const PortedBox &ported,
-                   const BandPassBox &bandPass, int driverCount, int tabIndex)
+bool exportProject(const QString &path, const ProjectProperties &properties, const Speaker &speaker,
+                   const SealedBox &sealed, const PortedBox &ported, const BandPassBox &bandPass,
+                   int driverCount, int tabIndex)
 {
     const QByteArray data =
         projectDocument(properties, speaker, sealed, ported, bandPass, driverCount, tabIndex);
@@ -113,6 +171,10 @@ bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &s
             qWarning().noquote() << "importProject" << reason;
         return false;
     }
+    if (tooMuchMarkup(data, &reason)) {
+        qWarning().noquote() << "importProject" << reason;
+        return false;
+    }
     QDomDocument doc;
     const XmlGuard::Verdict verdict = XmlGuard::parse(data, projectLimits, doc, &reason);
     if (verdict == XmlGuard::Verdict::Hostile)
@@ -136,15 +198,15 @@ bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &s
         else if (type == QLatin1String("bandpass"))
             bandPass.fromDomElement(box);
         else
-            qWarning() << "importProject" << "unrecognized box type";
+            qWarning() << "importProject"
+                       << "unrecognized box type";
     }
 
     if (driverCount) {
         const QDomElement layout = root.firstChildElement(QStringLiteral("layout"));
-        *driverCount = layout.isNull()
-                           ? 1
-                           : integerAttribute(layout, QStringLiteral("sibling"),
-                                              QStringLiteral("1"));
+        *driverCount = layout.isNull() ? 1
+                                       : integerAttribute(layout, QStringLiteral("sibling"),
+                                                          QStringLiteral("1"));
     }
     if (tabIndex) {
         const QDomElement state = root.firstChildElement(QStringLiteral("state"));
@@ -182,8 +244,8 @@ bool saveProject(const ProjectProperties &properties, const Speaker &speaker,
                  const SealedBox &sealed, const PortedBox &ported, const BandPassBox &bandPass,
                  int driverCount, int tabIndex)
 {
-    return exportProject(saveFilePath(), properties, speaker, sealed, ported, bandPass,
-                         driverCount, tabIndex);
+    return exportProject(saveFilePath(), properties, speaker, sealed, ported, bandPass, driverCount,
+                         tabIndex);
 }
 
 } // namespace ProjectFile
