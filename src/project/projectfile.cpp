@@ -31,11 +31,13 @@ QString &saveFilePathOverride()
 // beyond is refused before a parser sees it.
 constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16};
 constexpr int maxStartTags = 4096;
-constexpr int maxAttributesPerTag = 256;
+constexpr int maxAttributes = 4096;
+constexpr int maxAttributesPerTag = 64;
 
 // Qt's stream reader and DOM compare the attribute names of a start tag pairwise (one
-// 1 MB tag with 100 000 attributes takes minutes), and the DOM spends some 200 bytes
-// per element. Both counts are bounded on the raw bytes before any parser runs. Every
+// 1 MB tag with 100 000 attributes takes minutes), and the DOM spends a few hundred
+// bytes per element or attribute (a 4 MB file of them takes a second and 300 MB).
+// These counts are bounded on the raw bytes before any parser runs. Every
 // '<' starts a tag (none can stand raw in text or attribute values); inside a tag,
 // an '=' outside quotes belongs to an attribute. Comments and the like may be counted
 // as tags too, which only makes the bound stricter.
@@ -51,12 +53,13 @@ bool tooMuchMarkup(const QByteArray &data, QString *reason)
     char quote = 0;
     int tags = 0;
     int attributes = 0;
+    int attributesInTag = 0;
     const qsizetype n = data.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char c = data.at(i);
         if (c == '<') {
             state = State::Tag;
-            attributes = 0;
+            attributesInTag = 0;
             const char next = i + 1 < n ? data.at(i + 1) : '/';
             if (next != '/' && next != '!' && next != '?' && ++tags > maxStartTags) {
                 *reason = QStringLiteral("more than %1 elements").arg(maxStartTags);
@@ -73,10 +76,16 @@ bool tooMuchMarkup(const QByteArray &data, QString *reason)
             } else if (c == '"' || c == '\'') {
                 quote = c;
                 state = State::Quoted;
-            } else if (c == '=' && ++attributes > maxAttributesPerTag) {
-                *reason = QStringLiteral("more than %1 attributes in one element")
-                              .arg(maxAttributesPerTag);
-                return true;
+            } else if (c == '=') {
+                if (++attributesInTag > maxAttributesPerTag) {
+                    *reason = QStringLiteral("more than %1 attributes in one element")
+                                  .arg(maxAttributesPerTag);
+                    return true;
+                }
+                if (++attributes > maxAttributes) {
+                    *reason = QStringLiteral("more than %1 attributes").arg(maxAttributes);
+                    return true;
+                }
             }
             break;
         case State::Quoted:

@@ -558,6 +558,10 @@ private slots:
                 tag += " a" + QByteArray::number(i) + "=''";
             return tag + "/></properties></project>";
         }() << false << true << none;
+        QTest::newRow("many attributes over many elements")
+            << QByteArray("<project>" + QByteArray("<a x='1' y=\"2\" z = '3'/>").repeated(2000) +
+                          "</project>")
+            << false << true << none;
         QTest::newRow("many unknown boxes")
             << QByteArray("<project>" + QByteArray("<box/>").repeated(5000) + "</project>") << false
             << true << none;
