@@ -34,13 +34,14 @@ constexpr int maxStartTags = 4096;
 constexpr int maxAttributes = 4096;
 constexpr int maxAttributesPerTag = 64;
 
-// Qt's stream reader and DOM compare the attribute names of a start tag pairwise (one
-// 1 MB tag with 100 000 attributes takes minutes), and the DOM spends a few hundred
-// bytes per element or attribute (a 4 MB file of them takes a second and 300 MB).
-// These counts are bounded on the raw bytes before any parser runs. Every
-// '<' starts a tag (none can stand raw in text or attribute values); inside a tag,
-// an '=' outside quotes belongs to an attribute. Comments and the like may be counted
-// as tags too, which only makes the bound stricter.
+// Qt's stream reader and DOM compare the attribute names of a start tag pairwise: one
+// 1 MB tag of 100 000 attributes takes over half a minute to read, a 4 MB one some five
+// minutes. The DOM also spends a few hundred bytes per element or attribute (a 4 MB
+// file of them takes a second and 300 MB). These counts are bounded on the raw bytes
+// before any parser runs. Every '<' starts a tag (none can stand raw in text or
+// attribute values); inside a tag, an '=' outside quotes belongs to an attribute.
+// Comments and the like may be counted as tags too, which only makes the bound
+// stricter.
 bool tooMuchMarkup(const QByteArray &data, QString *reason)
 {
     enum class State
