@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -90,8 +91,8 @@ bool isPlainNumber(QStringView text)
     return i == n && n < 64;
 }
 
-// QLocale::c().toDouble(), with 0 for what does not convert. Plain numbers take a
-// quicker road with the same, correctly rounded, result.
+// XmlText::toDouble(): plain numbers take a quicker road to the same, correctly
+// rounded, result; everything else goes the common way.
 double real(QStringView text)
 {
     if (isPlainNumber(text)) {
@@ -101,12 +102,10 @@ double real(QStringView text)
             buffer[i] = char(text.at(i).unicode());
         double value = 0.0;
         const std::from_chars_result result = std::from_chars(buffer, buffer + n, value);
-        if (result.ec == std::errc() && result.ptr == buffer + n)
-            return value;
+        if (result.ec == std::errc() && result.ptr == buffer + n && std::isfinite(value))
+            return value + 0.0; // -0 reads as 0
     }
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    return ok ? value : 0.0;
+    return XmlText::toDouble(text.toString());
 }
 
 // The same conversions as Speaker::fromDomElement.

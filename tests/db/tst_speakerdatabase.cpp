@@ -640,6 +640,11 @@ private slots:
                           QByteArray("<a>").repeated(200) + QByteArray("</a>").repeated(200) +
                           "</speakers>")
             << QStringList{};
+        QByteArray crowded = "<speakers><speaker vendor=\"A\" model=\"1\"";
+        for (int i = 0; i < 5000; ++i)
+            crowded += " a" + QByteArray::number(i) + "=\"\"";
+        QTest::newRow("thousands of attributes in one tag")
+            << crowded + "/></speakers>" << QStringList{};
         QTest::newRow("deep inside a speaker element")
             << QByteArray("<speakers><speaker vendor=\"A\" model=\"1\">" +
                           QByteArray("<a>").repeated(200) + QByteArray("</a>").repeated(200) +
