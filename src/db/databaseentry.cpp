@@ -221,7 +221,8 @@ void appendEscaped(QString &out, QStringView value)
 
 } // namespace
 
-DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attributes)
+DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attributes,
+                                            const DatabaseEntry *previous)
 {
     struct Item
     {
@@ -234,7 +235,9 @@ DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attribut
     for (const QXmlStreamAttribute &a : attributes) {
         const Item item{rankOf(a.qualifiedName()), a.qualifiedName(), a.value()};
         items.append(item);
-        if (item.rank == Vendor)
+        if (item.rank == Vendor && previous && previous->vendorText == item.value)
+            entry.vendorText = previous->vendorText; // files come grouped by vendor
+        else if (item.rank == Vendor)
             entry.vendorText = item.value.toString();
         else if (item.rank == Model)
             entry.modelText = item.value.toString();
@@ -252,8 +255,9 @@ DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attribut
     std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
         return a.rank != b.rank ? a.rank < b.rank : a.name < b.name;
     });
-    QString out;
-    out.reserve(320);
+    // One buffer for all entries (GUI thread only): it keeps its capacity.
+    static QString out;
+    out.resize(0);
     out += QLatin1String(" <speaker");
     for (const Item &item : items) {
         out += u' ';

@@ -16,8 +16,10 @@ class DatabaseEntry
 public:
     DatabaseEntry() = default;
 
-    // An element without child nodes, from the stream reader's attributes.
-    static DatabaseEntry fromAttributes(const QXmlStreamAttributes &attributes);
+    // An element without child nodes, from the stream reader's attributes. The
+    // vendor text is shared with the previous entry when it is the same.
+    static DatabaseEntry fromAttributes(const QXmlStreamAttributes &attributes,
+                                        const DatabaseEntry *previous = nullptr);
     // Any element, child nodes included.
     static DatabaseEntry fromElement(const QDomElement &element);
     // The element Speaker::toDomElement writes for this record.

@@ -79,7 +79,8 @@ bool readSpeaker(QXmlStreamReader &reader, QList<DatabaseEntry> &entries, int ma
         }
     }
     if (top.isNull()) {
-        entries.append(DatabaseEntry::fromAttributes(attributes));
+        entries.append(DatabaseEntry::fromAttributes(
+            attributes, entries.isEmpty() ? nullptr : &entries.last()));
         return true;
     }
     // A speaker element inside this one stays part of it and is no entry of its own:
@@ -130,6 +131,7 @@ DatabaseReader::Result DatabaseReader::readData(const QByteArray &data)
     // A prefix declared outside the speaker elements (and so lost when they are
     // copied) is therefore no error here. The guard stops at its first error, so the
     // depth is watched again.
+    result.entries.reserve(data.count("<speaker"));
     QXmlStreamReader reader(data);
     reader.setNamespaceProcessing(false);
     int depth = 0;
