@@ -14,22 +14,6 @@
 
 namespace {
 
-// The attribute order of XmlWriter (the order Speaker and the box classes set them);
-// attributes not listed follow by name. The first 17 are the speaker's own fields.
-// Must match XmlWriter: a test compares whole files written both ways.
-const QLatin1String attributeOrder[] = {
-    QLatin1String("vendor"), QLatin1String("model"), QLatin1String("fs"),
-    QLatin1String("vas"),    QLatin1String("re"),    QLatin1String("qts"),
-    QLatin1String("sd"),     QLatin1String("xmax"),  QLatin1String("z"),
-    QLatin1String("le"),     QLatin1String("qms"),   QLatin1String("qes"),
-    QLatin1String("spl"),    QLatin1String("pe"),    QLatin1String("bl"),
-    QLatin1String("dia"),    QLatin1String("vc"),    QLatin1String("type"),
-    QLatin1String("volume"), QLatin1String("res"),   QLatin1String("ql"),
-    QLatin1String("num"),    QLatin1String("len"),   QLatin1String("diam"),
-    QLatin1String("width"),  QLatin1String("slot"),  QLatin1String("sibling"),
-    QLatin1String("tab")};
-constexpr int attributeOrderSize = int(sizeof(attributeOrder) / sizeof(attributeOrder[0]));
-
 enum Field
 {
     Vendor,
@@ -50,15 +34,6 @@ enum Field
     Dia,
     Vc
 };
-
-int rankOf(QStringView name)
-{
-    for (int i = 0; i < attributeOrderSize; ++i) {
-        if (name == attributeOrder[i])
-            return i;
-    }
-    return attributeOrderSize;
-}
 
 // A plain decimal number: optional minus, digits, optional fraction, optional
 // exponent. The form every number we write takes.
@@ -172,53 +147,6 @@ void setField(Speaker &speaker, int field, QStringView text)
     }
 }
 
-// The DOM's attribute escaping, as XmlWriter writes it.
-void appendEscaped(QString &out, QStringView value)
-{
-    const qsizetype n = value.size();
-    bool plain = true;
-    for (qsizetype i = 0; i < n && plain; ++i) {
-        const char16_t c = value.at(i).unicode();
-        plain = c != u'<' && c != u'&' && c != u'"' && c != u'>' && c != u'\r' && c != u'\n' &&
-                c != u'\t';
-    }
-    if (plain) {
-        out += value;
-        return;
-    }
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = value.at(i);
-        switch (c.unicode()) {
-        case u'<':
-            out += QLatin1String("&lt;");
-            break;
-        case u'&':
-            out += QLatin1String("&amp;");
-            break;
-        case u'"':
-            out += QLatin1String("&quot;");
-            break;
-        case u'>':
-            if (i >= 2 && value.at(i - 1) == u']' && value.at(i - 2) == u']')
-                out += QLatin1String("&gt;");
-            else
-                out += c;
-            break;
-        case u'\r':
-            out += QLatin1String("&#xd;");
-            break;
-        case u'\n':
-            out += QLatin1String("&#xa;");
-            break;
-        case u'\t':
-            out += QLatin1String("&#x9;");
-            break;
-        default:
-            out += c;
-        }
-    }
-}
-
 } // namespace
 
 DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attributes,
@@ -233,7 +161,7 @@ DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attribut
     QVarLengthArray<Item, 32> items;
     DatabaseEntry entry;
     for (const QXmlStreamAttribute &a : attributes) {
-        const Item item{rankOf(a.qualifiedName()), a.qualifiedName(), a.value()};
+        const Item item{XmlWriter::attributeRank(a.qualifiedName()), a.qualifiedName(), a.value()};
         items.append(item);
         if (item.rank == Vendor && previous && previous->vendorText == item.value)
             entry.vendorText = previous->vendorText; // files come grouped by vendor
@@ -263,7 +191,7 @@ DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attribut
         out += u' ';
         out += item.name;
         out += QLatin1String("=\"");
-        appendEscaped(out, item.value);
+        XmlWriter::appendEscaped(out, item.value, true);
         out += u'"';
     }
     out += QLatin1String("/>\n");
@@ -318,7 +246,7 @@ double DatabaseEntry::number(const QString &name) const
 {
     // The fourteen real fields and vc were converted by the same rule when the entry was
     // read.
-    switch (rankOf(name)) {
+    switch (XmlWriter::attributeRank(name)) {
     case Fs:
         return record.getFs();
     case Vas:

@@ -3,7 +3,6 @@
 #include "xmlwriter.h"
 
 #include <QDomImplementation>
-#include <QSaveFile>
 
 QDomDocument DatabaseWriter::newDocument()
 {
@@ -31,32 +30,4 @@ QByteArray DatabaseWriter::serialise(const QList<DatabaseEntry> &entries)
         data += entry.xml();
     data += "</speakers>\n";
     return data;
-}
-
-bool DatabaseWriter::save(const QString &path, const QByteArray &data, QString *error)
-{
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (full disk, file size limit) shows in the
-    // count write() returns: a buffered flush drops it silently.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const qint64 written = file.write(data);
-    if (written != data.size() || file.size() != data.size()) {
-        if (error)
-            *error = written < 0 ? file.errorString()
-                                 : QStringLiteral("only %1 of %2 bytes written")
-                                       .arg(qMax(written, qint64(0)))
-                                       .arg(data.size());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
 }

@@ -6,6 +6,7 @@
 #include "filestamp.h"
 #include "speakertable.h"
 #include "xmltext.h"
+#include "xmlwriter.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -93,7 +94,7 @@ bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entrie
 {
     UserDatabase &database = userDatabase();
     QString error;
-    if (!DatabaseWriter::save(database.path, DatabaseWriter::serialise(entries), &error)) {
+    if (!XmlWriter::save(database.path, DatabaseWriter::serialise(entries), &error)) {
         qWarning() << operation << "could not write" << database.path << error;
         return false;
     }
