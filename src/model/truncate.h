@@ -1,18 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <limits>
-
-// Cuts a length or volume toward zero to hundredths, through a 32-bit integer as the
-// stored values always have been: 1.239 -> 1.23, -1.239 -> -1.23, never rounded up.
-// Values whose hundredfold does not fit (and NaN, infinities) are kept as they are
-// rather than converted, which would be undefined behaviour.
-inline double truncateTo2(double value)
-{
-    const double scaled = value * 100.0;
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    if (!(scaled >= lowest && scaled <= highest))
-        return value;
-    return static_cast<std::int32_t>(scaled) / 100.0;
-}
+// Cuts a length or volume toward zero to hundredths: 1.239 -> 1.23, -1.239 -> -1.23,
+// never rounded up. The cut is made on the number's shortest decimal form, the one
+// the user typed or sees, so that 8.2 stays 8.2 although 8.2 * 100 is 819.99999...
+// in binary; a value whose double lies just below a hundredth (36.959999999999994)
+// is still cut to the hundredth below (36.95). Values whose hundredfold does not fit
+// a 32-bit integer, NaN and infinities are kept as they are.
+double truncateTo2(double value);

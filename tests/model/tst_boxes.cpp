@@ -28,6 +28,13 @@ private slots:
         QTest::newRow("volume") << 12.3456 << 12.34;
         QTest::newRow("tuning") << 39.999 << 39.99;
         QTest::newRow("just below") << 36.959999999999994 << 36.95;
+        // Typed values keep their hundredths although x * 100 falls just short in binary.
+        QTest::newRow("typed 8.2") << 8.2 << 8.2;
+        QTest::newRow("typed 0.29") << 0.29 << 0.29;
+        QTest::newRow("typed -8.2") << -8.2 << -8.2;
+        QTest::newRow("third decimal") << 1.005 << 1.0;
+        QTest::newRow("below a hundredth") << 0.009999 << 0.0;
+        QTest::newRow("tiny") << 1e-300 << 0.0;
         QTest::newRow("top of range") << 21474836.47 << 21474836.47;
         QTest::newRow("above range") << 21474836.48 << 21474836.48;
         QTest::newRow("far above") << 1e300 << 1e300;
