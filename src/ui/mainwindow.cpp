@@ -44,9 +44,11 @@ int portCountForWidget(unsigned int count)
                                                              : int(count);
 }
 
+// A slot of width 0 (not chosen yet) has no height, and a driver without parameters no
+// port length: such fields stay empty rather than reading "nan" or "inf".
 QString oneDecimal(double value)
 {
-    return QString::number(value, 'f', 1);
+    return std::isfinite(value) ? QString::number(value, 'f', 1) : QString();
 }
 
 void drawResponse(Plot *plot, const EnclosureResponse &response)

@@ -17,6 +17,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,6 +171,9 @@ private slots:
         QVERIFY(!child<QAction>(window, "actionBandpass_alignment")->isEnabled());
         QVERIFY(child<QAction>(window, "actionEditOptimize")->isEnabled());
         QVERIFY(window.windowFilePath().isEmpty());
+        // No slot width chosen yet, so no slot height to show.
+        QCOMPARE(child<QLineEdit>(window, "portedPortSlotHeightLineEdit")->text(), QString());
+        QVERIFY(!child<QLineEdit>(window, "portedPortSlotHeightLineEdit")->isEnabled());
         for (const char *name : {"sealedPlot", "portedPlot", "bandPassPlot"})
             QCOMPARE(child<Plot>(window, name)->getSeries()->count(), 201);
         // The first run does not create a save file.
