@@ -39,7 +39,10 @@ public:
     double getSlotHeight() const { return portedChamber.getSlotHeight(); }
     double getEffectivePortLen() const { return portedChamber.getEffectivePortLen(); }
 
-    void updatePortDiam(double totalSd, double xmax) { portedChamber.updatePortDiam(totalSd, xmax); }
+    void updatePortDiam(double totalSd, double xmax)
+    {
+        portedChamber.updatePortDiam(totalSd, xmax);
+    }
     void updatePortLen() { portedChamber.updatePortLen(); }
     void updateSlotWidth() { portedChamber.updateSlotWidth(); }
 

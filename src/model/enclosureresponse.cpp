@@ -6,23 +6,18 @@
 
 #include <cmath>
 
-EnclosureResponse::EnclosureResponse(const Speaker &speaker, const SealedBox &box,
-                                     int driverCount)
+EnclosureResponse::EnclosureResponse(const Speaker &speaker, const SealedBox &box, int driverCount)
     : speaker(speaker), box(box), kind(Sealed), driverCount(driverCount)
-{
-}
+{}
 
-EnclosureResponse::EnclosureResponse(const Speaker &speaker, const PortedBox &box,
-                                     int driverCount)
+EnclosureResponse::EnclosureResponse(const Speaker &speaker, const PortedBox &box, int driverCount)
     : speaker(speaker), box(box), kind(Ported), driverCount(driverCount)
-{
-}
+{}
 
 EnclosureResponse::EnclosureResponse(const Speaker &speaker, const BandPassBox &box,
                                      int driverCount)
     : speaker(speaker), box(box), kind(BandPass), driverCount(driverCount)
-{
-}
+{}
 
 double EnclosureResponse::responseAt(double frequency) const
 {

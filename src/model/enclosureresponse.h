@@ -18,7 +18,12 @@ class BandPassBox;
 class EnclosureResponse
 {
 public:
-    enum Kind { Sealed = 0, Ported = 1, BandPass = 2 };
+    enum Kind
+    {
+        Sealed = 0,
+        Ported = 1,
+        BandPass = 2
+    };
 
     EnclosureResponse(const Speaker &speaker, const SealedBox &box, int driverCount);
     EnclosureResponse(const Speaker &speaker, const PortedBox &box, int driverCount);

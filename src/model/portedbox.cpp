@@ -16,8 +16,7 @@ PortedBox::PortedBox(unsigned int num, double volume, double res, double diam, d
                      double ql)
     : chamber(volume), res(truncateTo2(res)), ql(ql), num(num), len(truncateTo2(len)),
       diam(truncateTo2(diam))
-{
-}
+{}
 
 void PortedBox::setResFreq(double value)
 {

@@ -31,11 +31,10 @@ QString nameAttribute(const QDomElement &elem, const QString &name)
 
 bool Speaker::operator==(const Speaker &other) const
 {
-    return nearlyEqual(fs, other.fs) && nearlyEqual(vas, other.vas) &&
-           nearlyEqual(re, other.re) && nearlyEqual(qts, other.qts) &&
-           nearlyEqual(sd, other.sd) && nearlyEqual(z, other.z) && nearlyEqual(qms, other.qms) &&
-           nearlyEqual(qes, other.qes) && nearlyEqual(spl, other.spl) &&
-           nearlyEqual(pe, other.pe) && nearlyEqual(le, other.le) &&
+    return nearlyEqual(fs, other.fs) && nearlyEqual(vas, other.vas) && nearlyEqual(re, other.re) &&
+           nearlyEqual(qts, other.qts) && nearlyEqual(sd, other.sd) && nearlyEqual(z, other.z) &&
+           nearlyEqual(qms, other.qms) && nearlyEqual(qes, other.qes) &&
+           nearlyEqual(spl, other.spl) && nearlyEqual(pe, other.pe) && nearlyEqual(le, other.le) &&
            nearlyEqual(xmax, other.xmax) && nearlyEqual(bl, other.bl) &&
            nearlyEqual(dia, other.dia) && vc == other.vc;
 }

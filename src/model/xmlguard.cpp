@@ -15,8 +15,7 @@ XmlGuard::Verdict refuse(QString *reason, const QString &why)
 
 } // namespace
 
-XmlGuard::Verdict XmlGuard::inspect(const QByteArray &data, const Limits &limits,
-                                    QString *reason)
+XmlGuard::Verdict XmlGuard::inspect(const QByteArray &data, const Limits &limits, QString *reason)
 {
     if (data.size() > limits.maxBytes)
         return refuse(reason, QStringLiteral("file larger than %1 bytes").arg(limits.maxBytes));
@@ -71,8 +70,8 @@ bool XmlGuard::readDevice(QIODevice &device, const Limits &limits, QByteArray &d
     return true;
 }
 
-XmlGuard::Verdict XmlGuard::parse(const QByteArray &data, const Limits &limits,
-                                  QDomDocument &doc, QString *reason)
+XmlGuard::Verdict XmlGuard::parse(const QByteArray &data, const Limits &limits, QDomDocument &doc,
+                                  QString *reason)
 {
     const Verdict verdict = inspect(data, limits, reason);
     if (verdict == Verdict::Hostile)

@@ -19,14 +19,14 @@ public:
         int maxDepth;
     };
 
-    enum class Verdict {
+    enum class Verdict
+    {
         Safe,      // well-formed and within the limits
         Malformed, // not well-formed XML, but nothing dangerous before the error
         Hostile    // refused: internal DTD subset, entity declarations, too deep, too big
     };
 
-    static Verdict inspect(const QByteArray &data, const Limits &limits,
-                           QString *reason = nullptr);
+    static Verdict inspect(const QByteArray &data, const Limits &limits, QString *reason = nullptr);
 
     // Reads an unopened device whole (never more than maxBytes + 1 bytes) and closes
     // it again. Returns false when it cannot be opened or is larger than the limit.

@@ -60,23 +60,6 @@ private slots:
         QVERIFY(read("<speaker vendor='Acme' model='W10'/>").isValid());
     }
 
-    void attributeOrderAndForm()
-    {
-        Speaker s;
-        s.setVendor("Acme");
-        s.setModel("W10");
-        s.setFs(27.5);
-        s.setVas(0.000012);
-        s.setRe(1234567);
-        s.setVc(2);
-        QDomDocument doc;
-        doc.appendChild(s.toDomElement(doc));
-        QCOMPARE(doc.toString(-1),
-                 QStringLiteral("<speaker vendor=\"Acme\" model=\"W10\" fs=\"27.5\" vas=\"1.2e-05\" "
-                                "re=\"1.23457e+06\" qts=\"0\" sd=\"0\" xmax=\"0\" z=\"0\" le=\"0\" "
-                                "qms=\"0\" qes=\"0\" spl=\"0\" pe=\"0\" bl=\"0\" dia=\"0\" vc=\"2\"/>"));
-    }
-
     void readNumbers_data()
     {
         QTest::addColumn<QString>("xml");

@@ -1,11 +1,14 @@
 #include "xmlguard.h"
 #include "xmltext.h"
+#include "xmlwriter.h"
+
+#include "speaker.h"
 
 #include <QBuffer>
 #include <QDomDocument>
 #include <QTest>
 
-class TestXmlGuard : public QObject
+class TestXml : public QObject
 {
     Q_OBJECT
 
@@ -43,8 +46,7 @@ private slots:
         QTest::newRow("deep and unclosed") << QByteArray("<a>").repeated(100000) << hostile;
         QTest::newRow("at depth limit")
             << QByteArray("<a>").repeated(32) + QByteArray("</a>").repeated(32) << safe;
-        QTest::newRow("too big") << QByteArray("<a>") + QByteArray(70000, 'x') + "</a>"
-                                 << hostile;
+        QTest::newRow("too big") << QByteArray("<a>") + QByteArray(70000, 'x') + "</a>" << hostile;
     }
 
     void verdicts()
@@ -67,6 +69,70 @@ private slots:
         QCOMPARE(doc.documentElement().tagName(), QStringLiteral("keep"));
         QCOMPARE(XmlGuard::parse("<b><c/></b>", {1 << 20, 32}, doc), XmlGuard::Verdict::Safe);
         QCOMPARE(doc.documentElement().tagName(), QStringLiteral("b"));
+    }
+
+    // With at most one attribute per element the DOM's own output is deterministic,
+    // so our writer must match it byte for byte.
+    void writerMatchesDom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "Acme";
+        QTest::newRow("markup") << "a<&>\"' ]]> b";
+        QTest::newRow("line ends") << "one\ntwo\r\nthree\tfour";
+        QTest::newRow("empty") << "";
+        QTest::newRow("dash end") << "x-";
+    }
+
+    void writerMatchesDom()
+    {
+        QFETCH(QString, text);
+        QDomImplementation impl;
+        QDomDocument doc(impl.createDocumentType("Ventaro", "-//ORVANE//DTD Ventaro 1.0 //EN",
+                                                 "http://example.org/DTD/ventaro1.dtd"));
+        doc.appendChild(doc.createComment(text.isEmpty() ? QString("c") : text.simplified()));
+        QDomElement root = doc.createElement("project");
+        doc.appendChild(root);
+        QDomElement a = doc.createElement("box");
+        a.setAttribute("type", text);
+        root.appendChild(a);
+        QDomElement inner = doc.createElement("box");
+        inner.setAttribute("volume", "1");
+        a.appendChild(inner);
+        QDomElement props = doc.createElement("properties");
+        root.appendChild(props);
+        QDomElement title = doc.createElement("title");
+        title.appendChild(doc.createTextNode(text));
+        props.appendChild(title);
+        QDomElement note = doc.createElement("note");
+        note.appendChild(doc.createTextNode(""));
+        props.appendChild(note);
+        root.appendChild(doc.createElement("state"));
+        QCOMPARE(XmlWriter::toByteArray(doc), doc.toByteArray(1));
+
+        QDomDocument plain("VentaroProject");
+        plain.appendChild(plain.createElement("project"));
+        QCOMPARE(XmlWriter::toByteArray(plain), plain.toByteArray(1));
+    }
+
+    void writerOrdersAttributes()
+    {
+        Speaker s;
+        s.setVendor("Acme");
+        s.setModel("W10");
+        s.setFs(27.5);
+        s.setVas(0.000012);
+        s.setRe(1234567);
+        s.setVc(2);
+        QDomDocument doc;
+        QDomElement e = s.toDomElement(doc);
+        e.setAttribute("zzz", "1");
+        e.setAttribute("extra", "2");
+        doc.appendChild(e);
+        QCOMPARE(XmlWriter::toByteArray(doc),
+                 QByteArray("<speaker vendor=\"Acme\" model=\"W10\" fs=\"27.5\" vas=\"1.2e-05\" "
+                            "re=\"1.23457e+06\" qts=\"0\" sd=\"0\" xmax=\"0\" z=\"0\" le=\"0\" "
+                            "qms=\"0\" qes=\"0\" spl=\"0\" pe=\"0\" bl=\"0\" dia=\"0\" vc=\"2\" "
+                            "extra=\"2\" zzz=\"1\"/>\n"));
     }
 
     void readDeviceCapsSize()
@@ -120,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXmlGuard)
-#include "tst_xmlguard.moc"
+QTEST_GUILESS_MAIN(TestXml)
+#include "tst_xml.moc"
