@@ -6,21 +6,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 
-#include <cmath>
-
 namespace {
 
 const int bandPassBoxMetaType = qRegisterMetaType<BandPassBox>("BandPassBox");
-
-// Files come from other users: "nan", "inf" or an overflowing exponent read as the
-// fallback, so that only finite numbers reach the formulas; "-0" reads as 0.
-double realAttribute(const QDomElement &elem, const QString &name, double fallback)
-{
-    const double value = XmlText::toDouble(elem.attribute(name), fallback);
-    if (!std::isfinite(value))
-        return fallback;
-    return value == 0.0 ? 0.0 : value;
-}
 
 } // namespace
 
@@ -49,7 +37,7 @@ void BandPassBox::fromDomElement(const QDomElement &elem)
                    << "wrong box type! (not bandpass, giving up)";
         return;
     }
-    ql = realAttribute(elem, QStringLiteral("ql"), 10000.0);
+    ql = XmlText::toDouble(elem.attribute(QStringLiteral("ql")), 10000.0);
     for (QDomElement child = elem.firstChildElement(QStringLiteral("box")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("box"))) {
         const QString type = child.attribute(QStringLiteral("type"));

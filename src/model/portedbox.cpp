@@ -15,16 +15,6 @@ const int portedBoxMetaType = qRegisterMetaType<PortedBox>("PortedBox");
 
 constexpr double pi = 3.141592653589793;
 
-// Files come from other users: "nan", "inf" or an overflowing exponent read as the
-// fallback, so that only finite numbers reach the formulas; "-0" reads as 0.
-double realAttribute(const QDomElement &elem, const QString &name, double fallback)
-{
-    const double value = XmlText::toDouble(elem.attribute(name), fallback);
-    if (!std::isfinite(value))
-        return fallback;
-    return value == 0.0 ? 0.0 : value;
-}
-
 // Base-10 unsigned integer; anything else (a sign, letters, beyond 32 bits) gives 0.
 unsigned int unsignedAttribute(const QDomElement &elem, const QString &name)
 {
@@ -129,16 +119,16 @@ void PortedBox::fromDomElement(const QDomElement &elem)
                    << "wrong box type! (not ported, giving up)";
         return;
     }
-    res = realAttribute(elem, QStringLiteral("res"), 0.0);
-    ql = realAttribute(elem, QStringLiteral("ql"), 7.0);
+    res = XmlText::toDouble(elem.attribute(QStringLiteral("res")), 0.0);
+    ql = XmlText::toDouble(elem.attribute(QStringLiteral("ql")), 7.0);
     // A missing chamber hands the sealed reader a null element: it warns and keeps
     // the volume.
     chamber.fromDomElement(elem.elementsByTagName(QStringLiteral("box")).item(0).toElement());
     // Without a port element every attribute below reads as absent: 0 and false.
     const QDomElement port = elem.elementsByTagName(QStringLiteral("port")).item(0).toElement();
     num = unsignedAttribute(port, QStringLiteral("num"));
-    len = realAttribute(port, QStringLiteral("len"), 0.0);
-    diam = realAttribute(port, QStringLiteral("diam"), 0.0);
-    width = realAttribute(port, QStringLiteral("width"), 0.0);
+    len = XmlText::toDouble(port.attribute(QStringLiteral("len")), 0.0);
+    diam = XmlText::toDouble(port.attribute(QStringLiteral("diam")), 0.0);
+    width = XmlText::toDouble(port.attribute(QStringLiteral("width")), 0.0);
     slot = unsignedAttribute(port, QStringLiteral("slot")) != 0;
 }

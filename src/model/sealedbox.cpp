@@ -7,21 +7,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 
-#include <cmath>
-
 namespace {
 
 const int sealedBoxMetaType = qRegisterMetaType<SealedBox>("SealedBox");
-
-// Files come from other users: "nan", "inf" or an overflowing exponent read as the
-// fallback, so that only finite numbers reach the formulas; "-0" reads as 0.
-double realAttribute(const QDomElement &elem, const QString &name, double fallback)
-{
-    const double value = XmlText::toDouble(elem.attribute(name), fallback);
-    if (!std::isfinite(value))
-        return fallback;
-    return value == 0.0 ? 0.0 : value;
-}
 
 } // namespace
 
@@ -50,5 +38,5 @@ void SealedBox::fromDomElement(const QDomElement &elem)
                    << "wrong box type! (not sealed, giving up)";
         return;
     }
-    volume = realAttribute(elem, QStringLiteral("volume"), 0.0);
+    volume = XmlText::toDouble(elem.attribute(QStringLiteral("volume")), 0.0);
 }

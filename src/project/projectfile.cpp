@@ -29,74 +29,7 @@ QString &saveFilePathOverride()
 // A project file is a few kilobytes, four levels deep, with about twenty elements and
 // forty attributes; the size cap still leaves room for a very long note. Anything
 // beyond is refused before a parser sees it.
-constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16};
-constexpr int maxStartTags = 4096;
-constexpr int maxAttributes = 4096;
-constexpr int maxAttributesPerTag = 64;
-
-// Qt's stream reader and DOM compare the attribute names of a start tag pairwise: one
-// 1 MB tag of 100 000 attributes takes over half a minute to read, a 4 MB one some five
-// minutes. The DOM also spends a few hundred bytes per element or attribute (a 4 MB
-// file of them takes a second and 300 MB). These counts are bounded on the raw bytes
-// before any parser runs. Every '<' starts a tag (none can stand raw in text or
-// attribute values); inside a tag, an '=' outside quotes belongs to an attribute.
-// Comments and the like may be counted as tags too, which only makes the bound
-// stricter.
-bool tooMuchMarkup(const QByteArray &data, QString *reason)
-{
-    enum class State
-    {
-        Text,
-        Tag,
-        Quoted
-    };
-    State state = State::Text;
-    char quote = 0;
-    int tags = 0;
-    int attributes = 0;
-    int attributesInTag = 0;
-    const qsizetype n = data.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = data.at(i);
-        if (c == '<') {
-            state = State::Tag;
-            attributesInTag = 0;
-            const char next = i + 1 < n ? data.at(i + 1) : '/';
-            if (next != '/' && next != '!' && next != '?' && ++tags > maxStartTags) {
-                *reason = QStringLiteral("more than %1 elements").arg(maxStartTags);
-                return true;
-            }
-            continue;
-        }
-        switch (state) {
-        case State::Text:
-            break;
-        case State::Tag:
-            if (c == '>') {
-                state = State::Text;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-                state = State::Quoted;
-            } else if (c == '=') {
-                if (++attributesInTag > maxAttributesPerTag) {
-                    *reason = QStringLiteral("more than %1 attributes in one element")
-                                  .arg(maxAttributesPerTag);
-                    return true;
-                }
-                if (++attributes > maxAttributes) {
-                    *reason = QStringLiteral("more than %1 attributes").arg(maxAttributes);
-                    return true;
-                }
-            }
-            break;
-        case State::Quoted:
-            if (c == quote)
-                state = State::Tag;
-            break;
-        }
-    }
-    return false;
-}
+constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 4096, 64};
 
 QDomElement textElement(QDomDocument &doc, const QString &name, const QString &text)
 {
@@ -179,10 +112,6 @@ bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &s
     if (!XmlGuard::readDevice(file, projectLimits, data, &reason)) {
         if (file.size() > projectLimits.maxBytes)
             qWarning().noquote() << "importProject" << reason;
-        return false;
-    }
-    if (tooMuchMarkup(data, &reason)) {
-        qWarning().noquote() << "importProject" << reason;
         return false;
     }
     QDomDocument doc;
