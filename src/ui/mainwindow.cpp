@@ -87,6 +87,11 @@ MainWindow::MainWindow(QWidget *parent)
     createPlots();
 
     SpeakerDatabase::updateUserDatabase();
+    // A user database that could not be read is left untouched rather than rewritten;
+    // say so instead of showing an empty or partial driver list without a word.
+    const QString databaseProblem = SpeakerDatabase::userDatabaseProblem();
+    if (!databaseProblem.isEmpty())
+        ui->statusBar->showMessage(databaseProblem);
     fillSpeakerBoxes();
 
     ui->actionUndo->setEnabled(false);

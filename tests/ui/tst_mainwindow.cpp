@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -457,6 +458,33 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(!window.grab().isNull());
+    }
+
+    // A damaged user database is reported in the status bar and left as it is.
+    void damagedDatabase_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("readable") << QByteArray("<speakers/>") << false;
+        QTest::newRow("truncated") << QByteArray("<speakers><speaker vendor=\"A\" mo") << true;
+    }
+
+    void damagedDatabase()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, reported);
+        {
+            QFile file(SpeakerDatabase::userDatabasePath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(1),
+                                     QFileDevice::FileModificationTime));
+        }
+        MainWindow window;
+        QCOMPARE(window.statusBar()->currentMessage().isEmpty(), !reported);
+        QFile file(SpeakerDatabase::userDatabasePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
     }
 
     void driverCount()
