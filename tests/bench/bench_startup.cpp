@@ -9,8 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -25,6 +23,18 @@ qint64 monotonicNs()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// The high-water mark of this process's own memory. getrusage() would also count
+// what the parent had resident when it forked, which survives the exec.
+long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    const QString text = QString::fromLatin1(status.readAll());
+    const auto match = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB")).match(text);
+    return match.hasMatch() ? match.captured(1).toLong() : 0;
 }
 
 // Reports, once the sealed chart has been painted the first time, the time since the
@@ -42,10 +52,8 @@ protected:
             // After the paint event has been handled, not before.
             QTimer::singleShot(0, qApp, [] {
                 const qint64 start = qEnvironmentVariable(startVariable).toLongLong();
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
                 printf("firstPaintMs=%.2f peakKiB=%ld\n", (monotonicNs() - start) / 1e6,
-                       usage.ru_maxrss);
+                       peakResidentKiB());
                 fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -136,6 +144,7 @@ private:
     {
         QTest::addColumn<int>("drivers");
         QTest::newRow("packaged database") << 0;
+        QTest::newRow("100 drivers") << 100;
         QTest::newRow("20000 drivers") << 20000;
     }
 

@@ -53,11 +53,13 @@ inline bool writeGenerated(const QString &path, int count)
                             QFileDevice::FileModificationTime);
 }
 
-// Copies the database shipped in data/ to path; false when the source tree has none.
+// Copies the database shipped in data/ to path; false when the source tree has none
+// or it lists no driver.
 inline bool writePackaged(const QString &path)
 {
     const QString source = QStringLiteral(VENTARO_SOURCE_DIR "/data/ventaro_db.xml");
-    if (!QFile::exists(source))
+    QFile packaged(source);
+    if (!packaged.open(QIODevice::ReadOnly) || !packaged.readAll().contains("<speaker "))
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
