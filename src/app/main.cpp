@@ -1,14 +1,55 @@
+#include "config.h"
+#include "mainwindow.h"
+#include "projectfile.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Ventaro"));
-    QApplication::setApplicationVersion(QStringLiteral("1.8.6 (stable)"));
-    QLabel label(QObject::tr("Ventaro: the main window is still being built."));
-    label.setMinimumSize(400, 100);
-    label.show();
+    QApplication::setApplicationVersion(QStringLiteral(VENTARO_VERSION_STRING));
+
+    const QLocale locale = QLocale::system();
+    QTranslator qtTranslator;
+    if (qtTranslator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    // A catalogue next to the working directory wins over the installed one, so that a
+    // build directory runs with its own translations.
+    const QString catalogue = QStringLiteral("ventaro_") + locale.name();
+    QTranslator translator;
+    if (translator.load(catalogue, QStringLiteral("locale")) ||
+        translator.load(catalogue, QStringLiteral(VENTARO_DATA_DIR "/locale")))
+        QApplication::installTranslator(&translator);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QObject::tr("Loudspeaker enclosure computation program."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("project"),
+                                 QCoreApplication::translate("main", "Project file to work on."));
+    parser.process(app);
+
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty())
+        ProjectFile::setSaveFilePath(positional.first());
+
+    MainWindow window;
+    const QString scalableIcon = QStringLiteral(VENTARO_ICON_DIR "/scalable/apps/ventaro.svg");
+    window.setWindowIcon(QFile::exists(scalableIcon) ? QIcon(scalableIcon)
+                                                     : QIcon(QStringLiteral("ventaro.png")));
+    // The title shows the project the window works on: the one the save path names.
+    if (!positional.isEmpty())
+        window.setWindowFilePath(positional.first());
+    window.show();
     return app.exec();
 }

@@ -1,0 +1,527 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "enclosureresponse.h"
+#include "plot.h"
+#include "projectfile.h"
+#include "speakerdatabase.h"
+
+#include <QAbstractItemView>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString geometryKey = QStringLiteral("windowGeometry");
+const QString recentFilesKey = QStringLiteral("recentFileList");
+
+// The quality loss factors are reals in the model and whole numbers in the widgets.
+int truncatedToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(value);
+    if (t <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (t >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(t);
+}
+
+// Port counts are unsigned in the model; a count beyond the spin box's range shows as
+// its maximum instead of wrapping to a negative number.
+int portCountForWidget(unsigned int count)
+{
+    return count > unsigned(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                             : int(count);
+}
+
+// A slot of width 0 (not chosen yet) has no height, and a driver without parameters no
+// port length: such fields stay empty rather than reading "nan" or "inf".
+QString oneDecimal(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', 1) : QString();
+}
+
+void drawResponse(Plot *plot, const EnclosureResponse &response)
+{
+    plot->setPoints(response.sample(plot->getMinFrequency(), plot->getMaxFrequency()));
+    plot->updateCutoffMarker();
+}
+
+bool isInAppData(const QString &path)
+{
+    return path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+}
+
+void selectItem(QComboBox *box, const QString &text)
+{
+    box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), driverCount(0), sealedBox(0.01),
+      portedBox(1, 0.01, 1.0, 0.0, 0.0, 7.0), bandPassBox(1, 0.1, 0.01, 1.0, 0.0, 0.0, 10000.0),
+      currentTabIndex(-1), sealedPlot(nullptr), portedPlot(nullptr), bandPassPlot(nullptr),
+      unsavedSpeaker(false), undoStack(new QUndoStack(this)), recentFileActions{}
+{
+    ui->setupUi(this);
+
+    createRecentFilesMenu();
+    raiseSpinBoxMaxima();
+    setMinimumWidth(800);
+    ui->menuBar->setMinimumWidth(800);
+    restoreWindowGeometry();
+    ui->mainToolBar->setFloatable(false);
+    ui->mainToolBar->setMovable(false);
+    createPlots();
+
+    SpeakerDatabase::updateUserDatabase();
+    fillSpeakerBoxes();
+
+    ui->actionUndo->setEnabled(false);
+    ui->actionRedo->setEnabled(false);
+
+    if (!loadProject(ProjectFile::saveFilePath())) {
+        driverCount = 1;
+        currentTabIndex = 0;
+    }
+    if (!currentSpeaker.isValid()) {
+        currentSpeaker = SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(),
+                                                      ui->modelComboBox->currentText());
+    }
+
+    ui->numberSpinBox->setValue(driverCount);
+    ui->tabWidget->setCurrentIndex(currentTabIndex);
+    enableAlignmentActions(currentTabIndex);
+
+    showSpeaker(currentSpeaker);
+    refreshSealedTab(sealedBox);
+    refreshPortedTab(portedBox);
+    refreshBandPassTab(bandPassBox);
+    saved = true;
+
+    connectActions();
+    connectWidgets();
+    connectModelSignals();
+}
+
+MainWindow::~MainWindow()
+{
+    saveWindowGeometry();
+    delete ui;
+}
+
+void MainWindow::createRecentFilesMenu()
+{
+    for (QAction *&action : recentFileActions) {
+        action = new QAction(this);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &MainWindow::onOpenRecentActionTriggered);
+    }
+    auto *recentMenu = new QMenu(tr("Recently opened"), ui->menuProject);
+    ui->menuProject->insertMenu(ui->actionProjectSave, recentMenu);
+    for (QAction *action : recentFileActions)
+        recentMenu->addAction(action);
+    updateRecentFileActions();
+}
+
+void MainWindow::raiseSpinBoxMaxima()
+{
+    const int maxInt = std::numeric_limits<int>::max();
+    const double maxDouble = std::numeric_limits<double>::max();
+    ui->numberSpinBox->setMaximum(maxInt);
+    ui->portedPortsNumberSpinBox->setMaximum(maxInt);
+    ui->bandPassPortsNumberSpinBox->setMaximum(maxInt);
+    ui->sealedVolumeDoubleSpinBox->setMaximum(maxDouble);
+    ui->portedVolumeDoubleSpinBox->setMaximum(maxDouble);
+    ui->portedPortDiameterDoubleSpinBox->setMaximum(maxDouble);
+    ui->portedPortSlotWidthDoubleSpinBox->setMaximum(maxDouble);
+    ui->bandPassSealedVolumeDoubleSpinBox->setMaximum(maxDouble);
+    ui->bandPassPortedVolumeDoubleSpinBox->setMaximum(maxDouble);
+    ui->bandPassPortDiameterDoubleSpinBox->setMaximum(maxDouble);
+    ui->bandpassPortSlotWidthDoubleSpinBox->setMaximum(maxDouble);
+}
+
+void MainWindow::createPlots()
+{
+    const auto makePlot = [](QWidget *container, const QString &title, const char *name) {
+        auto *layout = new QHBoxLayout(container);
+        auto *plot = new Plot(title, container);
+        plot->setObjectName(QLatin1String(name));
+        plot->setMinimumSize(400, 300);
+        layout->insertWidget(0, plot);
+        return plot;
+    };
+    sealedPlot =
+        makePlot(ui->sealedVolumePlotWidget, tr("Sealed volume frequency response"), "sealedPlot");
+    portedPlot =
+        makePlot(ui->portedPlotWidget, tr("Ported volume frequency response"), "portedPlot");
+    bandPassPlot =
+        makePlot(ui->bandpassPlotWidget, tr("Bandpass volumes frequency response"), "bandPassPlot");
+}
+
+void MainWindow::fillSpeakerBoxes()
+{
+    ui->vendorComboBox->addItems(SpeakerDatabase::vendors());
+    ui->vendorComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->vendorComboBox->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    ui->modelComboBox->addItems(SpeakerDatabase::modelsOfVendor(ui->vendorComboBox->currentText()));
+    ui->modelComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->modelComboBox->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+// The ported alignments only make sense on the ported tab, the bandpass alignment only
+// on the bandpass tab.
+void MainWindow::enableAlignmentActions(int tab)
+{
+    const auto portedActions = ui->menuPorted_alignments->actions();
+    for (QAction *action : portedActions)
+        action->setEnabled(tab == 1);
+    ui->actionBandpass_alignment->setEnabled(tab == 2);
+}
+
+void MainWindow::restoreWindowGeometry()
+{
+    QSettings settings;
+    restoreGeometry(settings.value(geometryKey).toByteArray());
+}
+
+void MainWindow::saveWindowGeometry()
+{
+    QSettings settings;
+    settings.setValue(geometryKey, saveGeometry());
+}
+
+void MainWindow::connectActions()
+{
+    connect(ui->actionUndo, &QAction::triggered, this, &MainWindow::onUndo, Qt::UniqueConnection);
+    connect(ui->actionRedo, &QAction::triggered, this, &MainWindow::onRedo, Qt::UniqueConnection);
+}
+
+void MainWindow::connectWidgets()
+{
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged,
+            Qt::UniqueConnection);
+}
+
+void MainWindow::disconnectWidgets()
+{
+    disconnect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged);
+}
+
+void MainWindow::connectModelSignals()
+{
+    connect(this, &MainWindow::currentSpeakerChanged, this, &MainWindow::onCurrentSpeakerChanged,
+            Qt::UniqueConnection);
+    connect(this, &MainWindow::currentSealedBoxChanged, this,
+            &MainWindow::onCurrentSealedBoxChanged, Qt::UniqueConnection);
+    connect(this, &MainWindow::currentPortedBoxChanged, this,
+            &MainWindow::onCurrentPortedBoxChanged, Qt::UniqueConnection);
+    connect(this, &MainWindow::currentBandPassBoxChanged, this,
+            &MainWindow::onCurrentBandPassBoxChanged, Qt::UniqueConnection);
+    connect(undoStack, &QUndoStack::canUndoChanged, ui->actionUndo, &QAction::setEnabled,
+            Qt::UniqueConnection);
+    connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRedo, &QAction::setEnabled,
+            Qt::UniqueConnection);
+}
+
+// The undo stack's links to Undo and Redo stay: they show the history, not the design.
+void MainWindow::disconnectModelSignals()
+{
+    disconnect(this, &MainWindow::currentSpeakerChanged, this,
+               &MainWindow::onCurrentSpeakerChanged);
+    disconnect(this, &MainWindow::currentSealedBoxChanged, this,
+               &MainWindow::onCurrentSealedBoxChanged);
+    disconnect(this, &MainWindow::currentPortedBoxChanged, this,
+               &MainWindow::onCurrentPortedBoxChanged);
+    disconnect(this, &MainWindow::currentBandPassBoxChanged, this,
+               &MainWindow::onCurrentBandPassBoxChanged);
+}
+
+void MainWindow::refreshSealedTab(const SealedBox &box)
+{
+    disconnectWidgets();
+    ui->sealedVolumeDoubleSpinBox->setValue(box.getVolume());
+    drawResponse(sealedPlot, EnclosureResponse(currentSpeaker, box, driverCount));
+    connectWidgets();
+    saved = false;
+}
+
+void MainWindow::refreshPortedTab(const PortedBox &box)
+{
+    disconnectWidgets();
+    ui->portedVolumeDoubleSpinBox->setValue(box.getBoxVolume());
+    ui->portedResonanceDoubleSpinBox->setValue(box.getResFreq());
+    ui->portedQualityLossFactorSpinBox->setValue(truncatedToInt(box.getQl()));
+    ui->portedPortsNumberSpinBox->setValue(portCountForWidget(box.getPortNumber()));
+    ui->portedPortDiameterDoubleSpinBox->setValue(box.getPortDiam());
+    const bool slot = box.getSlotActivated();
+    ui->portedPortSlotWidthButton->setChecked(slot);
+    ui->portedPortSlotWidthDoubleSpinBox->setEnabled(slot);
+    ui->portedPortSlotHeightLineEdit->setEnabled(slot);
+    ui->portedPortSlotWidthDoubleSpinBox->setValue(box.getSlotWidth());
+    ui->portedPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
+    ui->portedPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
+    drawResponse(portedPlot, EnclosureResponse(currentSpeaker, box, driverCount));
+    connectWidgets();
+    saved = false;
+}
+
+void MainWindow::refreshBandPassTab(const BandPassBox &box)
+{
+    disconnectWidgets();
+    ui->bandPassSealedVolumeDoubleSpinBox->setValue(box.getSealedVolume());
+    ui->bandPassPortedVolumeDoubleSpinBox->setValue(box.getPortedVolume());
+    ui->bandPassPortedResonanceDoubleSpinBox->setValue(box.getPortedResFreq());
+    ui->bandPassQualityLossFactorSpinBox->setValue(truncatedToInt(box.getQl()));
+    ui->bandPassPortsNumberSpinBox->setValue(portCountForWidget(box.getPortNumber()));
+    ui->bandPassPortDiameterDoubleSpinBox->setValue(box.getPortDiam());
+    const bool slot = box.getSlotActivated();
+    ui->bandpassPortSlotWidthButton->setChecked(slot);
+    ui->bandpassPortSlotWidthDoubleSpinBox->setEnabled(slot);
+    ui->bandpassPortSlotHeightLineEdit->setEnabled(slot);
+    ui->bandpassPortSlotWidthDoubleSpinBox->setValue(box.getSlotWidth());
+    ui->bandpassPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
+    ui->bandPassPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
+    drawResponse(bandPassPlot, EnclosureResponse(currentSpeaker, box, driverCount));
+    connectWidgets();
+    saved = false;
+}
+
+void MainWindow::setDriverCount(int n)
+{
+    driverCount = n;
+    ui->numberSpinBox->setValue(n);
+    if (currentSpeaker.isValid()) {
+        refreshSealedTab(sealedBox);
+        refreshPortedTab(portedBox);
+        refreshBandPassTab(bandPassBox);
+    }
+}
+
+void MainWindow::onCurrentTabChanged(int tab)
+{
+    undoStack->clear();
+    currentTabIndex = tab;
+    switch (tab) {
+    case 0:
+        enableAlignmentActions(tab);
+        refreshSealedTab(sealedBox);
+        break;
+    case 1:
+        enableAlignmentActions(tab);
+        refreshPortedTab(portedBox);
+        break;
+    case 2:
+        enableAlignmentActions(tab);
+        refreshBandPassTab(bandPassBox);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::showSpeakerValues(const Speaker &speaker)
+{
+    ui->splValueLabel->setText(QString::number(speaker.getSpl()));
+    ui->fsValueLabel->setText(QString::number(speaker.getFs()));
+    ui->qtsValueLabel->setText(QString::number(speaker.getQts()));
+    ui->vasValueLabel->setText(QString::number(speaker.getVas()));
+    ui->diaValueLabel->setText(QString::number(speaker.getDia()));
+    ui->zValueLabel->setText(QString::number(speaker.getZ()));
+    ui->vcValueLabel->setText(QString::number(speaker.getVc()));
+}
+
+void MainWindow::onCurrentSpeakerChanged(Speaker spk)
+{
+    showSpeakerValues(spk);
+    // A vendor chosen without a model yet: keep the curves of the last driver.
+    if (spk.isValid()) {
+        refreshSealedTab(sealedBox);
+        refreshPortedTab(portedBox);
+        refreshBandPassTab(bandPassBox);
+    }
+}
+
+void MainWindow::onCurrentSealedBoxChanged(SealedBox box)
+{
+    if (currentSpeaker.isValid())
+        refreshSealedTab(box);
+}
+
+void MainWindow::onCurrentPortedBoxChanged(PortedBox box)
+{
+    if (currentSpeaker.isValid())
+        refreshPortedTab(box);
+}
+
+void MainWindow::onCurrentBandPassBoxChanged(BandPassBox box)
+{
+    if (currentSpeaker.isValid())
+        refreshBandPassTab(box);
+}
+
+void MainWindow::setCurrentSpeaker(const Speaker &speaker)
+{
+    if (speaker.getVendor() == currentSpeaker.getVendor() &&
+        speaker.getModel() == currentSpeaker.getModel())
+        return;
+    currentSpeaker = speaker;
+    emit currentSpeakerChanged(currentSpeaker);
+}
+
+void MainWindow::showSpeaker(const Speaker &speaker)
+{
+    if (!speaker.isValid())
+        return;
+
+    const QString vendor = speaker.getVendor();
+    const QString model = speaker.getModel();
+    const QList<Speaker> ofVendor = SpeakerDatabase::speakersOfVendor(vendor);
+    disconnectWidgets();
+
+    if (!ofVendor.isEmpty()) {
+        selectItem(ui->vendorComboBox, vendor);
+        ui->modelComboBox->clear();
+        ui->modelComboBox->addItems(SpeakerDatabase::modelsOfVendor(vendor));
+
+        const auto stored = std::find_if(ofVendor.cbegin(), ofVendor.cend(),
+                                         [&](const Speaker &s) { return s.getModel() == model; });
+        if (stored != ofVendor.cend() && *stored == speaker) {
+            selectItem(ui->modelComboBox, model);
+            unsavedSpeaker = false;
+        } else {
+            QString shownModel = model;
+            // The database holds other values under this name: show the project's
+            // driver as a variant of it.
+            if (stored != ofVendor.cend()) {
+                shownModel += QLatin1Char('*');
+                currentSpeaker.setModel(shownModel);
+            }
+            ui->modelComboBox->addItem(shownModel);
+            ui->modelComboBox->setCurrentIndex(ui->modelComboBox->count() - 1);
+            unsavedSpeaker = true;
+        }
+    } else {
+        ui->vendorComboBox->insertItem(0, vendor);
+        ui->vendorComboBox->setCurrentIndex(0);
+        ui->modelComboBox->clear();
+        ui->modelComboBox->addItem(model);
+        ui->modelComboBox->setCurrentIndex(0);
+        unsavedSpeaker = true;
+    }
+
+    ui->numberSpinBox->setValue(driverCount);
+    showSpeakerValues(currentSpeaker);
+
+    connectWidgets();
+    saved = false;
+}
+
+bool MainWindow::loadProject(const QString &path)
+{
+    undoStack->clear();
+    disconnectModelSignals();
+    disconnectWidgets();
+
+    if (!ProjectFile::importProject(properties, currentSpeaker, sealedBox, portedBox, bandPassBox,
+                                    &driverCount, &currentTabIndex, path)) {
+        updateRecentFiles(path, false);
+        connectModelSignals();
+        connectWidgets();
+        return false;
+    }
+
+    // A hand-edited file may carry values the window cannot show; fall back to the
+    // first-run ones instead of a count or tab that no widget can represent.
+    if (driverCount < 1)
+        driverCount = 1;
+    if (currentTabIndex < 0 || currentTabIndex > 2)
+        currentTabIndex = 0;
+
+    ProjectFile::setSaveFilePath(path);
+    if (!isInAppData(path)) {
+        updateRecentFiles(path, true);
+        setWindowFilePath(ProjectFile::saveFilePath());
+    }
+
+    showSpeaker(currentSpeaker);
+    refreshSealedTab(sealedBox);
+    refreshPortedTab(portedBox);
+    refreshBandPassTab(bandPassBox);
+
+    connectModelSignals();
+    connectWidgets();
+    ui->tabWidget->setCurrentIndex(currentTabIndex);
+
+    saved = true;
+    return true;
+}
+
+void MainWindow::updateRecentFiles(const QString &path, bool insert)
+{
+    QSettings settings;
+    QStringList files = settings.value(recentFilesKey).toStringList();
+    files.removeAll(path);
+    if (insert)
+        files.prepend(path);
+    while (files.size() > MaxRecentFiles)
+        files.removeLast();
+    settings.setValue(recentFilesKey, files);
+    updateRecentFileActions();
+}
+
+void MainWindow::updateRecentFileActions()
+{
+    QSettings settings;
+    const QStringList files = settings.value(recentFilesKey).toStringList();
+    const int count = int(std::min<qsizetype>(files.size(), MaxRecentFiles));
+    for (int i = 0; i < count; ++i) {
+        // A literal '&' in a file name would otherwise be taken as a mnemonic.
+        QString name = QFileInfo(files[i]).fileName();
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        recentFileActions[i]->setText(QStringLiteral("&%1 %2").arg(QString::number(i + 1), name));
+        recentFileActions[i]->setData(files[i]);
+        recentFileActions[i]->setVisible(true);
+    }
+    for (int i = count; i < MaxRecentFiles; ++i)
+        recentFileActions[i]->setVisible(false);
+}
+
+void MainWindow::onOpenRecentActionTriggered()
+{
+    if (!saved && QMessageBox::question(this, tr("Project not saved"),
+                                        tr("Current project has not been saved. Continue anyway?"),
+                                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    if (!loadProject(action->data().toString()))
+        QMessageBox::warning(this, tr("Warning"), tr("Could not open project!"));
+}
+
+void MainWindow::onUndo()
+{
+    if (undoStack->canUndo())
+        undoStack->undo();
+}
+
+void MainWindow::onRedo()
+{
+    if (undoStack->canRedo())
+        undoStack->redo();
+}

@@ -1,0 +1,297 @@
+#include "enclosureresponse.h"
+#include "plot.h"
+#include "sealedbox.h"
+#include "speaker.h"
+
+#include <QChart>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace {
+
+Speaker driver(double fs, double vas, double qts)
+{
+    Speaker s;
+    s.setVendor("Test");
+    s.setModel("W");
+    s.setFs(fs);
+    s.setVas(vas);
+    s.setQts(qts);
+    return s;
+}
+
+QList<QPointF> sealedCurve(const Speaker &speaker, double volume, int count)
+{
+    const SealedBox box(volume);
+    return EnclosureResponse(speaker, box, count).sample(10.0, 1000.0);
+}
+
+QList<QPointF> flatCurve(double level)
+{
+    QList<QPointF> points;
+    for (double f : EnclosureResponse::frequencyGrid(10.0, 1000.0))
+        points.append(QPointF(f, level));
+    return points;
+}
+
+// Items the plot adds on top of the chart: marker line and label, hover line.
+template <typename T>
+QList<T *> topLevelItems(const Plot &plot)
+{
+    QList<T *> found;
+    const auto items = plot.scene()->items();
+    for (QGraphicsItem *item : items) {
+        if (item->parentItem() == nullptr && item->type() == T::Type)
+            found.append(static_cast<T *>(item));
+    }
+    return found;
+}
+
+QString cutoffText(const Plot &plot)
+{
+    const auto labels = topLevelItems<QGraphicsSimpleTextItem>(plot);
+    return labels.size() == 1 ? labels.first()->text() : QString();
+}
+
+// Widget position of a chart value.
+QPoint viewPosition(const Plot &plot, const QPointF &value)
+{
+    const QPointF inChart = plot.chart()->mapToPosition(value, plot.getSeries());
+    return plot.mapFromScene(plot.chart()->mapToScene(inChart));
+}
+
+void sendMouse(Plot &plot, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), plot.viewport()->mapToGlobal(QPointF(pos)), button,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(plot.viewport(), &event);
+}
+
+} // namespace
+
+class TestPlot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newPlot()
+    {
+        Plot plot(QStringLiteral("Title"));
+        QCOMPARE(plot.getSeries()->count(), 0);
+        QCOMPARE(plot.getMinFrequency(), 10.0);
+        QCOMPARE(plot.getMaxFrequency(), 1000.0);
+        QCOMPARE(plot.chart()->title(), QStringLiteral("Title"));
+
+        const auto horizontal = plot.chart()->axes(Qt::Horizontal);
+        QCOMPARE(horizontal.size(), 1);
+        auto *frequency = qobject_cast<QLogValueAxis *>(horizontal.first());
+        QVERIFY(frequency);
+        QCOMPARE(frequency->min(), 10.0);
+        QCOMPARE(frequency->max(), 1000.0);
+        QCOMPARE(frequency->base(), 10.0);
+        QCOMPARE(frequency->labelFormat(), QStringLiteral("%g"));
+
+        const auto vertical = plot.chart()->axes(Qt::Vertical);
+        QCOMPARE(vertical.size(), 1);
+        auto *level = qobject_cast<QValueAxis *>(vertical.first());
+        QVERIFY(level);
+        QCOMPARE(level->min(), -40.0);
+        QCOMPARE(level->max(), 10.0);
+        // Major ticks at -40, -30, ..., 10.
+        QCOMPARE(level->tickCount(), 6);
+        QCOMPARE(level->labelFormat(), QStringLiteral("%g"));
+    }
+
+    void cutoffMarker_data()
+    {
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<double>("frequency");
+
+        QTest::newRow("sealed, 2 drivers in 40 L")
+            << sealedCurve(driver(30, 50, 0.4), 40, 2) << "-3 dB at 52.4807 Hz" << 52.4807;
+        QTest::newRow("always above -3 dB") << flatCurve(0.0) << "-3 dB at 1 Hz" << 1.0;
+        QTest::newRow("always below -3 dB") << flatCurve(-20.0) << "-3 dB at 1 Hz" << 1.0;
+        QTest::newRow("exactly -3 dB, never rising") << flatCurve(-3.0) << "-3 dB at 1 Hz" << 1.0;
+        QList<QPointF> falling = sealedCurve(driver(30, 50, 0.4), 40, 2);
+        for (QPointF &p : falling)
+            p.setY(-p.y() - 6.0);
+        QTest::newRow("falling through -3 dB") << falling << "-3 dB at 1 Hz" << 1.0;
+        QTest::newRow("empty curve") << QList<QPointF>() << "-3 dB at 1 Hz" << 1.0;
+        QTest::newRow("no finite level (Fs 0)")
+            << sealedCurve(driver(0, 50, 0.4), 40, 1) << "-3 dB at 1 Hz" << 1.0;
+    }
+
+    void cutoffMarker()
+    {
+        QFETCH(QList<QPointF>, points);
+        QFETCH(QString, label);
+        QFETCH(double, frequency);
+
+        Plot plot;
+        plot.resize(800, 600);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setPoints(points);
+        plot.updateCutoffMarker();
+
+        QCOMPARE(cutoffText(plot), label);
+        const auto lines = topLevelItems<QGraphicsLineItem>(plot);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first()->pen().style(), Qt::DashLine);
+        // The marker spans the level axis at its frequency; the label hangs from its top.
+        const QPointF top = plot.chart()->mapToPosition(QPointF(frequency, 10.0), plot.getSeries());
+        const QPointF bottom =
+            plot.chart()->mapToPosition(QPointF(frequency, -40.0), plot.getSeries());
+        QVERIFY(std::abs(lines.first()->line().p1().x() - top.x()) < 0.5);
+        QVERIFY(std::abs(lines.first()->line().p1().y() - top.y()) < 0.5);
+        QVERIFY(std::abs(lines.first()->line().p2().y() - bottom.y()) < 0.5);
+        QCOMPARE(topLevelItems<QGraphicsSimpleTextItem>(plot).first()->pos(),
+                 lines.first()->line().p1());
+
+        // A second refresh replaces the marker instead of adding one.
+        plot.updateCutoffMarker();
+        QCOMPARE(topLevelItems<QGraphicsLineItem>(plot).size(), 1);
+        QCOMPARE(topLevelItems<QGraphicsSimpleTextItem>(plot).size(), 1);
+    }
+
+    // Drivers or boxes with zero parameters give infinite or NaN levels; the curve keeps
+    // only the finite points, and painting it must neither crash nor hang.
+    void nonFiniteLevels_data()
+    {
+        QTest::addColumn<Speaker>("speaker");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<int>("finitePoints");
+
+        QTest::newRow("valid driver") << driver(30, 50, 0.4) << 40.0 << 201;
+        QTest::newRow("Fs 0") << driver(0, 50, 0.4) << 40.0 << 0;
+        QTest::newRow("Qts 0") << driver(30, 50, 0) << 40.0 << 0;
+        QTest::newRow("Vas 0") << driver(30, 0, 0.4) << 40.0 << 201;
+        QTest::newRow("all zero") << Speaker() << 40.0 << 0;
+        QTest::newRow("box volume 0") << driver(30, 50, 0.4) << 0.0 << 0;
+    }
+
+    void nonFiniteLevels()
+    {
+        QFETCH(Speaker, speaker);
+        QFETCH(double, volume);
+        QFETCH(int, finitePoints);
+
+        Plot plot;
+        plot.resize(640, 480);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setPoints(sealedCurve(speaker, volume, 1));
+        plot.updateCutoffMarker();
+        QCOMPARE(plot.getSeries()->count(), finitePoints);
+        const auto points = plot.getSeries()->points();
+        for (const QPointF &p : points)
+            QVERIFY(std::isfinite(p.y()));
+
+        plot.clear();
+        for (const QPointF &p : sealedCurve(speaker, volume, 1))
+            plot.appendPoint(p);
+        QCOMPARE(plot.getSeries()->count(), finitePoints);
+        QVERIFY(!plot.grab().isNull());
+    }
+
+    void readout_data()
+    {
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("pressPattern");
+        QTest::addColumn<QString>("movePattern");
+
+        const int left = Qt::LeftButton;
+        QTest::newRow("inside the curve") << 57.3 << left << "^-7 dB at \\d+ Hz$"
+                                          << "^-7\\.25 dB at \\d+\\.\\d+ Hz$";
+        QTest::newRow("above the last sample") << 1000.0 << left << "^0 dB at \\d+ Hz$"
+                                               << "^0 dB at \\d+(\\.\\d+)? Hz$";
+        QTest::newRow("below the first sample") << 9.0 << left << "^0 dB at \\d+ Hz$"
+                                                << "^0 dB at \\d+(\\.\\d+)? Hz$";
+        QTest::newRow("right button") << 57.3 << int(Qt::RightButton) << ""
+                                      << "";
+        QTest::newRow("left and right buttons")
+            << 57.3 << int(Qt::LeftButton | Qt::RightButton) << ""
+            << "";
+    }
+
+    void readout()
+    {
+        QFETCH(double, frequency);
+        QFETCH(int, buttons);
+        QFETCH(QString, pressPattern);
+        QFETCH(QString, movePattern);
+
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        Plot plot;
+        plot.resize(800, 600);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setPoints(flatCurve(-7.25));
+        plot.updateCutoffMarker();
+        QCOMPARE(topLevelItems<QGraphicsLineItem>(plot).size(), 1);
+
+        const QPoint pos = viewPosition(plot, QPointF(frequency, -7.25));
+        const auto pressed = Qt::MouseButtons::fromInt(buttons);
+        const Qt::MouseButton button =
+            pressed.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::RightButton;
+        sendMouse(plot, QEvent::MouseButtonPress, pos, button, pressed);
+
+        if (pressPattern.isEmpty()) {
+            QVERIFY(!QToolTip::isVisible());
+            QCOMPARE(topLevelItems<QGraphicsLineItem>(plot).size(), 1);
+            return;
+        }
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY2(QRegularExpression(pressPattern).match(QToolTip::text()).hasMatch(),
+                 qPrintable(QToolTip::text()));
+        // Marker plus hover line.
+        QCOMPARE(topLevelItems<QGraphicsLineItem>(plot).size(), 2);
+
+        sendMouse(plot, QEvent::MouseMove, pos + QPoint(1, 0), Qt::NoButton, pressed);
+        QVERIFY2(QRegularExpression(movePattern).match(QToolTip::text()).hasMatch(),
+                 qPrintable(QToolTip::text()));
+        QCOMPARE(topLevelItems<QGraphicsLineItem>(plot).size(), 2);
+
+        sendMouse(plot, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+        const auto lines = topLevelItems<QGraphicsLineItem>(plot);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(cutoffText(plot), QStringLiteral("-3 dB at 1 Hz"));
+    }
+
+    void markerFollowsResize()
+    {
+        Plot plot;
+        plot.resize(600, 400);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setPoints(sealedCurve(driver(30, 50, 0.4), 40, 2));
+        plot.updateCutoffMarker();
+        const double before = topLevelItems<QGraphicsLineItem>(plot).first()->line().x1();
+
+        plot.resize(1000, 700);
+        QTRY_VERIFY(plot.viewport()->width() > 900);
+        const auto lines = topLevelItems<QGraphicsLineItem>(plot);
+        QCOMPARE(lines.size(), 1);
+        const QPointF expected =
+            plot.chart()->mapToPosition(QPointF(52.4807, 10.0), plot.getSeries());
+        QVERIFY(std::abs(lines.first()->line().x1() - expected.x()) < 0.5);
+        QVERIFY(lines.first()->line().x1() > before);
+    }
+};
+
+QTEST_MAIN(TestPlot)
+#include "tst_plot.moc"

@@ -1,0 +1,112 @@
+#include "bandpassbox.h"
+#include "portedbox.h"
+#include "projectfile.h"
+#include "projectproperties.h"
+#include "sealedbox.h"
+#include "speaker.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Runs the program itself, each time with a home directory of its own.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QProcessEnvironment environment(const QTemporaryDir &home)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LC_ALL", "C.UTF-8");
+        return env;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(QFile::exists(VENTARO_EXECUTABLE)); }
+
+    void commandLineOnly_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("exitCode");
+
+        QTest::newRow("version") << QStringList("--version") << "Ventaro 1.8.6 (stable)\n" << 0;
+        QTest::newRow("help") << QStringList("--help")
+                              << "Loudspeaker enclosure computation program." << 0;
+        QTest::newRow("unknown option") << QStringList("--frobnicate") << "" << 1;
+    }
+
+    // These end before any window exists: no database, save file or settings appear.
+    void commandLineOnly()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QFETCH(int, exitCode);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcess process;
+        process.setProcessEnvironment(environment(home));
+        process.start(VENTARO_EXECUTABLE, arguments);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+        if (arguments.first() == "--version")
+            QCOMPARE(printed, output);
+        else
+            QVERIFY2(printed.contains(output), qPrintable(printed));
+        QVERIFY(!QDir(home.filePath("data/Orvane")).exists());
+        QVERIFY(!QDir(home.filePath("config/Orvane")).exists());
+    }
+
+    // The project named on the command line is the one the window opens: opening it
+    // records it in the recent-file list of the settings.
+    void opensProjectArgument()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString project = home.filePath("some.vnp");
+        Speaker speaker;
+        speaker.setVendor("Acme");
+        speaker.setModel("W10");
+        speaker.setFs(30);
+        speaker.setVas(50);
+        speaker.setQts(0.4);
+        QVERIFY(ProjectFile::exportProject(project, ProjectProperties(), speaker, SealedBox(40),
+                                           PortedBox(), BandPassBox(), 2, 2));
+        const QByteArray before = [&] {
+            QFile f(project);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        QProcess process;
+        process.setProcessEnvironment(environment(home));
+        process.start(VENTARO_EXECUTABLE, {project});
+        QVERIFY(process.waitForStarted());
+        const QString config = home.filePath("config/Orvane/Ventaro.conf");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QSettings(config, QSettings::IniFormat).value("recentFileList").toStringList() ==
+                QStringList(project),
+            20000);
+        QCOMPARE(process.state(), QProcess::Running);
+        process.kill();
+        process.waitForFinished();
+
+        // Opening is not saving.
+        QFile f(project);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
