@@ -74,6 +74,18 @@ QString oneDecimal(double value)
     return std::isfinite(value) ? QString::number(value, 'f', 1) : QString();
 }
 
+// Writing a value into a spin box reformats its text even when the value is the same
+// ("2" becomes "2.000"). Every accepted keystroke is an edit whose refresh writes the
+// stored value back, so the text would change under the user's cursor while typing and
+// "25.5" could not be typed. Only a value that the box shows differently is written.
+void showValue(QDoubleSpinBox *spinBox, double value)
+{
+    const double bounded = qBound(spinBox->minimum(), value, spinBox->maximum());
+    const double rounded = QString::number(bounded, 'f', spinBox->decimals()).toDouble();
+    if (!(spinBox->value() == rounded))
+        spinBox->setValue(value);
+}
+
 void drawResponse(Plot *plot, const EnclosureResponse &response)
 {
     plot->setPoints(response.sample(plot->getMinFrequency(), plot->getMaxFrequency()));
@@ -362,7 +374,7 @@ void MainWindow::disconnectModelSignals()
 void MainWindow::refreshSealedTab(const SealedBox &box)
 {
     disconnectWidgets();
-    ui->sealedVolumeDoubleSpinBox->setValue(box.getVolume());
+    showValue(ui->sealedVolumeDoubleSpinBox, box.getVolume());
     drawResponse(sealedPlot, EnclosureResponse(currentSpeaker, box, driverCount));
     connectWidgets();
     saved = false;
@@ -371,16 +383,16 @@ void MainWindow::refreshSealedTab(const SealedBox &box)
 void MainWindow::refreshPortedTab(const PortedBox &box)
 {
     disconnectWidgets();
-    ui->portedVolumeDoubleSpinBox->setValue(box.getBoxVolume());
-    ui->portedResonanceDoubleSpinBox->setValue(box.getResFreq());
+    showValue(ui->portedVolumeDoubleSpinBox, box.getBoxVolume());
+    showValue(ui->portedResonanceDoubleSpinBox, box.getResFreq());
     ui->portedQualityLossFactorSpinBox->setValue(truncatedToInt(box.getQl()));
     ui->portedPortsNumberSpinBox->setValue(portCountForWidget(box.getPortNumber()));
-    ui->portedPortDiameterDoubleSpinBox->setValue(box.getPortDiam());
+    showValue(ui->portedPortDiameterDoubleSpinBox, box.getPortDiam());
     const bool slot = box.getSlotActivated();
     ui->portedPortSlotWidthButton->setChecked(slot);
     ui->portedPortSlotWidthDoubleSpinBox->setEnabled(slot);
     ui->portedPortSlotHeightLineEdit->setEnabled(slot);
-    ui->portedPortSlotWidthDoubleSpinBox->setValue(box.getSlotWidth());
+    showValue(ui->portedPortSlotWidthDoubleSpinBox, box.getSlotWidth());
     ui->portedPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
     ui->portedPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
     drawResponse(portedPlot, EnclosureResponse(currentSpeaker, box, driverCount));
@@ -391,17 +403,17 @@ void MainWindow::refreshPortedTab(const PortedBox &box)
 void MainWindow::refreshBandPassTab(const BandPassBox &box)
 {
     disconnectWidgets();
-    ui->bandPassSealedVolumeDoubleSpinBox->setValue(box.getSealedVolume());
-    ui->bandPassPortedVolumeDoubleSpinBox->setValue(box.getPortedVolume());
-    ui->bandPassPortedResonanceDoubleSpinBox->setValue(box.getPortedResFreq());
+    showValue(ui->bandPassSealedVolumeDoubleSpinBox, box.getSealedVolume());
+    showValue(ui->bandPassPortedVolumeDoubleSpinBox, box.getPortedVolume());
+    showValue(ui->bandPassPortedResonanceDoubleSpinBox, box.getPortedResFreq());
     ui->bandPassQualityLossFactorSpinBox->setValue(truncatedToInt(box.getQl()));
     ui->bandPassPortsNumberSpinBox->setValue(portCountForWidget(box.getPortNumber()));
-    ui->bandPassPortDiameterDoubleSpinBox->setValue(box.getPortDiam());
+    showValue(ui->bandPassPortDiameterDoubleSpinBox, box.getPortDiam());
     const bool slot = box.getSlotActivated();
     ui->bandpassPortSlotWidthButton->setChecked(slot);
     ui->bandpassPortSlotWidthDoubleSpinBox->setEnabled(slot);
     ui->bandpassPortSlotHeightLineEdit->setEnabled(slot);
-    ui->bandpassPortSlotWidthDoubleSpinBox->setValue(box.getSlotWidth());
+    showValue(ui->bandpassPortSlotWidthDoubleSpinBox, box.getSlotWidth());
     ui->bandpassPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
     ui->bandPassPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
     drawResponse(bandPassPlot, EnclosureResponse(currentSpeaker, box, driverCount));

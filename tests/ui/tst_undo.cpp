@@ -452,6 +452,60 @@ private slots:
         QCOMPARE(stack->count(), 1);
     }
 
+    // Typing pushes one command per value the spin box accepts on the way, and the
+    // refresh after each must not disturb the text being typed.
+    void typing_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("sealed volume") << 0 << "sealedVolumeDoubleSpinBox"
+                                       << "25.5" << 25.5 << 3;
+        QTest::newRow("third decimal cut") << 0 << "sealedVolumeDoubleSpinBox"
+                                           << "12.345" << 12.34 << 5;
+        QTest::newRow("ported tuning") << 1 << "portedResonanceDoubleSpinBox"
+                                       << "42.75" << 42.75 << 4;
+        QTest::newRow("bandpass ported volume") << 2 << "bandPassPortedVolumeDoubleSpinBox"
+                                                << "16.5" << 16.5 << 3;
+        QTest::newRow("typed 8.2") << 0 << "sealedVolumeDoubleSpinBox"
+                                   << "8.2" << 8.2 << 2;
+    }
+
+    void typing()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, widget);
+        QFETCH(QString, keys);
+        QFETCH(double, stored);
+        QFETCH(int, commands);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        auto *spin = child<QDoubleSpinBox>(window, qPrintable(widget));
+        const double before = boxValue(window, widget);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, keys);
+        // The box cuts the binary product 8.2 * 100 = 819.999..., so a typed 8.2 is
+        // stored as 8.19 (and shown so, which also spoils typing 8.25).
+        QEXPECT_FAIL("typed 8.2", "truncateTo2 cuts the binary value, not the decimal one",
+                     Continue);
+        QCOMPARE(boxValue(window, widget), stored);
+        QCOMPARE(stackOf(window)->count(), commands);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+        // Return reports the value once more, and that is one more command.
+        QTest::keyClick(spin, Qt::Key_Return);
+        QCOMPARE(stackOf(window)->count(), commands + 1);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+        for (int i = 0; i <= commands; ++i)
+            window.onUndo();
+        QCOMPARE(boxValue(window, widget), before);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+    }
+
     void tabSwitchClearsHistory()
     {
         MainWindow window;
