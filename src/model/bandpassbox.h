@@ -6,6 +6,9 @@
 
 #include <QMetaType>
 
+class QDomDocument;
+class QDomElement;
+
 // A fourth-order bandpass box: a sealed rear chamber and a ported front chamber.
 // The port operations act on the ported chamber; the system's own loss factor is
 // the one the response uses, the ported chamber's is only carried along.
@@ -45,6 +48,12 @@ public:
     }
     void updatePortLen() { portedChamber.updatePortLen(); }
     void updateSlotWidth() { portedChamber.updateSlotWidth(); }
+
+    // The box element type="bandpass" with both chambers, created in doc but not
+    // inserted anywhere.
+    QDomElement toDomElement(QDomDocument &doc) const;
+    // Reads the values as stored, untruncated; a box of another type is left as it is.
+    void fromDomElement(const QDomElement &elem);
 
     const SealedBox &getSealedChamber() const { return sealedChamber; }
     const PortedBox &getPortedChamber() const { return portedChamber; }

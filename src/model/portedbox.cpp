@@ -1,6 +1,11 @@
 #include "portedbox.h"
 
 #include "truncate.h"
+#include "xmltext.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QDomElement>
 
 #include <cmath>
 
@@ -9,6 +14,14 @@ namespace {
 const int portedBoxMetaType = qRegisterMetaType<PortedBox>("PortedBox");
 
 constexpr double pi = 3.141592653589793;
+
+// Base-10 unsigned integer; anything else (a sign, letters, beyond 32 bits) gives 0.
+unsigned int unsignedAttribute(const QDomElement &elem, const QString &name)
+{
+    bool ok = false;
+    const unsigned int value = elem.attribute(name).toUInt(&ok, 10);
+    return ok ? value : 0;
+}
 
 } // namespace
 
@@ -77,4 +90,45 @@ void PortedBox::updateSlotWidth()
 {
     if (width == 0.0)
         width = truncateTo2(std::sqrt(pi * diam * diam * 0.25));
+}
+
+QDomElement PortedBox::toDomElement(QDomDocument &doc) const
+{
+    QDomElement elem = doc.createElement(QStringLiteral("box"));
+    elem.setAttribute(QStringLiteral("type"), QStringLiteral("ported"));
+    elem.setAttribute(QStringLiteral("res"), XmlText::number(res));
+    elem.setAttribute(QStringLiteral("ql"), XmlText::number(ql));
+    elem.appendChild(chamber.toDomElement(doc));
+    QDomElement port = doc.createElement(QStringLiteral("port"));
+    port.setAttribute(QStringLiteral("num"), QString::number(num));
+    port.setAttribute(QStringLiteral("len"), XmlText::number(len));
+    port.setAttribute(QStringLiteral("diam"), XmlText::number(diam));
+    port.setAttribute(QStringLiteral("width"), XmlText::number(width));
+    port.setAttribute(QStringLiteral("slot"), slot ? QStringLiteral("1") : QStringLiteral("0"));
+    elem.appendChild(port);
+    return elem;
+}
+
+void PortedBox::fromDomElement(const QDomElement &elem)
+{
+    if (elem.tagName() != QLatin1String("box"))
+        qWarning() << "fromDomElement"
+                   << "wrong tag name while importing box!";
+    if (elem.attribute(QStringLiteral("type")) != QLatin1String("ported")) {
+        qWarning() << "fromDomElement"
+                   << "wrong box type! (not ported, giving up)";
+        return;
+    }
+    res = XmlText::toDouble(elem.attribute(QStringLiteral("res")), 0.0);
+    ql = XmlText::toDouble(elem.attribute(QStringLiteral("ql")), 7.0);
+    // A missing chamber hands the sealed reader a null element: it warns and keeps
+    // the volume.
+    chamber.fromDomElement(elem.elementsByTagName(QStringLiteral("box")).item(0).toElement());
+    // Without a port element every attribute below reads as absent: 0 and false.
+    const QDomElement port = elem.elementsByTagName(QStringLiteral("port")).item(0).toElement();
+    num = unsignedAttribute(port, QStringLiteral("num"));
+    len = XmlText::toDouble(port.attribute(QStringLiteral("len")), 0.0);
+    diam = XmlText::toDouble(port.attribute(QStringLiteral("diam")), 0.0);
+    width = XmlText::toDouble(port.attribute(QStringLiteral("width")), 0.0);
+    slot = unsignedAttribute(port, QStringLiteral("slot")) != 0;
 }

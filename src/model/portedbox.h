@@ -5,6 +5,9 @@
 
 #include <QMetaType>
 
+class QDomDocument;
+class QDomElement;
+
 // A vented box with one or more circular ports, optionally built as slots of the
 // same area. Volume in litres, tuning in Hz, port and slot sizes in centimetres;
 // these are kept truncated to hundredths, the loss factor and port count are not.
@@ -43,6 +46,13 @@ public:
     void updatePortDiam(double totalSd, double xmax);
     void updatePortLen();
     void updateSlotWidth();
+
+    // The box element type="ported" with its chamber and port, created in doc but not
+    // inserted anywhere.
+    QDomElement toDomElement(QDomDocument &doc) const;
+    // Reads the values as stored, untruncated, and recomputes nothing; a box of
+    // another type is left as it is.
+    void fromDomElement(const QDomElement &elem);
 
 private:
     SealedBox chamber;

@@ -4,6 +4,9 @@
 
 #include <QMetaType>
 
+class QDomDocument;
+class QDomElement;
+
 // A closed box. Volume in litres, kept truncated to hundredths.
 class SealedBox : public Box
 {
@@ -12,6 +15,11 @@ public:
 
     double getVolume() const { return volume; }
     void setVolume(double value);
+
+    // The box element type="sealed", created in doc but not inserted anywhere.
+    QDomElement toDomElement(QDomDocument &doc) const;
+    // Reads the values as stored, untruncated; a box of another type is left as it is.
+    void fromDomElement(const QDomElement &elem);
 
 private:
     double volume;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+
 class QDomDocument;
 class QIODevice;
 
@@ -10,6 +12,9 @@ class QIODevice;
 // users, and Qt's DOM expands internal entities, recurses on nesting and keeps
 // everything in memory; none of our files has a DTD internal subset, deep nesting
 // or a size anywhere near the caps, so such files are refused up front.
+// Qt's stream reader and DOM also compare the attribute names of one start tag
+// pairwise (a 1 MB tag of 100 000 attributes takes over half a minute), so element
+// and attribute counts are bounded on the raw bytes before any parser runs.
 class XmlGuard
 {
 public:
@@ -17,6 +22,9 @@ public:
     {
         qint64 maxBytes;
         int maxDepth;
+        int maxElements = std::numeric_limits<int>::max();
+        int maxAttributes = std::numeric_limits<int>::max();
+        int maxAttributesPerElement = 64;
     };
 
     enum class Verdict

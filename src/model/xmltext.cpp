@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 QString XmlText::number(double value)
 {
     return QString::number(value, 'g', 6);
@@ -11,7 +13,11 @@ double XmlText::toDouble(const QString &text, double fallback)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
-    return ok ? value : fallback;
+    // "nan", "inf" and overflowing exponents are not values a driver or a box can
+    // have; "-0" becomes 0.
+    if (!ok || !std::isfinite(value))
+        return fallback;
+    return value + 0.0;
 }
 
 namespace {

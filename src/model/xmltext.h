@@ -9,7 +9,8 @@ class XmlText
 public:
     // 'g' format, 6 significant digits, C locale: 27.5, 1.2e-05, 1.23457e+06.
     static QString number(double value);
-    // C-locale conversion; an empty or unreadable text gives fallback.
+    // C-locale conversion; an empty, unreadable or non-finite ("nan", "inf", "1e400")
+    // text gives fallback, so only finite numbers reach the model.
     static double toDouble(const QString &text, double fallback = 0.0);
     // Replaces characters an XML 1.0 document cannot hold (control characters other
     // than tab, line feed and carriage return, U+FFFE/U+FFFF, unpaired surrogates) by

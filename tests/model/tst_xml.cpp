@@ -8,6 +8,8 @@
 #include <QDomDocument>
 #include <QTest>
 
+#include <cmath>
+
 class TestXml : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,19 @@ private slots:
         QTest::newRow("deep and unclosed") << QByteArray("<a>").repeated(100000) << hostile;
         QTest::newRow("at depth limit")
             << QByteArray("<a>").repeated(32) + QByteArray("</a>").repeated(32) << safe;
+        QByteArray wide = "<a";
+        for (int i = 0; i < 65; ++i)
+            wide += " a" + QByteArray::number(i) + "='1'";
+        QTest::newRow("attributes in one element") << wide + "/>" << hostile;
+        QTest::newRow("attribute marks in values and comments")
+            << QByteArray("<a b='=====' c=\"> = = =\"><!-- = = <x y=1> --><![CDATA[ <z a=1 b=2> ]]>"
+                          "x = y</a>")
+            << safe;
+        QTest::newRow("too many elements")
+            << QByteArray("<a>") + QByteArray("<b/><!-- <c/> -->").repeated(101) + "</a>"
+            << hostile;
+        QTest::newRow("too many attributes")
+            << QByteArray("<a>") + QByteArray("<b x='1' y='2'/>").repeated(60) + "</a>" << hostile;
         QTest::newRow("too big") << QByteArray("<a>") + QByteArray(70000, 'x') + "</a>" << hostile;
     }
 
@@ -53,7 +68,7 @@ private slots:
     {
         QFETCH(QByteArray, xml);
         QFETCH(int, verdict);
-        const XmlGuard::Limits limits{65536, 32};
+        const XmlGuard::Limits limits{65536, 32, 101, 100, 64};
         QString reason;
         QCOMPARE(int(XmlGuard::inspect(xml, limits, &reason)), verdict);
         if (verdict != int(XmlGuard::Verdict::Safe))
@@ -172,6 +187,10 @@ private slots:
         QCOMPARE(XmlText::toDouble("", 7.0), 7.0);
         QCOMPARE(XmlText::toDouble("abc", 7.0), 7.0);
         QCOMPARE(XmlText::toDouble(" 2.5 "), 2.5);
+        for (const char *text : {"nan", "inf", "-inf", "1e400", "-1e400"})
+            QCOMPARE(XmlText::toDouble(text, 7.0), 7.0);
+        QVERIFY(!std::signbit(XmlText::toDouble("-0")));
+        QCOMPARE(XmlText::toDouble("1e-300", 7.0), 1e-300);
     }
 
     void cleaning()

@@ -1,0 +1,644 @@
+#include "bandpassbox.h"
+#include "portedbox.h"
+#include "projectfile.h"
+#include "projectproperties.h"
+#include "sealedbox.h"
+#include "speaker.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Everything a project file carries, set to values no reader default produces, so
+// that every field a read leaves alone is visible.
+struct Design
+{
+    ProjectProperties properties;
+    Speaker speaker;
+    SealedBox sealed{33.33};
+    PortedBox ported{3, 44.44, 55.55, 6.66, 7.77, 6.5};
+    BandPassBox bandPass{2, 11.11, 22.22, 66.66, 5.55, 4.44, 99.0};
+    int driverCount = -7;
+    int tabIndex = -7;
+
+    Design()
+    {
+        properties.setTitle(QStringLiteral("old title"));
+        properties.setNote(QStringLiteral("old note"));
+        speaker.setVendor(QStringLiteral("Keep"));
+        speaker.setModel(QStringLiteral("Me"));
+        speaker.setFs(31);
+        ported.setSlotWidth(8.88);
+        ported.setSlotActivated(true);
+        bandPass.setSlotWidth(3.33);
+    }
+
+    bool load(const QString &path, bool withCount = true, bool withTab = true)
+    {
+        return ProjectFile::importProject(properties, speaker, sealed, ported, bandPass,
+                                          withCount ? &driverCount : nullptr,
+                                          withTab ? &tabIndex : nullptr, path);
+    }
+
+    bool save(const QString &path) const
+    {
+        return ProjectFile::exportProject(path, properties, speaker, sealed, ported, bandPass,
+                                          driverCount, tabIndex);
+    }
+};
+
+// The shortest text that reads back as the same double: -0 and 0 differ.
+QString num(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+void addPorted(QMap<QString, QString> &map, const QString &prefix, const PortedBox &box)
+{
+    map[prefix + "volume"] = num(box.getBoxVolume());
+    map[prefix + "res"] = num(box.getResFreq());
+    map[prefix + "ql"] = num(box.getQl());
+    map[prefix + "num"] = QString::number(box.getPortNumber());
+    map[prefix + "len"] = num(box.getPortLen());
+    map[prefix + "diam"] = num(box.getPortDiam());
+    map[prefix + "width"] = num(box.getSlotWidth());
+    map[prefix + "slot"] = box.getSlotActivated() ? "1" : "0";
+}
+
+// Every value of a design as exact text (so that -0 and 0 differ).
+QMap<QString, QString> snapshot(const Design &d)
+{
+    QMap<QString, QString> map;
+    map["title"] = d.properties.getTitle();
+    map["note"] = d.properties.getNote();
+    map["vendor"] = d.speaker.getVendor();
+    map["model"] = d.speaker.getModel();
+    map["fs"] = num(d.speaker.getFs());
+    map["vas"] = num(d.speaker.getVas());
+    map["vc"] = QString::number(d.speaker.getVc());
+    map["sealed"] = num(d.sealed.getVolume());
+    addPorted(map, "p.", d.ported);
+    map["b.ql"] = num(d.bandPass.getQl());
+    map["b.sealed"] = num(d.bandPass.getSealedVolume());
+    addPorted(map, "b.p.", d.bandPass.getPortedChamber());
+    map["count"] = QString::number(d.driverCount);
+    map["tab"] = QString::number(d.tabIndex);
+    return map;
+}
+
+// The snapshot of a fresh Design with the given "key=value" changes applied.
+QMap<QString, QString> expectedSnapshot(const QStringList &changes)
+{
+    QMap<QString, QString> map = snapshot(Design());
+    for (const QString &change : changes) {
+        const qsizetype eq = change.indexOf(u'=');
+        Q_ASSERT(eq > 0 && map.contains(change.left(eq)));
+        map[change.left(eq)] = change.mid(eq + 1);
+    }
+    return map;
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The design of the reference file in the test data.
+Design referenceDesign()
+{
+    Design d;
+    d.properties.setTitle(QStringLiteral("Garage sub & <friends>"));
+    d.properties.setNote(QStringLiteral("Two drivers, \"push-push\".\nSecond line"));
+    d.speaker = Speaker();
+    d.speaker.setVendor(QStringLiteral("Orvane"));
+    d.speaker.setModel(QStringLiteral("W8 \"Pro\""));
+    d.speaker.setFs(27.5);
+    d.speaker.setVas(123.456789);
+    d.speaker.setRe(5.6);
+    d.speaker.setQts(0.38);
+    d.speaker.setSd(0.0214);
+    d.speaker.setXmax(6);
+    d.speaker.setZ(8);
+    d.speaker.setLe(0.000012);
+    d.speaker.setQms(4.1);
+    d.speaker.setQes(0.42);
+    d.speaker.setSpl(88.5);
+    d.speaker.setPe(1234567);
+    d.speaker.setBl(9.87);
+    d.speaker.setDia(0.185);
+    d.speaker.setVc(2);
+    d.sealed = SealedBox(40);
+    d.ported = PortedBox(2, 60.5, 28.25, 7.5, 20.5, 7.123456789);
+    d.ported.setSlotWidth(6.25);
+    d.ported.setSlotActivated(true);
+    d.bandPass = BandPassBox(1, 20, 15, 60, 5.25, 3.5, 10000);
+    d.driverCount = 2;
+    d.tabIndex = 1;
+    return d;
+}
+
+QString dataFile(const QString &name)
+{
+    return QStringLiteral(VENTARO_TEST_DATA "/") + name;
+}
+
+} // namespace
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(dir.isValid());
+    }
+
+    void saveFilePath()
+    {
+        const QString dataDir =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QVERIFY(!dataDir.isEmpty());
+        QDir(dataDir).removeRecursively();
+        QCOMPARE(ProjectFile::saveFilePath(), dataDir + "/ventaro_save.xml");
+        QVERIFY(QDir(dataDir).exists());
+
+        ProjectFile::setSaveFilePath(path("chosen.vnp"));
+        QCOMPARE(ProjectFile::saveFilePath(), path("chosen.vnp"));
+        const Design d = referenceDesign();
+        QVERIFY(ProjectFile::saveProject(d.properties, d.speaker, d.sealed, d.ported, d.bandPass,
+                                         d.driverCount, d.tabIndex));
+        QCOMPARE(readFile(path("chosen.vnp")), readFile(dataFile("reference.vnp")));
+
+        ProjectFile::setSaveFilePath(QString());
+        QCOMPARE(ProjectFile::saveFilePath(), dataDir + "/ventaro_save.xml");
+    }
+
+    // The exact bytes: DOCTYPE, no declaration, one space per level, children in order.
+    void referenceFile()
+    {
+        QVERIFY(referenceDesign().save(path("reference.vnp")));
+        QCOMPARE(readFile(path("reference.vnp")), readFile(dataFile("reference.vnp")));
+
+        Design d;
+        QVERIFY(d.load(dataFile("reference.vnp")));
+        QVERIFY(d.save(path("again.vnp")));
+        QCOMPARE(readFile(path("again.vnp")), readFile(dataFile("reference.vnp")));
+    }
+
+    // Whatever order the reader accepted, the writer emits its own.
+    void writerOrder()
+    {
+        const QByteArray shuffled = "<project>\n"
+                                    "<properties><note>n</note><title>t</title></properties>"
+                                    "<state tab='2'/><layout sibling='3'/>"
+                                    "<box type='bandpass'/><box type='ported'/>"
+                                    "<box type='sealed' volume='1'/><speaker vendor='v'/>"
+                                    "</project>";
+        QVERIFY(writeFile(path("shuffled.vnp"), shuffled));
+        Design d;
+        QTest::ignoreMessage(QtWarningMsg, "fromDomElement wrong tag name while importing box!");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "fromDomElement wrong box type! (not sealed, giving up)");
+        QVERIFY(d.load(path("shuffled.vnp")));
+        QVERIFY(d.save(path("ordered.vnp")));
+        QDomDocument doc;
+        QVERIFY(doc.setContent(readFile(path("ordered.vnp"))));
+        QCOMPARE(doc.doctype().name(), QStringLiteral("VentaroProject"));
+        QStringList order;
+        for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
+             e = e.nextSiblingElement())
+            order << e.tagName() + e.attribute("type");
+        QCOMPARE(order, QStringList({"speaker", "boxsealed", "boxported", "boxbandpass", "layout",
+                                     "state", "properties"}));
+    }
+
+    // Every number comes back to 6 significant digits; values are read untruncated.
+    void numbersRoundTrip()
+    {
+        const QByteArray file = "<project><speaker vendor='a' model='b' fs='27.123456789'"
+                                " vas='123.456789' sd='1.23456789e-05' vc='3'/>"
+                                "<box type='sealed' volume='12.345678'/>"
+                                "<box type='ported' res='28.987654' ql='7.123456789'>"
+                                "<box type='sealed' volume='1234567.8'/>"
+                                "<port num='4' len='20.135' diam='7.55555' width='6.666666'"
+                                " slot='1'/></box>"
+                                "<box type='bandpass' ql='12345.678'>"
+                                "<box type='sealed' volume='0.000123456789'/>"
+                                "<box type='ported' res='60.0000001'/></box>"
+                                "<layout sibling='12'/><state tab='2'/></project>";
+        QVERIFY(writeFile(path("numbers.vnp"), file));
+        Design d;
+        QTest::ignoreMessage(QtWarningMsg, "fromDomElement wrong tag name while importing box!");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "fromDomElement wrong box type! (not sealed, giving up)");
+        QVERIFY(d.load(path("numbers.vnp")));
+        QCOMPARE(d.sealed.getVolume(), 12.345678); // as read, not cut to hundredths
+        QVERIFY(d.save(path("numbers2.vnp")));
+        Design e;
+        QVERIFY(e.load(path("numbers2.vnp")));
+        const QMap<QString, QString> expected =
+            expectedSnapshot({"title=",        "note=",          "vendor=a",
+                              "model=b",       "fs=27.1235",     "vas=123.457",
+                              "vc=3",          "sealed=12.3457", "p.volume=1234570",
+                              "p.res=28.9877", "p.ql=7.12346",   "p.num=4",
+                              "p.len=20.135",  "p.diam=7.55555", "p.width=6.66667",
+                              "p.slot=1",      "b.ql=12345.7",   "b.sealed=0.000123457",
+                              "b.p.res=60",    "b.p.ql=7",       "b.p.volume=22.22",
+                              "b.p.num=0",     "b.p.len=0",      "b.p.diam=0",
+                              "b.p.width=0",   "b.p.slot=0",     "count=12",
+                              "tab=2"});
+        QCOMPARE(snapshot(e), expected);
+        QCOMPARE(e.speaker.getSd(), 1.23457e-05);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readBack");
+        const QString replacement(QChar(QChar::ReplacementCharacter));
+        QTest::newRow("plain") << "Garage sub"
+                               << "Garage sub";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("markup") << "a < b && c > d ]]> \"q\" 'a'"
+                                << "a < b && c > d ]]> \"q\" 'a'";
+        QTest::newRow("line ends") << "one\ntwo\r\nthree\rfour\tend"
+                                   << "one\ntwo\r\nthree\rfour\tend";
+        QTest::newRow("outer blanks") << "  padded  \n"
+                                      << "  padded  \n";
+        QTest::newRow("blanks only") << " \n\t \r\n "
+                                     << "";
+        QTest::newRow("non-latin")
+            << QString::fromUtf8("Tür ω 低音 🔊") << QString::fromUtf8("Tür ω 低音 🔊");
+        QTest::newRow("nul") << QString("a") + QChar(0) + "b"
+                             << "a" + replacement + "b";
+        QTest::newRow("control") << QString("x\x01\x08\x0b\x0c\x1f")
+                                 << "x" + replacement.repeated(5);
+        QTest::newRow("escape") << QString("\x1b[0m") << replacement + "[0m";
+        QTest::newRow("noncharacters")
+            << QString(QChar(0xFFFE)) + QChar(0xFFFF) << replacement + replacement;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" << replacement + "x";
+    }
+
+    // The program never writes a file its own reader refuses.
+    void texts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, readBack);
+        Design d = referenceDesign();
+        d.properties.setTitle(text);
+        d.properties.setNote(text + text);
+        d.speaker.setVendor("V" + text);
+        d.speaker.setModel("M" + text);
+        QVERIFY(d.save(path("text.vnp")));
+        Design e;
+        QVERIFY(e.load(path("text.vnp")));
+        QCOMPARE(e.properties.getTitle(), readBack);
+        QCOMPARE(e.properties.getNote(), readBack.isEmpty() ? QString() : readBack + readBack);
+        // Attribute values keep their blanks: only text nodes made of nothing else vanish.
+        const QString cleaned = readBack.isEmpty() ? text : readBack;
+        QCOMPARE(e.speaker.getVendor(), "V" + cleaned);
+        QCOMPARE(e.speaker.getModel(), "M" + cleaned);
+    }
+
+    void reader_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("warnings");
+        const QStringList none;
+        const QStringList defaults{"title=", "note=", "count=1", "tab=0"};
+        const QString unknown = "importProject unrecognized box type";
+
+        QTest::newRow("empty project") << QByteArray("<project/>") << defaults << none;
+        QTest::newRow("own doctype")
+            << QByteArray("<!DOCTYPE VentaroProject>\n<project/>") << defaults << none;
+        QTest::newRow("other root")
+            << QByteArray("<design><layout sibling='4'/><box type='sealed' volume='5'/></design>")
+            << defaults << none;
+        QTest::newRow("sealed") << QByteArray(
+                                       "<project><box type='sealed' volume='12.3456'/></project>")
+                                << (defaults + QStringList{"sealed=12.3456"}) << none;
+        QTest::newRow("decimal comma")
+            << QByteArray("<project><box type='sealed' volume='12,5'/></project>")
+            << (defaults + QStringList{"sealed=0"}) << none;
+        QTest::newRow("ported without ql or port")
+            << QByteArray("<project><box type='ported' res='30'><box type='sealed' volume='50'/>"
+                          "</box></project>")
+            << (defaults + QStringList{"p.res=30", "p.ql=7", "p.volume=50", "p.num=0", "p.len=0",
+                                       "p.diam=0", "p.width=0", "p.slot=0"})
+            << none;
+        QTest::newRow("ported without chamber")
+            << QByteArray("<project><box type='ported' res='30' ql='5'>"
+                          "<port num='2' len='1' diam='2' width='3' slot='7'/></box></project>")
+            << (defaults + QStringList{"p.res=30", "p.ql=5", "p.num=2", "p.len=1", "p.diam=2",
+                                       "p.width=3", "p.slot=1"})
+            << QStringList{"fromDomElement wrong tag name while importing box!",
+                           "fromDomElement wrong box type! (not sealed, giving up)"};
+        QTest::newRow("bandpass without ql")
+            << QByteArray("<project><box type='bandpass'><box type='horn' volume='1'/>"
+                          "<box type='ported' res='40' ql='3'/><box type='sealed' volume='9'/>"
+                          "</box></project>")
+            << (defaults + QStringList{"b.ql=10000", "b.sealed=9", "b.p.res=40", "b.p.ql=3",
+                                       "b.p.num=0", "b.p.len=0", "b.p.diam=0", "b.p.width=0",
+                                       "b.p.slot=0"})
+            << QStringList{"fromDomElement wrong tag name while importing box!",
+                           "fromDomElement wrong box type! (not sealed, giving up)"};
+        QTest::newRow("unknown kinds between known ones")
+            << QByteArray("<project><box type='sealed' volume='1'/><box type='Ported' res='9'/>"
+                          "<box/><box type='sealed' volume='2'/></project>")
+            << (defaults + QStringList{"sealed=2"}) << QStringList{unknown, unknown};
+        QTest::newRow("chamber is the first box below")
+            << QByteArray("<project><box type='ported' res='31'><chamber type='sealed' "
+                          "volume='3'/><box type='sealed' volume='8'/></box></project>")
+            << (defaults + QStringList{"p.res=31", "p.ql=7", "p.volume=8", "p.num=0", "p.len=0",
+                                       "p.diam=0", "p.width=0", "p.slot=0"})
+            << none;
+        QTest::newRow("speaker anywhere")
+            << QByteArray("<project><x><speaker vendor='A' model='B' fs='20'/></x>"
+                          "<speaker vendor='C' model='D'/></project>")
+            << (defaults + QStringList{"vendor=A", "model=B", "fs=20"}) << none;
+        QTest::newRow("sibling letters")
+            << QByteArray("<project><layout sibling='two'/><layout sibling='5'/></project>")
+            << QStringList{"title=", "note=", "count=0", "tab=0"} << none;
+        QTest::newRow("no sibling")
+            << QByteArray("<project><layout/><state/></project>") << defaults << none;
+        QTest::newRow("sibling beyond 32 bits")
+            << QByteArray("<project><layout sibling='2147483648'/><state tab='-2147483648'/>"
+                          "</project>")
+            << QStringList{"title=", "note=", "count=0", "tab=-2147483648"} << none;
+        QTest::newRow("integers not base 10")
+            << QByteArray("<project><layout sibling='0x10'/><state tab='1e1'/></project>")
+            << QStringList{"title=", "note=", "count=0", "tab=0"} << none;
+        QTest::newRow("grouped integer")
+            << QByteArray("<project><layout sibling='1,000'/><state tab=' 2 '/></project>")
+            << QStringList{"title=", "note=", "count=0", "tab=2"} << none;
+        QTest::newRow("properties")
+            << QByteArray("<project><properties><x><title>T <b>bold</b></title></x>"
+                          "<note>first</note><note>second</note></properties></project>")
+            << QStringList{"title=T bold", "note=first", "count=1", "tab=0"} << none;
+        QTest::newRow("properties without note")
+            << QByteArray("<project><properties><title>T</title></properties></project>")
+            << QStringList{"title=T", "note=", "count=1", "tab=0"} << none;
+        QTest::newRow("later box wins")
+            << QByteArray("<project><box type='sealed' volume='1'/><box type='sealed' "
+                          "volume='2'/></project>")
+            << (defaults + QStringList{"sealed=2"}) << none;
+        QTest::newRow("non-finite numbers")
+            << QByteArray("<project><box type='sealed' volume='nan'/>"
+                          "<box type='ported' res='inf' ql='-inf'><box type='sealed' volume='NaN'/>"
+                          "<port num='-1' len='1e400' diam='-1e400' width='1e-400' slot='-1'/>"
+                          "</box><box type='bandpass' ql='nan'><box type='sealed' volume='inf'/>"
+                          "</box></project>")
+            << (defaults + QStringList{"sealed=0", "p.res=0", "p.ql=7", "p.volume=0", "p.num=0",
+                                       "p.len=0", "p.diam=0", "p.width=0", "p.slot=0", "b.ql=10000",
+                                       "b.sealed=0"})
+            << none;
+        QTest::newRow("negative zero and huge")
+            << QByteArray("<project><box type='sealed' volume='-0'/>"
+                          "<box type='ported' res='-0.0' ql='1e300'><box type='sealed' "
+                          "volume='-1e300'/><port num='4294967295' len='-0' diam='1e308' "
+                          "width='2.5e-300' slot='4294967296'/></box></project>")
+            << (defaults + QStringList{"sealed=0", "p.res=0", "p.ql=1e+300", "p.volume=-1e+300",
+                                       "p.num=4294967295", "p.len=0", "p.diam=1e+308",
+                                       "p.width=2.5e-300", "p.slot=0"})
+            << none;
+    }
+
+    // What the reader makes of each document, every other value untouched.
+    void reader()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, warnings);
+        QVERIFY(writeFile(path("reader.vnp"), xml));
+        for (const QString &warning : warnings)
+            QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+        Design d;
+        QVERIFY(d.load(path("reader.vnp")));
+        QCOMPARE(snapshot(d), expectedSnapshot(changes));
+    }
+
+    // Without the integer outputs their elements are not read.
+    void optionalOutputs()
+    {
+        QVERIFY(writeFile(path("optional.vnp"), "<project><layout sibling='3'/><state tab='2'/>"
+                                                "<box type='sealed' volume='4'/></project>"));
+        Design d;
+        QVERIFY(d.load(path("optional.vnp"), false, true));
+        QCOMPARE(d.driverCount, -7);
+        QCOMPARE(d.tabIndex, 2);
+        Design e;
+        QVERIFY(e.load(path("optional.vnp"), true, false));
+        QCOMPARE(e.driverCount, 3);
+        QCOMPARE(e.tabIndex, -7);
+        QCOMPARE(e.sealed.getVolume(), 4.0);
+    }
+
+    void boxElements()
+    {
+        QDomDocument doc;
+        const BandPassBox bandPass = referenceDesign().bandPass;
+        const QDomElement elem = bandPass.toDomElement(doc);
+        QVERIFY(elem.parentNode().isNull());
+        QCOMPARE(elem.tagName(), QStringLiteral("box"));
+
+        // A reader given another kind warns and keeps its box.
+        SealedBox sealed(5);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "fromDomElement wrong box type! (not sealed, giving up)");
+        sealed.fromDomElement(elem);
+        QCOMPARE(sealed.getVolume(), 5.0);
+        PortedBox ported(2, 30, 40);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "fromDomElement wrong box type! (not ported, giving up)");
+        ported.fromDomElement(elem);
+        QCOMPARE(ported.getResFreq(), 40.0);
+        BandPassBox other(1, 1, 1, 1);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "fromDomElement wrong box type! (not bandpass, giving up)");
+        other.fromDomElement(ported.toDomElement(doc));
+        QCOMPARE(other.getQl(), 10000.0);
+
+        // A wrong tag name only warns.
+        QDomElement renamed = SealedBox(7.25).toDomElement(doc);
+        renamed.setTagName("crate");
+        QTest::ignoreMessage(QtWarningMsg, "fromDomElement wrong tag name while importing box!");
+        sealed.fromDomElement(renamed);
+        QCOMPARE(sealed.getVolume(), 7.25);
+
+        other.fromDomElement(elem);
+        QCOMPARE(other.getSealedVolume(), 20.0);
+        QCOMPARE(other.getPortedVolume(), 15.0);
+        QCOMPARE(other.getPortedResFreq(), 60.0);
+        QCOMPARE(other.getPortDiam(), 5.25);
+        QCOMPARE(other.getPortLen(), 3.5);
+    }
+
+    void unreadable_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("missing") << "does-not-exist.vnp";
+        QTest::newRow("directory") << ".";
+    }
+
+    void unreadable()
+    {
+        QFETCH(QString, file);
+        Design d;
+        QVERIFY(!d.load(path(file)));
+        QCOMPARE(snapshot(d), snapshot(Design()));
+    }
+
+    void hostile_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<bool>("warns");
+        QTest::addColumn<QStringList>("changes");
+        const QStringList none;
+
+        QByteArray laughs = "<!DOCTYPE project [<!ENTITY l0 \"ha\">";
+        for (int i = 1; i < 10; ++i)
+            laughs += QByteArray("<!ENTITY l%1 \"").replace("%1", QByteArray::number(i)) +
+                      QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        laughs += "]><project><properties><note>&l9;</note></properties></project>";
+        QTest::newRow("billion laughs") << laughs << false << true << none;
+
+        QTest::newRow("wide entity")
+            << QByteArray("<!DOCTYPE project [<!ENTITY e \"" + QByteArray(4000, 'x') +
+                          "\">]><project><properties><note>" + QByteArray("&e;").repeated(100000) +
+                          "</note></properties></project>")
+            << false << true << none;
+        QTest::newRow("external entity")
+            << QByteArray("<!DOCTYPE project [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                          "<project><properties><title>&x;</title></properties></project>")
+            << false << true << none;
+        QTest::newRow("attribute defaults")
+            << QByteArray("<!DOCTYPE project [<!ATTLIST layout sibling CDATA \"99\">]>"
+                          "<project><layout/></project>")
+            << false << true << none;
+        QTest::newRow("deep nesting")
+            << QByteArray("<project>" + QByteArray("<a>").repeated(100000) +
+                          QByteArray("</a>").repeated(100000) + "</project>")
+            << false << true << none;
+        QTest::newRow("50 MB attribute")
+            << QByteArray("<project><properties><title t=\"" + QByteArray(50 << 20, 'x') +
+                          "\"/></properties></project>")
+            << false << true << none;
+        QTest::newRow("many elements")
+            << QByteArray("<project>" + QByteArray("<a/>").repeated(500000) + "</project>") << false
+            << true << none;
+        QTest::newRow("many attributes") << [] {
+            QByteArray tag = "<project><properties><title";
+            for (int i = 0; i < 30000; ++i)
+                tag += " a" + QByteArray::number(i) + "=''";
+            return tag + "/></properties></project>";
+        }() << false << true << none;
+        QTest::newRow("many attributes over many elements")
+            << QByteArray("<project>" + QByteArray("<a x='1' y=\"2\" z = '3'/>").repeated(2000) +
+                          "</project>")
+            << false << true << none;
+        QTest::newRow("many unknown boxes")
+            << QByteArray("<project>" + QByteArray("<box/>").repeated(5000) + "</project>") << false
+            << true << none;
+        QTest::newRow("external DTD id")
+            << QByteArray("<!DOCTYPE project SYSTEM \"file:///etc/passwd\"><project>"
+                          "<layout sibling='3'/></project>")
+            << true << false << QStringList{"title=", "note=", "count=3", "tab=0"};
+        QTest::newRow("undeclared entity")
+            << QByteArray("<project><properties><title>&x;</title></properties></project>") << false
+            << false << none;
+        QTest::newRow("raw control character")
+            << QByteArray("<project><properties><title>a\x01z</title></properties></project>")
+            << false << false << none;
+        QTest::newRow("truncated")
+            << readFile(dataFile("reference.vnp")).chopped(20) << false << false << none;
+        QTest::newRow("empty file") << QByteArray() << false << false << none;
+        QTest::newRow("binary") << QByteArray("\x7f"
+                                              "ELF\x02\x01\x01\0\0\0",
+                                              10)
+                                << false << false << none;
+        QTest::newRow("long note with markup-like text")
+            << QByteArray("<project><properties><note>" +
+                          QByteArray("a = \"b\" &lt;br> ").repeated(200000) +
+                          "</note></properties><layout sibling='3'/></project>")
+            << true << false
+            << QStringList{"title=", "note=" + QString("a = \"b\" <br> ").repeated(200000),
+                           "count=3", "tab=0"};
+    }
+
+    // Refused files change nothing; the few accepted ones read with defaults.
+    void hostile()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, loads);
+        QFETCH(bool, warns);
+        QFETCH(QStringList, changes);
+        QVERIFY(writeFile(path("hostile.vnp"), xml));
+        xml.clear();
+        if (warns)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^importProject "));
+        Design d;
+        QCOMPARE(d.load(path("hostile.vnp")), loads);
+        QCOMPARE(snapshot(d), loads ? expectedSnapshot(changes) : snapshot(Design()));
+    }
+
+    // A save that cannot complete (here: the file size limit, as on a full disk)
+    // leaves the previous file byte for byte.
+    void failedSaveKeepsOldFile()
+    {
+        const QString file = path("full.vnp");
+        QVERIFY(referenceDesign().save(file));
+        const QByteArray before = readFile(file);
+
+        Design big = referenceDesign();
+        big.properties.setNote(QString(64 * 1024, u'n'));
+
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = saved;
+        limit.rlim_cur = 16 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool result = big.save(file);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!result);
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(QDir(dir.path()).entryList({"full.vnp*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"full.vnp"});
+        QVERIFY(big.save(file));
+        QVERIFY(readFile(file).size() > 64 * 1024);
+
+        QVERIFY(!referenceDesign().save(path("no-such-dir/x.vnp")));
+        QVERIFY(!QFile::exists(path("no-such-dir")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"
