@@ -1,0 +1,150 @@
+#include "benchdatabase.h"
+#include "mainwindow.h"
+#include "paintcounter.h"
+#include "plot.h"
+#include "projectfile.h"
+#include "speakerdatabase.h"
+
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The window's refreshes with the database the program ships and with a large one.
+class BenchMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void databaseRows()
+    {
+        QTest::addColumn<int>("drivers");
+        QTest::newRow("packaged database") << 0;
+        QTest::newRow("20000 drivers") << 20000;
+    }
+
+    QTemporaryDir cache;
+
+    // Generates the large database once and copies it in for each row that needs it.
+    bool prepare(int drivers)
+    {
+        const QString path = SpeakerDatabase::userDatabasePath();
+        bool ok = false;
+        if (drivers == 0) {
+            ok = BenchDatabase::writePackaged(path);
+        } else {
+            const QString generated = cache.filePath(QString::number(drivers) + ".xml");
+            ok = (QFile::exists(generated) || BenchDatabase::writeGenerated(generated, drivers)) &&
+                 (!QFile::exists(path) || QFile::remove(path)) && QFile::copy(generated, path);
+            QFile copy(path);
+            ok = ok && copy.open(QIODevice::ReadWrite) &&
+                 copy.setFileTime(QDateTime::currentDateTime().addDays(1),
+                                  QFileDevice::FileModificationTime);
+        }
+        ProjectFile::setSaveFilePath(
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+            "/no_such_save.xml");
+        return ok;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName("Orvane");
+        QCoreApplication::setApplicationName("Ventaro");
+    }
+
+    void construction_data() { databaseRows(); }
+
+    // Building the window: database start-up step, lists, first driver, three curves.
+    void construction()
+    {
+        QFETCH(int, drivers);
+        if (!prepare(drivers))
+            QSKIP("no database to measure with");
+        QBENCHMARK_ONCE
+        {
+            MainWindow window;
+        }
+    }
+
+    void editToPaintedChart_data() { databaseRows(); }
+
+    // A new sealed box reaches the window (as an alignment announces it) and the chart
+    // is repainted.
+    void editToPaintedChart()
+    {
+        QFETCH(int, drivers);
+        if (!prepare(drivers))
+            QSKIP("no database to measure with");
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Plot *plot = window.findChild<Plot *>("sealedPlot");
+        PaintCounter paints;
+        plot->viewport()->installEventFilter(&paints);
+        double volume = 40;
+        int iterations = 0;
+        QBENCHMARK
+        {
+            volume = volume == 40 ? 41 : 40;
+            emit window.currentSealedBoxChanged(SealedBox(volume));
+            QCoreApplication::processEvents();
+            ++iterations;
+        }
+        QVERIFY(paints.count >= iterations);
+    }
+
+    void driverChange_data() { databaseRows(); }
+
+    // A new current driver: value labels, three tab refreshes, repaint of the shown one.
+    void driverChange()
+    {
+        QFETCH(int, drivers);
+        if (!prepare(drivers))
+            QSKIP("no database to measure with");
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList vendors = SpeakerDatabase::vendors();
+        QVERIFY(!vendors.isEmpty());
+        const QStringList models = SpeakerDatabase::modelsOfVendor(vendors.last());
+        const Speaker a = SpeakerDatabase::findSpeaker(vendors.last(), models.first());
+        const Speaker b = SpeakerDatabase::findSpeaker(vendors.last(), models.last());
+        QVERIFY(a.isValid() && b.isValid());
+        PaintCounter paints;
+        window.findChild<Plot *>("sealedPlot")->viewport()->installEventFilter(&paints);
+        bool flip = false;
+        int iterations = 0;
+        QBENCHMARK
+        {
+            window.setCurrentSpeaker(flip ? a : b);
+            QCoreApplication::processEvents();
+            flip = !flip;
+            ++iterations;
+        }
+        QVERIFY(paints.count >= iterations);
+    }
+
+    void driverLookup_data() { databaseRows(); }
+
+    // What a model pick asks the database before the window refreshes (the database's
+    // own cost, outside the window).
+    void driverLookup()
+    {
+        QFETCH(int, drivers);
+        if (!prepare(drivers))
+            QSKIP("no database to measure with");
+        const QStringList vendors = SpeakerDatabase::vendors();
+        QVERIFY(!vendors.isEmpty());
+        const QString model = SpeakerDatabase::modelsOfVendor(vendors.last()).last();
+        QBENCHMARK
+        {
+            QVERIFY(SpeakerDatabase::findSpeaker(vendors.last(), model).isValid());
+        }
+    }
+};
+
+QTEST_MAIN(BenchMainWindow)
+#include "bench_mainwindow.moc"
