@@ -12,10 +12,22 @@
 // directory), its merge with the database installed with the program, and the queries
 // and edits the rest of the program uses. A driver is identified by its vendor and
 // model texts, compared exactly (the start-up merge alone ignores letter case).
+//
+// Queries are answered from an in-memory copy of the user file, read again whenever
+// the file's size, modification time or inode changes; edits rewrite the whole file
+// atomically and then update the copy. A user file that exists but cannot be read
+// (damaged, refused as hostile, unreadable) is never rewritten: queries get what
+// could be read from it, edits and the merge leave it alone, userDatabaseProblem()
+// says why. GUI thread only.
 namespace SpeakerDatabase {
 
 QString userDatabasePath();
 QString packagedDatabasePath();
+// The places looked at for the packaged database, in order: the install data
+// directory, then "./ventaro_db.xml" and "../ventaro/ventaro_db.xml" relative to the
+// working directory. Tests point them elsewhere; an empty list restores the defaults.
+QStringList packagedDatabaseCandidates();
+void setPackagedDatabaseCandidates(const QStringList &candidates);
 bool userDatabaseExists();
 QDateTime userDatabaseTime();
 QDateTime packagedDatabaseTime();

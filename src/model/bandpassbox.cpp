@@ -29,14 +29,8 @@ QDomElement BandPassBox::toDomElement(QDomDocument &doc) const
 
 void BandPassBox::fromDomElement(const QDomElement &elem)
 {
-    if (elem.tagName() != QLatin1String("box"))
-        qWarning() << "fromDomElement"
-                   << "wrong tag name while importing box!";
-    if (elem.attribute(QStringLiteral("type")) != QLatin1String("bandpass")) {
-        qWarning() << "fromDomElement"
-                   << "wrong box type! (not bandpass, giving up)";
+    if (!acceptsElement(elem, QStringLiteral("bandpass")))
         return;
-    }
     ql = XmlText::toDouble(elem.attribute(QStringLiteral("ql")), 10000.0);
     for (QDomElement child = elem.firstChildElement(QStringLiteral("box")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("box"))) {

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QString>
+
+class QDomElement;
+
 // Common base of the three enclosure kinds. Boxes are values and are never deleted
 // through a Box reference, hence the protected, non-virtual destructor.
 class Box
 {
 protected:
+    // Checks a "box" element before a kind reads it: warns about a wrong tag name and
+    // goes on; on a type other than the kind's own, warns and returns false.
+    static bool acceptsElement(const QDomElement &elem, const QString &type);
+
     Box() = default;
     Box(const Box &) = default;
     Box(Box &&) = default;

@@ -111,14 +111,8 @@ QDomElement PortedBox::toDomElement(QDomDocument &doc) const
 
 void PortedBox::fromDomElement(const QDomElement &elem)
 {
-    if (elem.tagName() != QLatin1String("box"))
-        qWarning() << "fromDomElement"
-                   << "wrong tag name while importing box!";
-    if (elem.attribute(QStringLiteral("type")) != QLatin1String("ported")) {
-        qWarning() << "fromDomElement"
-                   << "wrong box type! (not ported, giving up)";
+    if (!acceptsElement(elem, QStringLiteral("ported")))
         return;
-    }
     res = XmlText::toDouble(elem.attribute(QStringLiteral("res")), 0.0);
     ql = XmlText::toDouble(elem.attribute(QStringLiteral("ql")), 7.0);
     // A missing chamber hands the sealed reader a null element: it warns and keeps

@@ -30,13 +30,7 @@ QDomElement SealedBox::toDomElement(QDomDocument &doc) const
 
 void SealedBox::fromDomElement(const QDomElement &elem)
 {
-    if (elem.tagName() != QLatin1String("box"))
-        qWarning() << "fromDomElement"
-                   << "wrong tag name while importing box!";
-    if (elem.attribute(QStringLiteral("type")) != QLatin1String("sealed")) {
-        qWarning() << "fromDomElement"
-                   << "wrong box type! (not sealed, giving up)";
+    if (!acceptsElement(elem, QStringLiteral("sealed")))
         return;
-    }
     volume = XmlText::toDouble(elem.attribute(QStringLiteral("volume")), 0.0);
 }

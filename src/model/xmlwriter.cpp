@@ -2,7 +2,7 @@
 
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
-#include <QHash>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -10,72 +10,24 @@
 namespace {
 
 // The order in which Speaker, the boxes and the project writer set their attributes.
-const QStringList &knownAttributeOrder()
-{
-    static const QStringList order{
-        QStringLiteral("vendor"), QStringLiteral("model"), QStringLiteral("fs"),
-        QStringLiteral("vas"),    QStringLiteral("re"),    QStringLiteral("qts"),
-        QStringLiteral("sd"),     QStringLiteral("xmax"),  QStringLiteral("z"),
-        QStringLiteral("le"),     QStringLiteral("qms"),   QStringLiteral("qes"),
-        QStringLiteral("spl"),    QStringLiteral("pe"),    QStringLiteral("bl"),
-        QStringLiteral("dia"),    QStringLiteral("vc"),    QStringLiteral("type"),
-        QStringLiteral("volume"), QStringLiteral("res"),   QStringLiteral("ql"),
-        QStringLiteral("num"),    QStringLiteral("len"),   QStringLiteral("diam"),
-        QStringLiteral("width"),  QStringLiteral("slot"),  QStringLiteral("sibling"),
-        QStringLiteral("tab")};
-    return order;
-}
+const QLatin1String attributeOrder[] = {
+    QLatin1String("vendor"), QLatin1String("model"), QLatin1String("fs"),
+    QLatin1String("vas"),    QLatin1String("re"),    QLatin1String("qts"),
+    QLatin1String("sd"),     QLatin1String("xmax"),  QLatin1String("z"),
+    QLatin1String("le"),     QLatin1String("qms"),   QLatin1String("qes"),
+    QLatin1String("spl"),    QLatin1String("pe"),    QLatin1String("bl"),
+    QLatin1String("dia"),    QLatin1String("vc"),    QLatin1String("type"),
+    QLatin1String("volume"), QLatin1String("res"),   QLatin1String("ql"),
+    QLatin1String("num"),    QLatin1String("len"),   QLatin1String("diam"),
+    QLatin1String("width"),  QLatin1String("slot"),  QLatin1String("sibling"),
+    QLatin1String("tab")};
+constexpr int attributeOrderSize = int(sizeof(attributeOrder) / sizeof(attributeOrder[0]));
 
-int attributeRank(const QString &name)
-{
-    static const QHash<QString, int> ranks = [] {
-        QHash<QString, int> map;
-        const QStringList &order = knownAttributeOrder();
-        for (int i = 0; i < order.size(); ++i)
-            map.insert(order.at(i), i);
-        return map;
-    }();
-    return ranks.value(name, int(ranks.size()));
-}
-
-// The DOM's escaping: attributes normalise-safe (quotes, tabs, line ends as character
-// references), text with only '<', '&', "]]>" and carriage returns escaped.
 QString escape(const QString &value, bool attribute)
 {
     QString out;
     out.reserve(value.size());
-    const qsizetype n = value.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = value.at(i);
-        switch (c.unicode()) {
-        case u'<':
-            out += QLatin1String("&lt;");
-            break;
-        case u'&':
-            out += QLatin1String("&amp;");
-            break;
-        case u'"':
-            out += attribute ? QLatin1String("&quot;") : QLatin1String("\"");
-            break;
-        case u'>':
-            if (i >= 2 && value.at(i - 1) == u']' && value.at(i - 2) == u']')
-                out += QLatin1String("&gt;");
-            else
-                out += c;
-            break;
-        case u'\r':
-            out += QLatin1String("&#xd;");
-            break;
-        case u'\n':
-            out += attribute ? QLatin1String("&#xa;") : QLatin1String("\n");
-            break;
-        case u'\t':
-            out += attribute ? QLatin1String("&#x9;") : QLatin1String("\t");
-            break;
-        default:
-            out += c;
-        }
-    }
+    XmlWriter::appendEscaped(out, value, attribute);
     return out;
 }
 
@@ -128,8 +80,8 @@ public:
         for (int i = 0; i < attributes.count(); ++i)
             list.append(attributes.item(i).toAttr());
         std::sort(list.begin(), list.end(), [](const QDomAttr &a, const QDomAttr &b) {
-            const int ra = attributeRank(a.name());
-            const int rb = attributeRank(b.name());
+            const int ra = XmlWriter::attributeRank(a.name());
+            const int rb = XmlWriter::attributeRank(b.name());
             return ra != rb ? ra < rb : a.name() < b.name();
         });
         for (const QDomAttr &a : std::as_const(list))
@@ -174,4 +126,77 @@ QByteArray XmlWriter::toByteArray(const QDomDocument &doc)
         w.node(n, 0);
     }
     return w.out.toUtf8();
+}
+
+int XmlWriter::attributeRank(QStringView name)
+{
+    for (int i = 0; i < attributeOrderSize; ++i) {
+        if (name == attributeOrder[i])
+            return i;
+    }
+    return attributeOrderSize;
+}
+
+void XmlWriter::appendEscaped(QString &out, QStringView value, bool attribute)
+{
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = value.at(i);
+        switch (c.unicode()) {
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'&':
+            out += QLatin1String("&amp;");
+            break;
+        case u'"':
+            out += attribute ? QLatin1String("&quot;") : QLatin1String("\"");
+            break;
+        case u'>':
+            if (i >= 2 && value.at(i - 1) == u']' && value.at(i - 2) == u']')
+                out += QLatin1String("&gt;");
+            else
+                out += c;
+            break;
+        case u'\r':
+            out += QLatin1String("&#xd;");
+            break;
+        case u'\n':
+            out += attribute ? QLatin1String("&#xa;") : QLatin1String("\n");
+            break;
+        case u'\t':
+            out += attribute ? QLatin1String("&#x9;") : QLatin1String("\t");
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (full disk, file size limit) shows in the
+    // count write() returns: a buffered flush drops it silently.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const qint64 written = file.write(data);
+    if (data.isEmpty() || written != data.size() || file.size() != data.size()) {
+        if (error)
+            *error = written < 0 ? file.errorString()
+                                 : QStringLiteral("only %1 of %2 bytes written")
+                                       .arg(qMax(written, qint64(0)))
+                                       .arg(data.size());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
 }

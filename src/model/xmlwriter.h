@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringView>
 
 class QDomDocument;
 
@@ -14,4 +16,15 @@ class XmlWriter
 {
 public:
     static QByteArray toByteArray(const QDomDocument &doc);
+
+    // Position of an attribute in the written order; unknown names rank after all
+    // known ones (and are then ordered by name).
+    static int attributeRank(QStringView name);
+    // Appends value escaped as the DOM does: in attributes quotes, tabs and line ends
+    // become character references; in text only '<', '&', "]]>" and CR are escaped.
+    static void appendEscaped(QString &out, QStringView value, bool attribute);
+
+    // Replaces the file at path with data through QSaveFile: the old file stays as it
+    // was unless every byte reached the disk. False, with the reason, on any error.
+    static bool save(const QString &path, const QByteArray &data, QString *error = nullptr);
 };

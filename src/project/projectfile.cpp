@@ -14,7 +14,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -90,14 +89,7 @@ bool exportProject(const QString &path, const ProjectProperties &properties, con
 
     // Written beside the old file and renamed over it only when every byte is on
     // disk: a full disk, a crash or a failed write leaves the previous project intact.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (data.isEmpty() || file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return XmlWriter::save(path, data);
 }
 
 bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &sealed,

@@ -1,0 +1,807 @@
+#include "speakerdatabase.h"
+
+#include "config.h"
+#include "databasereader.h"
+#include "xmlguard.h"
+#include "xmltext.h"
+#include "xmlwriter.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QByteArray prologue = "<!DOCTYPE Ventaro PUBLIC '-//ORVANE//DTD Ventaro 1.0 //EN' "
+                            "'http://ventaro.orvane.org/DTD/ventaro1.dtd'>\n"
+                            "<!--Ventaro db of Thiele-Small parameters-->\n";
+
+// A database file holding the given speaker elements (raw XML, one per line).
+QByteArray database(const QList<QByteArray> &elements)
+{
+    QByteArray data = prologue + "<speakers>\n";
+    for (const QByteArray &e : elements)
+        data += " " + e + "\n";
+    return data + "</speakers>\n";
+}
+
+QByteArray entry(const char *vendor, const char *model, const char *extra = "")
+{
+    return QByteArray("<speaker vendor=\"") + vendor + "\" model=\"" + model + "\" " + extra + "/>";
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(data), data.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void setTime(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// (vendor, model) of every speaker element, in document order, read with the DOM.
+QStringList identities(const QByteArray &data)
+{
+    QDomDocument doc;
+    doc.setContent(data);
+    QStringList list;
+    const QDomNodeList speakers = doc.elementsByTagName("speaker");
+    for (int i = 0; i < speakers.count(); ++i) {
+        const QDomElement e = speakers.at(i).toElement();
+        list << e.attribute("vendor") + "/" + e.attribute("model");
+    }
+    return list;
+}
+
+QStringList names(const QList<Speaker> &speakers)
+{
+    QStringList list;
+    for (const Speaker &s : speakers)
+        list << s.getVendor() + "/" + s.getModel();
+    return list;
+}
+
+// Every number of a record, exactly (equality does not hold for inf and NaN).
+QStringList numbers(const Speaker &s)
+{
+    QStringList list;
+    for (double v :
+         {s.getFs(), s.getVas(), s.getRe(), s.getQts(), s.getSd(), s.getXmax(), s.getZ(), s.getLe(),
+          s.getQms(), s.getQes(), s.getSpl(), s.getPe(), s.getBl(), s.getDia()})
+        list << QString::number(v, 'g', 17);
+    return list << QString::number(s.getVc());
+}
+
+Speaker driver(const QString &vendor, const QString &model, double fs)
+{
+    Speaker s;
+    s.setVendor(vendor);
+    s.setModel(model);
+    s.setFs(fs);
+    s.setVas(40.1234567);
+    s.setQts(0.38);
+    s.setSd(0.0133);
+    s.setXmax(6.5);
+    s.setVc(2);
+    return s;
+}
+
+// What the edits do, done the plain way on the DOM: every speaker element, deep
+// copied into a fresh document, written by XmlWriter. A speaker element inside
+// another one travels with it and is not copied on its own.
+QByteArray domRewrite(const QByteArray &data)
+{
+    QDomDocument in;
+    in.setContent(data);
+    QDomDocument out = SpeakerDatabase::newDatabaseDocument();
+    QDomElement root = out.createElement("speakers");
+    out.appendChild(root);
+    const QDomNodeList speakers = in.elementsByTagName("speaker");
+    for (int i = 0; i < speakers.count(); ++i) {
+        bool nested = false;
+        for (QDomNode p = speakers.at(i).parentNode(); !p.isNull(); p = p.parentNode())
+            nested = nested || p.nodeName() == "speaker";
+        if (!nested)
+            root.appendChild(out.importNode(speakers.at(i), true));
+    }
+    return XmlWriter::toByteArray(out);
+}
+
+} // namespace
+
+class TestSpeakerDatabase : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir packageDir;
+    QString packaged;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName("Orvane");
+        QCoreApplication::setApplicationName("Ventaro");
+        QVERIFY(packageDir.isValid());
+        packaged = packageDir.filePath("ventaro_db.xml");
+    }
+
+    void init()
+    {
+        QFile::remove(SpeakerDatabase::userDatabasePath());
+        QFile::remove(packaged);
+        SpeakerDatabase::setPackagedDatabaseCandidates(
+            {packaged, packageDir.filePath("second.xml"), packageDir.filePath("third.xml")});
+    }
+
+    void cleanupTestCase()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .removeRecursively();
+    }
+
+    void locations()
+    {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QVERIFY(dir.endsWith("/Orvane/Ventaro"));
+        QDir(dir).removeRecursively();
+        QCOMPARE(SpeakerDatabase::userDatabasePath(), dir + "/ventaro_db.xml");
+        QVERIFY(QFileInfo(dir).isDir());
+        QVERIFY(!SpeakerDatabase::userDatabaseExists());
+
+        SpeakerDatabase::setPackagedDatabaseCandidates({});
+        QCOMPARE(SpeakerDatabase::packagedDatabaseCandidates(),
+                 QStringList({QStringLiteral(VENTARO_DATA_DIR "/ventaro_db.xml"),
+                              "./ventaro_db.xml", "../ventaro/ventaro_db.xml"}));
+    }
+
+    void packagedCandidates_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all three") << QStringList{"a", "b", "c"} << "a";
+        QTest::newRow("second and third") << QStringList{"b", "c"} << "b";
+        QTest::newRow("third only") << QStringList{"c"} << "c";
+        QTest::newRow("a directory is no file") << QStringList{"dir:a", "c"} << "c";
+    }
+
+    void packagedCandidates()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        SpeakerDatabase::setPackagedDatabaseCandidates(
+            {dir.filePath("a"), dir.filePath("b"), dir.filePath("c")});
+        for (const QString &name : present) {
+            if (name.startsWith("dir:"))
+                QVERIFY(QDir(dir.path()).mkdir(name.mid(4)));
+            else
+                writeFile(dir.filePath(name), database({}));
+        }
+        setTime(dir.filePath(expected), QDateTime(QDate(2020, 5, 4), QTime(3, 2, 1)));
+        QCOMPARE(SpeakerDatabase::packagedDatabasePath(), dir.filePath(expected));
+        QCOMPARE(SpeakerDatabase::packagedDatabaseTime(),
+                 QDateTime(QDate(2020, 5, 4), QTime(3, 2, 1)));
+    }
+
+    void relativeCandidates()
+    {
+        // Started from a build directory: the two relative places of the defaults.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("build") && QDir(dir.path()).mkdir("ventaro"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.filePath("build")));
+        SpeakerDatabase::setPackagedDatabaseCandidates(
+            {dir.filePath("not-installed.xml"), "./ventaro_db.xml", "../ventaro/ventaro_db.xml"});
+        writeFile(dir.filePath("ventaro/ventaro_db.xml"), database({entry("Up", "U")}));
+        QCOMPARE(SpeakerDatabase::packagedDatabasePath(), QString("../ventaro/ventaro_db.xml"));
+        writeFile(dir.filePath("build/ventaro_db.xml"), database({entry("Here", "H")}));
+        QCOMPARE(SpeakerDatabase::packagedDatabasePath(), QString("./ventaro_db.xml"));
+        SpeakerDatabase::updateUserDatabase();
+        QVERIFY(QDir::setCurrent(previous));
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"Here"}));
+    }
+
+    void noPackagedDatabase()
+    {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "packagedDatabasePath no pkg db found, return empty path!");
+        QCOMPARE(SpeakerDatabase::packagedDatabasePath(), QString());
+        const QDateTime before = QDateTime::currentDateTime();
+        QTest::ignoreMessage(QtWarningMsg, "packagedDatabaseTime no pkg db found, "
+                                           "returning current datetime as db access!");
+        const QDateTime time = SpeakerDatabase::packagedDatabaseTime();
+        QVERIFY(time >= before && time <= QDateTime::currentDateTime());
+
+        // Start-up without any database: nothing is created, queries are empty.
+        QTest::ignoreMessage(QtWarningMsg,
+                             "packagedDatabasePath no pkg db found, return empty path!");
+        SpeakerDatabase::updateUserDatabase();
+        QVERIFY(!SpeakerDatabase::userDatabaseExists());
+        QVERIFY(SpeakerDatabase::vendors().isEmpty());
+        QVERIFY(!SpeakerDatabase::findSpeaker("A", "B").isValid());
+
+        // An existing user file is compared first, then nothing is merged.
+        const QByteArray mine = database({entry("Mine", "M1")});
+        writeFile(SpeakerDatabase::userDatabasePath(), mine);
+        QTest::ignoreMessage(QtWarningMsg, "packagedDatabaseTime no pkg db found, "
+                                           "returning current datetime as db access!");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "packagedDatabasePath no pkg db found, return empty path!");
+        SpeakerDatabase::updateUserDatabase();
+        QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), mine);
+    }
+
+    void documentShape()
+    {
+        QCOMPARE(XmlWriter::toByteArray(SpeakerDatabase::newDatabaseDocument()), prologue);
+        const QDomDocumentType type = SpeakerDatabase::newDatabaseDocument().doctype();
+        QCOMPARE(type.name(), QStringLiteral("Ventaro"));
+        QCOMPARE(type.publicId(), QStringLiteral("-//ORVANE//DTD Ventaro 1.0 //EN"));
+        QVERIFY(type.systemId().endsWith("/DTD/ventaro1.dtd"));
+
+        // A missing file is created by an edit; the bytes are those XmlWriter writes
+        // for the same document.
+        const Speaker a = driver("Acme", "W10", 27.5);
+        const Speaker b = driver("Bravo & Sons", "<\"x\"> ]]> tab\there\nline", 31);
+        QVERIFY(SpeakerDatabase::insertOrReplace("Acme", "W10", a));
+        QVERIFY(SpeakerDatabase::insertOrReplace("x", "y", b));
+        QDomDocument doc = SpeakerDatabase::newDatabaseDocument();
+        QDomElement root = doc.createElement("speakers");
+        doc.appendChild(root);
+        root.appendChild(a.toDomElement(doc));
+        root.appendChild(b.toDomElement(doc));
+        const QByteArray written = readFile(SpeakerDatabase::userDatabasePath());
+        QCOMPARE(written, XmlWriter::toByteArray(doc));
+        QVERIFY(written.startsWith(prologue + "<speakers>\n <speaker vendor=\"Acme\" model=\"W10\" "
+                                              "fs=\"27.5\" vas=\"40.1235\""));
+
+        // Removing the last entry leaves an empty root.
+        QVERIFY(SpeakerDatabase::removeSpeaker("Acme", "W10"));
+        QVERIFY(SpeakerDatabase::removeSpeaker(b.getVendor(), b.getModel()));
+        QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), prologue + "<speakers/>\n");
+    }
+
+    void entriesStayWhole()
+    {
+        // Unknown attributes, attributes in any order, child nodes of every kind,
+        // speaker elements wherever they stand: an edit writes each entry as a deep
+        // copy through the DOM would.
+        const QByteArray odd =
+            "<!DOCTYPE Ventaro PUBLIC \"-//ORVANE//DTD Ventaro 1.0 //EN\" \"x.dtd\">\n"
+            "<speakers xmlns:n=\"urn:n\">\n"
+            "<speaker zeta=\"1\" vc=\"2\" model=\"M&amp;1\" vendor=\"V\" n:x=\"q\" type=\"t\" "
+            "note=\"a&#9;b&#10;c&#13;d &lt;&gt;&quot;]]&gt;\"/>\n"
+            "<speaker vendor=\"V\" model=\"Kids\">\n"
+            "  <photo file=\"a.png\">  text &amp; more  </photo>\n"
+            "  <!-- remark -->\n"
+            "  <?app data?>\n"
+            "  <empty>   </empty><![CDATA[ raw <b> ]]>&unknown;\n"
+            "  <speaker vendor=\"Inner\" model=\"I1\" fs=\"20\"/>\n"
+            "</speaker>\n"
+            "<group><speaker vendor=\"Grouped\" model=\"G1\"></speaker></group>\n"
+            "text outside\n"
+            "</speakers>\n";
+        writeFile(SpeakerDatabase::userDatabasePath(), odd);
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"Grouped", "V"}));
+        QCOMPARE(SpeakerDatabase::findSpeaker("V", "M&1").getVc(), 2);
+
+        QVERIFY(SpeakerDatabase::removeSpeaker("no", "such"));
+        const QByteArray written = readFile(SpeakerDatabase::userDatabasePath());
+        QCOMPARE(written, domRewrite(odd));
+        QCOMPARE(identities(written), QStringList({"V/M&1", "V/Kids", "Inner/I1", "Grouped/G1"}));
+        // The prefix n: lost its declaration with the root, as in the DOM's copy; the
+        // file still reads as a good database.
+        QCOMPARE(DatabaseReader::readData(written).status, DatabaseReader::Status::Good);
+
+        // Read afresh and written once more, the file does not change.
+        writeFile(SpeakerDatabase::userDatabasePath(), written + "\n");
+        QVERIFY(SpeakerDatabase::removeSpeaker("no", "such"));
+        QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), written);
+    }
+
+    void firstStart()
+    {
+        writeFile(packaged, database({entry("Zed", "Z1", "fs=\"30\""), entry("Acme", "A2"),
+                                      entry("Acme", "A1", "custom=\"kept\"")}));
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .removeRecursively();
+        SpeakerDatabase::updateUserDatabase();
+        const QString user = SpeakerDatabase::userDatabasePath();
+        QVERIFY(QFileInfo(user).isFile());
+        const QByteArray written = readFile(user);
+        QVERIFY(written.startsWith(prologue + "<speakers>\n"));
+        QCOMPARE(identities(written), QStringList({"Zed/Z1", "Acme/A2", "Acme/A1"}));
+        QVERIFY(written.contains("custom=\"kept\""));
+        QCOMPARE(SpeakerDatabase::findSpeaker("Zed", "Z1").getFs(), 30.0);
+        QCOMPARE(SpeakerDatabase::modelsOfVendor("Acme"), QStringList({"A1", "A2"}));
+    }
+
+    void mergeOnlyWhenPackageIsNewer_data()
+    {
+        QTest::addColumn<int>("userAge");
+        QTest::addColumn<int>("packageAge");
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("user file newer") << 10 << 20 << false;
+        QTest::newRow("same time") << 10 << 10 << true;
+        QTest::newRow("package newer") << 20 << 10 << true;
+    }
+
+    void mergeOnlyWhenPackageIsNewer()
+    {
+        QFETCH(int, userAge);
+        QFETCH(int, packageAge);
+        QFETCH(bool, merged);
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString user = SpeakerDatabase::userDatabasePath();
+        const QByteArray mine = database({entry("Mine", "M1")});
+        writeFile(user, mine);
+        writeFile(packaged, database({entry("Pkg", "P1")}));
+        setTime(user, now.addSecs(-userAge));
+        setTime(packaged, now.addSecs(-packageAge));
+        SpeakerDatabase::updateUserDatabase();
+        if (merged) {
+            QCOMPARE(identities(readFile(user)), QStringList({"Pkg/P1", "Mine/M1"}));
+            QVERIFY(SpeakerDatabase::userDatabaseTime() > SpeakerDatabase::packagedDatabaseTime());
+        } else {
+            QCOMPARE(readFile(user), mine);
+        }
+    }
+
+    void mergeIgnoresCase()
+    {
+        writeFile(packaged,
+                  database({entry("Acme", "w10", "fs=\"20\""), entry("Acme", "W12", "fs=\"21\""),
+                            entry("Dup", "D", "fs=\"1\""), entry("Dup", "D", "fs=\"2\"")}));
+        writeFile(SpeakerDatabase::userDatabasePath(),
+                  database({entry("Own", "O1"), entry("ACME", "W10", "fs=\"33\" extra=\"mine\""),
+                            entry("own", "o1", "fs=\"9\""), entry("Own", "O2"),
+                            entry("acme", "w10", "fs=\"44\"")}));
+        SpeakerDatabase::mergePackagedDatabase(packaged);
+        const QByteArray written = readFile(SpeakerDatabase::userDatabasePath());
+        QCOMPARE(identities(written),
+                 QStringList({"ACME/W10", "Acme/W12", "Dup/D", "Dup/D", "Own/O1", "Own/O2"}));
+        const Speaker s = SpeakerDatabase::findSpeaker("ACME", "W10");
+        QCOMPARE(s.getFs(), 33.0);
+        QVERIFY(written.contains("extra=\"mine\""));
+        QVERIFY(!SpeakerDatabase::findSpeaker("Acme", "w10").isValid());
+        QCOMPARE(SpeakerDatabase::findSpeaker("Own", "O1").getFs(), 0.0);
+        QCOMPARE(written, domRewrite(written)); // in XmlWriter's form
+    }
+
+    void mergeOfMissingPackageDoesNothing()
+    {
+        const QByteArray mine = database({entry("Mine", "M1")});
+        writeFile(SpeakerDatabase::userDatabasePath(), mine);
+        SpeakerDatabase::mergePackagedDatabase(QString());
+        SpeakerDatabase::mergePackagedDatabase(packageDir.filePath("nothing.xml"));
+        QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), mine);
+    }
+
+    void hostilePackageIsNotMerged()
+    {
+        const QByteArray mine = database({entry("Mine", "M1")});
+        writeFile(SpeakerDatabase::userDatabasePath(), mine);
+        writeFile(packaged, "<!DOCTYPE a [<!ENTITY x \"y\">]><speakers><speaker vendor=\"&x;\" "
+                            "model=\"m\"/></speakers>");
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression("mergePackagedDatabase.*packaged database refused"));
+        SpeakerDatabase::mergePackagedDatabase(packaged);
+        QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), mine);
+    }
+
+    void vendorsSorted_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("elements");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("letter case") << QList<QByteArray>{entry("acme", "1"), entry("Acme", "2"),
+                                                          entry("ACME", "3"), entry("acme", "4")}
+                                     << QStringList{"ACME", "Acme", "acme"};
+        QTest::newRow("upper before lower, digits first")
+            << QList<QByteArray>{entry("alpha", "1"), entry("Zeta", "2"), entry("9ers", "3")}
+            << QStringList{"9ers", "Zeta", "alpha"};
+        QTest::newRow("prefix first")
+            << QList<QByteArray>{entry("W2", "1"), entry("W10", "2"), entry("W1", "3")}
+            << QStringList{"W1", "W10", "W2"};
+        // U+FF21 is above the surrogate range, so by code units it sorts after U+1F600.
+        QTest::newRow("code units, not code points")
+            << QList<QByteArray>{entry("\xef\xbc\xa1", "1"), entry("\xf0\x9f\x98\x80", "2"),
+                                 entry("\xc3\xa9", "3")}
+            << QStringList{QString::fromUtf8("\xc3\xa9"), QString::fromUtf8("\xf0\x9f\x98\x80"),
+                           QString::fromUtf8("\xef\xbc\xa1")};
+        QTest::newRow("missing vendor first")
+            << QList<QByteArray>{entry("B", "1"), QByteArray("<speaker model=\"x\"/>"),
+                                 entry("", "2")}
+            << QStringList{"", "B"};
+        QTest::newRow("empty database") << QList<QByteArray>{} << QStringList{};
+    }
+
+    void vendorsSorted()
+    {
+        QFETCH(QList<QByteArray>, elements);
+        QFETCH(QStringList, expected);
+        writeFile(SpeakerDatabase::userDatabasePath(), database(elements));
+        QCOMPARE(SpeakerDatabase::vendors(), expected);
+    }
+
+    void modelsAndSpeakersOfVendor()
+    {
+        writeFile(SpeakerDatabase::userDatabasePath(),
+                  database({entry("V", "W2", "fs=\"1\""), entry("v", "X", "fs=\"2\""),
+                            entry("V", "W10", "fs=\"3\""), entry("V", "W1", "fs=\"4\""),
+                            entry("V", "W10", "fs=\"5\""), entry("V", "a", "fs=\"6\"")}));
+        QCOMPARE(SpeakerDatabase::modelsOfVendor("V"),
+                 QStringList({"W1", "W10", "W10", "W2", "a"}));
+        QCOMPARE(SpeakerDatabase::modelsOfVendor("v"), QStringList({"X"}));
+        QVERIFY(SpeakerDatabase::modelsOfVendor("none").isEmpty());
+
+        const QList<Speaker> speakers = SpeakerDatabase::speakersOfVendor("V");
+        QCOMPARE(names(speakers), QStringList({"V/W2", "V/W10", "V/W1", "V/W10", "V/a"}));
+        QCOMPARE(speakers.at(1).getFs(), 3.0);
+        QVERIFY(SpeakerDatabase::speakersOfVendor("none").isEmpty());
+
+        // The first in file order; identity is exact.
+        QCOMPARE(SpeakerDatabase::findSpeaker("V", "W10").getFs(), 3.0);
+        QVERIFY(SpeakerDatabase::findSpeaker("V", "W10").isValid());
+        QVERIFY(!SpeakerDatabase::findSpeaker("V", "w10").isValid());
+        QVERIFY(!SpeakerDatabase::findSpeaker("V ", "W10").isValid());
+        QVERIFY(!SpeakerDatabase::findSpeaker("v", "W10").isValid());
+    }
+
+    void recordsAsFromDomElement_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"27.5",
+                                 "27,5",
+                                 "2.75e1",
+                                 "1.2e-05",
+                                 "1E5",
+                                 "-3",
+                                 "-0",
+                                 "007",
+                                 "+5",
+                                 ".5",
+                                 "5.",
+                                 " 6.1",
+                                 "6.1 ",
+                                 "abc",
+                                 "",
+                                 "1e400",
+                                 "1e-400",
+                                 "4.9e-324",
+                                 "0.1000000000000000055511151231257827",
+                                 "123456789012345678901234567890",
+                                 "1_0",
+                                 "0x10",
+                                 "inf",
+                                 "nan"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+
+    void recordsAsFromDomElement()
+    {
+        // Attribute texts are read exactly as Speaker::fromDomElement reads them.
+        QFETCH(QString, text);
+        QDomDocument doc;
+        QDomElement e = doc.createElement("speaker");
+        e.setAttribute("vendor", "V");
+        e.setAttribute("model", "M");
+        for (const char *name : {"fs", "vas", "re", "qts", "sd", "xmax", "z", "le", "qms", "qes",
+                                 "spl", "pe", "bl", "dia", "vc"})
+            e.setAttribute(name, text);
+        doc.appendChild(e);
+        writeFile(SpeakerDatabase::userDatabasePath(), prologue + doc.toByteArray());
+        Speaker expected;
+        expected.fromDomElement(e);
+        const Speaker s = SpeakerDatabase::findSpeaker("V", "M");
+        QCOMPARE(numbers(s), numbers(expected));
+        QCOMPARE(SpeakerDatabase::searchByParameter("fs", s.getFs(), s.getFs()).size(),
+                 std::isnan(s.getFs()) ? 0 : 1);
+    }
+
+    void searchByParameter_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("bounds included") << "fs" << 20.0 << 40.0 << QStringList{"A", "B", "C"};
+        QTest::newRow("inside") << "fs" << 25.0 << 39.0 << QStringList{"B"};
+        QTest::newRow("letters and absent count as 0")
+            << "fs" << 0.0 << 10.0 << QStringList{"D", "E", "F"};
+        QTest::newRow("but not from 1") << "fs" << 1.0 << 10.0 << QStringList{};
+        QTest::newRow("min above max") << "fs" << 40.0 << 20.0 << QStringList{};
+        QTest::newRow("integer vc") << "vc" << 2.0 << 4.0 << QStringList{"B", "C"};
+        QTest::newRow("unknown name, range holds 0")
+            << "nothing" << -1.0 << 1.0 << QStringList{"A", "B", "C", "D", "E", "F", "G"};
+        QTest::newRow("unknown name, range without 0") << "nothing" << 1.0 << 2.0 << QStringList{};
+        QTest::newRow("attribute of our own") << "rating" << 4.0 << 5.0 << QStringList{"G"};
+        QTest::newRow("exponent form") << "sd" << 0.01 << 0.02 << QStringList{"A"};
+    }
+
+    void searchByParameter()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QStringList, expected);
+        writeFile(
+            SpeakerDatabase::userDatabasePath(),
+            database({entry("V", "A", "fs=\"20\" vc=\"1\" sd=\"1.33e-02\""),
+                      entry("V", "B", "fs=\"30\" vc=\"2\""), entry("V", "C", "fs=\"40\" vc=\"4\""),
+                      entry("V", "D", "fs=\"x\""), entry("V", "E"), entry("V", "F", "fs=\"27,5\""),
+                      entry("V", "G", "fs=\"41\" rating=\"4.5\"")}));
+        QStringList found;
+        for (const Speaker &s : SpeakerDatabase::searchByParameter(attribute, min, max))
+            found << s.getModel();
+        QCOMPARE(found, expected);
+    }
+
+    void insertOrReplace()
+    {
+        const QString user = SpeakerDatabase::userDatabasePath();
+        writeFile(user, database({entry("V", "A", "fs=\"1\""), entry("V", "B", "fs=\"2\""),
+                                  entry("V", "A", "fs=\"3\""), entry("V", "C", "fs=\"4\"")}));
+
+        // Every entry of the identity goes, the new one is appended.
+        QVERIFY(SpeakerDatabase::insertOrReplace("V", "A", driver("V", "A", 123.456789)));
+        QCOMPARE(identities(readFile(user)), QStringList({"V/B", "V/C", "V/A"}));
+        const Speaker a = SpeakerDatabase::findSpeaker("V", "A");
+        QCOMPARE(a.getFs(), 123.457); // six significant digits, as the file holds it
+        QCOMPARE(a.getVas(), 40.1235);
+        QCOMPARE(a.getVc(), 2);
+
+        // A renamed driver leaves its place under the new identity; an existing entry
+        // of that identity stays, and the first in the file is found.
+        QVERIFY(SpeakerDatabase::insertOrReplace("V", "B", driver("V", "C", 50)));
+        QCOMPARE(identities(readFile(user)), QStringList({"V/C", "V/A", "V/C"}));
+        QCOMPARE(SpeakerDatabase::findSpeaker("V", "C").getFs(), 4.0);
+
+        // An invalid record removes.
+        QVERIFY(SpeakerDatabase::insertOrReplace("V", "C", Speaker()));
+        QCOMPARE(identities(readFile(user)), QStringList({"V/A"}));
+
+        // Removing what is not there rewrites the same entries.
+        const QByteArray before = readFile(user);
+        QVERIFY(SpeakerDatabase::removeSpeaker("V", "a"));
+        QCOMPARE(readFile(user), before);
+        QVERIFY(SpeakerDatabase::removeSpeaker("V", "A"));
+        QVERIFY(SpeakerDatabase::vendors().isEmpty());
+    }
+
+    void insertIntoMissingFile()
+    {
+        QVERIFY(!SpeakerDatabase::userDatabaseExists());
+        QVERIFY(SpeakerDatabase::insertOrReplace("", "", driver("New", "N1", 25)));
+        QVERIFY(SpeakerDatabase::userDatabaseExists());
+        const QByteArray written = readFile(SpeakerDatabase::userDatabasePath());
+        QVERIFY(written.startsWith(prologue + "<speakers>\n <speaker vendor=\"New\""));
+        QCOMPARE(identities(written), QStringList({"New/N1"}));
+    }
+
+    void seesChangesByOthers()
+    {
+        const QString user = SpeakerDatabase::userDatabasePath();
+        writeFile(user, database({entry("One", "1")}));
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"One"}));
+        QVERIFY(SpeakerDatabase::insertOrReplace("Two", "2", driver("Two", "2", 30)));
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"One", "Two"}));
+        // Another program rewrites the file in place.
+        writeFile(user, database({entry("Three", "3"), entry("Four", "4")}));
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"Four", "Three"}));
+        QFile::remove(user);
+        QVERIFY(SpeakerDatabase::vendors().isEmpty());
+    }
+
+    void damagedUserFileIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("delivered");
+        QTest::newRow("truncated")
+            << database({entry("A", "1"), entry("B", "2")}).left(prologue.size() + 70)
+            << QStringList{"A"};
+        QTest::newRow("not closed")
+            << QByteArray(prologue + "<speakers>\n" + entry("A", "1") + entry("B", "2") + "<x>")
+            << QStringList{"A", "B"};
+        QTest::newRow("garbage") << QByteArray("this is no XML at all") << QStringList{};
+        QTest::newRow("entity in internal subset")
+            << QByteArray("<!DOCTYPE s [<!ENTITY e \"ee\">]><speakers>" + entry("A", "1") +
+                          "</speakers>")
+            << QStringList{};
+        QTest::newRow("deep nesting")
+            << QByteArray("<a>").repeated(200) + entry("A", "1") + QByteArray("</a>").repeated(200)
+            << QStringList{};
+        // The guard stops at the undeclared prefix; the depth is still watched after it.
+        QTest::newRow("deep nesting after an undeclared prefix")
+            << QByteArray("<speakers><speaker n:x=\"1\" vendor=\"A\" model=\"1\"/>" +
+                          QByteArray("<a>").repeated(200) + QByteArray("</a>").repeated(200) +
+                          "</speakers>")
+            << QStringList{};
+        QByteArray crowded = "<speakers><speaker vendor=\"A\" model=\"1\"";
+        for (int i = 0; i < 5000; ++i)
+            crowded += " a" + QByteArray::number(i) + "=\"\"";
+        QTest::newRow("thousands of attributes in one tag")
+            << crowded + "/></speakers>" << QStringList{};
+        QTest::newRow("deep inside a speaker element")
+            << QByteArray("<speakers><speaker vendor=\"A\" model=\"1\">" +
+                          QByteArray("<a>").repeated(200) + QByteArray("</a>").repeated(200) +
+                          "</speaker></speakers>")
+            << QStringList{};
+    }
+
+    void damagedUserFileIsKept()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, delivered);
+        const QString user = SpeakerDatabase::userDatabasePath();
+        writeFile(user, data);
+        writeFile(packaged, database({entry("Pkg", "P")}));
+        setTime(user, QDateTime::currentDateTime().addSecs(-100));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("readUserDatabase"));
+        QCOMPARE(SpeakerDatabase::vendors(), delivered);
+        QVERIFY(!SpeakerDatabase::userDatabaseProblem().isEmpty());
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().contains(user));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("mergePackagedDatabase"));
+        SpeakerDatabase::updateUserDatabase();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("insertOrReplace"));
+        QVERIFY(!SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("removeSpeaker"));
+        QVERIFY(!SpeakerDatabase::removeSpeaker("A", "1"));
+        QCOMPARE(readFile(user), data);
+
+        // Once the file is gone (or repaired) the database works again.
+        QFile::remove(user);
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
+        QVERIFY(SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+    }
+
+    void hugeUserFileIsRefused()
+    {
+        const QString user = SpeakerDatabase::userDatabasePath();
+        {
+            QFile file(user);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(65) * 1024 * 1024));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("readUserDatabase"));
+        QVERIFY(SpeakerDatabase::vendors().isEmpty());
+        QVERIFY(!SpeakerDatabase::userDatabaseProblem().isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("insertOrReplace"));
+        QVERIFY(!SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+        QCOMPARE(QFileInfo(user).size(), qint64(65) * 1024 * 1024);
+        QFile::remove(user);
+    }
+
+    void emptyUserFileIsAnEmptyDatabase()
+    {
+        writeFile(SpeakerDatabase::userDatabasePath(), QByteArray());
+        QVERIFY(SpeakerDatabase::vendors().isEmpty());
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
+        QVERIFY(SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"N"}));
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        const QString user = SpeakerDatabase::userDatabasePath();
+        QVERIFY(SpeakerDatabase::insertOrReplace("A", "1", driver("A", "1", 30)));
+        const QByteArray before = readFile(user);
+
+        // A full disk, as far as this process can tell: files may not grow beyond
+        // the size of the old database.
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = rlim_t(before.size() + 16);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("insertOrReplace.*could not write"));
+        const bool written = SpeakerDatabase::insertOrReplace("B", "2", driver("B", "2", 40));
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+        QVERIFY(!written);
+        QCOMPARE(readFile(user), before);
+        QCOMPARE(QDir(QFileInfo(user).path()).entryList(QDir::Files),
+                 QStringList("ventaro_db.xml"));
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"A"}));
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
+    }
+
+    void textsXmlCannotCarry_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("stored");
+        const QString bad = QString("W") + QChar(0x01) + "1" + QChar(0xFFFE) + "0" + QChar(0x1B);
+        const QString replacement(QChar::ReplacementCharacter);
+        QTest::newRow("control characters and U+FFFE")
+            << bad << "W" + replacement + "1" + replacement + "0" + replacement;
+        QTest::newRow("unpaired surrogate") << QString("A") + QChar(0xD800) << "A" + replacement;
+        QTest::newRow("tab, line feed, carriage return kept") << "a\tb\nc\rd"
+                                                              << "a\tb\nc\rd";
+        QTest::newRow("markup characters") << "<&>\"']]>"
+                                           << "<&>\"']]>";
+    }
+
+    void textsXmlCannotCarry()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, stored);
+        QVERIFY(SpeakerDatabase::insertOrReplace("V", model, driver("V", model, 30)));
+        const QByteArray written = readFile(SpeakerDatabase::userDatabasePath());
+        QDomDocument doc;
+        QVERIFY(doc.setContent(written));
+        QCOMPARE(int(XmlGuard::inspect(written, {1 << 20, 32})), int(XmlGuard::Verdict::Safe));
+        QCOMPARE(SpeakerDatabase::modelsOfVendor("V"), QStringList(stored));
+        QCOMPARE(SpeakerDatabase::findSpeaker("V", stored).getFs(), 30.0);
+        QCOMPARE(SpeakerDatabase::findSpeaker("V", model).getModel(), stored);
+
+        // The file loads again when read from disk by a fresh reading.
+        QFile::copy(SpeakerDatabase::userDatabasePath(), packaged);
+        QFile::remove(SpeakerDatabase::userDatabasePath());
+        SpeakerDatabase::mergePackagedDatabase(packaged);
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
+        QCOMPARE(SpeakerDatabase::modelsOfVendor("V"), QStringList(stored));
+
+        // And it is removed by the name it was given.
+        QVERIFY(SpeakerDatabase::removeSpeaker("V", model));
+        QVERIFY(SpeakerDatabase::vendors().isEmpty());
+    }
+
+    void packagedDatabaseIsValid()
+    {
+        // The database shipped with the program, from the source tree.
+        const QString path = QStringLiteral(VENTARO_SOURCE_DATA_DIR "/ventaro_db.xml");
+        const QByteArray data = readFile(path);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(data.startsWith(prologue + "<speakers"));
+        QDomDocument doc;
+        QVERIFY(doc.setContent(data));
+        QCOMPARE(data, domRewrite(data)); // exactly as the program writes it
+        const QDomNodeList speakers = doc.elementsByTagName("speaker");
+        QSet<QString> seen;
+        for (int i = 0; i < speakers.count(); ++i) {
+            Speaker s;
+            s.fromDomElement(speakers.at(i).toElement());
+            const QString name = s.getVendor() + " " + s.getModel();
+            QVERIFY2(s.isValid(), qPrintable(name));
+            QVERIFY2(!seen.contains(name.toUpper()), qPrintable(name));
+            seen.insert(name.toUpper());
+            QVERIFY2(s.getFs() > 0 && s.getVas() > 0 && s.getQts() > 0 && s.getSd() > 0 &&
+                         s.getXmax() > 0,
+                     qPrintable(name));
+            QVERIFY2(s.getQes() > 0 && s.getQms() > 0, qPrintable(name));
+            const double qts = s.getQes() * s.getQms() / (s.getQes() + s.getQms());
+            QVERIFY2(std::abs(s.getQts() - qts) <= 0.03 * qts,
+                     qPrintable(name +
+                                QString(": qts %1, from qes and qms %2").arg(s.getQts()).arg(qts)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpeakerDatabase)
+#include "tst_speakerdatabase.moc"
