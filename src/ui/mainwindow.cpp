@@ -1,9 +1,30 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "alignmentoptimizer.h"
+#include "bandpassdialog.h"
+#include "bpportedportdiamcommand.h"
+#include "bpportedportnumbercommand.h"
+#include "bpportedresfreqcommand.h"
+#include "bpportedslotportcommand.h"
+#include "bpportedslotwidthcommand.h"
+#include "bpportedvolumecommand.h"
+#include "bpqualitycommand.h"
+#include "bpsealedvolumecommand.h"
+#include "config.h"
 #include "enclosureresponse.h"
+#include "numbercommand.h"
 #include "plot.h"
+#include "portedportdiamcommand.h"
+#include "portedportnumbercommand.h"
+#include "portedqualitycommand.h"
+#include "portedresfreqcommand.h"
+#include "portedslotportcommand.h"
+#include "portedslotwidthcommand.h"
+#include "portedvolumecommand.h"
 #include "projectfile.h"
+#include "propertiesdialog.h"
+#include "sealedvolumecommand.h"
 #include "speakerdatabase.h"
 
 #include <QAbstractItemView>
@@ -22,6 +43,8 @@ namespace {
 
 const QString geometryKey = QStringLiteral("windowGeometry");
 const QString recentFilesKey = QStringLiteral("recentFileList");
+// How long a refused alignment's reason stays in the status bar, in milliseconds.
+constexpr int refusalMessageTimeout = 15000;
 
 // The quality loss factors are reals in the model and whole numbers in the widgets.
 int truncatedToInt(double value)
@@ -51,6 +74,18 @@ QString oneDecimal(double value)
     return std::isfinite(value) ? QString::number(value, 'f', 1) : QString();
 }
 
+// Writing a value into a spin box reformats its text even when the value is the same
+// ("2" becomes "2.000"). Every accepted keystroke is an edit whose refresh writes the
+// stored value back, so the text would change under the user's cursor while typing and
+// "25.5" could not be typed. Only a value that the box shows differently is written.
+void showValue(QDoubleSpinBox *spinBox, double value)
+{
+    const double bounded = qBound(spinBox->minimum(), value, spinBox->maximum());
+    const double rounded = QString::number(bounded, 'f', spinBox->decimals()).toDouble();
+    if (!(spinBox->value() == rounded))
+        spinBox->setValue(value);
+}
+
 void drawResponse(Plot *plot, const EnclosureResponse &response)
 {
     plot->setPoints(response.sample(plot->getMinFrequency(), plot->getMaxFrequency()));
@@ -70,7 +105,8 @@ void selectItem(QComboBox *box, const QString &text)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), driverCount(0), sealedBox(0.01),
+    : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), propertiesDialog(nullptr),
+      bandpassDialog(nullptr), driverCount(0), sealedBox(0.01),
       portedBox(1, 0.01, 1.0, 0.0, 0.0, 7.0), bandPassBox(1, 0.1, 0.01, 1.0, 0.0, 0.0, 10000.0),
       currentTabIndex(-1), sealedPlot(nullptr), portedPlot(nullptr), bandPassPlot(nullptr),
       unsavedSpeaker(false), undoStack(new QUndoStack(this)), recentFileActions{}
@@ -213,17 +249,102 @@ void MainWindow::connectActions()
 {
     connect(ui->actionUndo, &QAction::triggered, this, &MainWindow::onUndo, Qt::UniqueConnection);
     connect(ui->actionRedo, &QAction::triggered, this, &MainWindow::onRedo, Qt::UniqueConnection);
+    connect(ui->actionEditOptimize, &QAction::triggered, this, &MainWindow::onEditOptimize,
+            Qt::UniqueConnection);
+    connect(ui->actionBessel, &QAction::triggered, this, &MainWindow::onAlignBessel,
+            Qt::UniqueConnection);
+    connect(ui->actionLegendre, &QAction::triggered, this, &MainWindow::onAlignLegendre,
+            Qt::UniqueConnection);
+    connect(ui->actionKeele_Hoge, &QAction::triggered, this, &MainWindow::onAlignKeele_Hoge,
+            Qt::UniqueConnection);
+    connect(ui->actionBullock, &QAction::triggered, this, &MainWindow::onAlignBullock,
+            Qt::UniqueConnection);
+    connect(ui->actionModerate_Inf, &QAction::triggered, this, &MainWindow::onAlignModerate_Inf,
+            Qt::UniqueConnection);
+    connect(ui->actionBandpass_alignment, &QAction::triggered, this,
+            &MainWindow::onBandpassAlignment, Qt::UniqueConnection);
+    connect(ui->actionProjectProperties, &QAction::triggered, this,
+            &MainWindow::onProjectProperties, Qt::UniqueConnection);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::onAboutAbout,
+            Qt::UniqueConnection);
 }
 
 void MainWindow::connectWidgets()
 {
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged,
             Qt::UniqueConnection);
+    connect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged,
+            Qt::UniqueConnection);
+    connect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::onSealedVolumeDoubleSpinChanged, Qt::UniqueConnection);
+    connect(ui->portedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::onPortedVolumeDoubleSpinChanged, Qt::UniqueConnection);
+    connect(ui->portedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::onPortedResonanceDoubleSpinChanged, Qt::UniqueConnection);
+    connect(ui->portedQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
+            &MainWindow::onPortedQualityLossFactorSpinBoxChanged, Qt::UniqueConnection);
+    connect(ui->portedPortsNumberSpinBox, &QSpinBox::valueChanged, this,
+            &MainWindow::onPortedPortsNumberSpinChanged, Qt::UniqueConnection);
+    connect(ui->portedPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::onPortedPortDiameterDoubleSpinChanged, Qt::UniqueConnection);
+    connect(ui->portedPortSlotWidthButton, &QPushButton::clicked, this,
+            &MainWindow::onPortedSlotPortActivated, Qt::UniqueConnection);
+    connect(ui->portedPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::onPortedSlotWidthDoubleSpinChanged, Qt::UniqueConnection);
+    connect(ui->bandPassSealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::onBandPassSealedVolumeDoubleSpinChanged, Qt::UniqueConnection);
+    connect(ui->bandPassPortedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::onBandPassPortedVolumeDoubleSpinChanged, Qt::UniqueConnection);
+    connect(ui->bandPassPortedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::onBandPassPortedResonanceDoubleSpinChanged, Qt::UniqueConnection);
+    connect(ui->bandPassQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
+            &MainWindow::onBandPassQualityLossFactorSpinBoxChanged, Qt::UniqueConnection);
+    connect(ui->bandPassPortsNumberSpinBox, &QSpinBox::valueChanged, this,
+            &MainWindow::onBandPassPortNumSpinChanged, Qt::UniqueConnection);
+    connect(ui->bandPassPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::onBandPassPortDiameterDoubleSpinChanged, Qt::UniqueConnection);
+    connect(ui->bandpassPortSlotWidthButton, &QPushButton::clicked, this,
+            &MainWindow::onBandPassSlotPortActivated, Qt::UniqueConnection);
+    connect(ui->bandpassPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+            &MainWindow::onBandPassSlotWidthDoubleSpinChanged, Qt::UniqueConnection);
 }
 
 void MainWindow::disconnectWidgets()
 {
     disconnect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged);
+    disconnect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged);
+    disconnect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+               &MainWindow::onSealedVolumeDoubleSpinChanged);
+    disconnect(ui->portedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+               &MainWindow::onPortedVolumeDoubleSpinChanged);
+    disconnect(ui->portedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+               &MainWindow::onPortedResonanceDoubleSpinChanged);
+    disconnect(ui->portedQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
+               &MainWindow::onPortedQualityLossFactorSpinBoxChanged);
+    disconnect(ui->portedPortsNumberSpinBox, &QSpinBox::valueChanged, this,
+               &MainWindow::onPortedPortsNumberSpinChanged);
+    disconnect(ui->portedPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+               &MainWindow::onPortedPortDiameterDoubleSpinChanged);
+    disconnect(ui->portedPortSlotWidthButton, &QPushButton::clicked, this,
+               &MainWindow::onPortedSlotPortActivated);
+    disconnect(ui->portedPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+               &MainWindow::onPortedSlotWidthDoubleSpinChanged);
+    disconnect(ui->bandPassSealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+               &MainWindow::onBandPassSealedVolumeDoubleSpinChanged);
+    disconnect(ui->bandPassPortedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+               &MainWindow::onBandPassPortedVolumeDoubleSpinChanged);
+    disconnect(ui->bandPassPortedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+               &MainWindow::onBandPassPortedResonanceDoubleSpinChanged);
+    disconnect(ui->bandPassQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
+               &MainWindow::onBandPassQualityLossFactorSpinBoxChanged);
+    disconnect(ui->bandPassPortsNumberSpinBox, &QSpinBox::valueChanged, this,
+               &MainWindow::onBandPassPortNumSpinChanged);
+    disconnect(ui->bandPassPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+               &MainWindow::onBandPassPortDiameterDoubleSpinChanged);
+    disconnect(ui->bandpassPortSlotWidthButton, &QPushButton::clicked, this,
+               &MainWindow::onBandPassSlotPortActivated);
+    disconnect(ui->bandpassPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+               &MainWindow::onBandPassSlotWidthDoubleSpinChanged);
 }
 
 void MainWindow::connectModelSignals()
@@ -258,7 +379,7 @@ void MainWindow::disconnectModelSignals()
 void MainWindow::refreshSealedTab(const SealedBox &box)
 {
     disconnectWidgets();
-    ui->sealedVolumeDoubleSpinBox->setValue(box.getVolume());
+    showValue(ui->sealedVolumeDoubleSpinBox, box.getVolume());
     drawResponse(sealedPlot, EnclosureResponse(currentSpeaker, box, driverCount));
     connectWidgets();
     saved = false;
@@ -267,16 +388,16 @@ void MainWindow::refreshSealedTab(const SealedBox &box)
 void MainWindow::refreshPortedTab(const PortedBox &box)
 {
     disconnectWidgets();
-    ui->portedVolumeDoubleSpinBox->setValue(box.getBoxVolume());
-    ui->portedResonanceDoubleSpinBox->setValue(box.getResFreq());
+    showValue(ui->portedVolumeDoubleSpinBox, box.getBoxVolume());
+    showValue(ui->portedResonanceDoubleSpinBox, box.getResFreq());
     ui->portedQualityLossFactorSpinBox->setValue(truncatedToInt(box.getQl()));
     ui->portedPortsNumberSpinBox->setValue(portCountForWidget(box.getPortNumber()));
-    ui->portedPortDiameterDoubleSpinBox->setValue(box.getPortDiam());
+    showValue(ui->portedPortDiameterDoubleSpinBox, box.getPortDiam());
     const bool slot = box.getSlotActivated();
     ui->portedPortSlotWidthButton->setChecked(slot);
     ui->portedPortSlotWidthDoubleSpinBox->setEnabled(slot);
     ui->portedPortSlotHeightLineEdit->setEnabled(slot);
-    ui->portedPortSlotWidthDoubleSpinBox->setValue(box.getSlotWidth());
+    showValue(ui->portedPortSlotWidthDoubleSpinBox, box.getSlotWidth());
     ui->portedPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
     ui->portedPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
     drawResponse(portedPlot, EnclosureResponse(currentSpeaker, box, driverCount));
@@ -287,17 +408,17 @@ void MainWindow::refreshPortedTab(const PortedBox &box)
 void MainWindow::refreshBandPassTab(const BandPassBox &box)
 {
     disconnectWidgets();
-    ui->bandPassSealedVolumeDoubleSpinBox->setValue(box.getSealedVolume());
-    ui->bandPassPortedVolumeDoubleSpinBox->setValue(box.getPortedVolume());
-    ui->bandPassPortedResonanceDoubleSpinBox->setValue(box.getPortedResFreq());
+    showValue(ui->bandPassSealedVolumeDoubleSpinBox, box.getSealedVolume());
+    showValue(ui->bandPassPortedVolumeDoubleSpinBox, box.getPortedVolume());
+    showValue(ui->bandPassPortedResonanceDoubleSpinBox, box.getPortedResFreq());
     ui->bandPassQualityLossFactorSpinBox->setValue(truncatedToInt(box.getQl()));
     ui->bandPassPortsNumberSpinBox->setValue(portCountForWidget(box.getPortNumber()));
-    ui->bandPassPortDiameterDoubleSpinBox->setValue(box.getPortDiam());
+    showValue(ui->bandPassPortDiameterDoubleSpinBox, box.getPortDiam());
     const bool slot = box.getSlotActivated();
     ui->bandpassPortSlotWidthButton->setChecked(slot);
     ui->bandpassPortSlotWidthDoubleSpinBox->setEnabled(slot);
     ui->bandpassPortSlotHeightLineEdit->setEnabled(slot);
-    ui->bandpassPortSlotWidthDoubleSpinBox->setValue(box.getSlotWidth());
+    showValue(ui->bandpassPortSlotWidthDoubleSpinBox, box.getSlotWidth());
     ui->bandpassPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
     ui->bandPassPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
     drawResponse(bandPassPlot, EnclosureResponse(currentSpeaker, box, driverCount));
@@ -529,4 +650,335 @@ void MainWindow::onRedo()
 {
     if (undoStack->canRedo())
         undoStack->redo();
+}
+
+void MainWindow::onNumberSpinChanged(int number)
+{
+    // setDriverCount shows the count with the notifications connected; the spin box's
+    // report of that change finds the count already equal and pushes nothing.
+    if (number != driverCount)
+        undoStack->push(new NumberCommand(*this, driverCount, number));
+}
+
+void MainWindow::onSealedVolumeDoubleSpinChanged(double val)
+{
+    undoStack->push(new SealedVolumeCommand(*this, sealedBox.getVolume(), val));
+}
+
+void MainWindow::onPortedVolumeDoubleSpinChanged(double val)
+{
+    undoStack->push(new PortedVolumeCommand(*this, portedBox.getBoxVolume(), val));
+}
+
+void MainWindow::onPortedResonanceDoubleSpinChanged(double val)
+{
+    undoStack->push(new PortedResFreqCommand(*this, portedBox.getResFreq(), val));
+}
+
+void MainWindow::onPortedQualityLossFactorSpinBoxChanged(int val)
+{
+    undoStack->push(new PortedQualityCommand(*this, truncatedToInt(portedBox.getQl()), val));
+}
+
+void MainWindow::onPortedPortsNumberSpinChanged(int val)
+{
+    undoStack->push(
+        new PortedPortNumberCommand(*this, portCountForWidget(portedBox.getPortNumber()), val));
+}
+
+void MainWindow::onPortedPortDiameterDoubleSpinChanged(double val)
+{
+    undoStack->push(new PortedPortDiamCommand(*this, portedBox.getPortDiam(), val));
+}
+
+void MainWindow::onPortedSlotWidthDoubleSpinChanged(double val)
+{
+    undoStack->push(new PortedSlotWidthCommand(*this, portedBox.getSlotWidth(), val));
+}
+
+void MainWindow::onPortedSlotPortActivated(bool checked)
+{
+    undoStack->push(new PortedSlotPortCommand(*this, portedBox.getSlotActivated(), checked));
+}
+
+void MainWindow::onBandPassSealedVolumeDoubleSpinChanged(double val)
+{
+    undoStack->push(new BPSealedVolumeCommand(*this, bandPassBox.getSealedVolume(), val));
+}
+
+void MainWindow::onBandPassPortedVolumeDoubleSpinChanged(double val)
+{
+    undoStack->push(new BPPortedVolumeCommand(*this, bandPassBox.getPortedVolume(), val));
+}
+
+void MainWindow::onBandPassPortedResonanceDoubleSpinChanged(double val)
+{
+    undoStack->push(new BPPortedResFreqCommand(*this, bandPassBox.getPortedResFreq(), val));
+}
+
+void MainWindow::onBandPassQualityLossFactorSpinBoxChanged(int val)
+{
+    undoStack->push(new BPQualityCommand(*this, truncatedToInt(bandPassBox.getQl()), val));
+}
+
+void MainWindow::onBandPassPortNumSpinChanged(int val)
+{
+    undoStack->push(
+        new BPPortedPortNumberCommand(*this, portCountForWidget(bandPassBox.getPortNumber()), val));
+}
+
+void MainWindow::onBandPassPortDiameterDoubleSpinChanged(double val)
+{
+    undoStack->push(new BPPortedPortDiamCommand(*this, bandPassBox.getPortDiam(), val));
+}
+
+void MainWindow::onBandPassSlotWidthDoubleSpinChanged(double val)
+{
+    undoStack->push(new BPPortedSlotWidthCommand(*this, bandPassBox.getSlotWidth(), val));
+}
+
+void MainWindow::onBandPassSlotPortActivated(bool checked)
+{
+    undoStack->push(new BPPortedSlotPortCommand(*this, bandPassBox.getSlotActivated(), checked));
+}
+
+void MainWindow::applyVendor(const QString &vendor, const Speaker &speaker)
+{
+    selectItem(ui->vendorComboBox, vendor);
+    ui->modelComboBox->clear();
+    ui->modelComboBox->addItems(SpeakerDatabase::modelsOfVendor(vendor));
+    if (speaker.getVendor() == vendor) {
+        selectItem(ui->modelComboBox, speaker.getModel());
+        setCurrentSpeaker(SpeakerDatabase::findSpeaker(vendor, speaker.getModel()));
+    } else {
+        // No model chosen yet: the current speaker is the invalid default until one is.
+        ui->modelComboBox->insertItem(0, QStringLiteral("?"));
+        ui->modelComboBox->setCurrentIndex(0);
+        setCurrentSpeaker(Speaker());
+    }
+}
+
+void MainWindow::applyModel(const QString &model)
+{
+    selectItem(ui->modelComboBox, model);
+    if (ui->modelComboBox->count() > 0 && ui->modelComboBox->itemText(0) == QLatin1String("?") &&
+        ui->modelComboBox->currentIndex() != 0)
+        ui->modelComboBox->removeItem(0);
+    setCurrentSpeaker(SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(), model));
+}
+
+void MainWindow::beginAlignmentMacro(const QString &text)
+{
+    undoStack->beginMacro(text);
+}
+
+void MainWindow::endAlignmentMacro()
+{
+    undoStack->endMacro();
+}
+
+void MainWindow::pushSealedVolume(double oldVolume, double newVolume)
+{
+    undoStack->push(new SealedVolumeCommand(*this, oldVolume, newVolume));
+}
+
+void MainWindow::pushPortedVolume(double oldVolume, double newVolume)
+{
+    undoStack->push(new PortedVolumeCommand(*this, oldVolume, newVolume));
+}
+
+void MainWindow::pushPortedResFreq(double oldFreq, double newFreq)
+{
+    undoStack->push(new PortedResFreqCommand(*this, oldFreq, newFreq));
+}
+
+void MainWindow::pushBandPassSealedVolume(double oldVolume, double newVolume)
+{
+    undoStack->push(new BPSealedVolumeCommand(*this, oldVolume, newVolume));
+}
+
+void MainWindow::pushBandPassPortedVolume(double oldVolume, double newVolume)
+{
+    undoStack->push(new BPPortedVolumeCommand(*this, oldVolume, newVolume));
+}
+
+void MainWindow::pushBandPassPortedResFreq(double oldFreq, double newFreq)
+{
+    undoStack->push(new BPPortedResFreqCommand(*this, oldFreq, newFreq));
+}
+
+void MainWindow::alignmentRefused(const QString &reason)
+{
+    ui->statusBar->showMessage(reason, refusalMessageTimeout);
+}
+
+// A refused alignment pushes nothing and leaves the tab as it is, so the box is only
+// announced when the rule was applied.
+void MainWindow::runPortedAlignment(bool (AlignmentOptimizer::*rule)())
+{
+    if (ui->tabWidget->currentWidget() != ui->portedTab)
+        return;
+    AlignmentOptimizer optimizer(currentSpeaker, portedBox, driverCount, this);
+    if ((optimizer.*rule)()) {
+        ui->statusBar->clearMessage();
+        emit currentPortedBoxChanged(portedBox);
+    }
+}
+
+void MainWindow::onAlignBessel()
+{
+    runPortedAlignment(&AlignmentOptimizer::alignBessel);
+}
+
+void MainWindow::onAlignLegendre()
+{
+    runPortedAlignment(&AlignmentOptimizer::alignLegendre);
+}
+
+void MainWindow::onAlignKeele_Hoge()
+{
+    runPortedAlignment(&AlignmentOptimizer::alignKeeleHoge);
+}
+
+void MainWindow::onAlignBullock()
+{
+    runPortedAlignment(&AlignmentOptimizer::alignBullock);
+}
+
+void MainWindow::onAlignModerate_Inf()
+{
+    runPortedAlignment(&AlignmentOptimizer::alignZbinden);
+}
+
+void MainWindow::onEditOptimize()
+{
+    QWidget *page = ui->tabWidget->currentWidget();
+    if (page == ui->sealedTab) {
+        AlignmentOptimizer optimizer(currentSpeaker, sealedBox, driverCount, this);
+        if (optimizer.optimize()) {
+            ui->statusBar->clearMessage();
+            emit currentSealedBoxChanged(sealedBox);
+        }
+    } else if (page == ui->portedTab) {
+        runPortedAlignment(&AlignmentOptimizer::optimize);
+    } else {
+        AlignmentOptimizer optimizer(currentSpeaker, bandPassBox, driverCount, this);
+        if (optimizer.optimize()) {
+            ui->statusBar->clearMessage();
+            emit currentBandPassBoxChanged(bandPassBox);
+        }
+    }
+}
+
+// One dialog at a time: a second one would replace the reference, and the first one's
+// answer would then close the second.
+void MainWindow::onBandpassAlignment()
+{
+    if (bandpassDialog) {
+        bandpassDialog->show();
+        bandpassDialog->raise();
+        bandpassDialog->activateWindow();
+        return;
+    }
+    bandpassDialog = new BandpassDialog(this);
+    connect(bandpassDialog, &BandpassDialog::optimizeRequested, this,
+            &MainWindow::onBandpassOptimizeRequested);
+    connect(bandpassDialog, &BandpassDialog::optimizeCancelled, this,
+            &MainWindow::onBandpassOptimizeCancelled);
+    bandpassDialog->show();
+}
+
+void MainWindow::onBandpassOptimizeRequested(double s, double pa)
+{
+    if (ui->tabWidget->currentWidget() == ui->bandpassTab) {
+        AlignmentOptimizer optimizer(currentSpeaker, bandPassBox, driverCount, this);
+        if (optimizer.alignBandpass(s, pa)) {
+            ui->statusBar->clearMessage();
+            emit currentBandPassBoxChanged(bandPassBox);
+        }
+    }
+    closeBandpassDialog();
+}
+
+void MainWindow::onBandpassOptimizeCancelled()
+{
+    closeBandpassDialog();
+}
+
+// The dialog's own signal is still being delivered, so it is deleted from the event loop.
+void MainWindow::closeBandpassDialog()
+{
+    if (!bandpassDialog)
+        return;
+    disconnect(bandpassDialog, &BandpassDialog::optimizeRequested, this,
+               &MainWindow::onBandpassOptimizeRequested);
+    disconnect(bandpassDialog, &BandpassDialog::optimizeCancelled, this,
+               &MainWindow::onBandpassOptimizeCancelled);
+    bandpassDialog->close();
+    bandpassDialog->deleteLater();
+    bandpassDialog = nullptr;
+}
+
+void MainWindow::onProjectProperties()
+{
+    if (propertiesDialog) {
+        propertiesDialog->show();
+        propertiesDialog->raise();
+        propertiesDialog->activateWindow();
+        return;
+    }
+    propertiesDialog = new PropertiesDialog(this);
+    propertiesDialog->setTitle(properties.getTitle());
+    propertiesDialog->setNote(properties.getNote());
+    connect(propertiesDialog, &QDialog::accepted, this, &MainWindow::onPropertiesAccepted);
+    connect(propertiesDialog, &QDialog::rejected, this, &MainWindow::onPropertiesRejected);
+    propertiesDialog->show();
+}
+
+void MainWindow::onPropertiesAccepted()
+{
+    if (!propertiesDialog)
+        return;
+    const QString title = propertiesDialog->getTitle();
+    const QString note = propertiesDialog->getNote();
+    if (title != properties.getTitle() || note != properties.getNote())
+        saved = false;
+    properties.setTitle(title);
+    properties.setNote(note);
+    closePropertiesDialog();
+}
+
+void MainWindow::onPropertiesRejected()
+{
+    closePropertiesDialog();
+}
+
+void MainWindow::closePropertiesDialog()
+{
+    if (!propertiesDialog)
+        return;
+    disconnect(propertiesDialog, &QDialog::accepted, this, &MainWindow::onPropertiesAccepted);
+    disconnect(propertiesDialog, &QDialog::rejected, this, &MainWindow::onPropertiesRejected);
+    propertiesDialog->close();
+    propertiesDialog->deleteLater();
+    propertiesDialog = nullptr;
+}
+
+void MainWindow::onAboutAbout()
+{
+    // VENTARO_VERSION_STRING reads "1.8.6 (stable)": the version, then the release label.
+    const QString full = QStringLiteral(VENTARO_VERSION_STRING);
+    const QString version = full.section(QLatin1Char(' '), 0, 0);
+    QString label = full.section(QLatin1Char(' '), 1);
+    label.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    QMessageBox::about(
+        this, tr("About Ventaro"),
+        tr("Ventaro version %1 (%2)\n\n"
+           "This program simulates common acoustical enclosures behaviour to help designing "
+           "loudspeaker systems.\n\n"
+           "This program is distributed in the hope that it will be useful, but WITHOUT ANY "
+           "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
+           "PARTICULAR PURPOSE. See the licence that comes with it for the terms under which "
+           "it may be used, copied and shared.")
+            .arg(version, label));
 }

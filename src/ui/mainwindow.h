@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alignmenttarget.h"
 #include "bandpassbox.h"
 #include "portedbox.h"
 #include "projectproperties.h"
@@ -8,7 +9,11 @@
 
 #include <QMainWindow>
 
+class AlignmentOptimizer;
+class BandpassDialog;
+class GenericCommand;
 class Plot;
+class PropertiesDialog;
 class QAction;
 class QUndoStack;
 
@@ -20,7 +25,9 @@ class MainWindow;
 // identical drivers, one box of each kind, the project properties and the undo history.
 // Widget values written from code are written with the change notifications
 // disconnected (disconnectWidgets), so that only the user's own edits reach the slots.
-class MainWindow : public QMainWindow
+// Every edit of the design is an undo command; the commands reach the window's state
+// through GenericCommand, and the alignments through the AlignmentTarget interface.
+class MainWindow : public QMainWindow, public AlignmentTarget
 {
     Q_OBJECT
 
@@ -38,6 +45,10 @@ public:
 
     void setCurrentSpeaker(const Speaker &speaker);
     void showSpeaker(const Speaker &speaker);
+    // The work of the vendor and model commands: select the entry in its box and make
+    // the matching driver current.
+    void applyVendor(const QString &vendor, const Speaker &speaker);
+    void applyModel(const QString &model);
 
     bool loadProject(const QString &path);
     void updateRecentFiles(const QString &path, bool insert);
@@ -76,8 +87,58 @@ public slots:
 
     void onUndo();
     void onRedo();
+    void onNumberSpinChanged(int number);
+    void onSealedVolumeDoubleSpinChanged(double val);
+    void onPortedVolumeDoubleSpinChanged(double val);
+    void onPortedResonanceDoubleSpinChanged(double val);
+    void onPortedQualityLossFactorSpinBoxChanged(int val);
+    void onPortedPortsNumberSpinChanged(int val);
+    void onPortedPortDiameterDoubleSpinChanged(double val);
+    void onPortedSlotWidthDoubleSpinChanged(double val);
+    void onPortedSlotPortActivated(bool checked);
+    void onBandPassSealedVolumeDoubleSpinChanged(double val);
+    void onBandPassPortedVolumeDoubleSpinChanged(double val);
+    void onBandPassPortedResonanceDoubleSpinChanged(double val);
+    void onBandPassQualityLossFactorSpinBoxChanged(int val);
+    void onBandPassPortNumSpinChanged(int val);
+    void onBandPassPortDiameterDoubleSpinChanged(double val);
+    void onBandPassSlotWidthDoubleSpinChanged(double val);
+    void onBandPassSlotPortActivated(bool checked);
+
+    void onEditOptimize();
+    void onAlignModerate_Inf();
+    void onAlignLegendre();
+    void onAlignBessel();
+    void onAlignBullock();
+    void onAlignKeele_Hoge();
+    void onBandpassAlignment();
+    void onBandpassOptimizeRequested(double s, double pa);
+    void onBandpassOptimizeCancelled();
+
+    void onProjectProperties();
+    void onPropertiesAccepted();
+    void onPropertiesRejected();
+
+    void onAboutAbout();
 
 private:
+    friend class GenericCommand;
+
+    // AlignmentTarget: the alignments' values go through the undo stack.
+    void beginAlignmentMacro(const QString &text) override;
+    void endAlignmentMacro() override;
+    void pushSealedVolume(double oldVolume, double newVolume) override;
+    void pushPortedVolume(double oldVolume, double newVolume) override;
+    void pushPortedResFreq(double oldFreq, double newFreq) override;
+    void pushBandPassSealedVolume(double oldVolume, double newVolume) override;
+    void pushBandPassPortedVolume(double oldVolume, double newVolume) override;
+    void pushBandPassPortedResFreq(double oldFreq, double newFreq) override;
+    void alignmentRefused(const QString &reason) override;
+
+    void runPortedAlignment(bool (AlignmentOptimizer::*rule)());
+    void closeBandpassDialog();
+    void closePropertiesDialog();
+
     void createRecentFilesMenu();
     void raiseSpinBoxMaxima();
     void createPlots();
@@ -89,6 +150,8 @@ private:
 
     Ui::MainWindow *ui;
     bool saved;
+    PropertiesDialog *propertiesDialog;
+    BandpassDialog *bandpassDialog;
     Speaker currentSpeaker;
     int driverCount;
     SealedBox sealedBox;

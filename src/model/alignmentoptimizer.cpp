@@ -1,0 +1,236 @@
+#include "alignmentoptimizer.h"
+
+#include "alignmentformulas.h"
+#include "alignmenttarget.h"
+#include "bandpassbox.h"
+#include "portedbox.h"
+#include "sealedbox.h"
+#include "truncate.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QObject>
+#include <QtDebug>
+
+#include <cmath>
+
+// The refusals are shown in the main window's status bar, so they are translated in its
+// context.
+
+namespace {
+
+// A value the boxes can hold: finite and still above zero after the cut to hundredths.
+bool usable(double value)
+{
+    return std::isfinite(value) && truncateTo2(value) > 0;
+}
+
+} // namespace
+
+AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, SealedBox &box, int driverCount,
+                                       AlignmentTarget *mainWindow)
+    : speaker(speaker), box(box), kind(Sealed), driverCount(driverCount), mainWindow(mainWindow)
+{}
+
+AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, PortedBox &box, int driverCount,
+                                       AlignmentTarget *mainWindow)
+    : speaker(speaker), box(box), kind(Ported), driverCount(driverCount), mainWindow(mainWindow)
+{}
+
+AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, BandPassBox &box, int driverCount,
+                                       AlignmentTarget *mainWindow)
+    : speaker(speaker), box(box), kind(BandPass), driverCount(driverCount), mainWindow(mainWindow)
+{}
+
+bool AlignmentOptimizer::alignBessel()
+{
+    if (!checkKind(Ported, "alignBessel") || !checkDriver())
+        return false;
+    const auto result = AlignmentFormulas::bessel(speaker, driverCount);
+    return applyPortedAlignment(QObject::tr("applying Bessel alignment"), result.volume,
+                                result.resFreq);
+}
+
+bool AlignmentOptimizer::alignLegendre()
+{
+    if (!checkKind(Ported, "alignLegendre") || !checkDriver())
+        return false;
+    const auto result = AlignmentFormulas::legendre(speaker, driverCount);
+    return applyPortedAlignment(QObject::tr("applying Legendre alignment"), result.volume,
+                                result.resFreq);
+}
+
+bool AlignmentOptimizer::alignKeeleHoge()
+{
+    if (!checkKind(Ported, "alignKeeleHoge") || !checkDriver())
+        return false;
+    const auto result = AlignmentFormulas::keeleHoge(speaker, driverCount);
+    return applyPortedAlignment(QObject::tr("applying Keele & Hoge alignment"), result.volume,
+                                result.resFreq);
+}
+
+bool AlignmentOptimizer::alignBullock()
+{
+    if (!checkKind(Ported, "alignBullock") || !checkDriver())
+        return false;
+    const auto result = AlignmentFormulas::bullock(speaker, driverCount);
+    return applyPortedAlignment(QObject::tr("applying Bullock alignment"), result.volume,
+                                result.resFreq);
+}
+
+bool AlignmentOptimizer::alignZbinden()
+{
+    if (!checkKind(Ported, "alignZbinden") || !checkDriver())
+        return false;
+    if (speaker.getQts() <= AlignmentFormulas::zbindenMinimumQts)
+        return refuse(QCoreApplication::translate(
+                          "MainWindow",
+                          "Zbinden alignment refused: it needs a driver Qts above 0.139, "
+                          "and this driver's Qts is %1.")
+                          .arg(qtsText()));
+    const auto result = AlignmentFormulas::zbinden(speaker, driverCount);
+    return applyPortedAlignment(QObject::tr("applying Zbinden alignment"), result.volume,
+                                result.resFreq);
+}
+
+bool AlignmentOptimizer::alignBandpass(double s, double pa)
+{
+    if (!checkKind(BandPass, "alignBandpass") || !checkDriver())
+        return false;
+    const double b = AlignmentFormulas::bandpassFactor(s, pa);
+    if (std::isfinite(b) && speaker.getQts() >= b)
+        return refuse(QCoreApplication::translate(
+                          "MainWindow", "Bandpass alignment refused: with this ripple and gain the "
+                                        "driver Qts must be below %1, and this driver's Qts is %2.")
+                          .arg(QLocale().toString(b, 'f', 3), qtsText()));
+    const auto result = AlignmentFormulas::bandpass(speaker, driverCount, s, pa);
+    if (!usable(result.sealedVolume) || !usable(result.portedVolume) || !usable(result.resFreq))
+        return refuseUnusable();
+
+    auto &bandPassBox = static_cast<BandPassBox &>(box);
+    if (mainWindow) {
+        mainWindow->beginAlignmentMacro(QObject::tr("applying bandpass box alignment"));
+        mainWindow->pushBandPassSealedVolume(bandPassBox.getSealedVolume(), result.sealedVolume);
+        mainWindow->pushBandPassPortedVolume(bandPassBox.getPortedVolume(), result.portedVolume);
+        mainWindow->pushBandPassPortedResFreq(bandPassBox.getPortedResFreq(), result.resFreq);
+        mainWindow->endAlignmentMacro();
+    } else {
+        bandPassBox.setSealedVolume(result.sealedVolume);
+        bandPassBox.setPortedVolume(result.portedVolume);
+        bandPassBox.setPortedResFreq(result.resFreq);
+        bandPassBox.updatePortDiam(driverCount * speaker.getSd(), speaker.getXmax());
+    }
+    refusal.clear();
+    return true;
+}
+
+bool AlignmentOptimizer::optimize()
+{
+    if (kind == Ported) {
+        if (!checkDriver())
+            return false;
+        const auto result = AlignmentFormulas::maxFlat(speaker, driverCount);
+        return applyPortedAlignment(QObject::tr("applying 'max flat' alignment"), result.volume,
+                                    result.resFreq);
+    }
+    if (kind == BandPass)
+        return alignBandpass(0.7, 0);
+
+    if (!checkDriver())
+        return false;
+    if (speaker.getQts() >= AlignmentFormulas::sealedTargetQ)
+        return refuse(QCoreApplication::translate(
+                          "MainWindow",
+                          "Optimization refused: a sealed box reaches a total Q of 0.707 "
+                          "only with a driver Qts below 0.707, and this driver's Qts is "
+                          "%1.")
+                          .arg(qtsText()));
+    const double volume = AlignmentFormulas::sealedOptimum(speaker, driverCount);
+    if (!usable(volume))
+        return refuseUnusable();
+
+    auto &sealedBox = static_cast<SealedBox &>(box);
+    if (mainWindow) {
+        mainWindow->beginAlignmentMacro(QObject::tr("optimizing sealed box"));
+        mainWindow->pushSealedVolume(sealedBox.getVolume(), volume);
+        mainWindow->endAlignmentMacro();
+    } else {
+        sealedBox.setVolume(volume);
+    }
+    refusal.clear();
+    return true;
+}
+
+bool AlignmentOptimizer::applyPortedAlignment(const QString &text, double volume, double resFreq)
+{
+    if (!usable(volume) || !usable(resFreq))
+        return refuseUnusable();
+
+    auto &portedBox = static_cast<PortedBox &>(box);
+    if (mainWindow) {
+        mainWindow->beginAlignmentMacro(text);
+        mainWindow->pushPortedVolume(portedBox.getBoxVolume(), volume);
+        mainWindow->pushPortedResFreq(portedBox.getResFreq(), resFreq);
+        mainWindow->endAlignmentMacro();
+    } else {
+        portedBox.setBoxVolume(volume);
+        portedBox.setResFreq(resFreq);
+        portedBox.updatePortDiam(driverCount * speaker.getSd(), speaker.getXmax());
+    }
+    refusal.clear();
+    return true;
+}
+
+// The alignments read the box through a reference of the constructor's kind; calling
+// one on another kind would reinterpret the box, so it is ignored.
+bool AlignmentOptimizer::checkKind(int expected, const char *operation) const
+{
+    if (kind == expected)
+        return true;
+    qWarning() << operation << "called on the wrong kind of box, ignored";
+    return false;
+}
+
+// Every rule divides by or raises Fs, Vas and Qts; a driver without them (a new record,
+// the placeholder "no driver") would give zero, infinite or NaN boxes.
+bool AlignmentOptimizer::checkDriver()
+{
+    const struct
+    {
+        const char *name;
+        double value;
+    } parameters[] = {
+        {"Fs", speaker.getFs()}, {"Vas", speaker.getVas()}, {"Qts", speaker.getQts()}};
+    for (const auto &parameter : parameters) {
+        if (!(std::isfinite(parameter.value) && parameter.value > 0))
+            return refuse(
+                QCoreApplication::translate(
+                    "MainWindow", "Alignment refused: the driver's %1 is %2; it must be above 0.")
+                    .arg(QLatin1String(parameter.name), QLocale().toString(parameter.value)));
+    }
+    if (driverCount < 1)
+        return refuse(QCoreApplication::translate(
+            "MainWindow", "Alignment refused: the number of drivers must be at least 1."));
+    return true;
+}
+
+bool AlignmentOptimizer::refuseUnusable()
+{
+    return refuse(QCoreApplication::translate(
+                      "MainWindow", "Alignment refused: it gives no usable enclosure for a "
+                                    "driver Qts of %1.")
+                      .arg(qtsText()));
+}
+
+bool AlignmentOptimizer::refuse(const QString &reason)
+{
+    refusal = reason;
+    if (mainWindow)
+        mainWindow->alignmentRefused(reason);
+    return false;
+}
+
+QString AlignmentOptimizer::qtsText() const
+{
+    return QLocale().toString(speaker.getQts());
+}

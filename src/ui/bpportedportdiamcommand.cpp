@@ -1,0 +1,25 @@
+#include "bpportedportdiamcommand.h"
+
+#include "mainwindow.h"
+
+BPPortedPortDiamCommand::BPPortedPortDiamCommand(MainWindow &mainWindow, double oldDiam,
+                                                 double newDiam)
+    : PortedPortDiamCommand(mainWindow, oldDiam, newDiam)
+{}
+
+void BPPortedPortDiamCommand::undo()
+{
+    apply(oldDiam);
+}
+
+void BPPortedPortDiamCommand::redo()
+{
+    apply(newDiam);
+}
+
+void BPPortedPortDiamCommand::apply(double diam)
+{
+    bandPassBox().setPortDiam(diam);
+    bandPassBox().updatePortLen();
+    mainWindow.refreshBandPassTab(bandPassBox());
+}

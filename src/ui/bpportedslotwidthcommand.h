@@ -1,0 +1,16 @@
+#pragma once
+
+#include "portedslotwidthcommand.h"
+
+// The slot width of the bandpass box's port, in cm.
+class BPPortedSlotWidthCommand : public PortedSlotWidthCommand
+{
+public:
+    BPPortedSlotWidthCommand(MainWindow &mainWindow, double oldWidth, double newWidth);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    void apply(double width);
+};

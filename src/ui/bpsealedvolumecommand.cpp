@@ -1,0 +1,24 @@
+#include "bpsealedvolumecommand.h"
+
+#include "mainwindow.h"
+
+BPSealedVolumeCommand::BPSealedVolumeCommand(MainWindow &mainWindow, double oldVolume,
+                                             double newVolume)
+    : SealedVolumeCommand(mainWindow, oldVolume, newVolume)
+{}
+
+void BPSealedVolumeCommand::undo()
+{
+    apply(oldVolume);
+}
+
+void BPSealedVolumeCommand::redo()
+{
+    apply(newVolume);
+}
+
+void BPSealedVolumeCommand::apply(double volume)
+{
+    bandPassBox().setSealedVolume(volume);
+    mainWindow.refreshBandPassTab(bandPassBox());
+}

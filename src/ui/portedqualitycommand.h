@@ -1,0 +1,20 @@
+#pragma once
+
+#include "genericcommand.h"
+
+// The quality loss factor of the ported box.
+class PortedQualityCommand : public GenericCommand
+{
+public:
+    PortedQualityCommand(MainWindow &mainWindow, int oldQl, int newQl);
+
+    void undo() override;
+    void redo() override;
+
+protected:
+    const int oldQl;
+    const int newQl;
+
+private:
+    void apply(int ql);
+};

@@ -1,0 +1,18 @@
+#include "vendorcommand.h"
+
+#include "mainwindow.h"
+
+VendorCommand::VendorCommand(MainWindow &mainWindow, const Speaker &oldSpeaker,
+                             const QString &oldVendor, const QString &newVendor)
+    : GenericCommand(mainWindow), oldSpeaker(oldSpeaker), oldVendor(oldVendor), newVendor(newVendor)
+{}
+
+void VendorCommand::undo()
+{
+    mainWindow.applyVendor(oldVendor, oldSpeaker);
+}
+
+void VendorCommand::redo()
+{
+    mainWindow.applyVendor(newVendor, Speaker());
+}

@@ -1,0 +1,877 @@
+#include "bandpassbox.h"
+#include "bandpassdialog.h"
+#include "enclosureresponse.h"
+#include "mainwindow.h"
+#include "modelcommand.h"
+#include "plot.h"
+#include "portedbox.h"
+#include "projectfile.h"
+#include "propertiesdialog.h"
+#include "sealedbox.h"
+#include "speaker.h"
+#include "speakerdatabase.h"
+#include "vendorcommand.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+Speaker driver(const QString &vendor, const QString &model, double fs, double vas, double qts)
+{
+    Speaker s;
+    s.setVendor(vendor);
+    s.setModel(model);
+    s.setFs(fs);
+    s.setVas(vas);
+    s.setQts(qts);
+    s.setSpl(88);
+    s.setZ(8);
+    s.setDia(0.2);
+    s.setSd(0.02);
+    s.setXmax(5);
+    return s;
+}
+
+QString appDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+// The user database, dated in the future so that the start-up merge leaves it alone.
+// Alpha / A10 (Fs 30 Hz, Vas 50 L, Qts 0.4) is the first driver, so the window starts
+// with it.
+void writeDatabase()
+{
+    const QList<Speaker> drivers = {driver("Alpha", "A10", 30, 50, 0.4),
+                                    driver("Alpha", "B20", 25, 80, 0.35),
+                                    driver("Zeta", "Z1", 40, 30, 0.5)};
+    QDomDocument doc;
+    QDomElement root = doc.createElement("speakers");
+    doc.appendChild(root);
+    for (const Speaker &s : drivers)
+        root.appendChild(s.toDomElement(doc));
+    QDir().mkpath(appDataDir());
+    QFile file(SpeakerDatabase::userDatabasePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(doc.toByteArray(1));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(1),
+                             QFileDevice::FileModificationTime));
+}
+
+template <typename T>
+T *child(const QObject &parent, const char *name)
+{
+    T *object = parent.findChild<T *>(QLatin1String(name));
+    if (!object)
+        qFatal("no child %s", name);
+    return object;
+}
+
+QUndoStack *stackOf(const MainWindow &window)
+{
+    return window.findChild<QUndoStack *>();
+}
+
+// What a spin box shows for a model value: clamped to its range, at its decimals.
+double shown(const QDoubleSpinBox *spin, double value)
+{
+    const double clamped = qBound(spin->minimum(), value, spin->maximum());
+    return QString::number(clamped, 'f', spin->decimals()).toDouble();
+}
+
+int shown(const QSpinBox *spin, double value)
+{
+    return qBound(double(spin->minimum()), std::trunc(value), double(spin->maximum()));
+}
+
+QString oneDecimal(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', 1) : QString();
+}
+
+// Compares what a tab shows with the window's box and driver: every widget and the
+// curve. Returns the first difference found, or an empty text.
+QString tabOutOfStep(const MainWindow &w, int tab)
+{
+    QStringList problems;
+    const auto spin = [&](const char *name, double value) {
+        if (auto *d = w.findChild<QDoubleSpinBox *>(QLatin1String(name))) {
+            if (d->value() != shown(d, value))
+                problems
+                    << QStringLiteral("%1 shows %2, box %3").arg(name).arg(d->value()).arg(value);
+        } else if (auto *i = w.findChild<QSpinBox *>(QLatin1String(name))) {
+            if (i->value() != shown(i, value))
+                problems
+                    << QStringLiteral("%1 shows %2, box %3").arg(name).arg(i->value()).arg(value);
+        }
+    };
+    const auto text = [&](const char *name, const QString &value) {
+        const QString actual = child<QLineEdit>(w, name)->text();
+        if (actual != value)
+            problems << QStringLiteral("%1 shows %2, box %3").arg(name, actual, value);
+    };
+    const auto slot = [&](const char *button, const char *width, const char *height, bool on) {
+        if (child<QPushButton>(w, button)->isChecked() != on ||
+            child<QDoubleSpinBox>(w, width)->isEnabled() != on ||
+            child<QLineEdit>(w, height)->isEnabled() != on)
+            problems << QStringLiteral("slot widgets of %1 not %2").arg(button).arg(on);
+    };
+    const auto curve = [&](const char *name, const EnclosureResponse &response) {
+        const Plot *plot = child<Plot>(w, name);
+        const QList<QPointF> expected =
+            response.sample(plot->getMinFrequency(), plot->getMaxFrequency());
+        if (plot->getSeries()->points() != expected)
+            problems << QStringLiteral("%1 curve differs from the box's").arg(name);
+    };
+
+    const Speaker &speaker = w.getCurrentSpeaker();
+    if (tab == 0) {
+        const SealedBox &box = w.getSealedBox();
+        spin("sealedVolumeDoubleSpinBox", box.getVolume());
+        curve("sealedPlot", EnclosureResponse(speaker, box, w.getDriverCount()));
+    } else if (tab == 1) {
+        const PortedBox &box = w.getPortedBox();
+        spin("portedVolumeDoubleSpinBox", box.getBoxVolume());
+        spin("portedResonanceDoubleSpinBox", box.getResFreq());
+        spin("portedQualityLossFactorSpinBox", box.getQl());
+        spin("portedPortsNumberSpinBox", box.getPortNumber());
+        spin("portedPortDiameterDoubleSpinBox", box.getPortDiam());
+        spin("portedPortSlotWidthDoubleSpinBox", box.getSlotWidth());
+        slot("portedPortSlotWidthButton", "portedPortSlotWidthDoubleSpinBox",
+             "portedPortSlotHeightLineEdit", box.getSlotActivated());
+        text("portedPortSlotHeightLineEdit", oneDecimal(box.getSlotHeight()));
+        text("portedPortLengthLineEdit", oneDecimal(box.getEffectivePortLen()));
+        curve("portedPlot", EnclosureResponse(speaker, box, w.getDriverCount()));
+    } else {
+        const BandPassBox &box = w.getBandPassBox();
+        spin("bandPassSealedVolumeDoubleSpinBox", box.getSealedVolume());
+        spin("bandPassPortedVolumeDoubleSpinBox", box.getPortedVolume());
+        spin("bandPassPortedResonanceDoubleSpinBox", box.getPortedResFreq());
+        spin("bandPassQualityLossFactorSpinBox", box.getQl());
+        spin("bandPassPortsNumberSpinBox", box.getPortNumber());
+        spin("bandPassPortDiameterDoubleSpinBox", box.getPortDiam());
+        spin("bandpassPortSlotWidthDoubleSpinBox", box.getSlotWidth());
+        slot("bandpassPortSlotWidthButton", "bandpassPortSlotWidthDoubleSpinBox",
+             "bandpassPortSlotHeightLineEdit", box.getSlotActivated());
+        text("bandpassPortSlotHeightLineEdit", oneDecimal(box.getSlotHeight()));
+        text("bandPassPortLengthLineEdit", oneDecimal(box.getEffectivePortLen()));
+        curve("bandPassPlot", EnclosureResponse(speaker, box, w.getDriverCount()));
+    }
+    return problems.join(QStringLiteral("; "));
+}
+
+// The value an edit changes, read back from the window's box.
+double boxValue(const MainWindow &w, const QString &widget)
+{
+    const PortedBox &p = w.getPortedBox();
+    const BandPassBox &b = w.getBandPassBox();
+    if (widget == "sealedVolumeDoubleSpinBox")
+        return w.getSealedBox().getVolume();
+    if (widget == "portedVolumeDoubleSpinBox")
+        return p.getBoxVolume();
+    if (widget == "portedResonanceDoubleSpinBox")
+        return p.getResFreq();
+    if (widget == "portedQualityLossFactorSpinBox")
+        return p.getQl();
+    if (widget == "portedPortsNumberSpinBox")
+        return p.getPortNumber();
+    if (widget == "portedPortDiameterDoubleSpinBox")
+        return p.getPortDiam();
+    if (widget == "portedPortSlotWidthDoubleSpinBox")
+        return p.getSlotWidth();
+    if (widget == "bandPassSealedVolumeDoubleSpinBox")
+        return b.getSealedVolume();
+    if (widget == "bandPassPortedVolumeDoubleSpinBox")
+        return b.getPortedVolume();
+    if (widget == "bandPassPortedResonanceDoubleSpinBox")
+        return b.getPortedResFreq();
+    if (widget == "bandPassQualityLossFactorSpinBox")
+        return b.getQl();
+    if (widget == "bandPassPortsNumberSpinBox")
+        return b.getPortNumber();
+    if (widget == "bandPassPortDiameterDoubleSpinBox")
+        return b.getPortDiam();
+    if (widget == "bandpassPortSlotWidthDoubleSpinBox")
+        return b.getSlotWidth();
+    qFatal("unknown widget");
+    return 0;
+}
+
+void setWidgetValue(const MainWindow &w, const QString &widget, double value)
+{
+    if (auto *d = w.findChild<QDoubleSpinBox *>(widget))
+        d->setValue(value);
+    else
+        child<QSpinBox>(w, qPrintable(widget))->setValue(int(value));
+}
+
+// Runs action on the modal dialog once its event loop is running. Checks belong after
+// the dialog has closed: a failed check here would leave the loop waiting.
+void onModalDialog(const std::function<void(QWidget *)> &action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            qFatal("no modal dialog");
+        action(modal);
+    });
+}
+
+void clickButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
+{
+    auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    if (!box)
+        qFatal("no button box");
+    QTest::mouseClick(box->button(which), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName("Orvane");
+        QCoreApplication::setApplicationName("Ventaro");
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        const QString savePath = appDataDir() + "/ventaro_save.xml";
+        QFile::remove(savePath);
+        ProjectFile::setSaveFilePath(savePath);
+        writeDatabase();
+    }
+
+    // Each edit is one command; undo and redo apply the old and new value the same way
+    // and leave the widgets and the curve showing the box, without further commands.
+    void edit_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("stored");
+
+        QTest::newRow("sealed volume") << 0 << "sealedVolumeDoubleSpinBox" << 30.0 << 30.0;
+        QTest::newRow("sealed volume, third decimal")
+            << 0 << "sealedVolumeDoubleSpinBox" << 12.345 << 12.34;
+        QTest::newRow("ported volume") << 1 << "portedVolumeDoubleSpinBox" << 40.0 << 40.0;
+        QTest::newRow("ported tuning") << 1 << "portedResonanceDoubleSpinBox" << 35.5 << 35.5;
+        QTest::newRow("ported Ql") << 1 << "portedQualityLossFactorSpinBox" << 12.0 << 12.0;
+        QTest::newRow("ported ports") << 1 << "portedPortsNumberSpinBox" << 3.0 << 3.0;
+        QTest::newRow("ported port diameter")
+            << 1 << "portedPortDiameterDoubleSpinBox" << 6.3 << 6.3;
+        QTest::newRow("ported slot width") << 1 << "portedPortSlotWidthDoubleSpinBox" << 4.5 << 4.5;
+        QTest::newRow("bandpass sealed volume")
+            << 2 << "bandPassSealedVolumeDoubleSpinBox" << 20.0 << 20.0;
+        QTest::newRow("bandpass ported volume")
+            << 2 << "bandPassPortedVolumeDoubleSpinBox" << 15.555 << 15.55;
+        QTest::newRow("bandpass tuning")
+            << 2 << "bandPassPortedResonanceDoubleSpinBox" << 55.0 << 55.0;
+        QTest::newRow("bandpass Ql") << 2 << "bandPassQualityLossFactorSpinBox" << 80.0 << 80.0;
+        QTest::newRow("bandpass ports") << 2 << "bandPassPortsNumberSpinBox" << 2.0 << 2.0;
+        QTest::newRow("bandpass port diameter")
+            << 2 << "bandPassPortDiameterDoubleSpinBox" << 7.5 << 7.5;
+        QTest::newRow("bandpass slot width")
+            << 2 << "bandpassPortSlotWidthDoubleSpinBox" << 3.25 << 3.25;
+    }
+
+    void edit()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, widget);
+        QFETCH(double, value);
+        QFETCH(double, stored);
+
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        QUndoStack *stack = stackOf(window);
+        QCOMPARE(stack->count(), 0);
+        const double before = boxValue(window, widget);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+
+        setWidgetValue(window, widget, value);
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(boxValue(window, widget), stored);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+        QVERIFY(child<QAction>(window, "actionUndo")->isEnabled());
+        QVERIFY(!child<QAction>(window, "actionRedo")->isEnabled());
+
+        child<QAction>(window, "actionUndo")->trigger();
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(stack->index(), 0);
+        QCOMPARE(boxValue(window, widget), before);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+        QVERIFY(!window.isSaved());
+        QVERIFY(!child<QAction>(window, "actionUndo")->isEnabled());
+        QVERIFY(child<QAction>(window, "actionRedo")->isEnabled());
+
+        child<QAction>(window, "actionRedo")->trigger();
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(stack->index(), 1);
+        QCOMPARE(boxValue(window, widget), stored);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+
+        // Nothing left to redo: the action does nothing.
+        window.onRedo();
+        QCOMPARE(stack->index(), 1);
+    }
+
+    // A changed volume re-sizes the port: undo brings the old volume back with the port
+    // sized again for it.
+    void portResizedByVolume()
+    {
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
+        setWidgetValue(window, "portedResonanceDoubleSpinBox", 40);
+        setWidgetValue(window, "portedVolumeDoubleSpinBox", 20);
+        setWidgetValue(window, "portedPortDiameterDoubleSpinBox", 9);
+        setWidgetValue(window, "portedVolumeDoubleSpinBox", 30);
+        QCOMPARE(stackOf(window)->count(), 4);
+        window.onUndo();
+        PortedBox expected(1, 20, 40);
+        expected.updatePortDiam(0.02, 5);
+        QCOMPARE(window.getPortedBox().getBoxVolume(), 20.0);
+        QCOMPARE(window.getPortedBox().getPortDiam(), expected.getPortDiam());
+        QCOMPARE(window.getPortedBox().getPortLen(), expected.getPortLen());
+        QVERIFY(window.getPortedBox().getPortDiam() != 9.0);
+        QCOMPARE(tabOutOfStep(window, 1), QString());
+    }
+
+    // A port diameter fills in a missing slot width in the ported box only.
+    void slotWidthFromDiameter()
+    {
+        MainWindow window;
+        auto *tabs = child<QTabWidget>(window, "tabWidget");
+        tabs->setCurrentIndex(1);
+        QCOMPARE(window.getPortedBox().getSlotWidth(), 0.0);
+        setWidgetValue(window, "portedPortDiameterDoubleSpinBox", 5);
+        QCOMPARE(window.getPortedBox().getSlotWidth(), 4.43);
+        tabs->setCurrentIndex(2);
+        QCOMPARE(window.getBandPassBox().getSlotWidth(), 0.0);
+        setWidgetValue(window, "bandPassPortDiameterDoubleSpinBox", 5);
+        QCOMPARE(window.getBandPassBox().getPortDiam(), 5.0);
+        QCOMPARE(window.getBandPassBox().getSlotWidth(), 0.0);
+    }
+
+    void slotButton_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("ported") << 1 << "portedPortSlotWidthButton"
+                                << "portedPortSlotWidthDoubleSpinBox";
+        QTest::newRow("bandpass") << 2 << "bandpassPortSlotWidthButton"
+                                  << "bandpassPortSlotWidthDoubleSpinBox";
+    }
+
+    void slotButton()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        QFETCH(QString, width);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        auto *slotButton = child<QPushButton>(window, qPrintable(button));
+        auto *widthSpin = child<QDoubleSpinBox>(window, qPrintable(width));
+        const auto slotOn = [&] {
+            return tab == 1 ? window.getPortedBox().getSlotActivated()
+                            : window.getBandPassBox().getSlotActivated();
+        };
+
+        QTest::mouseClick(slotButton, Qt::LeftButton);
+        QCOMPARE(stackOf(window)->count(), 1);
+        QVERIFY(slotOn());
+        QVERIFY(slotButton->isChecked());
+        QVERIFY(widthSpin->isEnabled());
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+
+        window.onUndo();
+        QVERIFY(!slotOn());
+        QVERIFY(!slotButton->isChecked());
+        QVERIFY(!widthSpin->isEnabled());
+        QCOMPARE(stackOf(window)->count(), 1);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+    }
+
+    void driverCount()
+    {
+        MainWindow window;
+        auto *spin = child<QSpinBox>(window, "numberSpinBox");
+        QUndoStack *stack = stackOf(window);
+
+        spin->setValue(1);
+        QCOMPARE(stack->count(), 0);
+        spin->setValue(2);
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(window.getDriverCount(), 2);
+        for (int tab = 0; tab < 3; ++tab)
+            QCOMPARE(tabOutOfStep(window, tab), QString());
+
+        window.onUndo();
+        QCOMPARE(window.getDriverCount(), 1);
+        QCOMPARE(spin->value(), 1);
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(stack->index(), 0);
+        for (int tab = 0; tab < 3; ++tab)
+            QCOMPARE(tabOutOfStep(window, tab), QString());
+
+        window.onRedo();
+        QCOMPARE(window.getDriverCount(), 2);
+        QCOMPARE(spin->value(), 2);
+        QCOMPARE(stack->count(), 1);
+    }
+
+    // Typing pushes one command per value the spin box accepts on the way, and the
+    // refresh after each must not disturb the text being typed.
+    void typing_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("sealed volume") << 0 << "sealedVolumeDoubleSpinBox"
+                                       << "25.5" << 25.5 << 3;
+        QTest::newRow("third decimal cut") << 0 << "sealedVolumeDoubleSpinBox"
+                                           << "12.345" << 12.34 << 5;
+        QTest::newRow("ported tuning") << 1 << "portedResonanceDoubleSpinBox"
+                                       << "42.75" << 42.75 << 4;
+        QTest::newRow("bandpass ported volume") << 2 << "bandPassPortedVolumeDoubleSpinBox"
+                                                << "16.5" << 16.5 << 3;
+        QTest::newRow("typed 8.2") << 0 << "sealedVolumeDoubleSpinBox"
+                                   << "8.2" << 8.2 << 2;
+    }
+
+    void typing()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, widget);
+        QFETCH(QString, keys);
+        QFETCH(double, stored);
+        QFETCH(int, commands);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        auto *spin = child<QDoubleSpinBox>(window, qPrintable(widget));
+        const double before = boxValue(window, widget);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, keys);
+        // The box cuts the binary product 8.2 * 100 = 819.999..., so a typed 8.2 is
+        // stored as 8.19 (and shown so, which also spoils typing 8.25).
+        QEXPECT_FAIL("typed 8.2", "truncateTo2 cuts the binary value, not the decimal one",
+                     Continue);
+        QCOMPARE(boxValue(window, widget), stored);
+        QCOMPARE(stackOf(window)->count(), commands);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+        // Return reports the value once more, and that is one more command.
+        QTest::keyClick(spin, Qt::Key_Return);
+        QCOMPARE(stackOf(window)->count(), commands + 1);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+        for (int i = 0; i <= commands; ++i)
+            window.onUndo();
+        QCOMPARE(boxValue(window, widget), before);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+    }
+
+    void tabSwitchClearsHistory()
+    {
+        MainWindow window;
+        auto *tabs = child<QTabWidget>(window, "tabWidget");
+        setWidgetValue(window, "sealedVolumeDoubleSpinBox", 25);
+        window.onUndo();
+        QVERIFY(child<QAction>(window, "actionRedo")->isEnabled());
+        tabs->setCurrentIndex(1);
+        QCOMPARE(stackOf(window)->count(), 0);
+        QVERIFY(!child<QAction>(window, "actionUndo")->isEnabled());
+        QVERIFY(!child<QAction>(window, "actionRedo")->isEnabled());
+        window.onRedo();
+        QCOMPARE(window.getSealedBox().getVolume(), 0.01);
+    }
+
+    void modelAndVendorCommands()
+    {
+        MainWindow window;
+        QUndoStack *stack = stackOf(window);
+        auto *vendors = child<QComboBox>(window, "vendorComboBox");
+        auto *models = child<QComboBox>(window, "modelComboBox");
+
+        stack->push(new ModelCommand(window, "A10", "B20"));
+        QCOMPARE(window.getCurrentSpeaker().getModel(), "B20");
+        QCOMPARE(models->currentText(), "B20");
+        QCOMPARE(tabOutOfStep(window, 0), QString());
+        stack->undo();
+        QCOMPARE(window.getCurrentSpeaker().getModel(), "A10");
+        QCOMPARE(models->currentText(), "A10");
+
+        const Speaker before = window.getCurrentSpeaker();
+        stack->push(new VendorCommand(window, before, "Alpha", "Zeta"));
+        QCOMPARE(vendors->currentText(), "Zeta");
+        QCOMPARE(models->itemText(0), "?");
+        QCOMPARE(models->currentIndex(), 0);
+        QVERIFY(!window.getCurrentSpeaker().isValid());
+        stack->push(new ModelCommand(window, QString(), "Z1"));
+        QCOMPARE(models->itemText(0), "Z1");
+        QCOMPARE(window.getCurrentSpeaker().getModel(), "Z1");
+        stack->undo();
+        stack->undo();
+        QCOMPARE(vendors->currentText(), "Alpha");
+        QCOMPARE(models->currentText(), "A10");
+        QCOMPARE(models->findText("?"), -1);
+        QCOMPARE(window.getCurrentSpeaker().getModel(), "A10");
+        // The vendor change replaced the undone model change.
+        QCOMPARE(stack->count(), 2);
+    }
+
+    // The alignments of the ported tab, one macro each, with one and two drivers.
+    void portedAlignment_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("drivers");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<double>("resFreq");
+        QTest::addColumn<QString>("macro");
+        QTest::newRow("Bessel") << "actionBessel" << 1 << 37.78 << 25.79
+                                << "applying Bessel alignment";
+        QTest::newRow("Bessel, 2 drivers")
+            << "actionBessel" << 2 << 75.56 << 25.79 << "applying Bessel alignment";
+        QTest::newRow("Legendre") << "actionLegendre" << 1 << 58.48 << 30.28
+                                  << "applying Legendre alignment";
+        QTest::newRow("Keele & Hoge")
+            << "actionKeele_Hoge" << 1 << 35.88 << 30.0 << "applying Keele & Hoge alignment";
+        QTest::newRow("Bullock") << "actionBullock" << 1 << 36.95 << 30.0
+                                 << "applying Bullock alignment";
+        QTest::newRow("Bullock, 2 drivers")
+            << "actionBullock" << 2 << 73.91 << 30.0 << "applying Bullock alignment";
+        QTest::newRow("Zbinden") << "actionModerate_Inf" << 1 << 32.9 << 29.79
+                                 << "applying Zbinden alignment";
+        QTest::newRow("max flat") << "actionEditOptimize" << 1 << 48.61 << 30.26
+                                  << "applying 'max flat' alignment";
+    }
+
+    void portedAlignment()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, drivers);
+        QFETCH(double, volume);
+        QFETCH(double, resFreq);
+        QFETCH(QString, macro);
+
+        MainWindow window;
+        child<QSpinBox>(window, "numberSpinBox")->setValue(drivers);
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
+        setWidgetValue(window, "portedVolumeDoubleSpinBox", 20);
+        setWidgetValue(window, "portedResonanceDoubleSpinBox", 40);
+        QUndoStack *stack = stackOf(window);
+        QCOMPARE(stack->count(), 2);
+        const PortedBox before = window.getPortedBox();
+
+        child<QAction>(window, qPrintable(action))->trigger();
+        QCOMPARE(stack->count(), 3);
+        QCOMPARE(stack->text(2), macro);
+        QCOMPARE(window.getPortedBox().getBoxVolume(), volume);
+        QCOMPARE(window.getPortedBox().getResFreq(), resFreq);
+        PortedBox sized(1, volume, resFreq);
+        sized.updatePortDiam(drivers * 0.02, 5);
+        QCOMPARE(window.getPortedBox().getPortDiam(), sized.getPortDiam());
+        QCOMPARE(window.getPortedBox().getPortLen(), sized.getPortLen());
+        QCOMPARE(tabOutOfStep(window, 1), QString());
+
+        // One undo takes the whole alignment back, port included.
+        child<QAction>(window, "actionUndo")->trigger();
+        QCOMPARE(stack->index(), 2);
+        QCOMPARE(window.getPortedBox().getBoxVolume(), before.getBoxVolume());
+        QCOMPARE(window.getPortedBox().getResFreq(), before.getResFreq());
+        QCOMPARE(window.getPortedBox().getPortDiam(), before.getPortDiam());
+        QCOMPARE(window.getPortedBox().getPortLen(), before.getPortLen());
+        QCOMPARE(tabOutOfStep(window, 1), QString());
+
+        child<QAction>(window, "actionRedo")->trigger();
+        QCOMPARE(window.getPortedBox().getBoxVolume(), volume);
+        QCOMPARE(window.getPortedBox().getResFreq(), resFreq);
+        QCOMPARE(stack->count(), 3);
+    }
+
+    void optimizeOtherTabs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QString>("macro");
+        QTest::newRow("sealed") << 0 << QList<double>{23.53} << "optimizing sealed box";
+        QTest::newRow("bandpass") << 2 << QList<double>{22.84, 15.67, 53.57}
+                                  << "applying bandpass box alignment";
+    }
+
+    void optimizeOtherTabs()
+    {
+        QFETCH(int, tab);
+        QFETCH(QList<double>, values);
+        QFETCH(QString, macro);
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        const auto current = [&] {
+            const BandPassBox &b = window.getBandPassBox();
+            return tab == 0 ? QList<double>{window.getSealedBox().getVolume()}
+                            : QList<double>{b.getSealedVolume(), b.getPortedVolume(),
+                                            b.getPortedResFreq()};
+        };
+        const QList<double> before = current();
+
+        child<QAction>(window, "actionEditOptimize")->trigger();
+        QCOMPARE(stackOf(window)->count(), 1);
+        QCOMPARE(stackOf(window)->text(0), macro);
+        QCOMPARE(current(), values);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+        window.onUndo();
+        QCOMPARE(current(), before);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+    }
+
+    // A ported alignment asked for on another tab (its actions are disabled there, the
+    // slot itself checks too) changes nothing and adds no step.
+    void portedAlignmentOnOtherTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("sealed") << 0;
+        QTest::newRow("bandpass") << 2;
+    }
+
+    void portedAlignmentOnOtherTab()
+    {
+        QFETCH(int, tab);
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        const PortedBox before = window.getPortedBox();
+        const bool saved = window.isSaved();
+        QVERIFY(!child<QAction>(window, "actionBessel")->isEnabled());
+        child<QAction>(window, "actionBessel")->trigger();
+        window.onAlignBessel();
+        window.onAlignLegendre();
+        window.onAlignKeele_Hoge();
+        window.onAlignBullock();
+        window.onAlignModerate_Inf();
+        QCOMPARE(stackOf(window)->count(), 0);
+        QCOMPARE(window.getPortedBox().getBoxVolume(), before.getBoxVolume());
+        QCOMPARE(window.getPortedBox().getResFreq(), before.getResFreq());
+        QCOMPARE(window.isSaved(), saved);
+    }
+
+    // Unusable results are refused: nothing pushed, the box as it was, and the reason
+    // in the status bar.
+    void refused_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<double>("fs");
+        QTest::addColumn<double>("vas");
+        QTest::addColumn<double>("qts");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("sealed, high Qts")
+            << 0 << "actionEditOptimize" << 30.0 << 50.0 << 0.8 << "Qts is 0.8";
+        QTest::newRow("bandpass, high Qts")
+            << 2 << "actionEditOptimize" << 30.0 << 50.0 << 0.75 << "Qts is 0.75";
+        QTest::newRow("Zbinden, low Qts")
+            << 1 << "actionModerate_Inf" << 30.0 << 50.0 << 0.1 << "Qts is 0.1";
+        QTest::newRow("Bessel, no Vas") << 1 << "actionBessel" << 30.0 << 0.0 << 0.4 << "Vas is 0";
+        QTest::newRow("max flat, no Fs")
+            << 1 << "actionEditOptimize" << 0.0 << 50.0 << 0.4 << "Fs is 0";
+    }
+
+    void refused()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, action);
+        QFETCH(double, fs);
+        QFETCH(double, vas);
+        QFETCH(double, qts);
+        QFETCH(QString, reason);
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        window.setCurrentSpeaker(driver("Odd", "Refused", fs, vas, qts));
+        const QList<double> before = {
+            window.getSealedBox().getVolume(),         window.getPortedBox().getBoxVolume(),
+            window.getPortedBox().getResFreq(),        window.getBandPassBox().getSealedVolume(),
+            window.getBandPassBox().getPortedVolume(), window.getBandPassBox().getPortedResFreq()};
+
+        child<QAction>(window, qPrintable(action))->trigger();
+        QCOMPARE(stackOf(window)->count(), 0);
+        const QList<double> after = {
+            window.getSealedBox().getVolume(),         window.getPortedBox().getBoxVolume(),
+            window.getPortedBox().getResFreq(),        window.getBandPassBox().getSealedVolume(),
+            window.getBandPassBox().getPortedVolume(), window.getBandPassBox().getPortedResFreq()};
+        QCOMPARE(after, before);
+        const QString message = child<QStatusBar>(window, "statusBar")->currentMessage();
+        QVERIFY2(message.contains(reason), qPrintable(message));
+
+        // A usable driver clears the reason with its alignment.
+        window.setCurrentSpeaker(driver("Alpha", "A10", 30, 50, 0.4));
+        if (action == "actionModerate_Inf" || action == "actionBessel")
+            child<QAction>(window, qPrintable(action))->trigger();
+        else
+            window.onEditOptimize();
+        QCOMPARE(stackOf(window)->count(), 1);
+        QCOMPARE(child<QStatusBar>(window, "statusBar")->currentMessage(), QString());
+    }
+
+    void bandpassDialog()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(2);
+        auto *action = child<QAction>(window, "actionBandpass_alignment");
+        QVERIFY(action->isEnabled());
+
+        action->trigger();
+        QPointer<BandpassDialog> dialog = window.findChild<BandpassDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        // Asking again brings the open dialog forward instead of making a second one.
+        action->trigger();
+        QCOMPARE(window.findChildren<BandpassDialog *>().size(), 1);
+        QCOMPARE(window.findChild<BandpassDialog *>(), dialog.data());
+
+        child<QSpinBox>(*dialog, "gainSpinBox")->setValue(3);
+        child<QDoubleSpinBox>(*dialog, "rippleDoubleSpinBox")->setValue(0.5);
+        clickButton(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(stackOf(window)->count(), 1);
+        QCOMPARE(stackOf(window)->text(0), "applying bandpass box alignment");
+        QCOMPARE(window.getBandPassBox().getSealedVolume(), 6.38);
+        QCOMPARE(window.getBandPassBox().getPortedVolume(), 8.0);
+        QCOMPARE(window.getBandPassBox().getPortedResFreq(), 89.13);
+        QCOMPARE(tabOutOfStep(window, 2), QString());
+        QVERIFY(!dialog->isVisible());
+        QTRY_VERIFY(dialog.isNull());
+
+        // Once closed, the command opens a new one.
+        action->trigger();
+        dialog = window.findChild<BandpassDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(stackOf(window)->count(), 1);
+    }
+
+    void bandpassDialogOnOtherTab()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *tabs = child<QTabWidget>(window, "tabWidget");
+        tabs->setCurrentIndex(2);
+        child<QAction>(window, "actionBandpass_alignment")->trigger();
+        QPointer<BandpassDialog> dialog = window.findChild<BandpassDialog *>();
+        QVERIFY(dialog);
+        tabs->setCurrentIndex(0);
+        const BandPassBox before = window.getBandPassBox();
+
+        clickButton(dialog, QDialogButtonBox::Ok);
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(stackOf(window)->count(), 0);
+        QCOMPARE(window.getBandPassBox().getSealedVolume(), before.getSealedVolume());
+        QCOMPARE(window.getBandPassBox().getPortedVolume(), before.getPortedVolume());
+        QCOMPARE(window.getBandPassBox().getPortedResFreq(), before.getPortedResFreq());
+    }
+
+    void aboutBox()
+    {
+        MainWindow window;
+        QString title;
+        QString text;
+        onModalDialog([&](QWidget *modal) {
+            title = modal->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                text = box->text();
+            modal->close();
+        });
+        child<QAction>(window, "actionAbout")->trigger();
+        QCOMPARE(title, "About Ventaro");
+        const QStringList paragraphs = text.split("\n\n");
+        QCOMPARE(paragraphs.size(), 3);
+        QCOMPARE(paragraphs.at(0), "Ventaro version 1.8.6 (stable)");
+        QCOMPARE(paragraphs.at(1), "This program simulates common acoustical enclosures "
+                                   "behaviour to help designing loudspeaker systems.");
+        QVERIFY(!paragraphs.at(2).isEmpty());
+    }
+
+    void propertiesDialog()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.isSaved());
+        auto *action = child<QAction>(window, "actionProjectProperties");
+
+        // Untouched: nothing changes, not even the saved flag.
+        action->trigger();
+        QPointer<PropertiesDialog> dialog = window.findChild<PropertiesDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        action->trigger();
+        QCOMPARE(window.findChildren<PropertiesDialog *>().size(), 1);
+        clickButton(dialog, QDialogButtonBox::Ok);
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(window.isSaved());
+
+        // Cancelled edits are dropped.
+        action->trigger();
+        dialog = window.findChild<PropertiesDialog *>();
+        dialog->setTitle("Dropped");
+        clickButton(dialog, QDialogButtonBox::Cancel);
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(window.getProperties().getTitle(), QString());
+        QVERIFY(window.isSaved());
+
+        action->trigger();
+        dialog = window.findChild<PropertiesDialog *>();
+        dialog->setTitle("Sub");
+        dialog->setNote("line one\nline two");
+        clickButton(dialog, QDialogButtonBox::Ok);
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(window.getProperties().getTitle(), "Sub");
+        QCOMPARE(window.getProperties().getNote(), "line one\nline two");
+        QVERIFY(!window.isSaved());
+        QCOMPARE(stackOf(window)->count(), 0);
+
+        // Shown again exactly as stored.
+        action->trigger();
+        dialog = window.findChild<PropertiesDialog *>();
+        QCOMPARE(dialog->getNote(), "line one\nline two");
+        clickButton(dialog, QDialogButtonBox::Cancel);
+    }
+};
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
