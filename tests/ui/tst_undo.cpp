@@ -489,10 +489,6 @@ private slots:
         spin->setFocus();
         spin->selectAll();
         QTest::keyClicks(spin, keys);
-        // The box cuts the binary product 8.2 * 100 = 819.999..., so a typed 8.2 is
-        // stored as 8.19 (and shown so, which also spoils typing 8.25).
-        QEXPECT_FAIL("typed 8.2", "truncateTo2 cuts the binary value, not the decimal one",
-                     Continue);
         QCOMPARE(boxValue(window, widget), stored);
         QCOMPARE(stackOf(window)->count(), commands);
         QCOMPARE(tabOutOfStep(window, tab), QString());
