@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Builds Ventaro and starts it. Without a display it runs under Xvfb.
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
-# Run from the data folder so that the packaged drivers and the icon are found
-# without installing.
-cd data
+# A project named relative to where the script was called from stays the same file after
+# the change of directory below.
+args=()
+for arg in "$@"; do
+    if [[ "$arg" != -* && "$arg" != /* && -e "$caller/$arg" ]]; then
+        arg="$caller/$arg"
+    fi
+    args+=("$arg")
+done
+# Run from the build's run folder so that the packaged drivers, the icon and the
+# translations are found without installing, and nothing is written into the sources.
+cd build/run
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" ../build/src/app/ventaro "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" ../src/app/ventaro "${args[@]}"
 fi
-exec ../build/src/app/ventaro "$@"
+exec ../src/app/ventaro "${args[@]}"
