@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 // Runs the program itself, each time with a home directory of its own.
 class TestStartup : public QObject
@@ -31,6 +32,100 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(QFile::exists(VENTARO_EXECUTABLE)); }
+
+    // The build's run folder holds what the program looks for in its working directory.
+    void runFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+
+        QTest::newRow("packaged drivers") << "ventaro_db.xml";
+        QTest::newRow("icon") << "ventaro.png";
+        QTest::newRow("German catalogue") << "locale/ventaro_de.qm";
+        QTest::newRow("French catalogue") << "locale/ventaro_fr.qm";
+    }
+
+    void runFolder()
+    {
+        QFETCH(QString, file);
+        QVERIFY2(QFileInfo(QDir(VENTARO_RUN_DIR), file).size() > 0, qPrintable(file));
+    }
+
+    void translatedHelp_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("argument");
+
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << QString::fromUtf8(
+                                       "Programm zur Berechnung von Lautsprechergehäusen.")
+                                << "Zu bearbeitende Projektdatei.";
+        QTest::newRow("Austrian German, the German catalogue")
+            << "de_AT.UTF-8"
+            << QString::fromUtf8("Programm zur Berechnung von Lautsprechergehäusen.")
+            << "Zu bearbeitende Projektdatei.";
+        QTest::newRow("French") << "fr_FR.UTF-8"
+                                << "Programme de calcul d'enceintes acoustiques."
+                                << QString::fromUtf8("Fichier de projet à traiter.");
+        QTest::newRow("no catalogue") << "ja_JP.UTF-8"
+                                      << "Loudspeaker enclosure computation program."
+                                      << "Project file to work on.";
+        QTest::newRow("C") << "C.UTF-8"
+                           << "Loudspeaker enclosure computation program."
+                           << "Project file to work on.";
+    }
+
+    // Started from the run folder, the program takes its catalogue from "locale" there for
+    // the locale that LC_ALL and LANG name. The toolkit reads the locale name from those
+    // variables itself, so this holds on a machine where no such system locale is generated.
+    void translatedHelp()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, description);
+        QFETCH(QString, argument);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = environment(home);
+        env.insert("LC_ALL", locale);
+        env.insert("LANG", locale);
+        env.remove("LANGUAGE");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(VENTARO_RUN_DIR);
+        process.start(VENTARO_EXECUTABLE, {"--help"});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(printed.contains(description), qPrintable(printed));
+        QVERIFY2(printed.contains(argument), qPrintable(printed));
+    }
+
+    // The catalogues carry the main window's texts under its own context.
+    void catalogueCarriesMainWindow_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("failure");
+
+        QTest::newRow("German") << "ventaro_de" << QString::fromUtf8("Bassreflexgehäuse")
+                                << QString::fromUtf8("Das Projekt konnte nicht geöffnet werden!");
+        QTest::newRow("French") << "ventaro_fr"
+                                << "Enceinte bass-reflex"
+                                << QString::fromUtf8("Impossible d'ouvrir le projet\u00a0!");
+    }
+
+    void catalogueCarriesMainWindow()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, tab);
+        QFETCH(QString, failure);
+
+        QTranslator translator;
+        QVERIFY(translator.load(catalogue, QStringLiteral(VENTARO_RUN_DIR "/locale")));
+        QCOMPARE(translator.translate("MainWindow", "Ported enclosure"), tab);
+        QCOMPARE(translator.translate("MainWindow", "Could not open project!"), failure);
+    }
 
     void commandLineOnly_data()
     {
