@@ -7,6 +7,7 @@
 #include "sealedbox.h"
 #include "speaker.h"
 #include "speakerdatabase.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,57 +37,12 @@
 
 namespace {
 
-Speaker driver(const QString &vendor, const QString &model, double fs, double vas, double qts)
-{
-    Speaker s;
-    s.setVendor(vendor);
-    s.setModel(model);
-    s.setFs(fs);
-    s.setVas(vas);
-    s.setQts(qts);
-    s.setSpl(88);
-    s.setZ(8);
-    s.setDia(0.2);
-    s.setSd(0.02);
-    s.setXmax(5);
-    s.setVc(1);
-    return s;
-}
-
 // The drivers of the test database, in file order; the window lists vendors and models
 // sorted, so Alpha / A10 comes first.
 QList<Speaker> standardDrivers()
 {
     return {driver("Zeta", "Z1", 40, 30, 0.5), driver("Alpha", "B20", 25, 80, 0.35),
             driver("Alpha", "A10", 30, 50, 0.4), driver("Mid", "M5", 60, 10, 0.6)};
-}
-
-QString appDataDir()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
-
-// Writes the user database and dates it in the future, so that the start-up merge
-// leaves it alone whatever packaged database the machine has.
-void writeDatabase(const QList<Speaker> &drivers)
-{
-    QDomDocument doc;
-    QDomElement root = doc.createElement("speakers");
-    doc.appendChild(root);
-    for (const Speaker &s : drivers)
-        root.appendChild(s.toDomElement(doc));
-    QDir().mkpath(appDataDir());
-    QFile file(SpeakerDatabase::userDatabasePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(doc.toByteArray(1));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(1),
-                             QFileDevice::FileModificationTime));
-}
-
-template <typename T>
-T *child(const QObject &parent, const char *name)
-{
-    return parent.findChild<T *>(QLatin1String(name));
 }
 
 QString cutoffLabel(const Plot &plot)

@@ -11,6 +11,7 @@
 #include "speaker.h"
 #include "speakerdatabase.h"
 #include "vendorcommand.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,55 +39,12 @@
 
 namespace {
 
-Speaker driver(const QString &vendor, const QString &model, double fs, double vas, double qts)
-{
-    Speaker s;
-    s.setVendor(vendor);
-    s.setModel(model);
-    s.setFs(fs);
-    s.setVas(vas);
-    s.setQts(qts);
-    s.setSpl(88);
-    s.setZ(8);
-    s.setDia(0.2);
-    s.setSd(0.02);
-    s.setXmax(5);
-    return s;
-}
-
-QString appDataDir()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
-
-// The user database, dated in the future so that the start-up merge leaves it alone.
 // Alpha / A10 (Fs 30 Hz, Vas 50 L, Qts 0.4) is the first driver, so the window starts
 // with it.
-void writeDatabase()
+void writeTestDatabase()
 {
-    const QList<Speaker> drivers = {driver("Alpha", "A10", 30, 50, 0.4),
-                                    driver("Alpha", "B20", 25, 80, 0.35),
-                                    driver("Zeta", "Z1", 40, 30, 0.5)};
-    QDomDocument doc;
-    QDomElement root = doc.createElement("speakers");
-    doc.appendChild(root);
-    for (const Speaker &s : drivers)
-        root.appendChild(s.toDomElement(doc));
-    QDir().mkpath(appDataDir());
-    QFile file(SpeakerDatabase::userDatabasePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(doc.toByteArray(1));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(1),
-                             QFileDevice::FileModificationTime));
-}
-
-template <typename T>
-T *child(const QObject &parent, const char *name)
-{
-    T *object = parent.findChild<T *>(QLatin1String(name));
-    if (!object)
-        qFatal("no child %s", name);
-    return object;
+    writeDatabase({driver("Alpha", "A10", 30, 50, 0.4), driver("Alpha", "B20", 25, 80, 0.35),
+                   driver("Zeta", "Z1", 40, 30, 0.5)});
 }
 
 QUndoStack *stackOf(const MainWindow &window)
@@ -268,7 +226,7 @@ private slots:
         const QString savePath = appDataDir() + "/ventaro_save.xml";
         QFile::remove(savePath);
         ProjectFile::setSaveFilePath(savePath);
-        writeDatabase();
+        writeTestDatabase();
     }
 
     // Each edit is one command; undo and redo apply the old and new value the same way
