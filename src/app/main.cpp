@@ -1,6 +1,6 @@
 #include "config.h"
-#include "mainwindow.h"
-#include "projectfile.h"
+#include "project/projectfile.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

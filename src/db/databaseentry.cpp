@@ -1,7 +1,7 @@
-#include "databaseentry.h"
+#include "db/databaseentry.h"
 
-#include "xmltext.h"
-#include "xmlwriter.h"
+#include "model/xmltext.h"
+#include "model/xmlwriter.h"
 
 #include <QDomDocument>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "databasereader.h"
+#include "db/databasereader.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "databaseentry.h"
-#include "xmlguard.h"
+#include "db/databaseentry.h"
+#include "model/xmlguard.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "databasewriter.h"
+#include "db/databasewriter.h"
 
-#include "xmlwriter.h"
+#include "model/xmlwriter.h"
 
 #include <QDomImplementation>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "databaseentry.h"
+#include "db/databaseentry.h"
 
 #include <QByteArray>
 #include <QDomDocument>

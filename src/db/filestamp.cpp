@@ -1,4 +1,4 @@
-#include "filestamp.h"
+#include "db/filestamp.h"
 
 #include <QFile>
 

@@ -1,12 +1,12 @@
-#include "speakerdatabase.h"
+#include "db/speakerdatabase.h"
 
 #include "config.h"
-#include "databasereader.h"
-#include "databasewriter.h"
-#include "filestamp.h"
-#include "speakertable.h"
-#include "xmltext.h"
-#include "xmlwriter.h"
+#include "db/databasereader.h"
+#include "db/databasewriter.h"
+#include "db/filestamp.h"
+#include "db/speakertable.h"
+#include "model/xmltext.h"
+#include "model/xmlwriter.h"
 
 #include <QCoreApplication>
 #include <QDebug>

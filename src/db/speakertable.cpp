@@ -1,4 +1,4 @@
-#include "speakertable.h"
+#include "db/speakertable.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
-#include "alignmentformulas.h"
+#include "model/alignmentformulas.h"
 
-#include "speaker.h"
+#include "model/speaker.h"
 
 #include <cmath>
 

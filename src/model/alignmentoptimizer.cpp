@@ -1,11 +1,11 @@
-#include "alignmentoptimizer.h"
+#include "model/alignmentoptimizer.h"
 
-#include "alignmentformulas.h"
-#include "alignmenttarget.h"
-#include "bandpassbox.h"
-#include "portedbox.h"
-#include "sealedbox.h"
-#include "truncate.h"
+#include "model/alignmentformulas.h"
+#include "model/alignmenttarget.h"
+#include "model/bandpassbox.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
+#include "model/truncate.h"
 
 #include <QCoreApplication>
 #include <QLocale>

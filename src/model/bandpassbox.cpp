@@ -1,6 +1,6 @@
-#include "bandpassbox.h"
+#include "model/bandpassbox.h"
 
-#include "xmltext.h"
+#include "model/xmltext.h"
 
 #include <QDebug>
 #include <QDomDocument>

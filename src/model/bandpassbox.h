@@ -1,8 +1,8 @@
 #pragma once
 
-#include "box.h"
-#include "portedbox.h"
-#include "sealedbox.h"
+#include "model/box.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
 
 #include <QMetaType>
 

@@ -1,4 +1,4 @@
-#include "box.h"
+#include "model/box.h"
 
 #include <QDebug>
 #include <QDomElement>

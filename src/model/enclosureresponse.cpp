@@ -1,8 +1,8 @@
-#include "enclosureresponse.h"
+#include "model/enclosureresponse.h"
 
-#include "bandpassbox.h"
-#include "portedbox.h"
-#include "sealedbox.h"
+#include "model/bandpassbox.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "portedbox.h"
+#include "model/portedbox.h"
 
-#include "truncate.h"
-#include "xmltext.h"
+#include "model/truncate.h"
+#include "model/xmltext.h"
 
 #include <QDebug>
 #include <QDomDocument>

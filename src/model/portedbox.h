@@ -1,7 +1,7 @@
 #pragma once
 
-#include "box.h"
-#include "sealedbox.h"
+#include "model/box.h"
+#include "model/sealedbox.h"
 
 #include <QMetaType>
 

@@ -1,7 +1,7 @@
-#include "sealedbox.h"
+#include "model/sealedbox.h"
 
-#include "truncate.h"
-#include "xmltext.h"
+#include "model/truncate.h"
+#include "model/xmltext.h"
 
 #include <QDebug>
 #include <QDomDocument>

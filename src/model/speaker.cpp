@@ -1,6 +1,6 @@
-#include "speaker.h"
+#include "model/speaker.h"
 
-#include "xmltext.h"
+#include "model/xmltext.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,4 +1,4 @@
-#include "truncate.h"
+#include "model/truncate.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "xmlguard.h"
+#include "model/xmlguard.h"
 
 #include <QDomDocument>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "xmltext.h"
+#include "model/xmltext.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "xmlwriter.h"
+#include "model/xmlwriter.h"
 
 #include <QDomDocument>
 #include <QDomNamedNodeMap>

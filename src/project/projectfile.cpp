@@ -1,13 +1,13 @@
-#include "projectfile.h"
+#include "project/projectfile.h"
 
-#include "bandpassbox.h"
-#include "portedbox.h"
-#include "projectproperties.h"
-#include "sealedbox.h"
-#include "speaker.h"
-#include "xmlguard.h"
-#include "xmltext.h"
-#include "xmlwriter.h"
+#include "model/bandpassbox.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
+#include "model/speaker.h"
+#include "model/xmlguard.h"
+#include "model/xmltext.h"
+#include "model/xmlwriter.h"
+#include "project/projectproperties.h"
 
 #include <QDebug>
 #include <QDir>

@@ -13,9 +13,9 @@ class BandPassBox;
 namespace ProjectFile {
 
 // Writes the design to path atomically; false (and the old file untouched) on error.
-bool exportProject(const QString &path, const ProjectProperties &properties,
-                   const Speaker &speaker, const SealedBox &sealed, const PortedBox &ported,
-                   const BandPassBox &bandPass, int driverCount, int tabIndex);
+bool exportProject(const QString &path, const ProjectProperties &properties, const Speaker &speaker,
+                   const SealedBox &sealed, const PortedBox &ported, const BandPassBox &bandPass,
+                   int driverCount, int tabIndex);
 
 // Reads the design from path into the given objects. driverCount and tabIndex may be
 // null when not wanted. Returns false, changing nothing, when the file is missing,

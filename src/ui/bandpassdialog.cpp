@@ -1,4 +1,4 @@
-#include "bandpassdialog.h"
+#include "ui/bandpassdialog.h"
 
 #include "ui_bandpassdialog.h"
 

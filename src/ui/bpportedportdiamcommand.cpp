@@ -1,6 +1,6 @@
-#include "bpportedportdiamcommand.h"
+#include "ui/bpportedportdiamcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 BPPortedPortDiamCommand::BPPortedPortDiamCommand(MainWindow &mainWindow, double oldDiam,
                                                  double newDiam)

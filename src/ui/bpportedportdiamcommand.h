@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portedportdiamcommand.h"
+#include "ui/portedportdiamcommand.h"
 
 // A port diameter typed for the bandpass box, in cm. Unlike the ported box, a slot width of 0 stays
 // 0.

@@ -1,6 +1,6 @@
-#include "bpportedportnumbercommand.h"
+#include "ui/bpportedportnumbercommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 BPPortedPortNumberCommand::BPPortedPortNumberCommand(MainWindow &mainWindow, int oldNumber,
                                                      int newNumber)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portedportnumbercommand.h"
+#include "ui/portedportnumbercommand.h"
 
 // The number of ports of the bandpass box's ported chamber.
 class BPPortedPortNumberCommand : public PortedPortNumberCommand

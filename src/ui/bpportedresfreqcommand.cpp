@@ -1,6 +1,6 @@
-#include "bpportedresfreqcommand.h"
+#include "ui/bpportedresfreqcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 BPPortedResFreqCommand::BPPortedResFreqCommand(MainWindow &mainWindow, double oldFreq,
                                                double newFreq)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portedresfreqcommand.h"
+#include "ui/portedresfreqcommand.h"
 
 // The tuning frequency of the bandpass box's ported chamber, in Hz.
 class BPPortedResFreqCommand : public PortedResFreqCommand

@@ -1,6 +1,6 @@
-#include "bpportedslotportcommand.h"
+#include "ui/bpportedslotportcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
 BPPortedSlotPortCommand::BPPortedSlotPortCommand(MainWindow &mainWindow, bool oldSlot, bool newSlot)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portedslotportcommand.h"
+#include "ui/portedslotportcommand.h"
 
 // Whether the bandpass box's port is built as a slot.
 class BPPortedSlotPortCommand : public PortedSlotPortCommand

@@ -1,6 +1,6 @@
-#include "bpportedslotwidthcommand.h"
+#include "ui/bpportedslotwidthcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 BPPortedSlotWidthCommand::BPPortedSlotWidthCommand(MainWindow &mainWindow, double oldWidth,
                                                    double newWidth)

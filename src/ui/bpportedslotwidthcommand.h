@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portedslotwidthcommand.h"
+#include "ui/portedslotwidthcommand.h"
 
 // The slot width of the bandpass box's port, in cm.
 class BPPortedSlotWidthCommand : public PortedSlotWidthCommand

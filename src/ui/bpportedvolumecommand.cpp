@@ -1,6 +1,6 @@
-#include "bpportedvolumecommand.h"
+#include "ui/bpportedvolumecommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 BPPortedVolumeCommand::BPPortedVolumeCommand(MainWindow &mainWindow, double oldVolume,
                                              double newVolume)

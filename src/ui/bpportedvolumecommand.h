@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portedvolumecommand.h"
+#include "ui/portedvolumecommand.h"
 
 // The volume of the bandpass box's ported chamber, in litres; its port is sized again.
 class BPPortedVolumeCommand : public PortedVolumeCommand

@@ -1,6 +1,6 @@
-#include "bpqualitycommand.h"
+#include "ui/bpqualitycommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 BPQualityCommand::BPQualityCommand(MainWindow &mainWindow, int oldQl, int newQl)
     : GenericCommand(mainWindow), oldQl(oldQl), newQl(newQl)

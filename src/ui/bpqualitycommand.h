@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
 // The quality loss factor of the bandpass box as a whole.
 class BPQualityCommand : public GenericCommand

@@ -1,6 +1,6 @@
-#include "bpsealedvolumecommand.h"
+#include "ui/bpsealedvolumecommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 BPSealedVolumeCommand::BPSealedVolumeCommand(MainWindow &mainWindow, double oldVolume,
                                              double newVolume)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sealedvolumecommand.h"
+#include "ui/sealedvolumecommand.h"
 
 // The volume of the bandpass box's sealed chamber, in litres.
 class BPSealedVolumeCommand : public SealedVolumeCommand

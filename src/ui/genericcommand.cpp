@@ -1,6 +1,6 @@
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 GenericCommand::GenericCommand(MainWindow &mainWindow)
     : QUndoCommand(nullptr), mainWindow(mainWindow)

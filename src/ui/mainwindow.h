@@ -1,11 +1,11 @@
 #pragma once
 
-#include "alignmenttarget.h"
-#include "bandpassbox.h"
-#include "portedbox.h"
-#include "projectproperties.h"
-#include "sealedbox.h"
-#include "speaker.h"
+#include "model/alignmenttarget.h"
+#include "model/bandpassbox.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
+#include "model/speaker.h"
+#include "project/projectproperties.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
-#include "modelcommand.h"
+#include "ui/modelcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 ModelCommand::ModelCommand(MainWindow &mainWindow, const QString &oldModel, const QString &newModel)
     : GenericCommand(mainWindow), oldModel(oldModel), newModel(newModel)

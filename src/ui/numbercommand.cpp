@@ -1,6 +1,6 @@
-#include "numbercommand.h"
+#include "ui/numbercommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 NumberCommand::NumberCommand(MainWindow &mainWindow, int oldCount, int newCount)
     : GenericCommand(mainWindow), oldCount(oldCount), newCount(newCount)

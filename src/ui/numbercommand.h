@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
 // The number of identical drivers.
 class NumberCommand : public GenericCommand

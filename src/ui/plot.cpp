@@ -1,4 +1,4 @@
-#include "plot.h"
+#include "ui/plot.h"
 
 #include <QChart>
 #include <QGraphicsLineItem>

@@ -1,6 +1,6 @@
-#include "portedportdiamcommand.h"
+#include "ui/portedportdiamcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 PortedPortDiamCommand::PortedPortDiamCommand(MainWindow &mainWindow, double oldDiam, double newDiam)
     : GenericCommand(mainWindow), oldDiam(oldDiam), newDiam(newDiam)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
 // A port diameter typed for the ported box, in cm; a slot width is filled in if there is none.
 class PortedPortDiamCommand : public GenericCommand

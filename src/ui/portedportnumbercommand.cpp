@@ -1,6 +1,6 @@
-#include "portedportnumbercommand.h"
+#include "ui/portedportnumbercommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 PortedPortNumberCommand::PortedPortNumberCommand(MainWindow &mainWindow, int oldNumber,
                                                  int newNumber)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
 // The number of ports of the ported box; the ports are sized again.
 class PortedPortNumberCommand : public GenericCommand

@@ -1,6 +1,6 @@
-#include "portedqualitycommand.h"
+#include "ui/portedqualitycommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 PortedQualityCommand::PortedQualityCommand(MainWindow &mainWindow, int oldQl, int newQl)
     : GenericCommand(mainWindow), oldQl(oldQl), newQl(newQl)

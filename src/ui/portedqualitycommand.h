@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
 // The quality loss factor of the ported box.
 class PortedQualityCommand : public GenericCommand

@@ -1,6 +1,6 @@
-#include "portedresfreqcommand.h"
+#include "ui/portedresfreqcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 PortedResFreqCommand::PortedResFreqCommand(MainWindow &mainWindow, double oldFreq, double newFreq)
     : GenericCommand(mainWindow), oldFreq(oldFreq), newFreq(newFreq)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
 // The ported box tuning frequency, in Hz; the port is sized again for it.
 class PortedResFreqCommand : public GenericCommand

@@ -1,6 +1,6 @@
-#include "portedslotportcommand.h"
+#include "ui/portedslotportcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
 PortedSlotPortCommand::PortedSlotPortCommand(MainWindow &mainWindow, bool oldSlot, bool newSlot)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
 // Whether the ported box's port is built as a slot.
 class PortedSlotPortCommand : public GenericCommand

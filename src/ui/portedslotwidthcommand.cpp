@@ -1,6 +1,6 @@
-#include "portedslotwidthcommand.h"
+#include "ui/portedslotwidthcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 PortedSlotWidthCommand::PortedSlotWidthCommand(MainWindow &mainWindow, double oldWidth,
                                                double newWidth)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
 // The slot width of the ported box's port, in cm.
 class PortedSlotWidthCommand : public GenericCommand

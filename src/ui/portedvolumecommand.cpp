@@ -1,6 +1,6 @@
-#include "portedvolumecommand.h"
+#include "ui/portedvolumecommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 PortedVolumeCommand::PortedVolumeCommand(MainWindow &mainWindow, double oldVolume, double newVolume)
     : GenericCommand(mainWindow), oldVolume(oldVolume), newVolume(newVolume)

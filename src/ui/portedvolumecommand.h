@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
 // The ported box volume, in litres; the port is sized again for it.
 class PortedVolumeCommand : public GenericCommand

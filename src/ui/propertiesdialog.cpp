@@ -1,4 +1,4 @@
-#include "propertiesdialog.h"
+#include "ui/propertiesdialog.h"
 
 #include "ui_propertiesdialog.h"
 

@@ -1,4 +1,4 @@
-#include "scaddialog.h"
+#include "ui/scaddialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

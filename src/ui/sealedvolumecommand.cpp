@@ -1,6 +1,6 @@
-#include "sealedvolumecommand.h"
+#include "ui/sealedvolumecommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 SealedVolumeCommand::SealedVolumeCommand(MainWindow &mainWindow, double oldVolume, double newVolume)
     : GenericCommand(mainWindow), oldVolume(oldVolume), newVolume(newVolume)

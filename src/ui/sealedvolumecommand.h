@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericcommand.h"
+#include "ui/genericcommand.h"
 
 // The sealed box volume, in litres.
 class SealedVolumeCommand : public GenericCommand

@@ -1,6 +1,6 @@
-#include "vendorcommand.h"
+#include "ui/vendorcommand.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 VendorCommand::VendorCommand(MainWindow &mainWindow, const Speaker &oldSpeaker,
                              const QString &oldVendor, const QString &newVendor)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genericcommand.h"
-#include "speaker.h"
+#include "model/speaker.h"
+#include "ui/genericcommand.h"
 
 #include <QString>
 

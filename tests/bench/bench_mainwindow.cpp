@@ -1,9 +1,9 @@
 #include "benchdatabase.h"
-#include "mainwindow.h"
+#include "db/speakerdatabase.h"
 #include "paintcounter.h"
-#include "plot.h"
-#include "projectfile.h"
-#include "speakerdatabase.h"
+#include "project/projectfile.h"
+#include "ui/mainwindow.h"
+#include "ui/plot.h"
 
 #include <QStandardPaths>
 #include <QTabWidget>

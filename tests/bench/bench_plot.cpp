@@ -1,8 +1,8 @@
-#include "enclosureresponse.h"
+#include "model/enclosureresponse.h"
+#include "model/sealedbox.h"
+#include "model/speaker.h"
 #include "paintcounter.h"
-#include "plot.h"
-#include "sealedbox.h"
-#include "speaker.h"
+#include "ui/plot.h"
 
 #include <QLineSeries>
 #include <QTest>

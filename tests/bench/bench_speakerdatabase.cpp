@@ -2,9 +2,9 @@
 // 20 000 drivers (about 25 per vendor, so that the per-vendor queries see the same
 // amount of work at every size). Run by hand, for example with -median 5; not part
 // of the test suite.
-#include "databaseentry.h"
-#include "databasewriter.h"
-#include "speakerdatabase.h"
+#include "db/databaseentry.h"
+#include "db/databasewriter.h"
+#include "db/speakerdatabase.h"
 
 #include <QDir>
 #include <QFile>

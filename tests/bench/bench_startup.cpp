@@ -1,6 +1,6 @@
 #include "benchdatabase.h"
-#include "mainwindow.h"
-#include "plot.h"
+#include "ui/mainwindow.h"
+#include "ui/plot.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "speaker.h"
+#include "model/speaker.h"
 
 #include <QDateTime>
 #include <QDir>

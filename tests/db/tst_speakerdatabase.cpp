@@ -1,10 +1,10 @@
-#include "speakerdatabase.h"
+#include "db/speakerdatabase.h"
 
 #include "config.h"
-#include "databasereader.h"
-#include "xmlguard.h"
-#include "xmltext.h"
-#include "xmlwriter.h"
+#include "db/databasereader.h"
+#include "model/xmlguard.h"
+#include "model/xmltext.h"
+#include "model/xmlwriter.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -1,11 +1,11 @@
-#include "alignmentformulas.h"
-#include "alignmentoptimizer.h"
-#include "alignmenttarget.h"
-#include "bandpassbox.h"
-#include "portedbox.h"
-#include "sealedbox.h"
-#include "speaker.h"
-#include "truncate.h"
+#include "model/alignmentformulas.h"
+#include "model/alignmentoptimizer.h"
+#include "model/alignmenttarget.h"
+#include "model/bandpassbox.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
+#include "model/speaker.h"
+#include "model/truncate.h"
 
 #include <QTest>
 

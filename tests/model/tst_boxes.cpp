@@ -1,7 +1,7 @@
-#include "bandpassbox.h"
-#include "portedbox.h"
-#include "sealedbox.h"
-#include "truncate.h"
+#include "model/bandpassbox.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
+#include "model/truncate.h"
 
 #include <QMetaType>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "bandpassbox.h"
-#include "enclosureresponse.h"
-#include "portedbox.h"
-#include "sealedbox.h"
+#include "model/bandpassbox.h"
+#include "model/enclosureresponse.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
 
 #include <QTest>
 

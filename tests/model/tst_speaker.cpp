@@ -1,4 +1,4 @@
-#include "speaker.h"
+#include "model/speaker.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,8 +1,8 @@
-#include "xmlguard.h"
-#include "xmltext.h"
-#include "xmlwriter.h"
+#include "model/xmlguard.h"
+#include "model/xmltext.h"
+#include "model/xmlwriter.h"
 
-#include "speaker.h"
+#include "model/speaker.h"
 
 #include <QBuffer>
 #include <QDomDocument>

@@ -1,9 +1,9 @@
-#include "bandpassbox.h"
-#include "portedbox.h"
-#include "projectfile.h"
-#include "projectproperties.h"
-#include "sealedbox.h"
-#include "speaker.h"
+#include "model/bandpassbox.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
+#include "model/speaker.h"
+#include "project/projectfile.h"
+#include "project/projectproperties.h"
 
 #include <QDir>
 #include <QDomDocument>

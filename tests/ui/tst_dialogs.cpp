@@ -1,6 +1,6 @@
-#include "bandpassdialog.h"
-#include "propertiesdialog.h"
-#include "scaddialog.h"
+#include "ui/bandpassdialog.h"
+#include "ui/propertiesdialog.h"
+#include "ui/scaddialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

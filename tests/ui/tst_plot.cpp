@@ -1,7 +1,7 @@
-#include "enclosureresponse.h"
-#include "plot.h"
-#include "sealedbox.h"
-#include "speaker.h"
+#include "model/enclosureresponse.h"
+#include "model/sealedbox.h"
+#include "model/speaker.h"
+#include "ui/plot.h"
 
 #include <QChart>
 #include <QGraphicsLineItem>

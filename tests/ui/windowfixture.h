@@ -3,8 +3,8 @@
 // Shared by the main-window tests: a small driver database of our own and lookups of
 // the window's widgets by object name.
 
-#include "speaker.h"
-#include "speakerdatabase.h"
+#include "db/speakerdatabase.h"
+#include "model/speaker.h"
 
 #include <QDateTime>
 #include <QDir>
