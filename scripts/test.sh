@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds Ventaro and runs the whole test suite twice: in a normal build and in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks that the package list covers what the build needs,
+# builds Ventaro and runs the whole test suite twice: in a normal build and in a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# The package list must bring everything the build needs on a fresh machine too.
+scripts/check-deps.sh
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
