@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QPair>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace {
@@ -261,6 +263,39 @@ bool removeSpeaker(const QString &vendor, const QString &model)
     return writeUserDatabase(
         "removeSpeaker",
         user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), Speaker()));
+}
+
+QList<DatabaseEntry> entries()
+{
+    return currentUserDatabase().table.entries();
+}
+
+bool insertOrReplace(const QList<DatabaseEntry> &entries)
+{
+    const UserDatabase &user = currentUserDatabase();
+    if (!user.problem.isEmpty()) {
+        qWarning() << "insertOrReplace" << user.problem;
+        return false;
+    }
+    using Identity = QPair<QString, QString>;
+    QSet<Identity> identities;
+    QList<DatabaseEntry> added;
+    // From the end, so that the last entry of an identity is the one kept.
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        const Identity identity(it->vendor(), it->model());
+        if (it->speaker().isValid() && !identities.contains(identity)) {
+            identities.insert(identity);
+            added.prepend(*it);
+        }
+    }
+    QList<DatabaseEntry> result;
+    result.reserve(user.table.entries().size() + added.size());
+    for (const DatabaseEntry &entry : user.table.entries()) {
+        if (!identities.contains(Identity(entry.vendor(), entry.model())))
+            result.append(entry);
+    }
+    result.append(added);
+    return writeUserDatabase("insertOrReplace", result);
 }
 
 QString userDatabaseProblem()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/databaseentry.h"
 #include "model/speaker.h"
 
 #include <QDateTime>
@@ -48,6 +49,14 @@ QList<Speaker> searchByParameter(const QString &attribute, double min, double ma
 // does not parse); the old file is then unchanged.
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker);
 bool removeSpeaker(const QString &vendor, const QString &model);
+
+// Every entry of the user database, in file order, kept whole (attributes we do not
+// know included).
+QList<DatabaseEntry> entries();
+// Stores many entries in one write: the same as insertOrReplace of each in turn (by its
+// own vendor and model), so an entry replaces those of its identity and goes to the
+// end; of several entries of one identity the last wins. Invalid entries are left out.
+bool insertOrReplace(const QList<DatabaseEntry> &entries);
 
 // Empty while the user database is fine; otherwise a sentence saying why it was left
 // untouched (it exists but does not parse, it is refused as hostile, ...), so that

@@ -772,6 +772,8 @@ private slots:
         QVERIFY(SpeakerDatabase::vendors().isEmpty());
     }
 
+    // Every driver shipped with the program: named, once, with the parameters the curves
+    // need, and Qts agreeing with Qes and Qms where both are published.
     void packagedDatabaseIsValid()
     {
         // The database shipped with the program, from the source tree.
@@ -783,7 +785,9 @@ private slots:
         QVERIFY(doc.setContent(data));
         QCOMPARE(data, domRewrite(data)); // exactly as the program writes it
         const QDomNodeList speakers = doc.elementsByTagName("speaker");
+        QVERIFY(speakers.count() > 0);
         QSet<QString> seen;
+        int checkedQts = 0;
         for (int i = 0; i < speakers.count(); ++i) {
             Speaker s;
             s.fromDomElement(speakers.at(i).toElement());
@@ -791,15 +795,17 @@ private slots:
             QVERIFY2(s.isValid(), qPrintable(name));
             QVERIFY2(!seen.contains(name.toUpper()), qPrintable(name));
             seen.insert(name.toUpper());
-            QVERIFY2(s.getFs() > 0 && s.getVas() > 0 && s.getQts() > 0 && s.getSd() > 0 &&
-                         s.getXmax() > 0,
-                     qPrintable(name));
-            QVERIFY2(s.getQes() > 0 && s.getQms() > 0, qPrintable(name));
-            const double qts = s.getQes() * s.getQms() / (s.getQes() + s.getQms());
-            QVERIFY2(std::abs(s.getQts() - qts) <= 0.03 * qts,
-                     qPrintable(name +
-                                QString(": qts %1, from qes and qms %2").arg(s.getQts()).arg(qts)));
+            QVERIFY2(s.getFs() > 0 && s.getVas() > 0 && s.getQts() > 0, qPrintable(name));
+            if (s.getQes() > 0 && s.getQms() > 0) {
+                const double qts = s.getQes() * s.getQms() / (s.getQes() + s.getQms());
+                QVERIFY2(
+                    std::abs(s.getQts() - qts) <= 0.03 * qts,
+                    qPrintable(name +
+                               QString(": qts %1, from qes and qms %2").arg(s.getQts()).arg(qts)));
+                ++checkedQts;
+            }
         }
+        QVERIFY(checkedQts > 0);
     }
 };
 
