@@ -133,13 +133,22 @@ MainWindow::MainWindow(QWidget *parent)
     ui->actionUndo->setEnabled(false);
     ui->actionRedo->setEnabled(false);
 
-    if (!loadProject(ProjectFile::saveFilePath())) {
+    const bool loaded = loadProject(ProjectFile::saveFilePath());
+    if (!loaded) {
         driverCount = 1;
         currentTabIndex = 0;
     }
     if (!currentSpeaker.isValid()) {
         currentSpeaker = SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(),
                                                       ui->modelComboBox->currentText());
+    }
+    // Without a saved design (a first start) the boxes are sized for the driver shown, so
+    // that each tab starts on a usable design; the 0.01 L defaults stay where an
+    // alignment finds none.
+    if (!loaded) {
+        AlignmentOptimizer(currentSpeaker, sealedBox, driverCount).optimize();
+        AlignmentOptimizer(currentSpeaker, portedBox, driverCount).optimize();
+        AlignmentOptimizer(currentSpeaker, bandPassBox, driverCount).optimize();
     }
 
     ui->numberSpinBox->setValue(driverCount);

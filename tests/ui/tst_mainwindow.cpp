@@ -120,7 +120,8 @@ private slots:
         QCOMPARE(child<QLabel>(window, "fsValueLabel")->text(), "30");
         QCOMPARE(child<QLabel>(window, "qtsValueLabel")->text(), "0.4");
         QCOMPARE(child<QLabel>(window, "vasValueLabel")->text(), "50");
-        QCOMPARE(child<QDoubleSpinBox>(window, "sealedVolumeDoubleSpinBox")->value(), 0.01);
+        // Sized for the driver: Vas / ((0.707 / Qts)^2 - 1), cut to hundredths.
+        QCOMPARE(child<QDoubleSpinBox>(window, "sealedVolumeDoubleSpinBox")->value(), 23.53);
         QVERIFY(window.isSaved());
         QVERIFY(!child<QAction>(window, "actionUndo")->isEnabled());
         QVERIFY(!child<QAction>(window, "actionRedo")->isEnabled());
@@ -128,8 +129,7 @@ private slots:
         QVERIFY(!child<QAction>(window, "actionBandpass_alignment")->isEnabled());
         QVERIFY(child<QAction>(window, "actionEditOptimize")->isEnabled());
         QVERIFY(window.windowFilePath().isEmpty());
-        // No slot width chosen yet, so no slot height to show.
-        QCOMPARE(child<QLineEdit>(window, "portedPortSlotHeightLineEdit")->text(), QString());
+        // A round port: the slot height of the sized port is shown, not editable.
         QVERIFY(!child<QLineEdit>(window, "portedPortSlotHeightLineEdit")->isEnabled());
         for (const char *name : {"sealedPlot", "portedPlot", "bandPassPlot"})
             QCOMPARE(child<Plot>(window, name)->getSeries()->count(), 201);
