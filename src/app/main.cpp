@@ -95,6 +95,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     nameApplication();
+    // Ties the window to its menu entry and icon (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Ventaro"));
     QTranslator qtTranslator;
     QTranslator translator;
     installTranslations(qtTranslator, translator);
