@@ -29,22 +29,25 @@ bool usable(double value)
 
 AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, SealedBox &box, int driverCount,
                                        AlignmentTarget *mainWindow)
-    : speaker(speaker), box(box), kind(Sealed), driverCount(driverCount), mainWindow(mainWindow)
+    : speaker(speaker), box(box), kind(BoxKind::Sealed), driverCount(driverCount),
+      mainWindow(mainWindow)
 {}
 
 AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, PortedBox &box, int driverCount,
                                        AlignmentTarget *mainWindow)
-    : speaker(speaker), box(box), kind(Ported), driverCount(driverCount), mainWindow(mainWindow)
+    : speaker(speaker), box(box), kind(BoxKind::Ported), driverCount(driverCount),
+      mainWindow(mainWindow)
 {}
 
 AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, BandPassBox &box, int driverCount,
                                        AlignmentTarget *mainWindow)
-    : speaker(speaker), box(box), kind(BandPass), driverCount(driverCount), mainWindow(mainWindow)
+    : speaker(speaker), box(box), kind(BoxKind::BandPass), driverCount(driverCount),
+      mainWindow(mainWindow)
 {}
 
 bool AlignmentOptimizer::alignBessel()
 {
-    if (!checkKind(Ported, "alignBessel") || !checkDriver())
+    if (!checkKind(BoxKind::Ported, "alignBessel") || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::bessel(speaker, driverCount);
     return applyPortedAlignment(QObject::tr("applying Bessel alignment"), result.volume,
@@ -53,7 +56,7 @@ bool AlignmentOptimizer::alignBessel()
 
 bool AlignmentOptimizer::alignLegendre()
 {
-    if (!checkKind(Ported, "alignLegendre") || !checkDriver())
+    if (!checkKind(BoxKind::Ported, "alignLegendre") || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::legendre(speaker, driverCount);
     return applyPortedAlignment(QObject::tr("applying Legendre alignment"), result.volume,
@@ -62,7 +65,7 @@ bool AlignmentOptimizer::alignLegendre()
 
 bool AlignmentOptimizer::alignKeeleHoge()
 {
-    if (!checkKind(Ported, "alignKeeleHoge") || !checkDriver())
+    if (!checkKind(BoxKind::Ported, "alignKeeleHoge") || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::keeleHoge(speaker, driverCount);
     return applyPortedAlignment(QObject::tr("applying Keele & Hoge alignment"), result.volume,
@@ -71,7 +74,7 @@ bool AlignmentOptimizer::alignKeeleHoge()
 
 bool AlignmentOptimizer::alignBullock()
 {
-    if (!checkKind(Ported, "alignBullock") || !checkDriver())
+    if (!checkKind(BoxKind::Ported, "alignBullock") || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::bullock(speaker, driverCount);
     return applyPortedAlignment(QObject::tr("applying Bullock alignment"), result.volume,
@@ -80,7 +83,7 @@ bool AlignmentOptimizer::alignBullock()
 
 bool AlignmentOptimizer::alignZbinden()
 {
-    if (!checkKind(Ported, "alignZbinden") || !checkDriver())
+    if (!checkKind(BoxKind::Ported, "alignZbinden") || !checkDriver())
         return false;
     if (speaker.getQts() <= AlignmentFormulas::zbindenMinimumQts)
         return refuse(QCoreApplication::translate(
@@ -95,7 +98,7 @@ bool AlignmentOptimizer::alignZbinden()
 
 bool AlignmentOptimizer::alignBandpass(double s, double pa)
 {
-    if (!checkKind(BandPass, "alignBandpass") || !checkDriver())
+    if (!checkKind(BoxKind::BandPass, "alignBandpass") || !checkDriver())
         return false;
     const double b = AlignmentFormulas::bandpassFactor(s, pa);
     if (std::isfinite(b) && speaker.getQts() >= b)
@@ -126,14 +129,14 @@ bool AlignmentOptimizer::alignBandpass(double s, double pa)
 
 bool AlignmentOptimizer::optimize()
 {
-    if (kind == Ported) {
+    if (kind == BoxKind::Ported) {
         if (!checkDriver())
             return false;
         const auto result = AlignmentFormulas::maxFlat(speaker, driverCount);
         return applyPortedAlignment(QObject::tr("applying 'max flat' alignment"), result.volume,
                                     result.resFreq);
     }
-    if (kind == BandPass)
+    if (kind == BoxKind::BandPass)
         return alignBandpass(0.7, 0);
 
     if (!checkDriver())
@@ -183,7 +186,7 @@ bool AlignmentOptimizer::applyPortedAlignment(const QString &text, double volume
 
 // The alignments read the box through a reference of the constructor's kind; calling
 // one on another kind would reinterpret the box, so it is ignored.
-bool AlignmentOptimizer::checkKind(int expected, const char *operation) const
+bool AlignmentOptimizer::checkKind(BoxKind expected, const char *operation) const
 {
     if (kind == expected)
         return true;

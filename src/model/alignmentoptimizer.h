@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/boxkind.h"
 #include "model/speaker.h"
 
 #include <QString>
@@ -18,13 +19,6 @@ class BandPassBox;
 class AlignmentOptimizer
 {
 public:
-    enum Kind
-    {
-        Sealed = 0,
-        Ported = 1,
-        BandPass = 2
-    };
-
     AlignmentOptimizer(const Speaker &speaker, SealedBox &box, int driverCount,
                        AlignmentTarget *mainWindow = nullptr);
     AlignmentOptimizer(const Speaker &speaker, PortedBox &box, int driverCount,
@@ -45,13 +39,13 @@ public:
     // Sealed: total Q 0.707; ported: "max flat"; bandpass: ripple 0.7, gain 0 dB.
     bool optimize();
 
-    int getKind() const { return kind; }
+    BoxKind getKind() const { return kind; }
     // Why the last alignment was refused; empty after one that was applied.
     QString refusalReason() const { return refusal; }
 
 private:
     bool applyPortedAlignment(const QString &text, double volume, double resFreq);
-    bool checkKind(int expected, const char *operation) const;
+    bool checkKind(BoxKind expected, const char *operation) const;
     bool checkDriver();
     bool refuse(const QString &reason);
     bool refuseUnusable();
@@ -59,7 +53,7 @@ private:
 
     Speaker speaker;
     Box &box;
-    int kind;
+    BoxKind kind;
     int driverCount;
     AlignmentTarget *mainWindow;
     QString refusal;

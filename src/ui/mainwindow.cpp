@@ -4,6 +4,7 @@
 #include "config.h"
 #include "db/speakerdatabase.h"
 #include "model/alignmentoptimizer.h"
+#include "model/boxkind.h"
 #include "model/enclosureresponse.h"
 #include "project/projectfile.h"
 #include "ui/bandpassdialog.h"
@@ -229,8 +230,8 @@ void MainWindow::enableAlignmentActions(int tab)
 {
     const auto portedActions = ui->menuPorted_alignments->actions();
     for (QAction *action : portedActions)
-        action->setEnabled(tab == 1);
-    ui->actionBandpass_alignment->setEnabled(tab == 2);
+        action->setEnabled(tab == int(BoxKind::Ported));
+    ui->actionBandpass_alignment->setEnabled(tab == int(BoxKind::BandPass));
 }
 
 void MainWindow::restoreWindowGeometry()
@@ -441,20 +442,18 @@ void MainWindow::onCurrentTabChanged(int tab)
 {
     undoStack->clear();
     currentTabIndex = tab;
-    switch (tab) {
-    case 0:
-        enableAlignmentActions(tab);
+    if (!isBoxKind(tab))
+        return;
+    enableAlignmentActions(tab);
+    switch (BoxKind(tab)) {
+    case BoxKind::Sealed:
         refreshSealedTab(sealedBox);
         break;
-    case 1:
-        enableAlignmentActions(tab);
+    case BoxKind::Ported:
         refreshPortedTab(portedBox);
         break;
-    case 2:
-        enableAlignmentActions(tab);
+    case BoxKind::BandPass:
         refreshBandPassTab(bandPassBox);
-        break;
-    default:
         break;
     }
 }
@@ -574,8 +573,8 @@ bool MainWindow::loadProject(const QString &path)
     // first-run ones instead of a count or tab that no widget can represent.
     if (driverCount < 1)
         driverCount = 1;
-    if (currentTabIndex < 0 || currentTabIndex > 2)
-        currentTabIndex = 0;
+    if (!isBoxKind(currentTabIndex))
+        currentTabIndex = int(BoxKind::Sealed);
 
     ProjectFile::setSaveFilePath(path);
     if (!isInAppData(path)) {

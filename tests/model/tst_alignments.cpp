@@ -423,7 +423,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "alignBessel called on the wrong kind of box, ignored");
         QVERIFY(!optimizer.alignBessel());
         QCOMPARE_EXACT(sealed.getVolume(), 10.0);
-        QCOMPARE(optimizer.getKind(), int(AlignmentOptimizer::Sealed));
+        QCOMPARE(optimizer.getKind(), BoxKind::Sealed);
     }
 };
 
