@@ -12,17 +12,17 @@ void GenericCommand::redo() {}
 
 SealedBox &GenericCommand::sealedBox() const
 {
-    return mainWindow.sealedBox;
+    return mainWindow.design.sealedBox;
 }
 
 PortedBox &GenericCommand::portedBox() const
 {
-    return mainWindow.portedBox;
+    return mainWindow.design.portedBox;
 }
 
 BandPassBox &GenericCommand::bandPassBox() const
 {
-    return mainWindow.bandPassBox;
+    return mainWindow.design.bandPassBox;
 }
 
 Ui::MainWindow *GenericCommand::form() const
@@ -32,10 +32,10 @@ Ui::MainWindow *GenericCommand::form() const
 
 double GenericCommand::totalSd() const
 {
-    return mainWindow.driverCount * mainWindow.currentSpeaker.getSd();
+    return mainWindow.design.driverCount * mainWindow.design.speaker.getSd();
 }
 
 double GenericCommand::xmax() const
 {
-    return mainWindow.currentSpeaker.getXmax();
+    return mainWindow.design.speaker.getXmax();
 }

@@ -107,9 +107,7 @@ void selectItem(QComboBox *box, const QString &text)
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), propertiesDialog(nullptr),
-      bandpassDialog(nullptr), driverCount(0), sealedBox(0.01),
-      portedBox(1, 0.01, 1.0, 0.0, 0.0, 7.0), bandPassBox(1, 0.1, 0.01, 1.0, 0.0, 0.0, 10000.0),
-      currentTabIndex(-1), sealedPlot(nullptr), portedPlot(nullptr), bandPassPlot(nullptr),
+      bandpassDialog(nullptr), sealedPlot(nullptr), portedPlot(nullptr), bandPassPlot(nullptr),
       unsavedSpeaker(false), undoStack(new QUndoStack(this)), recentFileActions{}
 {
     ui->setupUi(this);
@@ -134,23 +132,22 @@ MainWindow::MainWindow(QWidget *parent)
     ui->actionUndo->setEnabled(false);
     ui->actionRedo->setEnabled(false);
 
-    if (!loadProject(ProjectFile::saveFilePath())) {
-        driverCount = 1;
-        currentTabIndex = 0;
-    }
-    if (!currentSpeaker.isValid()) {
-        currentSpeaker = SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(),
+    // When nothing can be loaded (the first run, a missing or damaged file) the design
+    // keeps its first-run values: one driver, the sealed tab.
+    loadProject(ProjectFile::saveFilePath());
+    if (!design.speaker.isValid()) {
+        design.speaker = SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(),
                                                       ui->modelComboBox->currentText());
     }
 
-    ui->numberSpinBox->setValue(driverCount);
-    ui->tabWidget->setCurrentIndex(currentTabIndex);
-    enableAlignmentActions(currentTabIndex);
+    ui->numberSpinBox->setValue(design.driverCount);
+    ui->tabWidget->setCurrentIndex(design.tabIndex);
+    enableAlignmentActions(design.tabIndex);
 
-    showSpeaker(currentSpeaker);
-    refreshSealedTab(sealedBox);
-    refreshPortedTab(portedBox);
-    refreshBandPassTab(bandPassBox);
+    showSpeaker(design.speaker);
+    refreshSealedTab(design.sealedBox);
+    refreshPortedTab(design.portedBox);
+    refreshBandPassTab(design.bandPassBox);
     saved = true;
 
     connectActions();
@@ -381,7 +378,7 @@ void MainWindow::refreshSealedTab(const SealedBox &box)
 {
     disconnectWidgets();
     showValue(ui->sealedVolumeDoubleSpinBox, box.getVolume());
-    drawResponse(sealedPlot, EnclosureResponse(currentSpeaker, box, driverCount));
+    drawResponse(sealedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
     saved = false;
 }
@@ -401,7 +398,7 @@ void MainWindow::refreshPortedTab(const PortedBox &box)
     showValue(ui->portedPortSlotWidthDoubleSpinBox, box.getSlotWidth());
     ui->portedPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
     ui->portedPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
-    drawResponse(portedPlot, EnclosureResponse(currentSpeaker, box, driverCount));
+    drawResponse(portedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
     saved = false;
 }
@@ -422,38 +419,38 @@ void MainWindow::refreshBandPassTab(const BandPassBox &box)
     showValue(ui->bandpassPortSlotWidthDoubleSpinBox, box.getSlotWidth());
     ui->bandpassPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
     ui->bandPassPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
-    drawResponse(bandPassPlot, EnclosureResponse(currentSpeaker, box, driverCount));
+    drawResponse(bandPassPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
     saved = false;
 }
 
 void MainWindow::setDriverCount(int n)
 {
-    driverCount = n;
+    design.driverCount = n;
     ui->numberSpinBox->setValue(n);
-    if (currentSpeaker.isValid()) {
-        refreshSealedTab(sealedBox);
-        refreshPortedTab(portedBox);
-        refreshBandPassTab(bandPassBox);
+    if (design.speaker.isValid()) {
+        refreshSealedTab(design.sealedBox);
+        refreshPortedTab(design.portedBox);
+        refreshBandPassTab(design.bandPassBox);
     }
 }
 
 void MainWindow::onCurrentTabChanged(int tab)
 {
     undoStack->clear();
-    currentTabIndex = tab;
+    design.tabIndex = tab;
     if (!isBoxKind(tab))
         return;
     enableAlignmentActions(tab);
     switch (BoxKind(tab)) {
     case BoxKind::Sealed:
-        refreshSealedTab(sealedBox);
+        refreshSealedTab(design.sealedBox);
         break;
     case BoxKind::Ported:
-        refreshPortedTab(portedBox);
+        refreshPortedTab(design.portedBox);
         break;
     case BoxKind::BandPass:
-        refreshBandPassTab(bandPassBox);
+        refreshBandPassTab(design.bandPassBox);
         break;
     }
 }
@@ -474,37 +471,37 @@ void MainWindow::onCurrentSpeakerChanged(Speaker spk)
     showSpeakerValues(spk);
     // A vendor chosen without a model yet: keep the curves of the last driver.
     if (spk.isValid()) {
-        refreshSealedTab(sealedBox);
-        refreshPortedTab(portedBox);
-        refreshBandPassTab(bandPassBox);
+        refreshSealedTab(design.sealedBox);
+        refreshPortedTab(design.portedBox);
+        refreshBandPassTab(design.bandPassBox);
     }
 }
 
 void MainWindow::onCurrentSealedBoxChanged(SealedBox box)
 {
-    if (currentSpeaker.isValid())
+    if (design.speaker.isValid())
         refreshSealedTab(box);
 }
 
 void MainWindow::onCurrentPortedBoxChanged(PortedBox box)
 {
-    if (currentSpeaker.isValid())
+    if (design.speaker.isValid())
         refreshPortedTab(box);
 }
 
 void MainWindow::onCurrentBandPassBoxChanged(BandPassBox box)
 {
-    if (currentSpeaker.isValid())
+    if (design.speaker.isValid())
         refreshBandPassTab(box);
 }
 
 void MainWindow::setCurrentSpeaker(const Speaker &speaker)
 {
-    if (speaker.getVendor() == currentSpeaker.getVendor() &&
-        speaker.getModel() == currentSpeaker.getModel())
+    if (speaker.getVendor() == design.speaker.getVendor() &&
+        speaker.getModel() == design.speaker.getModel())
         return;
-    currentSpeaker = speaker;
-    emit currentSpeakerChanged(currentSpeaker);
+    design.speaker = speaker;
+    emit currentSpeakerChanged(design.speaker);
 }
 
 void MainWindow::showSpeaker(const Speaker &speaker)
@@ -533,7 +530,7 @@ void MainWindow::showSpeaker(const Speaker &speaker)
             // driver as a variant of it.
             if (stored != ofVendor.cend()) {
                 shownModel += QLatin1Char('*');
-                currentSpeaker.setModel(shownModel);
+                design.speaker.setModel(shownModel);
             }
             ui->modelComboBox->addItem(shownModel);
             ui->modelComboBox->setCurrentIndex(ui->modelComboBox->count() - 1);
@@ -548,8 +545,8 @@ void MainWindow::showSpeaker(const Speaker &speaker)
         unsavedSpeaker = true;
     }
 
-    ui->numberSpinBox->setValue(driverCount);
-    showSpeakerValues(currentSpeaker);
+    ui->numberSpinBox->setValue(design.driverCount);
+    showSpeakerValues(design.speaker);
 
     connectWidgets();
     saved = false;
@@ -561,8 +558,7 @@ bool MainWindow::loadProject(const QString &path)
     disconnectModelSignals();
     disconnectWidgets();
 
-    if (!ProjectFile::importProject(properties, currentSpeaker, sealedBox, portedBox, bandPassBox,
-                                    &driverCount, &currentTabIndex, path)) {
+    if (!ProjectFile::importProject(design, path)) {
         updateRecentFiles(path, false);
         connectModelSignals();
         connectWidgets();
@@ -571,10 +567,10 @@ bool MainWindow::loadProject(const QString &path)
 
     // A hand-edited file may carry values the window cannot show; fall back to the
     // first-run ones instead of a count or tab that no widget can represent.
-    if (driverCount < 1)
-        driverCount = 1;
-    if (!isBoxKind(currentTabIndex))
-        currentTabIndex = int(BoxKind::Sealed);
+    if (design.driverCount < 1)
+        design.driverCount = 1;
+    if (!isBoxKind(design.tabIndex))
+        design.tabIndex = int(BoxKind::Sealed);
 
     ProjectFile::setSaveFilePath(path);
     if (!isInAppData(path)) {
@@ -582,14 +578,14 @@ bool MainWindow::loadProject(const QString &path)
         setWindowFilePath(ProjectFile::saveFilePath());
     }
 
-    showSpeaker(currentSpeaker);
-    refreshSealedTab(sealedBox);
-    refreshPortedTab(portedBox);
-    refreshBandPassTab(bandPassBox);
+    showSpeaker(design.speaker);
+    refreshSealedTab(design.sealedBox);
+    refreshPortedTab(design.portedBox);
+    refreshBandPassTab(design.bandPassBox);
 
     connectModelSignals();
     connectWidgets();
-    ui->tabWidget->setCurrentIndex(currentTabIndex);
+    ui->tabWidget->setCurrentIndex(design.tabIndex);
 
     saved = true;
     return true;
@@ -655,90 +651,91 @@ void MainWindow::onNumberSpinChanged(int number)
 {
     // setDriverCount shows the count with the notifications connected; the spin box's
     // report of that change finds the count already equal and pushes nothing.
-    if (number != driverCount)
-        undoStack->push(new NumberCommand(*this, driverCount, number));
+    if (number != design.driverCount)
+        undoStack->push(new NumberCommand(*this, design.driverCount, number));
 }
 
 void MainWindow::onSealedVolumeDoubleSpinChanged(double val)
 {
-    undoStack->push(new SealedVolumeCommand(*this, sealedBox.getVolume(), val));
+    undoStack->push(new SealedVolumeCommand(*this, design.sealedBox.getVolume(), val));
 }
 
 void MainWindow::onPortedVolumeDoubleSpinChanged(double val)
 {
-    undoStack->push(new PortedVolumeCommand(*this, portedBox.getBoxVolume(), val));
+    undoStack->push(new PortedVolumeCommand(*this, design.portedBox.getBoxVolume(), val));
 }
 
 void MainWindow::onPortedResonanceDoubleSpinChanged(double val)
 {
-    undoStack->push(new PortedResFreqCommand(*this, portedBox.getResFreq(), val));
+    undoStack->push(new PortedResFreqCommand(*this, design.portedBox.getResFreq(), val));
 }
 
 void MainWindow::onPortedQualityLossFactorSpinBoxChanged(int val)
 {
-    undoStack->push(new PortedQualityCommand(*this, truncatedToInt(portedBox.getQl()), val));
+    undoStack->push(new PortedQualityCommand(*this, truncatedToInt(design.portedBox.getQl()), val));
 }
 
 void MainWindow::onPortedPortsNumberSpinChanged(int val)
 {
-    undoStack->push(
-        new PortedPortNumberCommand(*this, portCountForWidget(portedBox.getPortNumber()), val));
+    undoStack->push(new PortedPortNumberCommand(
+        *this, portCountForWidget(design.portedBox.getPortNumber()), val));
 }
 
 void MainWindow::onPortedPortDiameterDoubleSpinChanged(double val)
 {
-    undoStack->push(new PortedPortDiamCommand(*this, portedBox.getPortDiam(), val));
+    undoStack->push(new PortedPortDiamCommand(*this, design.portedBox.getPortDiam(), val));
 }
 
 void MainWindow::onPortedSlotWidthDoubleSpinChanged(double val)
 {
-    undoStack->push(new PortedSlotWidthCommand(*this, portedBox.getSlotWidth(), val));
+    undoStack->push(new PortedSlotWidthCommand(*this, design.portedBox.getSlotWidth(), val));
 }
 
 void MainWindow::onPortedSlotPortActivated(bool checked)
 {
-    undoStack->push(new PortedSlotPortCommand(*this, portedBox.getSlotActivated(), checked));
+    undoStack->push(new PortedSlotPortCommand(*this, design.portedBox.getSlotActivated(), checked));
 }
 
 void MainWindow::onBandPassSealedVolumeDoubleSpinChanged(double val)
 {
-    undoStack->push(new BPSealedVolumeCommand(*this, bandPassBox.getSealedVolume(), val));
+    undoStack->push(new BPSealedVolumeCommand(*this, design.bandPassBox.getSealedVolume(), val));
 }
 
 void MainWindow::onBandPassPortedVolumeDoubleSpinChanged(double val)
 {
-    undoStack->push(new BPPortedVolumeCommand(*this, bandPassBox.getPortedVolume(), val));
+    undoStack->push(new BPPortedVolumeCommand(*this, design.bandPassBox.getPortedVolume(), val));
 }
 
 void MainWindow::onBandPassPortedResonanceDoubleSpinChanged(double val)
 {
-    undoStack->push(new BPPortedResFreqCommand(*this, bandPassBox.getPortedResFreq(), val));
+    undoStack->push(new BPPortedResFreqCommand(*this, design.bandPassBox.getPortedResFreq(), val));
 }
 
 void MainWindow::onBandPassQualityLossFactorSpinBoxChanged(int val)
 {
-    undoStack->push(new BPQualityCommand(*this, truncatedToInt(bandPassBox.getQl()), val));
+    undoStack->push(new BPQualityCommand(*this, truncatedToInt(design.bandPassBox.getQl()), val));
 }
 
 void MainWindow::onBandPassPortNumSpinChanged(int val)
 {
-    undoStack->push(
-        new BPPortedPortNumberCommand(*this, portCountForWidget(bandPassBox.getPortNumber()), val));
+    undoStack->push(new BPPortedPortNumberCommand(
+        *this, portCountForWidget(design.bandPassBox.getPortNumber()), val));
 }
 
 void MainWindow::onBandPassPortDiameterDoubleSpinChanged(double val)
 {
-    undoStack->push(new BPPortedPortDiamCommand(*this, bandPassBox.getPortDiam(), val));
+    undoStack->push(new BPPortedPortDiamCommand(*this, design.bandPassBox.getPortDiam(), val));
 }
 
 void MainWindow::onBandPassSlotWidthDoubleSpinChanged(double val)
 {
-    undoStack->push(new BPPortedSlotWidthCommand(*this, bandPassBox.getSlotWidth(), val));
+    undoStack->push(new BPPortedSlotWidthCommand(*this, design.bandPassBox.getSlotWidth(), val));
 }
 
 void MainWindow::onBandPassSlotPortActivated(bool checked)
 {
-    undoStack->push(new BPPortedSlotPortCommand(*this, bandPassBox.getSlotActivated(), checked));
+    undoStack->push(
+        new BPPortedSlotPortCommand(*this, design.bandPassBox.getSlotActivated(), checked));
 }
 
 void MainWindow::applyVendor(const QString &vendor, const Speaker &speaker)
@@ -817,10 +814,10 @@ void MainWindow::runPortedAlignment(bool (AlignmentOptimizer::*rule)())
 {
     if (ui->tabWidget->currentWidget() != ui->portedTab)
         return;
-    AlignmentOptimizer optimizer(currentSpeaker, portedBox, driverCount, this);
+    AlignmentOptimizer optimizer(design.speaker, design.portedBox, design.driverCount, this);
     if ((optimizer.*rule)()) {
         ui->statusBar->clearMessage();
-        emit currentPortedBoxChanged(portedBox);
+        emit currentPortedBoxChanged(design.portedBox);
     }
 }
 
@@ -853,18 +850,18 @@ void MainWindow::onEditOptimize()
 {
     QWidget *page = ui->tabWidget->currentWidget();
     if (page == ui->sealedTab) {
-        AlignmentOptimizer optimizer(currentSpeaker, sealedBox, driverCount, this);
+        AlignmentOptimizer optimizer(design.speaker, design.sealedBox, design.driverCount, this);
         if (optimizer.optimize()) {
             ui->statusBar->clearMessage();
-            emit currentSealedBoxChanged(sealedBox);
+            emit currentSealedBoxChanged(design.sealedBox);
         }
     } else if (page == ui->portedTab) {
         runPortedAlignment(&AlignmentOptimizer::optimize);
     } else {
-        AlignmentOptimizer optimizer(currentSpeaker, bandPassBox, driverCount, this);
+        AlignmentOptimizer optimizer(design.speaker, design.bandPassBox, design.driverCount, this);
         if (optimizer.optimize()) {
             ui->statusBar->clearMessage();
-            emit currentBandPassBoxChanged(bandPassBox);
+            emit currentBandPassBoxChanged(design.bandPassBox);
         }
     }
 }
@@ -890,10 +887,10 @@ void MainWindow::onBandpassAlignment()
 void MainWindow::onBandpassOptimizeRequested(double s, double pa)
 {
     if (ui->tabWidget->currentWidget() == ui->bandpassTab) {
-        AlignmentOptimizer optimizer(currentSpeaker, bandPassBox, driverCount, this);
+        AlignmentOptimizer optimizer(design.speaker, design.bandPassBox, design.driverCount, this);
         if (optimizer.alignBandpass(s, pa)) {
             ui->statusBar->clearMessage();
-            emit currentBandPassBoxChanged(bandPassBox);
+            emit currentBandPassBoxChanged(design.bandPassBox);
         }
     }
     closeBandpassDialog();
@@ -927,8 +924,8 @@ void MainWindow::onProjectProperties()
         return;
     }
     propertiesDialog = new PropertiesDialog(this);
-    propertiesDialog->setTitle(properties.getTitle());
-    propertiesDialog->setNote(properties.getNote());
+    propertiesDialog->setTitle(design.properties.getTitle());
+    propertiesDialog->setNote(design.properties.getNote());
     connect(propertiesDialog, &QDialog::accepted, this, &MainWindow::onPropertiesAccepted);
     connect(propertiesDialog, &QDialog::rejected, this, &MainWindow::onPropertiesRejected);
     propertiesDialog->show();
@@ -940,10 +937,10 @@ void MainWindow::onPropertiesAccepted()
         return;
     const QString title = propertiesDialog->getTitle();
     const QString note = propertiesDialog->getNote();
-    if (title != properties.getTitle() || note != properties.getNote())
+    if (title != design.properties.getTitle() || note != design.properties.getNote())
         saved = false;
-    properties.setTitle(title);
-    properties.setNote(note);
+    design.properties.setTitle(title);
+    design.properties.setNote(note);
     closePropertiesDialog();
 }
 

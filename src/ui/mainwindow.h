@@ -1,11 +1,7 @@
 #pragma once
 
 #include "model/alignmenttarget.h"
-#include "model/bandpassbox.h"
-#include "model/portedbox.h"
-#include "model/sealedbox.h"
-#include "model/speaker.h"
-#include "project/projectproperties.h"
+#include "project/design.h"
 
 #include <QMainWindow>
 
@@ -61,13 +57,14 @@ public:
     void disconnectModelSignals();
 
     bool isSaved() const { return saved; }
-    const Speaker &getCurrentSpeaker() const { return currentSpeaker; }
-    int getDriverCount() const { return driverCount; }
-    const SealedBox &getSealedBox() const { return sealedBox; }
-    const PortedBox &getPortedBox() const { return portedBox; }
-    const BandPassBox &getBandPassBox() const { return bandPassBox; }
-    int getCurrentTabIndex() const { return currentTabIndex; }
-    const ProjectProperties &getProperties() const { return properties; }
+    const Speaker &getCurrentSpeaker() const { return design.speaker; }
+    int getDriverCount() const { return design.driverCount; }
+    const SealedBox &getSealedBox() const { return design.sealedBox; }
+    const PortedBox &getPortedBox() const { return design.portedBox; }
+    const BandPassBox &getBandPassBox() const { return design.bandPassBox; }
+    int getCurrentTabIndex() const { return design.tabIndex; }
+    const ProjectProperties &getProperties() const { return design.properties; }
+    const Design &getDesign() const { return design; }
     bool isUnsavedSpeaker() const { return unsavedSpeaker; }
 
 signals:
@@ -152,17 +149,11 @@ private:
     bool saved;
     PropertiesDialog *propertiesDialog;
     BandpassDialog *bandpassDialog;
-    Speaker currentSpeaker;
-    int driverCount;
-    SealedBox sealedBox;
-    PortedBox portedBox;
-    BandPassBox bandPassBox;
-    int currentTabIndex;
+    Design design;
     Plot *sealedPlot;
     Plot *portedPlot;
     Plot *bandPassPlot;
     bool unsavedSpeaker;
     QUndoStack *undoStack;
     QAction *recentFileActions[MaxRecentFiles];
-    ProjectProperties properties;
 };

@@ -3,8 +3,8 @@
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
 #include "model/speaker.h"
+#include "project/design.h"
 #include "project/projectfile.h"
-#include "project/projectproperties.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 #include "windowfixture.h"
@@ -79,12 +79,13 @@ private:
                          const SealedBox &sealed = SealedBox(0.01))
     {
         const QString path = projects.filePath(name);
-        ProjectProperties properties;
-        properties.setTitle("Test");
-        if (!ProjectFile::exportProject(path, properties, speaker, sealed, PortedBox(),
-                                        BandPassBox(), count, tab))
-            return QString();
-        return path;
+        Design design;
+        design.properties.setTitle("Test");
+        design.speaker = speaker;
+        design.sealedBox = sealed;
+        design.driverCount = count;
+        design.tabIndex = tab;
+        return ProjectFile::exportProject(path, design) ? path : QString();
     }
 
 private slots:
@@ -567,9 +568,12 @@ private slots:
     // lists it as a recent file nor names the window after it.
     void defaultSaveFileNotRecent()
     {
-        QVERIFY(ProjectFile::exportProject(defaultSavePath(), ProjectProperties(),
-                                           standardDrivers().at(0), SealedBox(12), PortedBox(),
-                                           BandPassBox(), 2, 1));
+        Design design;
+        design.speaker = standardDrivers().at(0);
+        design.sealedBox = SealedBox(12);
+        design.driverCount = 2;
+        design.tabIndex = 1;
+        QVERIFY(ProjectFile::exportProject(defaultSavePath(), design));
         MainWindow window;
         QCOMPARE(window.getCurrentTabIndex(), 1);
         QCOMPARE(window.getDriverCount(), 2);
