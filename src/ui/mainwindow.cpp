@@ -29,8 +29,10 @@
 #include "ui/sealedvolumecommand.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -124,9 +126,9 @@ MainWindow::MainWindow(QWidget *parent)
     SpeakerDatabase::updateUserDatabase();
     // A user database that could not be read is left untouched rather than rewritten;
     // say so instead of showing an empty or partial driver list without a word.
-    const QString databaseProblem = SpeakerDatabase::userDatabaseProblem();
+    const SpeakerDatabase::Problem databaseProblem = SpeakerDatabase::userDatabaseProblem();
     if (!databaseProblem.isEmpty())
-        ui->statusBar->showMessage(databaseProblem);
+        ui->statusBar->showMessage(databaseProblemText(databaseProblem));
     fillSpeakerBoxes();
 
     ui->actionUndo->setEnabled(false);
@@ -803,22 +805,25 @@ void MainWindow::pushBandPassPortedResFreq(double oldFreq, double newFreq)
     undoStack->push(new BPPortedResFreqCommand(*this, oldFreq, newFreq));
 }
 
-void MainWindow::alignmentRefused(const QString &reason)
+// An applied alignment clears the reason a refused one left in the status bar. A
+// refused one pushes nothing and leaves the tab as it is, so the box is only announced
+// when the rule was applied.
+bool MainWindow::reportAlignment(const AlignmentOptimizer &optimizer, bool applied)
 {
-    ui->statusBar->showMessage(reason, refusalMessageTimeout);
+    if (applied)
+        ui->statusBar->clearMessage();
+    else if (optimizer.refusal().reason != AlignmentRefusal::None)
+        ui->statusBar->showMessage(refusalText(optimizer.refusal()), refusalMessageTimeout);
+    return applied;
 }
 
-// A refused alignment pushes nothing and leaves the tab as it is, so the box is only
-// announced when the rule was applied.
 void MainWindow::runPortedAlignment(bool (AlignmentOptimizer::*rule)())
 {
     if (ui->tabWidget->currentWidget() != ui->portedTab)
         return;
     AlignmentOptimizer optimizer(design.speaker, design.portedBox, design.driverCount, this);
-    if ((optimizer.*rule)()) {
-        ui->statusBar->clearMessage();
+    if (reportAlignment(optimizer, (optimizer.*rule)()))
         emit currentPortedBoxChanged(design.portedBox);
-    }
 }
 
 void MainWindow::onAlignBessel()
@@ -851,18 +856,14 @@ void MainWindow::onEditOptimize()
     QWidget *page = ui->tabWidget->currentWidget();
     if (page == ui->sealedTab) {
         AlignmentOptimizer optimizer(design.speaker, design.sealedBox, design.driverCount, this);
-        if (optimizer.optimize()) {
-            ui->statusBar->clearMessage();
+        if (reportAlignment(optimizer, optimizer.optimize()))
             emit currentSealedBoxChanged(design.sealedBox);
-        }
     } else if (page == ui->portedTab) {
         runPortedAlignment(&AlignmentOptimizer::optimize);
     } else {
         AlignmentOptimizer optimizer(design.speaker, design.bandPassBox, design.driverCount, this);
-        if (optimizer.optimize()) {
-            ui->statusBar->clearMessage();
+        if (reportAlignment(optimizer, optimizer.optimize()))
             emit currentBandPassBoxChanged(design.bandPassBox);
-        }
     }
 }
 
@@ -888,10 +889,8 @@ void MainWindow::onBandpassOptimizeRequested(double s, double pa)
 {
     if (ui->tabWidget->currentWidget() == ui->bandpassTab) {
         AlignmentOptimizer optimizer(design.speaker, design.bandPassBox, design.driverCount, this);
-        if (optimizer.alignBandpass(s, pa)) {
-            ui->statusBar->clearMessage();
+        if (reportAlignment(optimizer, optimizer.alignBandpass(s, pa)))
             emit currentBandPassBoxChanged(design.bandPassBox);
-        }
     }
     closeBandpassDialog();
 }
@@ -958,6 +957,58 @@ void MainWindow::closePropertiesDialog()
     propertiesDialog->close();
     propertiesDialog->deleteLater();
     propertiesDialog = nullptr;
+}
+
+QString MainWindow::refusalText(const AlignmentRefusal &refusal)
+{
+    const QString qts = QLocale().toString(refusal.value);
+    switch (refusal.reason) {
+    case AlignmentRefusal::None:
+        break;
+    case AlignmentRefusal::MissingParameter:
+        return tr("Alignment refused: the driver's %1 is %2; it must be above 0.")
+            .arg(refusal.parameter, QLocale().toString(refusal.value));
+    case AlignmentRefusal::NoDrivers:
+        return tr("Alignment refused: the number of drivers must be at least 1.");
+    case AlignmentRefusal::ZbindenQts:
+        return tr("Zbinden alignment refused: it needs a driver Qts above 0.139, and this "
+                  "driver's Qts is %1.")
+            .arg(qts);
+    case AlignmentRefusal::BandpassQts:
+        return tr("Bandpass alignment refused: with this ripple and gain the driver Qts must be "
+                  "below %1, and this driver's Qts is %2.")
+            .arg(QLocale().toString(refusal.limit, 'f', 3), qts);
+    case AlignmentRefusal::SealedQts:
+        return tr("Optimization refused: a sealed box reaches a total Q of 0.707 only with a "
+                  "driver Qts below 0.707, and this driver's Qts is %1.")
+            .arg(qts);
+    case AlignmentRefusal::Unusable:
+        return tr("Alignment refused: it gives no usable enclosure for a driver Qts of %1.")
+            .arg(qts);
+    }
+    return QString();
+}
+
+QString MainWindow::databaseProblemText(const SpeakerDatabase::Problem &problem)
+{
+    QString text;
+    switch (problem.kind) {
+    case SpeakerDatabase::Problem::None:
+        return QString();
+    case SpeakerDatabase::Problem::Damaged:
+        text = tr("The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to "
+                  "the database cannot be saved until it is repaired or removed.");
+        break;
+    case SpeakerDatabase::Problem::Refused:
+        text = tr("The loudspeaker database %1 was refused (%2). It is left unchanged; changes to "
+                  "the database cannot be saved until it is repaired or removed.");
+        break;
+    case SpeakerDatabase::Problem::Unreadable:
+        text = tr("The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes "
+                  "to the database cannot be saved until it is repaired or removed.");
+        break;
+    }
+    return text.arg(QDir::toNativeSeparators(problem.path), problem.detail);
 }
 
 void MainWindow::onAboutAbout()

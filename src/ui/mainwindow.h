@@ -1,11 +1,13 @@
 #pragma once
 
+#include "db/speakerdatabase.h"
 #include "model/alignmenttarget.h"
 #include "project/design.h"
 
 #include <QMainWindow>
 
 class AlignmentOptimizer;
+struct AlignmentRefusal;
 class BandpassDialog;
 class GenericCommand;
 class Plot;
@@ -130,9 +132,11 @@ private:
     void pushBandPassSealedVolume(double oldVolume, double newVolume) override;
     void pushBandPassPortedVolume(double oldVolume, double newVolume) override;
     void pushBandPassPortedResFreq(double oldFreq, double newFreq) override;
-    void alignmentRefused(const QString &reason) override;
 
     void runPortedAlignment(bool (AlignmentOptimizer::*rule)());
+    bool reportAlignment(const AlignmentOptimizer &optimizer, bool applied);
+    static QString refusalText(const AlignmentRefusal &refusal);
+    static QString databaseProblemText(const SpeakerDatabase::Problem &problem);
     void closeBandpassDialog();
     void closePropertiesDialog();
 

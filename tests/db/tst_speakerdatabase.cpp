@@ -664,7 +664,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("readUserDatabase"));
         QCOMPARE(SpeakerDatabase::vendors(), delivered);
         QVERIFY(!SpeakerDatabase::userDatabaseProblem().isEmpty());
-        QVERIFY(SpeakerDatabase::userDatabaseProblem().contains(user));
+        QCOMPARE(SpeakerDatabase::userDatabaseProblem().path, user);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("mergePackagedDatabase"));
         SpeakerDatabase::updateUserDatabase();

@@ -421,15 +421,18 @@ private slots:
     void damagedDatabase_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("reported");
-        QTest::newRow("readable") << QByteArray("<speakers/>") << false;
-        QTest::newRow("truncated") << QByteArray("<speakers><speaker vendor=\"A\" mo") << true;
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("readable") << QByteArray("<speakers/>") << QString();
+        QTest::newRow("truncated") << QByteArray("<speakers><speaker vendor=\"A\" mo")
+                                   << "The loudspeaker database %1 is damaged (";
+        QTest::newRow("refused") << QByteArray("<!DOCTYPE x [<!ENTITY e \"e\">]><speakers/>")
+                                 << "The loudspeaker database %1 was refused (";
     }
 
     void damagedDatabase()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, reported);
+        QFETCH(QString, reported);
         {
             QFile file(SpeakerDatabase::userDatabasePath());
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -438,7 +441,15 @@ private slots:
                                      QFileDevice::FileModificationTime));
         }
         MainWindow window;
-        QCOMPARE(window.statusBar()->currentMessage().isEmpty(), !reported);
+        const QString message = window.statusBar()->currentMessage();
+        if (reported.isEmpty()) {
+            QCOMPARE(message, QString());
+        } else {
+            QVERIFY2(message.startsWith(reported.arg(SpeakerDatabase::userDatabasePath())),
+                     qPrintable(message));
+            QVERIFY(message.endsWith("It is left unchanged; changes to the database cannot be "
+                                     "saved until it is repaired or removed."));
+        }
         QFile file(SpeakerDatabase::userDatabasePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
