@@ -8,25 +8,9 @@
 #include "model/enclosureresponse.h"
 #include "project/projectfile.h"
 #include "ui/bandpassdialog.h"
-#include "ui/bpportedportdiamcommand.h"
-#include "ui/bpportedportnumbercommand.h"
-#include "ui/bpportedresfreqcommand.h"
-#include "ui/bpportedslotportcommand.h"
-#include "ui/bpportedslotwidthcommand.h"
-#include "ui/bpportedvolumecommand.h"
-#include "ui/bpqualitycommand.h"
-#include "ui/bpsealedvolumecommand.h"
-#include "ui/numbercommand.h"
+#include "ui/commands.h"
 #include "ui/plot.h"
-#include "ui/portedportdiamcommand.h"
-#include "ui/portedportnumbercommand.h"
-#include "ui/portedqualitycommand.h"
-#include "ui/portedresfreqcommand.h"
-#include "ui/portedslotportcommand.h"
-#include "ui/portedslotwidthcommand.h"
-#include "ui/portedvolumecommand.h"
 #include "ui/propertiesdialog.h"
-#include "ui/sealedvolumecommand.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -110,7 +94,8 @@ void selectItem(QComboBox *box, const QString &text)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), propertiesDialog(nullptr),
       bandpassDialog(nullptr), sealedPlot(nullptr), portedPlot(nullptr), bandPassPlot(nullptr),
-      unsavedSpeaker(false), undoStack(new QUndoStack(this)), recentFileActions{}
+      unsavedSpeaker(false), undoStack(new QUndoStack(this)),
+      alignmentCommands(*undoStack, *this), recentFileActions{}
 {
     ui->setupUi(this);
 
@@ -426,6 +411,21 @@ void MainWindow::refreshBandPassTab(const BandPassBox &box)
     saved = false;
 }
 
+void MainWindow::refreshTab(BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::Sealed:
+        refreshSealedTab(design.sealedBox);
+        break;
+    case BoxKind::Ported:
+        refreshPortedTab(design.portedBox);
+        break;
+    case BoxKind::BandPass:
+        refreshBandPassTab(design.bandPassBox);
+        break;
+    }
+}
+
 void MainWindow::setDriverCount(int n)
 {
     design.driverCount = n;
@@ -444,17 +444,7 @@ void MainWindow::onCurrentTabChanged(int tab)
     if (!isBoxKind(tab))
         return;
     enableAlignmentActions(tab);
-    switch (BoxKind(tab)) {
-    case BoxKind::Sealed:
-        refreshSealedTab(design.sealedBox);
-        break;
-    case BoxKind::Ported:
-        refreshPortedTab(design.portedBox);
-        break;
-    case BoxKind::BandPass:
-        refreshBandPassTab(design.bandPassBox);
-        break;
-    }
+    refreshTab(BoxKind(tab));
 }
 
 void MainWindow::showSpeakerValues(const Speaker &speaker)
@@ -765,46 +755,6 @@ void MainWindow::applyModel(const QString &model)
     setCurrentSpeaker(SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(), model));
 }
 
-void MainWindow::beginAlignmentMacro(const QString &text)
-{
-    undoStack->beginMacro(text);
-}
-
-void MainWindow::endAlignmentMacro()
-{
-    undoStack->endMacro();
-}
-
-void MainWindow::pushSealedVolume(double oldVolume, double newVolume)
-{
-    undoStack->push(new SealedVolumeCommand(*this, oldVolume, newVolume));
-}
-
-void MainWindow::pushPortedVolume(double oldVolume, double newVolume)
-{
-    undoStack->push(new PortedVolumeCommand(*this, oldVolume, newVolume));
-}
-
-void MainWindow::pushPortedResFreq(double oldFreq, double newFreq)
-{
-    undoStack->push(new PortedResFreqCommand(*this, oldFreq, newFreq));
-}
-
-void MainWindow::pushBandPassSealedVolume(double oldVolume, double newVolume)
-{
-    undoStack->push(new BPSealedVolumeCommand(*this, oldVolume, newVolume));
-}
-
-void MainWindow::pushBandPassPortedVolume(double oldVolume, double newVolume)
-{
-    undoStack->push(new BPPortedVolumeCommand(*this, oldVolume, newVolume));
-}
-
-void MainWindow::pushBandPassPortedResFreq(double oldFreq, double newFreq)
-{
-    undoStack->push(new BPPortedResFreqCommand(*this, oldFreq, newFreq));
-}
-
 // An applied alignment clears the reason a refused one left in the status bar. A
 // refused one pushes nothing and leaves the tab as it is, so the box is only announced
 // when the rule was applied.
@@ -821,7 +771,8 @@ void MainWindow::runPortedAlignment(bool (AlignmentOptimizer::*rule)())
 {
     if (ui->tabWidget->currentWidget() != ui->portedTab)
         return;
-    AlignmentOptimizer optimizer(design.speaker, design.portedBox, design.driverCount, this);
+    AlignmentOptimizer optimizer(design.speaker, design.portedBox, design.driverCount,
+                                 &alignmentCommands);
     if (reportAlignment(optimizer, (optimizer.*rule)()))
         emit currentPortedBoxChanged(design.portedBox);
 }
@@ -855,13 +806,15 @@ void MainWindow::onEditOptimize()
 {
     QWidget *page = ui->tabWidget->currentWidget();
     if (page == ui->sealedTab) {
-        AlignmentOptimizer optimizer(design.speaker, design.sealedBox, design.driverCount, this);
+        AlignmentOptimizer optimizer(design.speaker, design.sealedBox, design.driverCount,
+                                     &alignmentCommands);
         if (reportAlignment(optimizer, optimizer.optimize()))
             emit currentSealedBoxChanged(design.sealedBox);
     } else if (page == ui->portedTab) {
         runPortedAlignment(&AlignmentOptimizer::optimize);
     } else {
-        AlignmentOptimizer optimizer(design.speaker, design.bandPassBox, design.driverCount, this);
+        AlignmentOptimizer optimizer(design.speaker, design.bandPassBox, design.driverCount,
+                                     &alignmentCommands);
         if (reportAlignment(optimizer, optimizer.optimize()))
             emit currentBandPassBoxChanged(design.bandPassBox);
     }
@@ -888,7 +841,8 @@ void MainWindow::onBandpassAlignment()
 void MainWindow::onBandpassOptimizeRequested(double s, double pa)
 {
     if (ui->tabWidget->currentWidget() == ui->bandpassTab) {
-        AlignmentOptimizer optimizer(design.speaker, design.bandPassBox, design.driverCount, this);
+        AlignmentOptimizer optimizer(design.speaker, design.bandPassBox, design.driverCount,
+                                     &alignmentCommands);
         if (reportAlignment(optimizer, optimizer.alignBandpass(s, pa)))
             emit currentBandPassBoxChanged(design.bandPassBox);
     }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "db/speakerdatabase.h"
-#include "model/alignmenttarget.h"
 #include "project/design.h"
+#include "ui/commands.h"
 
 #include <QMainWindow>
 
 class AlignmentOptimizer;
 struct AlignmentRefusal;
 class BandpassDialog;
-class GenericCommand;
 class Plot;
 class PropertiesDialog;
 class QAction;
@@ -23,9 +22,10 @@ class MainWindow;
 // identical drivers, one box of each kind, the project properties and the undo history.
 // Widget values written from code are written with the change notifications
 // disconnected (disconnectWidgets), so that only the user's own edits reach the slots.
-// Every edit of the design is an undo command; the commands reach the window's state
-// through GenericCommand, and the alignments through the AlignmentTarget interface.
-class MainWindow : public QMainWindow, public AlignmentTarget
+// Every edit of the design is an undo command (ui/commands.h): the commands change the
+// design and show the change through the CommandTarget operations, the alignments push
+// theirs through AlignmentCommands.
+class MainWindow : public QMainWindow, public CommandTarget
 {
     Q_OBJECT
 
@@ -39,14 +39,14 @@ public:
     void refreshSealedTab(const SealedBox &box);
     void refreshPortedTab(const PortedBox &box);
     void refreshBandPassTab(const BandPassBox &box);
-    void setDriverCount(int n);
+    void setDriverCount(int n) override;
 
     void setCurrentSpeaker(const Speaker &speaker);
     void showSpeaker(const Speaker &speaker);
     // The work of the vendor and model commands: select the entry in its box and make
     // the matching driver current.
-    void applyVendor(const QString &vendor, const Speaker &speaker);
-    void applyModel(const QString &model);
+    void applyVendor(const QString &vendor, const Speaker &speaker) override;
+    void applyModel(const QString &model) override;
 
     bool loadProject(const QString &path);
     void updateRecentFiles(const QString &path, bool insert);
@@ -121,17 +121,9 @@ public slots:
     void onAboutAbout();
 
 private:
-    friend class GenericCommand;
-
-    // AlignmentTarget: the alignments' values go through the undo stack.
-    void beginAlignmentMacro(const QString &text) override;
-    void endAlignmentMacro() override;
-    void pushSealedVolume(double oldVolume, double newVolume) override;
-    void pushPortedVolume(double oldVolume, double newVolume) override;
-    void pushPortedResFreq(double oldFreq, double newFreq) override;
-    void pushBandPassSealedVolume(double oldVolume, double newVolume) override;
-    void pushBandPassPortedVolume(double oldVolume, double newVolume) override;
-    void pushBandPassPortedResFreq(double oldFreq, double newFreq) override;
+    // CommandTarget: the commands change the design and show it again.
+    Design &editedDesign() override { return design; }
+    void refreshTab(BoxKind kind) override;
 
     void runPortedAlignment(bool (AlignmentOptimizer::*rule)());
     bool reportAlignment(const AlignmentOptimizer &optimizer, bool applied);
@@ -159,5 +151,6 @@ private:
     Plot *bandPassPlot;
     bool unsavedSpeaker;
     QUndoStack *undoStack;
+    AlignmentCommands alignmentCommands;
     QAction *recentFileActions[MaxRecentFiles];
 };

@@ -6,11 +6,10 @@
 #include "model/speaker.h"
 #include "project/projectfile.h"
 #include "ui/bandpassdialog.h"
+#include "ui/commands.h"
 #include "ui/mainwindow.h"
-#include "ui/modelcommand.h"
 #include "ui/plot.h"
 #include "ui/propertiesdialog.h"
-#include "ui/vendorcommand.h"
 #include "windowfixture.h"
 
 #include <QAction>
