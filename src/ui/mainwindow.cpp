@@ -79,6 +79,38 @@ void drawResponse(Plot *plot, const EnclosureResponse &response)
     plot->updateCutoffMarker();
 }
 
+void disconnectAll(QList<QMetaObject::Connection> &connections)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(connections))
+        QObject::disconnect(connection);
+    connections.clear();
+}
+
+// One non-modal dialog of a kind at a time: asking again brings the open one forward.
+bool raiseOpenDialog(QDialog *dialog)
+{
+    if (!dialog)
+        return false;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return true;
+}
+
+// Closes a non-modal dialog from the slot that its own signal called. Its links to the
+// receiver go first (closing a visible dialog reports it as rejected once more), and
+// it is deleted from the event loop, once that signal has been delivered.
+template <typename Dialog>
+void closeDialog(Dialog *&dialog, QObject *receiver)
+{
+    if (!dialog)
+        return;
+    QObject::disconnect(dialog, nullptr, receiver, nullptr);
+    dialog->close();
+    dialog->deleteLater();
+    dialog = nullptr;
+}
+
 bool isInAppData(const QString &path)
 {
     return path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
@@ -118,6 +150,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->actionUndo->setEnabled(false);
     ui->actionRedo->setEnabled(false);
+    // Undo and Redo follow the history, not the design: linked once, never cut.
+    connect(undoStack, &QUndoStack::canUndoChanged, ui->actionUndo, &QAction::setEnabled);
+    connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRedo, &QAction::setEnabled);
 
     // When nothing can be loaded (the first run, a missing or damaged file) the design
     // keeps its first-run values: one driver, the sealed tab.
@@ -232,133 +267,90 @@ void MainWindow::saveWindowGeometry()
 
 void MainWindow::connectActions()
 {
-    connect(ui->actionUndo, &QAction::triggered, this, &MainWindow::onUndo, Qt::UniqueConnection);
-    connect(ui->actionRedo, &QAction::triggered, this, &MainWindow::onRedo, Qt::UniqueConnection);
-    connect(ui->actionEditOptimize, &QAction::triggered, this, &MainWindow::onEditOptimize,
-            Qt::UniqueConnection);
-    connect(ui->actionBessel, &QAction::triggered, this, &MainWindow::onAlignBessel,
-            Qt::UniqueConnection);
-    connect(ui->actionLegendre, &QAction::triggered, this, &MainWindow::onAlignLegendre,
-            Qt::UniqueConnection);
-    connect(ui->actionKeele_Hoge, &QAction::triggered, this, &MainWindow::onAlignKeele_Hoge,
-            Qt::UniqueConnection);
-    connect(ui->actionBullock, &QAction::triggered, this, &MainWindow::onAlignBullock,
-            Qt::UniqueConnection);
-    connect(ui->actionModerate_Inf, &QAction::triggered, this, &MainWindow::onAlignModerate_Inf,
-            Qt::UniqueConnection);
+    connect(ui->actionUndo, &QAction::triggered, this, &MainWindow::onUndo);
+    connect(ui->actionRedo, &QAction::triggered, this, &MainWindow::onRedo);
+    connect(ui->actionEditOptimize, &QAction::triggered, this, &MainWindow::onEditOptimize);
+    connect(ui->actionBessel, &QAction::triggered, this, &MainWindow::onAlignBessel);
+    connect(ui->actionLegendre, &QAction::triggered, this, &MainWindow::onAlignLegendre);
+    connect(ui->actionKeele_Hoge, &QAction::triggered, this, &MainWindow::onAlignKeele_Hoge);
+    connect(ui->actionBullock, &QAction::triggered, this, &MainWindow::onAlignBullock);
+    connect(ui->actionModerate_Inf, &QAction::triggered, this, &MainWindow::onAlignModerate_Inf);
     connect(ui->actionBandpass_alignment, &QAction::triggered, this,
-            &MainWindow::onBandpassAlignment, Qt::UniqueConnection);
+            &MainWindow::onBandpassAlignment);
     connect(ui->actionProjectProperties, &QAction::triggered, this,
-            &MainWindow::onProjectProperties, Qt::UniqueConnection);
-    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::onAboutAbout,
-            Qt::UniqueConnection);
+            &MainWindow::onProjectProperties);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::onAboutAbout);
 }
 
+// Group B, the change notifications. Each pair is made once: a group that is connected
+// already stays as it is, and disconnecting cuts exactly the handles made here.
 void MainWindow::connectWidgets()
 {
-    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged,
-            Qt::UniqueConnection);
-    connect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged,
-            Qt::UniqueConnection);
-    connect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onSealedVolumeDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->portedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onPortedVolumeDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->portedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onPortedResonanceDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->portedQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
-            &MainWindow::onPortedQualityLossFactorSpinBoxChanged, Qt::UniqueConnection);
-    connect(ui->portedPortsNumberSpinBox, &QSpinBox::valueChanged, this,
-            &MainWindow::onPortedPortsNumberSpinChanged, Qt::UniqueConnection);
-    connect(ui->portedPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onPortedPortDiameterDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->portedPortSlotWidthButton, &QPushButton::clicked, this,
-            &MainWindow::onPortedSlotPortActivated, Qt::UniqueConnection);
-    connect(ui->portedPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onPortedSlotWidthDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandPassSealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onBandPassSealedVolumeDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandPassPortedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onBandPassPortedVolumeDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandPassPortedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onBandPassPortedResonanceDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandPassQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
-            &MainWindow::onBandPassQualityLossFactorSpinBoxChanged, Qt::UniqueConnection);
-    connect(ui->bandPassPortsNumberSpinBox, &QSpinBox::valueChanged, this,
-            &MainWindow::onBandPassPortNumSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandPassPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onBandPassPortDiameterDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandpassPortSlotWidthButton, &QPushButton::clicked, this,
-            &MainWindow::onBandPassSlotPortActivated, Qt::UniqueConnection);
-    connect(ui->bandpassPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onBandPassSlotWidthDoubleSpinChanged, Qt::UniqueConnection);
+    if (!widgetConnections.isEmpty())
+        return;
+    widgetConnections = {
+        connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged),
+        connect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged),
+        connect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onSealedVolumeDoubleSpinChanged),
+        connect(ui->portedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onPortedVolumeDoubleSpinChanged),
+        connect(ui->portedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onPortedResonanceDoubleSpinChanged),
+        connect(ui->portedQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
+                &MainWindow::onPortedQualityLossFactorSpinBoxChanged),
+        connect(ui->portedPortsNumberSpinBox, &QSpinBox::valueChanged, this,
+                &MainWindow::onPortedPortsNumberSpinChanged),
+        connect(ui->portedPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onPortedPortDiameterDoubleSpinChanged),
+        connect(ui->portedPortSlotWidthButton, &QPushButton::clicked, this,
+                &MainWindow::onPortedSlotPortActivated),
+        connect(ui->portedPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onPortedSlotWidthDoubleSpinChanged),
+        connect(ui->bandPassSealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onBandPassSealedVolumeDoubleSpinChanged),
+        connect(ui->bandPassPortedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onBandPassPortedVolumeDoubleSpinChanged),
+        connect(ui->bandPassPortedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onBandPassPortedResonanceDoubleSpinChanged),
+        connect(ui->bandPassQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
+                &MainWindow::onBandPassQualityLossFactorSpinBoxChanged),
+        connect(ui->bandPassPortsNumberSpinBox, &QSpinBox::valueChanged, this,
+                &MainWindow::onBandPassPortNumSpinChanged),
+        connect(ui->bandPassPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onBandPassPortDiameterDoubleSpinChanged),
+        connect(ui->bandpassPortSlotWidthButton, &QPushButton::clicked, this,
+                &MainWindow::onBandPassSlotPortActivated),
+        connect(ui->bandpassPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onBandPassSlotWidthDoubleSpinChanged),
+    };
 }
 
 void MainWindow::disconnectWidgets()
 {
-    disconnect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged);
-    disconnect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged);
-    disconnect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onSealedVolumeDoubleSpinChanged);
-    disconnect(ui->portedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onPortedVolumeDoubleSpinChanged);
-    disconnect(ui->portedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onPortedResonanceDoubleSpinChanged);
-    disconnect(ui->portedQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
-               &MainWindow::onPortedQualityLossFactorSpinBoxChanged);
-    disconnect(ui->portedPortsNumberSpinBox, &QSpinBox::valueChanged, this,
-               &MainWindow::onPortedPortsNumberSpinChanged);
-    disconnect(ui->portedPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onPortedPortDiameterDoubleSpinChanged);
-    disconnect(ui->portedPortSlotWidthButton, &QPushButton::clicked, this,
-               &MainWindow::onPortedSlotPortActivated);
-    disconnect(ui->portedPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onPortedSlotWidthDoubleSpinChanged);
-    disconnect(ui->bandPassSealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onBandPassSealedVolumeDoubleSpinChanged);
-    disconnect(ui->bandPassPortedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onBandPassPortedVolumeDoubleSpinChanged);
-    disconnect(ui->bandPassPortedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onBandPassPortedResonanceDoubleSpinChanged);
-    disconnect(ui->bandPassQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
-               &MainWindow::onBandPassQualityLossFactorSpinBoxChanged);
-    disconnect(ui->bandPassPortsNumberSpinBox, &QSpinBox::valueChanged, this,
-               &MainWindow::onBandPassPortNumSpinChanged);
-    disconnect(ui->bandPassPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onBandPassPortDiameterDoubleSpinChanged);
-    disconnect(ui->bandpassPortSlotWidthButton, &QPushButton::clicked, this,
-               &MainWindow::onBandPassSlotPortActivated);
-    disconnect(ui->bandpassPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onBandPassSlotWidthDoubleSpinChanged);
+    disconnectAll(widgetConnections);
 }
 
+// Group C: the window's announcements of a new driver or box.
 void MainWindow::connectModelSignals()
 {
-    connect(this, &MainWindow::currentSpeakerChanged, this, &MainWindow::onCurrentSpeakerChanged,
-            Qt::UniqueConnection);
-    connect(this, &MainWindow::currentSealedBoxChanged, this,
-            &MainWindow::onCurrentSealedBoxChanged, Qt::UniqueConnection);
-    connect(this, &MainWindow::currentPortedBoxChanged, this,
-            &MainWindow::onCurrentPortedBoxChanged, Qt::UniqueConnection);
-    connect(this, &MainWindow::currentBandPassBoxChanged, this,
-            &MainWindow::onCurrentBandPassBoxChanged, Qt::UniqueConnection);
-    connect(undoStack, &QUndoStack::canUndoChanged, ui->actionUndo, &QAction::setEnabled,
-            Qt::UniqueConnection);
-    connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRedo, &QAction::setEnabled,
-            Qt::UniqueConnection);
+    if (!modelConnections.isEmpty())
+        return;
+    modelConnections = {
+        connect(this, &MainWindow::currentSpeakerChanged, this,
+                &MainWindow::onCurrentSpeakerChanged),
+        connect(this, &MainWindow::currentSealedBoxChanged, this,
+                &MainWindow::onCurrentSealedBoxChanged),
+        connect(this, &MainWindow::currentPortedBoxChanged, this,
+                &MainWindow::onCurrentPortedBoxChanged),
+        connect(this, &MainWindow::currentBandPassBoxChanged, this,
+                &MainWindow::onCurrentBandPassBoxChanged),
+    };
 }
 
-// The undo stack's links to Undo and Redo stay: they show the history, not the design.
 void MainWindow::disconnectModelSignals()
 {
-    disconnect(this, &MainWindow::currentSpeakerChanged, this,
-               &MainWindow::onCurrentSpeakerChanged);
-    disconnect(this, &MainWindow::currentSealedBoxChanged, this,
-               &MainWindow::onCurrentSealedBoxChanged);
-    disconnect(this, &MainWindow::currentPortedBoxChanged, this,
-               &MainWindow::onCurrentPortedBoxChanged);
-    disconnect(this, &MainWindow::currentBandPassBoxChanged, this,
-               &MainWindow::onCurrentBandPassBoxChanged);
+    disconnectAll(modelConnections);
 }
 
 void MainWindow::refreshSealedTab(const SealedBox &box)
@@ -820,16 +812,10 @@ void MainWindow::onEditOptimize()
     }
 }
 
-// One dialog at a time: a second one would replace the reference, and the first one's
-// answer would then close the second.
 void MainWindow::onBandpassAlignment()
 {
-    if (bandpassDialog) {
-        bandpassDialog->show();
-        bandpassDialog->raise();
-        bandpassDialog->activateWindow();
+    if (raiseOpenDialog(bandpassDialog))
         return;
-    }
     bandpassDialog = new BandpassDialog(this);
     connect(bandpassDialog, &BandpassDialog::optimizeRequested, this,
             &MainWindow::onBandpassOptimizeRequested);
@@ -846,36 +832,18 @@ void MainWindow::onBandpassOptimizeRequested(double s, double pa)
         if (reportAlignment(optimizer, optimizer.alignBandpass(s, pa)))
             emit currentBandPassBoxChanged(design.bandPassBox);
     }
-    closeBandpassDialog();
+    closeDialog(bandpassDialog, this);
 }
 
 void MainWindow::onBandpassOptimizeCancelled()
 {
-    closeBandpassDialog();
-}
-
-// The dialog's own signal is still being delivered, so it is deleted from the event loop.
-void MainWindow::closeBandpassDialog()
-{
-    if (!bandpassDialog)
-        return;
-    disconnect(bandpassDialog, &BandpassDialog::optimizeRequested, this,
-               &MainWindow::onBandpassOptimizeRequested);
-    disconnect(bandpassDialog, &BandpassDialog::optimizeCancelled, this,
-               &MainWindow::onBandpassOptimizeCancelled);
-    bandpassDialog->close();
-    bandpassDialog->deleteLater();
-    bandpassDialog = nullptr;
+    closeDialog(bandpassDialog, this);
 }
 
 void MainWindow::onProjectProperties()
 {
-    if (propertiesDialog) {
-        propertiesDialog->show();
-        propertiesDialog->raise();
-        propertiesDialog->activateWindow();
+    if (raiseOpenDialog(propertiesDialog))
         return;
-    }
     propertiesDialog = new PropertiesDialog(this);
     propertiesDialog->setTitle(design.properties.getTitle());
     propertiesDialog->setNote(design.properties.getNote());
@@ -894,23 +862,12 @@ void MainWindow::onPropertiesAccepted()
         saved = false;
     design.properties.setTitle(title);
     design.properties.setNote(note);
-    closePropertiesDialog();
+    closeDialog(propertiesDialog, this);
 }
 
 void MainWindow::onPropertiesRejected()
 {
-    closePropertiesDialog();
-}
-
-void MainWindow::closePropertiesDialog()
-{
-    if (!propertiesDialog)
-        return;
-    disconnect(propertiesDialog, &QDialog::accepted, this, &MainWindow::onPropertiesAccepted);
-    disconnect(propertiesDialog, &QDialog::rejected, this, &MainWindow::onPropertiesRejected);
-    propertiesDialog->close();
-    propertiesDialog->deleteLater();
-    propertiesDialog = nullptr;
+    closeDialog(propertiesDialog, this);
 }
 
 QString MainWindow::refusalText(const AlignmentRefusal &refusal)

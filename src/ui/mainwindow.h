@@ -129,8 +129,6 @@ private:
     bool reportAlignment(const AlignmentOptimizer &optimizer, bool applied);
     static QString refusalText(const AlignmentRefusal &refusal);
     static QString databaseProblemText(const SpeakerDatabase::Problem &problem);
-    void closeBandpassDialog();
-    void closePropertiesDialog();
 
     void createRecentFilesMenu();
     void raiseSpinBoxMaxima();
@@ -150,6 +148,8 @@ private:
     Plot *portedPlot;
     Plot *bandPassPlot;
     bool unsavedSpeaker;
+    QList<QMetaObject::Connection> widgetConnections;
+    QList<QMetaObject::Connection> modelConnections;
     QUndoStack *undoStack;
     AlignmentCommands alignmentCommands;
     QAction *recentFileActions[MaxRecentFiles];

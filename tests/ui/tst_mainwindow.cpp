@@ -455,6 +455,36 @@ private slots:
         QCOMPARE(file.readAll(), content);
     }
 
+    // Connecting a group that is connected already changes nothing, and disconnecting
+    // cuts every pair of it: one edit is one command, none while disconnected.
+    void connectionGroups()
+    {
+        MainWindow window;
+        auto *stack = window.findChild<QUndoStack *>();
+        auto *spin = child<QDoubleSpinBox>(window, "sealedVolumeDoubleSpinBox");
+        window.connectWidgets();
+        window.connectModelSignals();
+        spin->setValue(20);
+        QCOMPARE(stack->count(), 1);
+        emit window.currentSealedBoxChanged(SealedBox(30));
+        QCOMPARE(spin->value(), 30.0);
+        QCOMPARE(stack->count(), 1);
+
+        window.disconnectWidgets();
+        window.disconnectModelSignals();
+        spin->setValue(25);
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
+        emit window.currentSealedBoxChanged(SealedBox(40));
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(window.getCurrentTabIndex(), 0);
+        QCOMPARE(spin->value(), 25.0);
+
+        window.connectWidgets();
+        window.connectModelSignals();
+        spin->setValue(26);
+        QCOMPARE(stack->count(), 2);
+    }
+
     void driverCount()
     {
         MainWindow window;
