@@ -26,6 +26,15 @@ QString &saveFilePathOverride()
 // beyond is refused before a parser sees it.
 constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 4096, 64};
 
+// The driver's attributes, then the boxes', then those of layout and state.
+const XmlWriter::AttributeOrder &projectAttributeOrder()
+{
+    static const XmlWriter::AttributeOrder order =
+        Speaker::attributeOrder() + Box::attributeOrder() +
+        XmlWriter::AttributeOrder{QLatin1String("sibling"), QLatin1String("tab")};
+    return order;
+}
+
 QDomElement textElement(QDomDocument &doc, const QString &name, const QString &text)
 {
     QDomElement elem = doc.createElement(name);
@@ -67,7 +76,7 @@ QByteArray projectDocument(const Design &design)
     props.appendChild(textElement(doc, QStringLiteral("title"), design.properties.getTitle()));
     props.appendChild(textElement(doc, QStringLiteral("note"), design.properties.getNote()));
     root.appendChild(props);
-    return XmlWriter::toByteArray(doc);
+    return XmlWriter::toByteArray(doc, projectAttributeOrder());
 }
 
 } // namespace
