@@ -924,11 +924,6 @@ QString MainWindow::databaseProblemText(const SpeakerDatabase::Problem &problem)
 
 void MainWindow::onAboutAbout()
 {
-    // VENTARO_VERSION_STRING reads "1.8.6 (stable)": the version, then the release label.
-    const QString full = QStringLiteral(VENTARO_VERSION_STRING);
-    const QString version = full.section(QLatin1Char(' '), 0, 0);
-    QString label = full.section(QLatin1Char(' '), 1);
-    label.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     QMessageBox::about(
         this, tr("About Ventaro"),
         tr("Ventaro version %1 (%2)\n\n"
@@ -938,5 +933,5 @@ void MainWindow::onAboutAbout()
            "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
            "PARTICULAR PURPOSE. See the licence that comes with it for the terms under which "
            "it may be used, copied and shared.")
-            .arg(version, label));
+            .arg(QStringLiteral(VENTARO_VERSION), QStringLiteral(VENTARO_RELEASE_LABEL)));
 }
