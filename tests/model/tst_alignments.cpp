@@ -6,6 +6,7 @@
 #include "model/sealedbox.h"
 #include "model/speaker.h"
 #include "model/truncate.h"
+#include "testhelpers.h"
 
 #include <QTest>
 
@@ -20,19 +21,6 @@
                                                     .arg(expected, 0, 'g', 17)))
 
 namespace {
-
-Speaker driver(double fs, double vas, double qts)
-{
-    Speaker speaker;
-    speaker.setVendor(QStringLiteral("Test"));
-    speaker.setModel(QStringLiteral("T1"));
-    speaker.setFs(fs);
-    speaker.setVas(vas);
-    speaker.setQts(qts);
-    speaker.setSd(0.0133);
-    speaker.setXmax(4.5);
-    return speaker;
-}
 
 // Records what the optimizer asks of the window and applies each push to the boxes
 // the way the window's commands do.

@@ -2,6 +2,7 @@
 #include "model/enclosureresponse.h"
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
+#include "testhelpers.h"
 
 #include <QTest>
 
@@ -12,17 +13,6 @@ class TestEnclosureResponse : public QObject
     Q_OBJECT
 
 private:
-    static Speaker driver()
-    {
-        Speaker s;
-        s.setVendor("Test");
-        s.setModel("W");
-        s.setFs(30);
-        s.setVas(50);
-        s.setQts(0.4);
-        return s;
-    }
-
     static void levels_columns()
     {
         QTest::addColumn<double>("f");

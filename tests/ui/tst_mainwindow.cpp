@@ -397,9 +397,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.getCurrentSpeaker().getModel(), speaker.getModel());
         QCOMPARE(child<Plot>(window, "sealedPlot")->getSeries()->count(), points);
+        // Each tab paints (a crash or a hang ends the test here), and every curve holds
+        // the finite points only.
         for (int tab : {1, 2, 0}) {
             child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
-            QVERIFY(!window.grab().isNull());
+            window.grab();
+            for (const char *name : {"sealedPlot", "portedPlot", "bandPassPlot"})
+                QCOMPARE(child<Plot>(window, name)->getSeries()->count(), points);
         }
     }
 
@@ -414,7 +418,13 @@ private slots:
         QVERIFY(window.isSaved());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(!window.grab().isNull());
+        // The all-zero default driver gives no finite level: the painted curves are empty
+        // and each marker stays at its 1 Hz rest.
+        window.grab();
+        for (const char *name : {"sealedPlot", "portedPlot", "bandPassPlot"}) {
+            QCOMPARE(child<Plot>(window, name)->getSeries()->count(), 0);
+            QCOMPARE(cutoffLabel(*child<Plot>(window, name)), "-3 dB at 1 Hz");
+        }
     }
 
     // A damaged user database is reported in the status bar and left as it is.
