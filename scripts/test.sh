@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds Ventaro and runs the whole test suite twice: in a normal build and in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks the formatting, then builds Ventaro and runs the whole test suite twice: in a
+# normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+
+# Every C++ source as the repository's .clang-format lays it out.
+find src tests -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
