@@ -1,6 +1,5 @@
 #pragma once
 
-#include "db/speakerdatabase.h"
 #include "project/design.h"
 #include "ui/commands.h"
 
@@ -16,6 +15,10 @@ class QUndoStack;
 
 namespace Ui {
 class MainWindow;
+}
+
+namespace SpeakerDatabase {
+struct Problem;
 }
 
 // The program's window and the owner of the current design: the driver, the number of
