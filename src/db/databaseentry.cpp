@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-enum Field
+enum class Field
 {
+    Unknown,
     Vendor,
     Model,
     Fs,
@@ -34,6 +36,46 @@ enum Field
     Dia,
     Vc
 };
+
+// What the database knows of an attribute: the record field it fills, and its place in
+// the order an entry is written, which is the order of Speaker's own element.
+struct Attribute
+{
+    Field field;
+    int rank;
+};
+
+Attribute attributeOf(QStringView name)
+{
+    struct Known
+    {
+        QLatin1String name;
+        Attribute attribute;
+    };
+    static const QList<Known> known = [] {
+        const std::pair<QLatin1String, Field> fields[] = {
+            {QLatin1String("vendor"), Field::Vendor}, {QLatin1String("model"), Field::Model},
+            {QLatin1String("fs"), Field::Fs},         {QLatin1String("vas"), Field::Vas},
+            {QLatin1String("re"), Field::Re},         {QLatin1String("qts"), Field::Qts},
+            {QLatin1String("sd"), Field::Sd},         {QLatin1String("xmax"), Field::Xmax},
+            {QLatin1String("z"), Field::Z},           {QLatin1String("le"), Field::Le},
+            {QLatin1String("qms"), Field::Qms},       {QLatin1String("qes"), Field::Qes},
+            {QLatin1String("spl"), Field::Spl},       {QLatin1String("pe"), Field::Pe},
+            {QLatin1String("bl"), Field::Bl},         {QLatin1String("dia"), Field::Dia},
+            {QLatin1String("vc"), Field::Vc}};
+        QList<Known> list;
+        for (const auto &[name, field] : fields)
+            list.append(
+                {name,
+                 {field, XmlWriter::attributeRank(QString(name), Speaker::attributeOrder())}});
+        return list;
+    }();
+    for (const Known &k : known) {
+        if (name == k.name)
+            return k.attribute;
+    }
+    return {Field::Unknown, XmlWriter::attributeRank(name, Speaker::attributeOrder())};
+}
 
 // A plain decimal number: optional minus, digits, optional fraction, optional
 // exponent. The form every number we write takes.
@@ -84,65 +126,65 @@ double real(QStringView text)
 }
 
 // The same conversions as Speaker::fromDomElement.
-void setField(Speaker &speaker, int field, QStringView text)
+void setField(Speaker &speaker, Field field, QStringView text)
 {
     switch (field) {
-    case Vendor:
+    case Field::Vendor:
         if (!text.isEmpty())
             speaker.setVendor(text.toString());
         break;
-    case Model:
+    case Field::Model:
         if (!text.isEmpty())
             speaker.setModel(text.toString());
         break;
-    case Fs:
+    case Field::Fs:
         speaker.setFs(real(text));
         break;
-    case Vas:
+    case Field::Vas:
         speaker.setVas(real(text));
         break;
-    case Re:
+    case Field::Re:
         speaker.setRe(real(text));
         break;
-    case Qts:
+    case Field::Qts:
         speaker.setQts(real(text));
         break;
-    case Sd:
+    case Field::Sd:
         speaker.setSd(real(text));
         break;
-    case Xmax:
+    case Field::Xmax:
         speaker.setXmax(real(text));
         break;
-    case Z:
+    case Field::Z:
         speaker.setZ(real(text));
         break;
-    case Le:
+    case Field::Le:
         speaker.setLe(real(text));
         break;
-    case Qms:
+    case Field::Qms:
         speaker.setQms(real(text));
         break;
-    case Qes:
+    case Field::Qes:
         speaker.setQes(real(text));
         break;
-    case Spl:
+    case Field::Spl:
         speaker.setSpl(real(text));
         break;
-    case Pe:
+    case Field::Pe:
         speaker.setPe(real(text));
         break;
-    case Bl:
+    case Field::Bl:
         speaker.setBl(real(text));
         break;
-    case Dia:
+    case Field::Dia:
         speaker.setDia(real(text));
         break;
-    case Vc: {
+    case Field::Vc: {
         const int count = QLocale::c().toInt(text);
         speaker.setVc(count == 0 ? 1 : count);
         break;
     }
-    default:
+    case Field::Unknown:
         break;
     }
 }
@@ -161,17 +203,18 @@ DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attribut
     QVarLengthArray<Item, 32> items;
     DatabaseEntry entry;
     for (const QXmlStreamAttribute &a : attributes) {
-        const Item item{XmlWriter::attributeRank(a.qualifiedName()), a.qualifiedName(), a.value()};
+        const Attribute attribute = attributeOf(a.qualifiedName());
+        const Item item{attribute.rank, a.qualifiedName(), a.value()};
         items.append(item);
-        if (item.rank == Vendor && previous && previous->vendorText == item.value)
+        if (attribute.field == Field::Vendor && previous && previous->vendorText == item.value)
             entry.vendorText = previous->vendorText; // files come grouped by vendor
-        else if (item.rank == Vendor)
+        else if (attribute.field == Field::Vendor)
             entry.vendorText = item.value.toString();
-        else if (item.rank == Model)
+        else if (attribute.field == Field::Model)
             entry.modelText = item.value.toString();
         else
-            setField(entry.record, item.rank, item.value);
-        if (item.rank == Vc)
+            setField(entry.record, attribute.field, item.value);
+        if (attribute.field == Field::Vc)
             entry.vcNumber = real(item.value);
     }
     // Share the name texts with the record rather than holding them twice.
@@ -213,7 +256,7 @@ DatabaseEntry DatabaseEntry::fromElement(const QDomElement &element)
     QDomElement root = doc.createElement(QStringLiteral("speakers"));
     doc.appendChild(root);
     root.appendChild(doc.importNode(element, true));
-    const QByteArray whole = XmlWriter::toByteArray(doc);
+    const QByteArray whole = XmlWriter::toByteArray(doc, Speaker::attributeOrder());
     const QByteArray head("<speakers>\n");
     const QByteArray tail("</speakers>\n");
     entry.bytes = whole.mid(head.size(), whole.size() - head.size() - tail.size());
@@ -246,36 +289,36 @@ double DatabaseEntry::number(const QString &name) const
 {
     // The fourteen real fields and vc were converted by the same rule when the entry was
     // read.
-    switch (XmlWriter::attributeRank(name)) {
-    case Fs:
+    switch (attributeOf(name).field) {
+    case Field::Fs:
         return record.getFs();
-    case Vas:
+    case Field::Vas:
         return record.getVas();
-    case Re:
+    case Field::Re:
         return record.getRe();
-    case Qts:
+    case Field::Qts:
         return record.getQts();
-    case Sd:
+    case Field::Sd:
         return record.getSd();
-    case Xmax:
+    case Field::Xmax:
         return record.getXmax();
-    case Z:
+    case Field::Z:
         return record.getZ();
-    case Le:
+    case Field::Le:
         return record.getLe();
-    case Qms:
+    case Field::Qms:
         return record.getQms();
-    case Qes:
+    case Field::Qes:
         return record.getQes();
-    case Spl:
+    case Field::Spl:
         return record.getSpl();
-    case Pe:
+    case Field::Pe:
         return record.getPe();
-    case Bl:
+    case Field::Bl:
         return record.getBl();
-    case Dia:
+    case Field::Dia:
         return record.getDia();
-    case Vc:
+    case Field::Vc:
         return vcNumber;
     default:
         return XmlText::toDouble(attribute(name));

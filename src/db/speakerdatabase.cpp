@@ -8,7 +8,6 @@
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +27,7 @@ struct UserDatabase
     FileStamp stamp;
     SpeakerTable table;
     // Empty when the file may be rewritten; otherwise why it is left alone.
-    QString problem;
+    SpeakerDatabase::Problem problem;
 };
 
 UserDatabase &userDatabase()
@@ -43,33 +42,32 @@ QStringList &candidateOverride()
     return candidates;
 }
 
-QString problemText(const QString &path, const DatabaseReader::Result &result)
+SpeakerDatabase::Problem problemOf(const QString &path, const DatabaseReader::Result &result)
 {
-    const char *text = nullptr;
+    SpeakerDatabase::Problem problem;
     switch (result.status) {
     case DatabaseReader::Status::Malformed:
-        text = QT_TRANSLATE_NOOP("MainWindow", "The loudspeaker database %1 is damaged (%2). "
-                                               "It is left unchanged; changes to the "
-                                               "database cannot be saved until it is repaired "
-                                               "or removed.");
+        problem.kind = SpeakerDatabase::Problem::Damaged;
         break;
     case DatabaseReader::Status::Hostile:
-        text = QT_TRANSLATE_NOOP("MainWindow", "The loudspeaker database %1 was refused (%2). "
-                                               "It is left unchanged; changes to the "
-                                               "database cannot be saved until it is repaired "
-                                               "or removed.");
+        problem.kind = SpeakerDatabase::Problem::Refused;
         break;
     case DatabaseReader::Status::Unreadable:
-        text = QT_TRANSLATE_NOOP("MainWindow", "The loudspeaker database %1 cannot be read (%2). "
-                                               "It is left unchanged; changes to the "
-                                               "database cannot be saved until it is repaired "
-                                               "or removed.");
+        problem.kind = SpeakerDatabase::Problem::Unreadable;
         break;
-    default:
-        return QString();
+    case DatabaseReader::Status::Missing:
+    case DatabaseReader::Status::Good:
+        return problem;
     }
-    return QCoreApplication::translate("MainWindow", text)
-        .arg(QDir::toNativeSeparators(path), result.reason);
+    problem.path = path;
+    problem.detail = result.reason;
+    return problem;
+}
+
+// For the warning channel: which file is left alone and why.
+QDebug operator<<(QDebug debug, const SpeakerDatabase::Problem &problem)
+{
+    return debug << problem.path << "left unchanged:" << problem.detail;
 }
 
 const UserDatabase &currentUserDatabase()
@@ -86,7 +84,7 @@ const UserDatabase &currentUserDatabase()
     database.path = path;
     database.stamp = stamp;
     database.table = SpeakerTable(result.entries);
-    database.problem = problemText(path, result);
+    database.problem = problemOf(path, result);
     if (!database.problem.isEmpty())
         qWarning() << "readUserDatabase" << database.problem;
     return database;
@@ -102,7 +100,7 @@ bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entrie
     }
     database.table = SpeakerTable(entries);
     database.stamp = FileStamp::of(database.path);
-    database.problem.clear();
+    database.problem = SpeakerDatabase::Problem();
     return true;
 }
 
@@ -301,7 +299,7 @@ bool insertOrReplace(const QList<DatabaseEntry> &entries)
     return writeUserDatabase("insertOrReplace", result);
 }
 
-QString userDatabaseProblem()
+Problem userDatabaseProblem()
 {
     return currentUserDatabase().problem;
 }

@@ -19,7 +19,7 @@
 // atomically and then update the copy. A user file that exists but cannot be read
 // (damaged, refused as hostile, unreadable) is never rewritten: queries get what
 // could be read from it, edits and the merge leave it alone, userDatabaseProblem()
-// says why. GUI thread only.
+// tells why. GUI thread only.
 namespace SpeakerDatabase {
 
 QString userDatabasePath();
@@ -58,9 +58,24 @@ QList<DatabaseEntry> entries();
 // end; of several entries of one identity the last wins. Invalid entries are left out.
 bool insertOrReplace(const QList<DatabaseEntry> &entries);
 
-// Empty while the user database is fine; otherwise a sentence saying why it was left
-// untouched (it exists but does not parse, it is refused as hostile, ...), so that
-// the window can tell the user.
-QString userDatabaseProblem();
+// Why the user database is left untouched; the window phrases it for the user.
+struct Problem
+{
+    enum Kind
+    {
+        None,      // the file is fine, or there is none yet
+        Damaged,   // it exists but does not parse
+        Refused,   // refused as hostile (too large, too deep, a DTD internal subset)
+        Unreadable // it exists but cannot be opened
+    };
+    Kind kind = None;
+    QString path;
+    // The reader's own words on what is wrong; not translated.
+    QString detail;
+
+    bool isEmpty() const { return kind == None; }
+};
+
+Problem userDatabaseProblem();
 
 } // namespace SpeakerDatabase

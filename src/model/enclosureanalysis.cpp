@@ -31,7 +31,7 @@ const char *const missingNames[] = {"none",      "driver-count", "fs",        "v
 
 EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const SealedBox &box, int driverCount,
                                      double inputPower)
-    : speaker(speaker), sealedBox(box), kind(EnclosureResponse::Sealed), driverCount(driverCount),
+    : speaker(speaker), sealedBox(box), kind(BoxKind::Sealed), driverCount(driverCount),
       inputPower(inputPower)
 {
     derive();
@@ -39,7 +39,7 @@ EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const SealedBox &bo
 
 EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const PortedBox &box, int driverCount,
                                      double inputPower)
-    : speaker(speaker), portedBox(box), kind(EnclosureResponse::Ported), driverCount(driverCount),
+    : speaker(speaker), portedBox(box), kind(BoxKind::Ported), driverCount(driverCount),
       inputPower(inputPower)
 {
     derive();
@@ -47,8 +47,8 @@ EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const PortedBox &bo
 
 EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const BandPassBox &box,
                                      int driverCount, double inputPower)
-    : speaker(speaker), bandPassBox(box), kind(EnclosureResponse::BandPass),
-      driverCount(driverCount), inputPower(inputPower)
+    : speaker(speaker), bandPassBox(box), kind(BoxKind::BandPass), driverCount(driverCount),
+      inputPower(inputPower)
 {
     derive();
 }
@@ -115,10 +115,10 @@ void EnclosureAnalysis::derive()
     double tuning = 1;
     double ql = 1;
     switch (kind) {
-    case EnclosureResponse::Sealed:
+    case BoxKind::Sealed:
         rearCompliance = compliance(sealedBox.getVolume());
         break;
-    case EnclosureResponse::Ported:
+    case BoxKind::Ported:
         rearCompliance = compliance(portedBox.getBoxVolume());
         frontCompliance = rearCompliance; // the chamber the port tunes
         tuning = portedBox.getResFreq();
@@ -131,24 +131,24 @@ void EnclosureAnalysis::derive()
         ql = bandPassBox.getQl();
         break;
     }
-    if (!known(rearCompliance) || (kind != EnclosureResponse::Sealed && !known(frontCompliance)))
+    if (!known(rearCompliance) || (kind != BoxKind::Sealed && !known(frontCompliance)))
         boxMissing = Missing::BoxVolume;
     else if (!known(tuning))
         boxMissing = Missing::Tuning;
     else if (!(ql > 0))
         boxMissing = Missing::LossFactor; // an infinite QL is a box without leaks
-    if (kind != EnclosureResponse::Sealed && boxMissing == Missing::None) {
+    if (kind != BoxKind::Sealed && boxMissing == Missing::None) {
         const double omegaB = 2 * pi * tuning;
         portMass = 1 / (omegaB * omegaB * frontCompliance);
         leakConductance = omegaB * frontCompliance / ql;
     }
 
     // The port's total area, from centimetres: n circular ports or n slots.
-    if (kind == EnclosureResponse::Sealed) {
+    if (kind == BoxKind::Sealed) {
         portMissing = Missing::Port;
     } else {
         const PortedBox &port =
-            kind == EnclosureResponse::Ported ? portedBox : bandPassBox.getPortedChamber();
+            kind == BoxKind::Ported ? portedBox : bandPassBox.getPortedChamber();
         const double count = port.getPortNumber();
         if (port.getSlotActivated())
             portArea = count * port.getSlotWidth() * port.getSlotHeight() / 1e4;
@@ -213,10 +213,10 @@ EnclosureAnalysis::State EnclosureAnalysis::solve(double omega, double voltage) 
     Complex outRatio = 1; // leaving volume velocity over the cones' volume velocity
     Complex portRatio = 0;
     switch (kind) {
-    case EnclosureResponse::Sealed:
+    case BoxKind::Sealed:
         acoustic = 1.0 / (s * rearCompliance);
         break;
-    case EnclosureResponse::Ported: {
+    case BoxKind::Ported: {
         const Complex portAdmittance = 1.0 / (s * portMass);
         const Complex y = s * rearCompliance + portAdmittance + leakConductance;
         acoustic = 1.0 / y;
@@ -266,11 +266,11 @@ double EnclosureAnalysis::groupDelay(double omega) const
     Complex acoustic, acousticDerivative;
     Complex outLogDerivative = 0; // T'/T
     switch (kind) {
-    case EnclosureResponse::Sealed:
+    case BoxKind::Sealed:
         acoustic = 1.0 / (s * rearCompliance);
         acousticDerivative = -1.0 / (s2 * rearCompliance);
         break;
-    case EnclosureResponse::Ported: {
+    case BoxKind::Ported: {
         const Complex y = s * rearCompliance + 1.0 / (s * portMass) + leakConductance;
         const Complex yDerivative = rearCompliance - 1.0 / (s2 * portMass);
         acoustic = 1.0 / y;
@@ -368,9 +368,9 @@ double EnclosureAnalysis::valueAt(Quantity quantity, double frequency) const
 EnclosureResponse EnclosureAnalysis::relativeResponse() const
 {
     switch (kind) {
-    case EnclosureResponse::Sealed:
+    case BoxKind::Sealed:
         return EnclosureResponse(speaker, sealedBox, driverCount);
-    case EnclosureResponse::Ported:
+    case BoxKind::Ported:
         return EnclosureResponse(speaker, portedBox, driverCount);
     default:
         return EnclosureResponse(speaker, bandPassBox, driverCount);

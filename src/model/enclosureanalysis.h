@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/bandpassbox.h"
+#include "model/boxkind.h"
 #include "model/enclosureresponse.h"
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
@@ -94,8 +95,7 @@ public:
     EnclosureAnalysis(const Speaker &speaker, const BandPassBox &box, int driverCount,
                       double inputPower = 1.0);
 
-    // The kind, as EnclosureResponse::Kind (0 sealed, 1 ported, 2 bandpass).
-    int getKind() const { return kind; }
+    BoxKind getKind() const { return kind; }
     int getDriverCount() const { return driverCount; }
     // Input power in W; affects SPL, excursion and port velocity only.
     double getInputPower() const { return inputPower; }
@@ -162,7 +162,7 @@ private:
     SealedBox sealedBox;
     PortedBox portedBox;
     BandPassBox bandPassBox;
-    int kind;
+    BoxKind kind;
     int driverCount;
     double inputPower;
 

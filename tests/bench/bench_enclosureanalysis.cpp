@@ -37,9 +37,9 @@ private:
     static void kinds()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("sealed") << int(EnclosureResponse::Sealed);
-        QTest::newRow("ported") << int(EnclosureResponse::Ported);
-        QTest::newRow("bandpass") << int(EnclosureResponse::BandPass);
+        QTest::newRow("sealed") << int(BoxKind::Sealed);
+        QTest::newRow("ported") << int(BoxKind::Ported);
+        QTest::newRow("bandpass") << int(BoxKind::BandPass);
     }
 
     const SealedBox sealed{60};
@@ -49,13 +49,13 @@ private:
     EnclosureAnalysis analysis(int kind, double volumeStep) const
     {
         // A new volume per iteration, as an edit brings one.
-        switch (kind) {
-        case EnclosureResponse::Sealed: {
+        switch (BoxKind(kind)) {
+        case BoxKind::Sealed: {
             SealedBox box = sealed;
             box.setVolume(box.getVolume() + volumeStep);
             return EnclosureAnalysis(driver(), box, 2, 1.0);
         }
-        case EnclosureResponse::Ported: {
+        case BoxKind::Ported: {
             PortedBox box = ported;
             box.setBoxVolume(box.getBoxVolume() + volumeStep);
             return EnclosureAnalysis(driver(), box, 2, 1.0);
@@ -70,10 +70,10 @@ private:
 
     EnclosureResponse response(int kind) const
     {
-        switch (kind) {
-        case EnclosureResponse::Sealed:
+        switch (BoxKind(kind)) {
+        case BoxKind::Sealed:
             return EnclosureResponse(driver(), sealed, 2);
-        case EnclosureResponse::Ported:
+        case BoxKind::Ported:
             return EnclosureResponse(driver(), ported, 2);
         default:
             return EnclosureResponse(driver(), bandPass, 2);
@@ -112,7 +112,7 @@ private slots:
         for (size_t i = 0; i < EnclosureAnalysis::allQuantities.size(); ++i) {
             const bool port =
                 EnclosureAnalysis::allQuantities[i] == EnclosureAnalysis::Quantity::PortVelocity;
-            QCOMPARE(curves[i].size(), port && kind == EnclosureResponse::Sealed ? 0 : 201);
+            QCOMPARE(curves[i].size(), port && BoxKind(kind) == BoxKind::Sealed ? 0 : 201);
         }
     }
 

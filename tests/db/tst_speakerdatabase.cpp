@@ -125,7 +125,7 @@ QByteArray domRewrite(const QByteArray &data)
         if (!nested)
             root.appendChild(out.importNode(speakers.at(i), true));
     }
-    return XmlWriter::toByteArray(out);
+    return XmlWriter::toByteArray(out, Speaker::attributeOrder());
 }
 
 } // namespace
@@ -261,7 +261,7 @@ private slots:
 
     void documentShape()
     {
-        QCOMPARE(XmlWriter::toByteArray(SpeakerDatabase::newDatabaseDocument()), prologue);
+        QCOMPARE(XmlWriter::toByteArray(SpeakerDatabase::newDatabaseDocument(), {}), prologue);
         const QDomDocumentType type = SpeakerDatabase::newDatabaseDocument().doctype();
         QCOMPARE(type.name(), QStringLiteral("Ventaro"));
         QCOMPARE(type.publicId(), QStringLiteral("-//ORVANE//DTD Ventaro 1.0 //EN"));
@@ -279,7 +279,7 @@ private slots:
         root.appendChild(a.toDomElement(doc));
         root.appendChild(b.toDomElement(doc));
         const QByteArray written = readFile(SpeakerDatabase::userDatabasePath());
-        QCOMPARE(written, XmlWriter::toByteArray(doc));
+        QCOMPARE(written, XmlWriter::toByteArray(doc, Speaker::attributeOrder()));
         QVERIFY(written.startsWith(prologue + "<speakers>\n <speaker vendor=\"Acme\" model=\"W10\" "
                                               "fs=\"27.5\" vas=\"40.1235\""));
 
@@ -669,7 +669,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("readUserDatabase"));
         QCOMPARE(SpeakerDatabase::vendors(), delivered);
         QVERIFY(!SpeakerDatabase::userDatabaseProblem().isEmpty());
-        QVERIFY(SpeakerDatabase::userDatabaseProblem().contains(user));
+        QCOMPARE(SpeakerDatabase::userDatabaseProblem().path, user);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("mergePackagedDatabase"));
         SpeakerDatabase::updateUserDatabase();

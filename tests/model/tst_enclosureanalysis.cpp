@@ -86,10 +86,10 @@ Speaker idealDriver()
 EnclosureAnalysis analysis(int kind, const Speaker &speaker, int drivers, double power = 1.0,
                            double scale = 1.0)
 {
-    switch (kind) {
-    case EnclosureResponse::Sealed:
+    switch (BoxKind(kind)) {
+    case BoxKind::Sealed:
         return EnclosureAnalysis(speaker, SealedBox(60 * scale), drivers, power);
-    case EnclosureResponse::Ported:
+    case BoxKind::Ported:
         return EnclosureAnalysis(speaker, PortedBox(1, 90 * scale, 30, 10, 0, 7), drivers, power);
     default:
         return EnclosureAnalysis(speaker, BandPassBox(2, 50 * scale, 30 * scale, 55, 7, 0, 10),
@@ -195,9 +195,9 @@ private slots:
                       const QList<QPointF> &expected) {
             QTest::newRow(name) << kind << drivers << power << quantity << expected;
         };
-        const int sealed = EnclosureResponse::Sealed;
-        const int ported = EnclosureResponse::Ported;
-        const int bandPass = EnclosureResponse::BandPass;
+        const int sealed = int(BoxKind::Sealed);
+        const int ported = int(BoxKind::Ported);
+        const int bandPass = int(BoxKind::BandPass);
         // clang-format off
         row("sealed N1 spl", sealed, 1, 1.0, Q::Spl, {{20, 73.10933943}, {45, 85.77153233}, {150, 88.95591959}});
         row("sealed N1 impedance", sealed, 1, 1.0, Q::Impedance, {{20, 6.661217521}, {45, 41.68267675}, {150, 5.771020568}});
@@ -253,7 +253,7 @@ private slots:
         QFETCH(Q, quantity);
         QFETCH(QList<QPointF>, expected);
         const EnclosureAnalysis a = analysis(kind, peerlessSls10(), drivers, power);
-        QCOMPARE(a.getKind(), kind);
+        QCOMPARE(int(a.getKind()), kind);
         std::vector<double> frequencies;
         for (const QPointF &p : expected)
             frequencies.push_back(p.x());
@@ -335,7 +335,7 @@ private slots:
                         a.valueAt(Q::Spl, f) - baffle - a.valueAt(Q::Response, f);
                     QVERIFY2(std::fabs(difference) < 0.01,
                              qPrintable(QString("kind %1, N %2, %3 Hz: %4")
-                                            .arg(a.getKind())
+                                            .arg(int(a.getKind()))
                                             .arg(drivers)
                                             .arg(f)
                                             .arg(difference)));

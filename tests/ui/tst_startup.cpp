@@ -1,9 +1,5 @@
-#include "model/bandpassbox.h"
-#include "model/portedbox.h"
-#include "model/sealedbox.h"
-#include "model/speaker.h"
+#include "project/design.h"
 #include "project/projectfile.h"
-#include "project/projectproperties.h"
 
 #include <QDir>
 #include <QProcess>
@@ -222,14 +218,16 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString project = home.filePath("some.vnp");
-        Speaker speaker;
-        speaker.setVendor("Acme");
-        speaker.setModel("W10");
-        speaker.setFs(30);
-        speaker.setVas(50);
-        speaker.setQts(0.4);
-        QVERIFY(ProjectFile::exportProject(project, ProjectProperties(), speaker, SealedBox(40),
-                                           PortedBox(), BandPassBox(), 2, 2));
+        Design design;
+        design.speaker.setVendor("Acme");
+        design.speaker.setModel("W10");
+        design.speaker.setFs(30);
+        design.speaker.setVas(50);
+        design.speaker.setQts(0.4);
+        design.sealedBox = SealedBox(40);
+        design.driverCount = 2;
+        design.tabIndex = 2;
+        QVERIFY(ProjectFile::exportProject(project, design));
         const QByteArray before = [&] {
             QFile f(project);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
