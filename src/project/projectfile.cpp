@@ -10,6 +10,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -25,6 +26,23 @@ QString &saveFilePathOverride()
 // forty attributes; the size cap still leaves room for a very long note. Anything
 // beyond is refused before a parser sees it.
 constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 4096, 64};
+
+// A character of text costs at most 5 bytes in the file ('&' is written "&amp;", a
+// carriage return "&#xd;"). The longest title and note leave more than a megabyte for
+// the driver, the boxes and the markup.
+static_assert(qint64(5) * (ProjectProperties::maxTitleLength + ProjectProperties::maxNoteLength) +
+                      1024 * 1024 <=
+                  projectLimits.maxBytes,
+              "the longest title and note must fit in a project file the reader accepts");
+
+void report(ProjectFile::Problem *problem, ProjectFile::Problem::Kind kind,
+            const QString &detail = QString())
+{
+    if (problem) {
+        problem->kind = kind;
+        problem->detail = detail;
+    }
+}
 
 // The driver's attributes, then the boxes', then those of layout and state.
 const XmlWriter::AttributeOrder &projectAttributeOrder()
@@ -83,33 +101,76 @@ QByteArray projectDocument(const Design &design)
 
 namespace ProjectFile {
 
-bool exportProject(const QString &path, const Design &design)
+qint64 maxFileSize()
 {
-    // Written beside the old file and renamed over it only when every byte is on
-    // disk: a full disk, a crash or a failed write leaves the previous project intact.
-    return XmlWriter::save(path, projectDocument(design));
+    return projectLimits.maxBytes;
 }
 
-bool importProject(Design &design, const QString &path)
+bool exportProject(const QString &path, const Design &design, Problem *problem)
 {
-    QFile file(path);
-    if (!file.exists())
+    report(problem, Problem::None);
+    const QByteArray data = projectDocument(design);
+    // A file the reader would refuse is a design lost at the next start.
+    if (data.size() > projectLimits.maxBytes) {
+        report(
+            problem, Problem::TooLarge,
+            QStringLiteral("%1 bytes, more than %2").arg(data.size()).arg(projectLimits.maxBytes));
         return false;
+    }
+    // Written beside the old file and renamed over it only when every byte is on
+    // disk: a full disk, a crash or a failed write leaves the previous project intact.
+    QString error;
+    if (!XmlWriter::save(path, data, &error)) {
+        report(problem, Problem::WriteFailed, error);
+        return false;
+    }
+    return true;
+}
+
+bool importProject(Design &design, const QString &path, Problem *problem)
+{
+    report(problem, Problem::None);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        report(problem, Problem::NotFound);
+        return false;
+    }
+    if (info.isDir()) {
+        report(problem, Problem::NotProject, QStringLiteral("a folder"));
+        return false;
+    }
+    QFile file(path);
     QByteArray data;
     QString reason;
     if (!XmlGuard::readDevice(file, projectLimits, data, &reason)) {
-        if (file.size() > projectLimits.maxBytes)
+        if (file.size() > projectLimits.maxBytes) {
             qWarning().noquote() << "importProject" << reason;
+            report(problem, Problem::Refused, reason);
+        } else {
+            report(problem, Problem::Unreadable, reason);
+        }
         return false;
     }
     QDomDocument doc;
     const XmlGuard::Verdict verdict = XmlGuard::parse(data, projectLimits, doc, &reason);
-    if (verdict == XmlGuard::Verdict::Hostile)
+    if (verdict == XmlGuard::Verdict::Hostile) {
         qWarning().noquote() << "importProject" << reason;
-    if (verdict != XmlGuard::Verdict::Safe)
+        report(problem, Problem::Refused, reason);
         return false;
+    }
+    if (verdict != XmlGuard::Verdict::Safe) {
+        report(problem, Problem::NotProject, reason);
+        return false;
+    }
 
-    const QDomElement root = doc.firstChildElement(QStringLiteral("project"));
+    // Any other document (a picture, a driver database) is not taken for an empty
+    // project: a later Save would write over it.
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("project")) {
+        report(problem, Problem::NotProject,
+               QStringLiteral("its root element is <%1>").arg(root.tagName()));
+        return false;
+    }
 
     const QDomElement speakerElem = firstDescendant(root, QStringLiteral("speaker"));
     if (!speakerElem.isNull())
@@ -173,11 +234,7 @@ bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &s
 QString saveFilePath()
 {
     const QString &override = saveFilePathOverride();
-    if (!override.isEmpty())
-        return override;
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(dir);
-    return dir + QLatin1String("/ventaro_save.xml");
+    return override.isEmpty() ? defaultSaveFilePath() : override;
 }
 
 void setSaveFilePath(const QString &path)
@@ -185,9 +242,16 @@ void setSaveFilePath(const QString &path)
     saveFilePathOverride() = path;
 }
 
-bool saveProject(const Design &design)
+QString defaultSaveFilePath()
 {
-    return exportProject(saveFilePath(), design);
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(dir);
+    return dir + QLatin1String("/ventaro_save.xml");
+}
+
+bool saveProject(const Design &design, Problem *problem)
+{
+    return exportProject(saveFilePath(), design, problem);
 }
 
 } // namespace ProjectFile
