@@ -13,8 +13,11 @@
 #include "ui/propertiesdialog.h"
 
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
@@ -32,6 +35,9 @@ const QString geometryKey = QStringLiteral("windowGeometry");
 const QString recentFilesKey = QStringLiteral("recentFileList");
 // How long a refused alignment's reason stays in the status bar, in milliseconds.
 constexpr int refusalMessageTimeout = 15000;
+// How long "saved" stays in the status bar, in milliseconds.
+constexpr int savedMessageTimeout = 5000;
+const QLatin1String projectSuffix(".vnp");
 
 // The quality loss factors are reals in the model and whole numbers in the widgets.
 int truncatedToInt(double value)
@@ -116,6 +122,18 @@ bool isInAppData(const QString &path)
     return path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 }
 
+QString homeDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+void showWarning(QWidget *parent, const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, MainWindow::tr("Warning"), text, QMessageBox::Ok, parent);
+    box.setInformativeText(details);
+    box.exec();
+}
+
 void selectItem(QComboBox *box, const QString &text)
 {
     box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -130,6 +148,7 @@ MainWindow::MainWindow(QWidget *parent)
       alignmentCommands(*undoStack, *this), recentFileActions{}
 {
     ui->setupUi(this);
+    showProjectPath(QString());
 
     createRecentFilesMenu();
     raiseSpinBoxMaxima();
@@ -155,8 +174,24 @@ MainWindow::MainWindow(QWidget *parent)
     connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRedo, &QAction::setEnabled);
 
     // When nothing can be loaded (the first run, a missing or damaged file) the design
-    // keeps its first-run values: one driver, the sealed tab.
-    const bool loaded = loadProject(ProjectFile::saveFilePath());
+    // keeps its first-run values: one driver, the sealed tab. A missing file named on
+    // the command line is a new project at that path.
+    const QString path = ProjectFile::saveFilePath();
+    ProjectFile::Problem problem;
+    bool loaded = loadProject(path, &problem);
+    if (!loaded && problem.kind != ProjectFile::Problem::NotFound) {
+        QString message = openProblemText(path, problem);
+        // A file named on the command line that is no project (a text, a picture, a
+        // folder) is neither shown nor written over: the window starts as without it.
+        if (path != ProjectFile::defaultSaveFilePath()) {
+            ProjectFile::setSaveFilePath(QString());
+            loaded = loadProject(ProjectFile::saveFilePath());
+            message += QLatin1Char(' ') + tr("The file is left as it is; Save keeps your work in "
+                                             "the program's own save file.");
+        }
+        ui->statusBar->showMessage(message);
+    }
+    showProjectPath(ProjectFile::saveFilePath());
     if (!design.speaker.isValid()) {
         design.speaker = SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(),
                                                       ui->modelComboBox->currentText());
@@ -178,7 +213,7 @@ MainWindow::MainWindow(QWidget *parent)
     refreshSealedTab(design.sealedBox);
     refreshPortedTab(design.portedBox);
     refreshBandPassTab(design.bandPassBox);
-    saved = true;
+    setSaved(true);
 
     connectActions();
     connectWidgets();
@@ -287,6 +322,10 @@ void MainWindow::connectActions()
             &MainWindow::onBandpassAlignment);
     connect(ui->actionProjectProperties, &QAction::triggered, this,
             &MainWindow::onProjectProperties);
+    connect(ui->actionProjectSave, &QAction::triggered, this, &MainWindow::onProjectSave);
+    connect(ui->actionProjectExport, &QAction::triggered, this, &MainWindow::onProjectExport);
+    connect(ui->actionProjectImport, &QAction::triggered, this, &MainWindow::onProjectImport);
+    connect(ui->actionProjectQuit, &QAction::triggered, this, &MainWindow::onProjectQuit);
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::onAboutAbout);
 }
 
@@ -367,7 +406,7 @@ void MainWindow::refreshSealedTab(const SealedBox &box)
     showValue(ui->sealedVolumeDoubleSpinBox, box.getVolume());
     drawResponse(sealedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
-    saved = false;
+    setSaved(false);
 }
 
 void MainWindow::refreshPortedTab(const PortedBox &box)
@@ -387,7 +426,7 @@ void MainWindow::refreshPortedTab(const PortedBox &box)
     ui->portedPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
     drawResponse(portedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
-    saved = false;
+    setSaved(false);
 }
 
 void MainWindow::refreshBandPassTab(const BandPassBox &box)
@@ -408,7 +447,7 @@ void MainWindow::refreshBandPassTab(const BandPassBox &box)
     ui->bandPassPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
     drawResponse(bandPassPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
-    saved = false;
+    setSaved(false);
 }
 
 void MainWindow::refreshTab(BoxKind kind)
@@ -541,16 +580,16 @@ void MainWindow::showSpeaker(const Speaker &speaker)
     showSpeakerValues(design.speaker);
 
     connectWidgets();
-    saved = false;
+    setSaved(false);
 }
 
-bool MainWindow::loadProject(const QString &path)
+bool MainWindow::loadProject(const QString &path, ProjectFile::Problem *problem)
 {
     undoStack->clear();
     disconnectModelSignals();
     disconnectWidgets();
 
-    if (!ProjectFile::importProject(design, path)) {
+    if (!ProjectFile::importProject(design, path, problem)) {
         updateRecentFiles(path, false);
         connectModelSignals();
         connectWidgets();
@@ -565,10 +604,9 @@ bool MainWindow::loadProject(const QString &path)
         design.tabIndex = int(BoxKind::Sealed);
 
     ProjectFile::setSaveFilePath(path);
-    if (!isInAppData(path)) {
+    if (!isInAppData(path))
         updateRecentFiles(path, true);
-        setWindowFilePath(ProjectFile::saveFilePath());
-    }
+    showProjectPath(path);
 
     showSpeaker(design.speaker);
     refreshSealedTab(design.sealedBox);
@@ -579,7 +617,7 @@ bool MainWindow::loadProject(const QString &path)
     connectWidgets();
     ui->tabWidget->setCurrentIndex(design.tabIndex);
 
-    saved = true;
+    setSaved(true);
     return true;
 }
 
@@ -613,18 +651,143 @@ void MainWindow::updateRecentFileActions()
         recentFileActions[i]->setVisible(false);
 }
 
+void MainWindow::setSaved(bool value)
+{
+    saved = value;
+    setWindowModified(!value);
+}
+
+void MainWindow::showProjectPath(const QString &path)
+{
+    const QString file = isInAppData(path) ? QString() : path;
+    setWindowFilePath(file);
+    const QString program = QGuiApplication::applicationDisplayName();
+    setWindowTitle(file.isEmpty()
+                       ? program + QLatin1String("[*]")
+                       : QStringLiteral("%1[*] - %2").arg(QFileInfo(file).fileName(), program));
+}
+
+// Writes the design to the save file. A failure is shown, and the design stays unsaved.
+bool MainWindow::saveDesign()
+{
+    const QString path = ProjectFile::saveFilePath();
+    ProjectFile::Problem problem;
+    if (!ProjectFile::saveProject(design, &problem)) {
+        reportSaveFailure(path, problem);
+        return false;
+    }
+    setSaved(true);
+    if (!isInAppData(path))
+        updateRecentFiles(path, true);
+    ui->statusBar->showMessage(tr("Project saved to %1.").arg(QDir::toNativeSeparators(path)),
+                               savedMessageTimeout);
+    return true;
+}
+
+// Asked before unsaved work would be lost. True when the caller may go on: the work
+// was saved, or the user chose to discard it.
+bool MainWindow::confirmUnsavedWork()
+{
+    if (saved)
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Project not saved"),
+        tr("The current project has not been saved. Do you want to save your changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return saveDesign();
+    return answer == QMessageBox::Discard;
+}
+
+void MainWindow::openProject(const QString &path)
+{
+    ProjectFile::Problem problem;
+    if (loadProject(path, &problem)) {
+        ui->statusBar->clearMessage();
+        return;
+    }
+    const QString reason = openProblemText(path, problem);
+    ui->statusBar->showMessage(reason);
+    showWarning(this, tr("Could not open project!"), reason);
+}
+
+void MainWindow::reportSaveFailure(const QString &path, const ProjectFile::Problem &problem)
+{
+    const QString reason = saveProblemText(path, problem);
+    ui->statusBar->showMessage(reason);
+    showWarning(this, tr("Could not save project!"), reason);
+}
+
+void MainWindow::onProjectSave()
+{
+    saveDesign();
+}
+
+void MainWindow::onProjectExport()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Export File"),
+                                                homeDir() + QLatin1Char('/') + tr("untitled.vnp"),
+                                                tr("Ventaro project (*.vnp)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(projectSuffix)) {
+        path += projectSuffix;
+        // The dialog asked about the name as typed, not about this one.
+        if (QFileInfo::exists(path) &&
+            QMessageBox::question(this, tr("Export File"),
+                                  tr("%1 already exists. Do you want to replace it?")
+                                      .arg(QDir::toNativeSeparators(path)),
+                                  QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
+    ProjectFile::Problem problem;
+    if (!ProjectFile::exportProject(path, design, &problem)) {
+        reportSaveFailure(path, problem);
+        return;
+    }
+    // A copy: Save keeps writing the project's own file, and the work is as saved as it was.
+    updateRecentFiles(path, true);
+    ui->statusBar->showMessage(
+        tr("A copy of the project was saved to %1.").arg(QDir::toNativeSeparators(path)),
+        savedMessageTimeout);
+}
+
+void MainWindow::onProjectImport()
+{
+    if (!confirmUnsavedWork())
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import File"), homeDir(),
+                                                      tr("Ventaro project (*.vnp)"));
+    if (path.isEmpty())
+        return;
+    openProject(path);
+}
+
 void MainWindow::onOpenRecentActionTriggered()
 {
-    if (!saved && QMessageBox::question(this, tr("Project not saved"),
-                                        tr("Current project has not been saved. Continue anyway?"),
-                                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-
     auto *action = qobject_cast<QAction *>(sender());
     if (!action)
         return;
-    if (!loadProject(action->data().toString()))
-        QMessageBox::warning(this, tr("Warning"), tr("Could not open project!"));
+    // Read before the question: saving there moves the saved file to the top of the
+    // list, and the entries change under the action.
+    const QString path = action->data().toString();
+    if (!confirmUnsavedWork())
+        return;
+    openProject(path);
+}
+
+void MainWindow::onProjectQuit()
+{
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (confirmUnsavedWork())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::onUndo()
@@ -867,7 +1030,7 @@ void MainWindow::onPropertiesAccepted()
     const QString title = propertiesDialog->getTitle();
     const QString note = propertiesDialog->getNote();
     if (title != design.properties.getTitle() || note != design.properties.getNote())
-        saved = false;
+        setSaved(false);
     design.properties.setTitle(title);
     design.properties.setNote(note);
     closeDialog(propertiesDialog, this);
@@ -906,6 +1069,37 @@ QString MainWindow::refusalText(const AlignmentRefusal &refusal)
             .arg(qts);
     }
     return QString();
+}
+
+QString MainWindow::openProblemText(const QString &path, const ProjectFile::Problem &problem)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (problem.kind) {
+    case ProjectFile::Problem::NotFound:
+        return tr("Could not open %1: the file does not exist.").arg(file);
+    case ProjectFile::Problem::Unreadable:
+        return tr("Could not open %1: the file cannot be read (%2).").arg(file, problem.detail);
+    case ProjectFile::Problem::NotProject:
+        return tr("Could not open %1: it is not a Ventaro project (%2).").arg(file, problem.detail);
+    case ProjectFile::Problem::Refused:
+        return tr("Could not open %1: it was refused as unsafe (%2).").arg(file, problem.detail);
+    case ProjectFile::Problem::None:
+    case ProjectFile::Problem::TooLarge:
+    case ProjectFile::Problem::WriteFailed:
+        break;
+    }
+    return tr("Could not open %1.").arg(file);
+}
+
+QString MainWindow::saveProblemText(const QString &path, const ProjectFile::Problem &problem)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (problem.kind == ProjectFile::Problem::TooLarge)
+        return tr("The project was not saved to %1: it is larger than the %2 MiB a project file "
+                  "may hold. Shorten the project note.")
+            .arg(file)
+            .arg(ProjectFile::maxFileSize() / (1024 * 1024));
+    return tr("The project was not saved: %1 could not be written (%2).").arg(file, problem.detail);
 }
 
 QString MainWindow::databaseProblemText(const SpeakerDatabase::Problem &problem)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "project/design.h"
+#include "project/projectfile.h"
 #include "ui/commands.h"
 
 #include <QMainWindow>
 
 class AlignmentOptimizer;
+class QCloseEvent;
 struct AlignmentRefusal;
 class BandpassDialog;
 class Plot;
@@ -51,7 +53,9 @@ public:
     void applyVendor(const QString &vendor, const Speaker &speaker) override;
     void applyModel(const QString &model) override;
 
-    bool loadProject(const QString &path);
+    // Reads a project and shows it; on failure the design is unchanged and problem,
+    // when given, says why.
+    bool loadProject(const QString &path, ProjectFile::Problem *problem = nullptr);
     void updateRecentFiles(const QString &path, bool insert);
     void updateRecentFileActions();
 
@@ -85,7 +89,11 @@ public slots:
     void onCurrentPortedBoxChanged(PortedBox box);
     void onCurrentBandPassBoxChanged(BandPassBox box);
 
+    void onProjectSave();
+    void onProjectExport();
+    void onProjectImport();
     void onOpenRecentActionTriggered();
+    void onProjectQuit();
 
     void onUndo();
     void onRedo();
@@ -123,6 +131,10 @@ public slots:
 
     void onAboutAbout();
 
+protected:
+    // Closing the window, by Quit or by the window manager, asks about unsaved work.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     // CommandTarget: the commands change the design and show it again.
     Design &editedDesign() override { return design; }
@@ -132,6 +144,18 @@ private:
     bool reportAlignment(const AlignmentOptimizer &optimizer, bool applied);
     static QString refusalText(const AlignmentRefusal &refusal);
     static QString databaseProblemText(const SpeakerDatabase::Problem &problem);
+
+    // The saved flag; the title's modified marker follows it.
+    void setSaved(bool value);
+    // Shows the project's file in the title; files of the application data directory
+    // (the default save file) are not named.
+    void showProjectPath(const QString &path);
+    bool saveDesign();
+    bool confirmUnsavedWork();
+    void openProject(const QString &path);
+    void reportSaveFailure(const QString &path, const ProjectFile::Problem &problem);
+    static QString openProblemText(const QString &path, const ProjectFile::Problem &problem);
+    static QString saveProblemText(const QString &path, const ProjectFile::Problem &problem);
 
     void createRecentFilesMenu();
     void raiseSpinBoxMaxima();
