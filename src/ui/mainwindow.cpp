@@ -1097,8 +1097,7 @@ QString MainWindow::saveProblemText(const QString &path, const ProjectFile::Prob
     if (problem.kind == ProjectFile::Problem::TooLarge)
         return tr("The project was not saved to %1: it is larger than the %2 MiB a project file "
                   "may hold. Shorten the project note.")
-            .arg(file)
-            .arg(ProjectFile::maxFileSize() / (1024 * 1024));
+            .arg(file, QString::number(ProjectFile::maxFileSize() / (1024 * 1024)));
     return tr("The project was not saved: %1 could not be written (%2).").arg(file, problem.detail);
 }
 

@@ -524,6 +524,32 @@ private slots:
         QCOMPARE(volumeIn(project), 45.0);
     }
 
+    // A hand-made file may hold more than the program writes back (here a note in a CDATA
+    // section, escaped on saving). Saving it is refused with the reason instead of
+    // writing a file that would not open again.
+    void saveTooLarge()
+    {
+        const QString project = path("cdata.vnp");
+        const QByteArray content = "<project><speaker vendor='Alpha' model='A10' fs='30' vas='50' "
+                                   "qts='0.4'/><properties><note><![CDATA[" +
+                                   QByteArray(900 * 1000, '&') +
+                                   "]]></note></properties></project>";
+        QVERIFY(writeFile(project, content));
+        ProjectFile::setSaveFilePath(project);
+        MainWindow window;
+        QCOMPARE(window.getProperties().getNote().size(), 900 * 1000);
+        setSealedVolume(window, 45);
+
+        Shown warning;
+        answerBox(QMessageBox::Ok, &warning);
+        child<QAction>(window, "actionProjectSave")->trigger();
+        QCOMPARE(warning.text, "Could not save project!");
+        QVERIFY2(warning.details.contains("larger than the 4 MiB"), qPrintable(warning.details));
+        QVERIFY(warning.details.contains(project));
+        QVERIFY(!window.isSaved());
+        QCOMPARE(readFile(project), content);
+    }
+
     void propertiesUnchanged_data()
     {
         QTest::addColumn<bool>("savedBefore");
