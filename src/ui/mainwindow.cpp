@@ -1074,15 +1074,19 @@ QString MainWindow::refusalText(const AlignmentRefusal &refusal)
 QString MainWindow::openProblemText(const QString &path, const ProjectFile::Problem &problem)
 {
     const QString file = QDir::toNativeSeparators(path);
+    // The parser's messages end in a full stop; here they stand in brackets mid-sentence.
+    QString detail = problem.detail;
+    if (detail.endsWith(QLatin1Char('.')))
+        detail.chop(1);
     switch (problem.kind) {
     case ProjectFile::Problem::NotFound:
         return tr("Could not open %1: the file does not exist.").arg(file);
     case ProjectFile::Problem::Unreadable:
-        return tr("Could not open %1: the file cannot be read (%2).").arg(file, problem.detail);
+        return tr("Could not open %1: the file cannot be read (%2).").arg(file, detail);
     case ProjectFile::Problem::NotProject:
-        return tr("Could not open %1: it is not a Ventaro project (%2).").arg(file, problem.detail);
+        return tr("Could not open %1: it is not a Ventaro project (%2).").arg(file, detail);
     case ProjectFile::Problem::Refused:
-        return tr("Could not open %1: it was refused as unsafe (%2).").arg(file, problem.detail);
+        return tr("Could not open %1: it was refused as unsafe (%2).").arg(file, detail);
     case ProjectFile::Problem::None:
     case ProjectFile::Problem::TooLarge:
     case ProjectFile::Problem::WriteFailed:
