@@ -185,6 +185,16 @@ private slots:
         QCOMPARE(readFile(path("again.vnp")), readFile(dataFile("reference.vnp")));
     }
 
+    // A file with an input power on its layout opens like the one without it.
+    void powerAttribute()
+    {
+        Design withPower = untouched();
+        QVERIFY(ProjectFile::importProject(withPower, dataFile("reference-power.vnp")));
+        Design without = untouched();
+        QVERIFY(ProjectFile::importProject(without, dataFile("reference.vnp")));
+        QCOMPARE(snapshot(withPower), snapshot(without));
+    }
+
     // Whatever order the reader accepted, the writer emits its own.
     void writerOrder()
     {
