@@ -31,7 +31,8 @@ const XmlWriter::AttributeOrder &projectAttributeOrder()
 {
     static const XmlWriter::AttributeOrder order =
         Speaker::attributeOrder() + Box::attributeOrder() +
-        XmlWriter::AttributeOrder{QLatin1String("sibling"), QLatin1String("tab")};
+        XmlWriter::AttributeOrder{QLatin1String("sibling"), QLatin1String("power"),
+                                  QLatin1String("tab")};
     return order;
 }
 
@@ -68,6 +69,10 @@ QByteArray projectDocument(const Design &design)
     root.appendChild(design.bandPassBox.toDomElement(doc));
     QDomElement layout = doc.createElement(QStringLiteral("layout"));
     layout.setAttribute(QStringLiteral("sibling"), QString::number(design.driverCount));
+    // Optional, and left out at the default: a design that never changed it is saved
+    // as before, and readers that do not know it find the layout they always found.
+    if (design.inputPower != Design::defaultInputPower)
+        layout.setAttribute(QStringLiteral("power"), XmlText::number(design.inputPower));
     root.appendChild(layout);
     QDomElement state = doc.createElement(QStringLiteral("state"));
     state.setAttribute(QStringLiteral("tab"), QString::number(design.tabIndex));
@@ -83,31 +88,45 @@ QByteArray projectDocument(const Design &design)
 
 namespace ProjectFile {
 
-bool exportProject(const QString &path, const Design &design)
+bool exportProject(const QString &path, const Design &design, QString *error)
 {
     // Written beside the old file and renamed over it only when every byte is on
     // disk: a full disk, a crash or a failed write leaves the previous project intact.
-    return XmlWriter::save(path, projectDocument(design));
+    return XmlWriter::save(path, projectDocument(design), error);
 }
 
-bool importProject(Design &design, const QString &path)
+bool importProject(Design &design, const QString &path, QString *why)
 {
     QFile file(path);
-    if (!file.exists())
+    if (!file.exists()) {
+        if (why)
+            *why = QStringLiteral("no such file");
         return false;
+    }
     QByteArray data;
     QString reason;
     if (!XmlGuard::readDevice(file, projectLimits, data, &reason)) {
-        if (file.size() > projectLimits.maxBytes)
+        if (file.size() > projectLimits.maxBytes) {
             qWarning().noquote() << "importProject" << reason;
+            reason = QStringLiteral("refused: ") + reason;
+        }
+        if (why)
+            *why = reason;
         return false;
     }
     QDomDocument doc;
     const XmlGuard::Verdict verdict = XmlGuard::parse(data, projectLimits, doc, &reason);
-    if (verdict == XmlGuard::Verdict::Hostile)
+    if (verdict == XmlGuard::Verdict::Hostile) {
         qWarning().noquote() << "importProject" << reason;
-    if (verdict != XmlGuard::Verdict::Safe)
+        if (why)
+            *why = QStringLiteral("refused: ") + reason;
         return false;
+    }
+    if (verdict != XmlGuard::Verdict::Safe) {
+        if (why)
+            *why = QStringLiteral("not well-formed XML: ") + reason;
+        return false;
+    }
 
     const QDomElement root = doc.firstChildElement(QStringLiteral("project"));
 
@@ -133,6 +152,11 @@ bool importProject(Design &design, const QString &path)
     design.driverCount =
         layout.isNull() ? 1
                         : integerAttribute(layout, QStringLiteral("sibling"), QStringLiteral("1"));
+    // Files from before the input power lack it; a power the analysis cannot use
+    // (0, negative, unreadable) reads as the default too.
+    const double power =
+        XmlText::toDouble(layout.attribute(QStringLiteral("power")), Design::defaultInputPower);
+    design.inputPower = power > 0 ? power : Design::defaultInputPower;
     const QDomElement state = root.firstChildElement(QStringLiteral("state"));
     design.tabIndex =
         state.isNull() ? 0 : integerAttribute(state, QStringLiteral("tab"), QStringLiteral("0"));

@@ -13,13 +13,15 @@ class BandPassBox;
 // document. Also owns the process-wide save file path.
 namespace ProjectFile {
 
-// Writes the design to path atomically; false (and the old file untouched) on error.
-bool exportProject(const QString &path, const Design &design);
+// Writes the design to path atomically; false (and the old file untouched) on error,
+// with the reason in error when given.
+bool exportProject(const QString &path, const Design &design, QString *error = nullptr);
 
 // Reads the design from path. Returns false, changing nothing, when the file is
-// missing, unreadable, not well-formed or refused as hostile. What the file lacks
-// takes the reader's defaults or stays as it was (the driver, a box kind not present).
-bool importProject(Design &design, const QString &path);
+// missing, unreadable, not well-formed or refused as hostile; reason, when given, then
+// says which, in the reader's words (not translated). What the file lacks takes the
+// reader's defaults or stays as it was (the driver, a box kind not present).
+bool importProject(Design &design, const QString &path, QString *reason = nullptr);
 // The same, into separate objects; driverCount and tabIndex may be null when not
 // wanted, and are then left alone.
 bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &sealed,
