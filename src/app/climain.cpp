@@ -1,3 +1,4 @@
+#include "clicommand.h"
 #include "config.h"
 #include "model/datapaths.h"
 #include "ventarocli.h"
@@ -7,6 +8,10 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTranslator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 // ventaro-cli: the program's computations and its driver database for scripts and batch
 // work. A core application: it needs no display and links no widgets.
@@ -42,5 +47,13 @@ int main(int argc, char *argv[])
                                                     "default.info=false\n"
                                                     "default.warning=false"));
 
-    return VentaroCli::run(QCoreApplication::arguments());
+    const int status = VentaroCli::run(QCoreApplication::arguments());
+    // Output that did not arrive (a full disk behind a redirection) is a failure too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        CliCommand::printError(
+            QCoreApplication::translate("VentaroCli", "%1: cannot write the output: %2\n")
+                .arg(CliCommand::programName(), QString::fromLocal8Bit(std::strerror(errno))));
+        return CliCommand::Failure;
+    }
+    return status;
 }

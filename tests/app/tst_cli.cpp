@@ -797,6 +797,22 @@ private slots:
         QVERIFY(readFile(userDatabaseFile()).contains("model=\"P1\""));
     }
 
+    // Output that cannot be written is not a success.
+    void outputLost()
+    {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(VENTARO_CLI),
+                      {"curve", path("design.vnp"), "--box", "sealed", "--quantity", "spl"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("ventaro-cli: cannot write the output: No space left on device\n"));
+    }
+
     // A core application: it runs without a display and links no widgets.
     void noWidgets()
     {
