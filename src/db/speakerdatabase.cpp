@@ -36,6 +36,12 @@ UserDatabase &userDatabase()
     return database;
 }
 
+QString &userPathOverride()
+{
+    static QString path;
+    return path;
+}
+
 QStringList &candidateOverride()
 {
     static QStringList candidates;
@@ -124,10 +130,17 @@ namespace SpeakerDatabase {
 
 QString userDatabasePath()
 {
+    if (!userPathOverride().isEmpty())
+        return userPathOverride();
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (!QFileInfo::exists(dir))
         QDir().mkpath(dir);
     return dir + QLatin1String("/ventaro_db.xml");
+}
+
+void setUserDatabasePath(const QString &path)
+{
+    userPathOverride() = path;
 }
 
 QStringList packagedDatabaseCandidates()

@@ -23,6 +23,9 @@
 namespace SpeakerDatabase {
 
 QString userDatabasePath();
+// Makes path the user database instead of the one in the application-local data
+// directory (the command-line tool's --database); an empty path restores it.
+void setUserDatabasePath(const QString &path);
 QString packagedDatabasePath();
 // The places looked at for the packaged database, in order: the install data
 // directory, then "./ventaro_db.xml" and "../ventaro/ventaro_db.xml" relative to the

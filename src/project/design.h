@@ -12,6 +12,8 @@
 // driver yet, one of them, the sealed tab, and the smallest boxes the window shows.
 struct Design
 {
+    static constexpr double defaultInputPower = 1.0;
+
     Speaker speaker;
     // Identical drivers sharing each enclosure.
     int driverCount = 1;
@@ -20,5 +22,8 @@ struct Design
     BandPassBox bandPassBox{1, 0.1, 0.01, 1.0, 0.0, 0.0, 10000.0};
     // The enclosure tab on screen, a BoxKind's number; a file may hold any integer.
     int tabIndex = int(BoxKind::Sealed);
+    // The amplifier power in W that the analysis curves (SPL, excursion, port velocity)
+    // are drawn for; always above 0.
+    double inputPower = defaultInputPower;
     ProjectProperties properties;
 };

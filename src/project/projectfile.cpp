@@ -49,7 +49,8 @@ const XmlWriter::AttributeOrder &projectAttributeOrder()
 {
     static const XmlWriter::AttributeOrder order =
         Speaker::attributeOrder() + Box::attributeOrder() +
-        XmlWriter::AttributeOrder{QLatin1String("sibling"), QLatin1String("tab")};
+        XmlWriter::AttributeOrder{QLatin1String("sibling"), QLatin1String("power"),
+                                  QLatin1String("tab")};
     return order;
 }
 
@@ -86,6 +87,10 @@ QByteArray projectDocument(const Design &design)
     root.appendChild(design.bandPassBox.toDomElement(doc));
     QDomElement layout = doc.createElement(QStringLiteral("layout"));
     layout.setAttribute(QStringLiteral("sibling"), QString::number(design.driverCount));
+    // Optional, and left out at the default: a design that never changed it is saved
+    // as before, and readers that do not know it find the layout they always found.
+    if (design.inputPower != Design::defaultInputPower)
+        layout.setAttribute(QStringLiteral("power"), XmlText::number(design.inputPower));
     root.appendChild(layout);
     QDomElement state = doc.createElement(QStringLiteral("state"));
     state.setAttribute(QStringLiteral("tab"), QString::number(design.tabIndex));
@@ -194,6 +199,11 @@ bool importProject(Design &design, const QString &path, Problem *problem)
     design.driverCount =
         layout.isNull() ? 1
                         : integerAttribute(layout, QStringLiteral("sibling"), QStringLiteral("1"));
+    // Files from before the input power lack it; a power the analysis cannot use
+    // (0, negative, unreadable) reads as the default too.
+    const double power =
+        XmlText::toDouble(layout.attribute(QStringLiteral("power")), Design::defaultInputPower);
+    design.inputPower = power > 0 ? power : Design::defaultInputPower;
     const QDomElement state = root.firstChildElement(QStringLiteral("state"));
     design.tabIndex =
         state.isNull() ? 0 : integerAttribute(state, QStringLiteral("tab"), QStringLiteral("0"));

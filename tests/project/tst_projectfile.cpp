@@ -76,6 +76,7 @@ QMap<QString, QString> snapshot(const Design &d)
     addPorted(map, "b.p.", d.bandPassBox.getPortedChamber());
     map["count"] = QString::number(d.driverCount);
     map["tab"] = QString::number(d.tabIndex);
+    map["power"] = num(d.inputPower);
     return map;
 }
 
@@ -187,6 +188,31 @@ private slots:
         QVERIFY(ProjectFile::importProject(d, dataFile("reference.vnp")));
         QVERIFY(ProjectFile::exportProject(path("again.vnp"), d));
         QCOMPARE(readFile(path("again.vnp")), readFile(dataFile("reference.vnp")));
+    }
+
+    // The input power is an attribute of the layout, written only when it is not the
+    // default: a design at 1 W saves the same bytes as before it existed, and a file
+    // without it (every older file) opens at 1 W.
+    void powerAttribute()
+    {
+        Design withPower = untouched();
+        withPower.inputPower = 3;
+        QVERIFY(ProjectFile::importProject(withPower, dataFile("reference-power.vnp")));
+        QCOMPARE(withPower.inputPower, 25.0);
+        QVERIFY(ProjectFile::exportProject(path("power.vnp"), withPower));
+        QCOMPARE(readFile(path("power.vnp")), readFile(dataFile("reference-power.vnp")));
+
+        Design without = untouched();
+        without.inputPower = 3;
+        QVERIFY(ProjectFile::importProject(without, dataFile("reference.vnp")));
+        QCOMPARE(without.inputPower, 1.0);
+        without.inputPower = 25;
+        QCOMPARE(snapshot(withPower), snapshot(without));
+
+        Design reference = referenceDesign();
+        reference.inputPower = 25;
+        QVERIFY(ProjectFile::exportProject(path("power.vnp"), reference));
+        QCOMPARE(readFile(path("power.vnp")), readFile(dataFile("reference-power.vnp")));
     }
 
     // Whatever order the reader accepted, the writer emits its own.
@@ -374,6 +400,21 @@ private slots:
         QTest::newRow("grouped integer")
             << QByteArray("<project><layout sibling='1,000'/><state tab=' 2 '/></project>")
             << QStringList{"title=", "note=", "count=0", "tab=2"} << none;
+        QTest::newRow("power") << QByteArray(
+                                      "<project><layout sibling='2' power='12.5'/></project>")
+                               << QStringList{"title=", "note=", "count=2", "tab=0", "power=12.5"}
+                               << none;
+        QTest::newRow("power in an exponent")
+            << QByteArray("<project><layout power='1.5e3'/></project>")
+            << (defaults + QStringList{"power=1500"}) << none;
+        for (const char *power : {"0", "-5", "-0", "ten", "12,5", "nan", "inf", "1e400", ""}) {
+            QTest::addRow("power '%s' unusable", power)
+                << QByteArray("<project><layout power='") + power + "'/></project>" << defaults
+                << none;
+        }
+        QTest::newRow("power elsewhere")
+            << QByteArray("<project><state power='7'/><layout/><layout power='9'/></project>")
+            << defaults << none;
         QTest::newRow("properties")
             << QByteArray("<project><properties><x><title>T <b>bold</b></title></x>"
                           "<note>first</note><note>second</note></properties></project>")
@@ -626,16 +667,20 @@ private slots:
     void unreadable_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("missing") << "does-not-exist.vnp";
-        QTest::newRow("directory") << ".";
+        QTest::addColumn<int>("reason");
+        QTest::newRow("missing") << "does-not-exist.vnp" << int(ProjectFile::Problem::NotFound);
+        QTest::newRow("directory") << "." << int(ProjectFile::Problem::NotProject);
     }
 
     void unreadable()
     {
         QFETCH(QString, file);
+        QFETCH(int, reason);
         Design d = untouched();
-        QVERIFY(!ProjectFile::importProject(d, path(file)));
+        ProjectFile::Problem why;
+        QVERIFY(!ProjectFile::importProject(d, path(file), &why));
         QCOMPARE(snapshot(d), snapshot(untouched()));
+        QCOMPARE(int(why.kind), reason);
     }
 
     void hostile_data()
@@ -728,8 +773,15 @@ private slots:
         if (warns)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^importProject "));
         Design d = untouched();
-        QCOMPARE(ProjectFile::importProject(d, path("hostile.vnp")), loads);
+        ProjectFile::Problem reason;
+        QCOMPARE(ProjectFile::importProject(d, path("hostile.vnp"), &reason), loads);
         QCOMPARE(snapshot(d), loads ? expectedSnapshot(changes) : snapshot(untouched()));
+        // Why it does not load, for those who have to tell the user.
+        if (!loads) {
+            QCOMPARE(reason.kind,
+                     warns ? ProjectFile::Problem::Refused : ProjectFile::Problem::NotProject);
+            QVERIFY2(reason.detail.size() > 10, qPrintable(reason.detail));
+        }
     }
 
     // A save that cannot complete (here: the file size limit, as on a full disk)
@@ -764,7 +816,10 @@ private slots:
         QVERIFY(ProjectFile::exportProject(file, big));
         QVERIFY(readFile(file).size() > 64 * 1024);
 
-        QVERIFY(!ProjectFile::exportProject(path("no-such-dir/x.vnp"), referenceDesign()));
+        ProjectFile::Problem error;
+        QVERIFY(!ProjectFile::exportProject(path("no-such-dir/x.vnp"), referenceDesign(), &error));
+        QCOMPARE(error.kind, ProjectFile::Problem::WriteFailed);
+        QVERIFY(!error.detail.isEmpty());
         QVERIFY(!QFile::exists(path("no-such-dir")));
     }
 };
