@@ -1,3 +1,4 @@
+#include "db/databaseentry.h"
 #include "db/speakerdatabase.h"
 #include "testhelpers.h"
 #include "ui/listdialog.h"
@@ -268,6 +269,37 @@ private slots:
         QDoubleSpinBox *spin = field(&dialog, qPrintable(name));
         QCOMPARE(spin->value(), value);
         QCOMPARE(spin->text(), text);
+    }
+
+    // OK on every packaged driver, unchanged, stores it as it was: the same element,
+    // where its figures come from included. Only a derived value the driver lacks (a
+    // BL of 0) is filled in, as for any driver entered.
+    void packagedDriversRoundTrip()
+    {
+        QFile::remove(SpeakerDatabase::userDatabasePath());
+        QVERIFY(QFile::copy(VENTARO_PACKAGED_DATABASE, SpeakerDatabase::userDatabasePath()));
+        const QList<DatabaseEntry> packaged = SpeakerDatabase::entries();
+        QVERIFY(packaged.size() > 50);
+        int unchanged = 0;
+        for (const DatabaseEntry &original : packaged) {
+            SpeakerDialog dialog(original.speaker());
+            QSignalSpy inserted(&dialog, &SpeakerDialog::speakerInserted);
+            dialog.accept();
+            QCOMPARE(inserted.count(), 1);
+            const DatabaseEntry stored = SpeakerDatabase::entries().last();
+            Speaker completed = original.speaker();
+            completed.completeParameters();
+            if (completed == original.speaker()) {
+                QCOMPARE(stored.xml(), original.xml());
+                ++unchanged;
+            } else {
+                QCOMPARE(stored.speaker(), DatabaseEntry::fromSpeaker(completed).speaker());
+                for (const char *name : {"fs", "vas", "sd", "pe", "qms", "note", "source_url"})
+                    QCOMPARE(stored.attribute(name), original.attribute(name));
+            }
+        }
+        QVERIFY(unchanged > 50);
+        QCOMPARE(SpeakerDatabase::entries().size(), packaged.size());
     }
 
     void voiceCoilsAsStored()
