@@ -21,6 +21,8 @@ ListDialog::ListDialog(const QList<Speaker> &speakers, QWidget *parent) : QDialo
     listDialogListView = new QListView(this);
     listDialogListView->setObjectName(QStringLiteral("listDialogListView"));
     listDialogListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One line of text per driver: the view need not measure thousands of rows one by one.
+    listDialogListView->setUniformItemSizes(true);
     layout->addWidget(listDialogListView);
     listDialogButtonBox =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
