@@ -218,6 +218,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The stack outlives this part of the window: its clearing on destruction must not
+    // reach a window that is gone.
+    undoStack->disconnect(this);
     saveWindowGeometry();
     delete ui;
 }

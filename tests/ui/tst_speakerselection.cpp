@@ -553,7 +553,7 @@ private slots:
             QVERIFY(dialog);
             clickOk(dialog, "speakerButtonBox");
             QTRY_VERIFY(dialog.isNull());
-            const DatabaseEntry &stored = SpeakerDatabase::entries().last();
+            const DatabaseEntry stored = SpeakerDatabase::entries().last();
             const DatabaseEntry &original = before.at(model == "Horn" ? 0 : 1);
             QCOMPARE(stored.model(), model);
             QCOMPARE(stored.xml(), original.xml());
