@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 // The user database as last read or written. Queries are answered from it; it is
@@ -108,6 +110,27 @@ bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entrie
     database.stamp = FileStamp::of(database.path);
     database.problem = SpeakerDatabase::Problem();
     return true;
+}
+
+// The entry old with the values of speaker: the attributes the record writes are set
+// from speaker, except where speaker writes the same text as old's own record (the value
+// did not change), and everything else old carries stays.
+DatabaseEntry editedEntry(const DatabaseEntry &old, const Speaker &speaker)
+{
+    QDomDocument doc;
+    if (!doc.setContent(old.xml()))
+        return DatabaseEntry::fromSpeaker(speaker);
+    QDomElement element = doc.documentElement();
+    const QDomElement before = old.speaker().toDomElement(doc);
+    const QDomElement after = speaker.toDomElement(doc);
+    const QDomNamedNodeMap attributes = after.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        const QString name = attribute.name();
+        if (!element.hasAttribute(name) || attribute.value() != before.attribute(name))
+            element.setAttribute(name, attribute.value());
+    }
+    return DatabaseEntry::fromElement(element);
 }
 
 QString firstExistingCandidate()
@@ -277,6 +300,27 @@ bool removeSpeaker(const QString &vendor, const QString &model)
     return writeUserDatabase(
         "removeSpeaker",
         user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), Speaker()));
+}
+
+bool modifySpeaker(const QString &vendor, const QString &model, const Speaker &speaker)
+{
+    const UserDatabase &user = currentUserDatabase();
+    if (!user.problem.isEmpty()) {
+        qWarning() << "modifySpeaker" << user.problem;
+        return false;
+    }
+    const QString cleanVendor = XmlText::clean(vendor);
+    const QString cleanModel = XmlText::clean(model);
+    QList<DatabaseEntry> result = user.table.replaced(cleanVendor, cleanModel, Speaker());
+    if (speaker.isValid()) {
+        const QList<DatabaseEntry> &all = user.table.entries();
+        const auto old = std::find_if(all.cbegin(), all.cend(), [&](const DatabaseEntry &e) {
+            return e.vendor() == cleanVendor && e.model() == cleanModel;
+        });
+        result.append(old == all.cend() ? DatabaseEntry::fromSpeaker(speaker)
+                                        : editedEntry(*old, speaker));
+    }
+    return writeUserDatabase("modifySpeaker", result);
 }
 
 QList<DatabaseEntry> entries()

@@ -52,6 +52,11 @@ QList<Speaker> searchByParameter(const QString &attribute, double min, double ma
 // does not parse); the old file is then unchanged.
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker);
 bool removeSpeaker(const QString &vendor, const QString &model);
+// insertOrReplace for a driver that was edited: the new entry also keeps what the first
+// entry of (vendor, model) carries beyond the record (where its figures come from,
+// notes, child nodes), and the text of every value that did not change, digits beyond
+// the six we write included.
+bool modifySpeaker(const QString &vendor, const QString &model, const Speaker &speaker);
 
 // Every entry of the user database, in file order, kept whole (attributes we do not
 // know included).

@@ -9,8 +9,11 @@
 #include "project/projectfile.h"
 #include "ui/bandpassdialog.h"
 #include "ui/commands.h"
+#include "ui/listdialog.h"
 #include "ui/plot.h"
 #include "ui/propertiesdialog.h"
+#include "ui/searchdialog.h"
+#include "ui/speakerdialog.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -33,6 +36,8 @@ namespace {
 
 const QString geometryKey = QStringLiteral("windowGeometry");
 const QString recentFilesKey = QStringLiteral("recentFileList");
+// The model box's first item while a vendor is chosen and none of its models yet.
+const QString noModel = QStringLiteral("?");
 // How long a refused alignment's reason stays in the status bar, in milliseconds.
 constexpr int refusalMessageTimeout = 15000;
 // How long "saved" stays in the status bar, in milliseconds.
@@ -134,17 +139,40 @@ void showWarning(QWidget *parent, const QString &text, const QString &details)
     box.exec();
 }
 
+int itemOf(const QComboBox *box, const QString &text)
+{
+    return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 void selectItem(QComboBox *box, const QString &text)
 {
-    box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    box->setCurrentIndex(itemOf(box, text));
+}
+
+void removeItem(QComboBox *box, const QString &text)
+{
+    const int index = itemOf(box, text);
+    if (index >= 0)
+        box->removeItem(index);
+}
+
+bool hasNoModelItem(const QComboBox *models)
+{
+    return models->count() > 0 && models->itemText(0) == noModel;
+}
+
+bool sameIdentity(const Speaker &a, const Speaker &b)
+{
+    return a.getVendor() == b.getVendor() && a.getModel() == b.getModel();
 }
 
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), propertiesDialog(nullptr),
+    : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), speakerModifyMode(false),
+      speakerDialog(nullptr), searchDialog(nullptr), propertiesDialog(nullptr), listDialog(nullptr),
       bandpassDialog(nullptr), sealedPlot(nullptr), portedPlot(nullptr), bandPassPlot(nullptr),
-      unsavedSpeaker(false), undoStack(new QUndoStack(this)),
+      unsavedSpeaker(false), speakerMacroOpen(false), undoStack(new QUndoStack(this)),
       alignmentCommands(*undoStack, *this), recentFileActions{}
 {
     ui->setupUi(this);
@@ -172,6 +200,9 @@ MainWindow::MainWindow(QWidget *parent)
     // Undo and Redo follow the history, not the design: linked once, never cut.
     connect(undoStack, &QUndoStack::canUndoChanged, ui->actionUndo, &QAction::setEnabled);
     connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRedo, &QAction::setEnabled);
+    // Inside a macro the index stays put; it moves when the macro ends or the stack is
+    // cleared, and either way no macro of a vendor change is open any more.
+    connect(undoStack, &QUndoStack::indexChanged, this, [this] { speakerMacroOpen = false; });
 
     // When nothing can be loaded (the first run, a missing or damaged file) the design
     // keeps its first-run values: one driver, the sealed tab. A missing file named on
@@ -222,6 +253,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The stack outlives this part of the window: its clearing on destruction must not
+    // reach a window that is gone.
+    undoStack->disconnect(this);
     saveWindowGeometry();
     delete ui;
 }
@@ -284,6 +318,7 @@ void MainWindow::fillSpeakerBoxes()
     ui->modelComboBox->addItems(SpeakerDatabase::modelsOfVendor(ui->vendorComboBox->currentText()));
     ui->modelComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ui->modelComboBox->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    shownVendor = ui->vendorComboBox->currentText();
 }
 
 // The ported alignments only make sense on the ported tab, the bandpass alignment only
@@ -327,6 +362,10 @@ void MainWindow::connectActions()
     connect(ui->actionProjectImport, &QAction::triggered, this, &MainWindow::onProjectImport);
     connect(ui->actionProjectQuit, &QAction::triggered, this, &MainWindow::onProjectQuit);
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::onAboutAbout);
+    connect(ui->actionSpeakerNew, &QAction::triggered, this, &MainWindow::onSpeakerNew);
+    connect(ui->actionSpeakerModify, &QAction::triggered, this, &MainWindow::onSpeakerModify);
+    connect(ui->actionSpeakerRemove, &QAction::triggered, this, &MainWindow::onSpeakerRemove);
+    connect(ui->actionSpeakerSearch, &QAction::triggered, this, &MainWindow::onSpeakerSearch);
 }
 
 // Group B, the change notifications. Each pair is made once: a group that is connected
@@ -337,6 +376,8 @@ void MainWindow::connectWidgets()
         return;
     widgetConnections = {
         connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged),
+        connect(ui->vendorComboBox, &QComboBox::textActivated, this, &MainWindow::onVendorChanged),
+        connect(ui->modelComboBox, &QComboBox::textActivated, this, &MainWindow::onModelChanged),
         connect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged),
         connect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
                 &MainWindow::onSealedVolumeDoubleSpinChanged),
@@ -532,11 +573,15 @@ void MainWindow::setCurrentSpeaker(const Speaker &speaker)
         speaker.getModel() == design.speaker.getModel())
         return;
     design.speaker = speaker;
+    // The question about a driver not stored concerns the driver shown.
+    unsavedSpeaker = false;
+    updateSpeakerActions();
     emit currentSpeakerChanged(design.speaker);
 }
 
 void MainWindow::showSpeaker(const Speaker &speaker)
 {
+    updateSpeakerActions();
     if (!speaker.isValid())
         return;
 
@@ -568,8 +613,10 @@ void MainWindow::showSpeaker(const Speaker &speaker)
             unsavedSpeaker = true;
         }
     } else {
-        ui->vendorComboBox->insertItem(0, vendor);
-        ui->vendorComboBox->setCurrentIndex(0);
+        // Shown once, also when the window shows the same driver again.
+        if (itemOf(ui->vendorComboBox, vendor) < 0)
+            ui->vendorComboBox->insertItem(0, vendor);
+        selectItem(ui->vendorComboBox, vendor);
         ui->modelComboBox->clear();
         ui->modelComboBox->addItem(model);
         ui->modelComboBox->setCurrentIndex(0);
@@ -578,6 +625,7 @@ void MainWindow::showSpeaker(const Speaker &speaker)
 
     ui->numberSpinBox->setValue(design.driverCount);
     showSpeakerValues(design.speaker);
+    shownVendor = ui->vendorComboBox->currentText();
 
     connectWidgets();
     setSaved(false);
@@ -899,23 +947,292 @@ void MainWindow::applyVendor(const QString &vendor, const Speaker &speaker)
     ui->modelComboBox->clear();
     ui->modelComboBox->addItems(SpeakerDatabase::modelsOfVendor(vendor));
     if (speaker.getVendor() == vendor) {
-        selectItem(ui->modelComboBox, speaker.getModel());
-        setCurrentSpeaker(SpeakerDatabase::findSpeaker(vendor, speaker.getModel()));
+        const Speaker stored = SpeakerDatabase::findSpeaker(vendor, speaker.getModel());
+        if (stored.isValid() || !speaker.isValid()) {
+            selectItem(ui->modelComboBox, speaker.getModel());
+            setCurrentSpeaker(stored);
+        } else {
+            // A driver that was shown but not stored comes back as it was, unstored.
+            setCurrentSpeaker(speaker);
+            showSpeaker(speaker);
+        }
     } else {
         // No model chosen yet: the current speaker is the invalid default until one is.
-        ui->modelComboBox->insertItem(0, QStringLiteral("?"));
+        ui->modelComboBox->insertItem(0, noModel);
         ui->modelComboBox->setCurrentIndex(0);
         setCurrentSpeaker(Speaker());
     }
+    shownVendor = ui->vendorComboBox->currentText();
 }
 
 void MainWindow::applyModel(const QString &model)
 {
-    selectItem(ui->modelComboBox, model);
-    if (ui->modelComboBox->count() > 0 && ui->modelComboBox->itemText(0) == QLatin1String("?") &&
-        ui->modelComboBox->currentIndex() != 0)
-        ui->modelComboBox->removeItem(0);
+    QComboBox *models = ui->modelComboBox;
+    if (model.isEmpty()) {
+        // The first pick after a vendor change or a removal is undone: no model again.
+        if (!hasNoModelItem(models))
+            models->insertItem(0, noModel);
+        models->setCurrentIndex(0);
+        setCurrentSpeaker(Speaker());
+        return;
+    }
+    selectItem(models, model);
+    if (models->currentIndex() < 0) {
+        // A model no longer listed (a driver not stored that the user let go): none.
+        applyModel(QString());
+        return;
+    }
+    if (hasNoModelItem(models) && models->currentIndex() != 0)
+        models->removeItem(0);
     setCurrentSpeaker(SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(), model));
+}
+
+void MainWindow::updateSpeakerActions()
+{
+    // Nothing to change or remove while no driver is chosen.
+    const bool valid = design.speaker.isValid();
+    ui->actionSpeakerModify->setEnabled(valid);
+    ui->actionSpeakerRemove->setEnabled(valid);
+}
+
+// Lists the database's vendors and the models of vendor again and selects vendor and
+// model; an empty model selects the "?" item. A vendor or model the database lacks (that
+// of a driver shown but not stored) keeps its item.
+void MainWindow::listSpeakers(const QString &vendor, const QString &model)
+{
+    QStringList vendors = SpeakerDatabase::vendors();
+    if (!vendor.isEmpty() && !vendors.contains(vendor))
+        vendors.prepend(vendor);
+    ui->vendorComboBox->clear();
+    ui->vendorComboBox->addItems(vendors);
+    selectItem(ui->vendorComboBox, vendor);
+    shownVendor = ui->vendorComboBox->currentText();
+
+    QStringList models = SpeakerDatabase::modelsOfVendor(shownVendor);
+    if (!model.isEmpty() && !models.contains(model))
+        models.append(model);
+    ui->modelComboBox->clear();
+    ui->modelComboBox->addItems(models);
+    if (!model.isEmpty()) {
+        selectItem(ui->modelComboBox, model);
+    } else if (ui->vendorComboBox->currentIndex() >= 0) {
+        ui->modelComboBox->insertItem(0, noModel);
+        ui->modelComboBox->setCurrentIndex(0);
+    }
+}
+
+// The current driver is shown but not stored: asks whether to store it before another
+// one is chosen; if not, its items leave the boxes. False when it was to be stored and
+// the database could not take it: the driver then stays the current one.
+bool MainWindow::resolveUnsavedSpeaker()
+{
+    const QString vendor = design.speaker.getVendor();
+    const QString model = design.speaker.getModel();
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Unsaved speaker"),
+        tr("Speaker driver %1 is not present in the database. Do you want to insert it before "
+           "to continue?")
+            .arg(model),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        if (!SpeakerDatabase::insertOrReplace(vendor, model, design.speaker)) {
+            reportDatabaseWriteFailure();
+            return false;
+        }
+    } else {
+        if (SpeakerDatabase::speakersOfVendor(vendor).isEmpty())
+            removeItem(ui->vendorComboBox, vendor);
+        removeItem(ui->modelComboBox, model);
+    }
+    unsavedSpeaker = false;
+    return true;
+}
+
+void MainWindow::endSpeakerMacro()
+{
+    if (!speakerMacroOpen)
+        return;
+    speakerMacroOpen = false;
+    undoStack->endMacro();
+}
+
+void MainWindow::reportDatabaseWriteFailure()
+{
+    const SpeakerDatabase::Problem problem = SpeakerDatabase::userDatabaseProblem();
+    const QString reason =
+        problem.isEmpty() ? tr("The loudspeaker database %1 could not be written.")
+                                .arg(QDir::toNativeSeparators(SpeakerDatabase::userDatabasePath()))
+                          : databaseProblemText(problem);
+    ui->statusBar->showMessage(tr("The change was not stored. %1").arg(reason));
+}
+
+// A vendor change and the model pick that follows are one undo step: the macro begun
+// here ends with the pick (onModelChanged).
+void MainWindow::onVendorChanged(QString vendor)
+{
+    const QString previous = shownVendor;
+    if (vendor == design.speaker.getVendor() || vendor == previous)
+        return;
+    if (unsavedSpeaker && !resolveUnsavedSpeaker()) {
+        selectItem(ui->vendorComboBox, previous);
+        return;
+    }
+    // An earlier vendor change still waiting for its model becomes a step of its own.
+    endSpeakerMacro();
+    undoStack->beginMacro(QStringLiteral("changing loudspeaker"));
+    speakerMacroOpen = true;
+    undoStack->push(new VendorCommand(*this, design.speaker, previous, vendor));
+}
+
+void MainWindow::onModelChanged(QString model)
+{
+    if (model.isEmpty() || model == design.speaker.getModel())
+        return;
+    // The "?" item itself chooses nothing.
+    if (!design.speaker.isValid() && hasNoModelItem(ui->modelComboBox) &&
+        ui->modelComboBox->currentIndex() == 0)
+        return;
+    if (unsavedSpeaker && !resolveUnsavedSpeaker()) {
+        selectItem(ui->modelComboBox, design.speaker.getModel());
+        return;
+    }
+    previousSpeaker = design.speaker;
+    undoStack->push(new ModelCommand(*this, design.speaker.getModel(), model));
+    // A pick that completes a vendor change ends its macro; one within the vendor is a
+    // step of its own.
+    if (design.speaker.getVendor() != previousSpeaker.getVendor()) {
+        previousSpeaker = design.speaker;
+        endSpeakerMacro();
+    }
+}
+
+void MainWindow::openSpeakerDialog(bool modify)
+{
+    if (raiseOpenDialog(speakerDialog))
+        return;
+    speakerModifyMode = modify;
+    speakerDialog = modify ? new SpeakerDialog(design.speaker, this) : new SpeakerDialog(this);
+    connect(speakerDialog, &SpeakerDialog::speakerInserted, this, &MainWindow::onSpeakerInserted);
+    connect(speakerDialog, &SpeakerDialog::speakerNotStored, this, &MainWindow::onSpeakerNotStored);
+    connect(speakerDialog, &SpeakerDialog::speakerCancelled, this, &MainWindow::onSpeakerCancelled);
+    speakerDialog->show();
+}
+
+void MainWindow::onSpeakerNew()
+{
+    openSpeakerDialog(false);
+}
+
+void MainWindow::onSpeakerModify()
+{
+    if (design.speaker.isValid())
+        openSpeakerDialog(true);
+}
+
+// The editor has stored spk. When it replaces the driver in use (the one Modify was
+// opened on, or a new one under the same names) that driver is shown as stored;
+// otherwise the boxes only list it.
+void MainWindow::onSpeakerInserted(Speaker spk)
+{
+    const bool editedCurrent = speakerModifyMode && speakerDialog &&
+                               speakerDialog->editedVendor() == design.speaker.getVendor() &&
+                               speakerDialog->editedModel() == design.speaker.getModel();
+    if (editedCurrent || sameIdentity(spk, design.speaker)) {
+        design.speaker = spk;
+        unsavedSpeaker = false;
+        listSpeakers(spk.getVendor(), spk.getModel());
+        updateSpeakerActions();
+        emit currentSpeakerChanged(design.speaker);
+    } else {
+        const bool noModelChosen =
+            hasNoModelItem(ui->modelComboBox) && ui->modelComboBox->currentIndex() == 0;
+        listSpeakers(shownVendor, noModelChosen ? QString() : ui->modelComboBox->currentText());
+    }
+    closeDialog(speakerDialog, this);
+}
+
+void MainWindow::onSpeakerNotStored(Speaker)
+{
+    reportDatabaseWriteFailure();
+}
+
+void MainWindow::onSpeakerCancelled()
+{
+    closeDialog(speakerDialog, this);
+}
+
+// Removal is written to the database at once and cannot be undone.
+void MainWindow::onSpeakerRemove()
+{
+    if (!design.speaker.isValid())
+        return;
+    if (QMessageBox::question(this, tr("Removal confirmation"),
+                              tr("Do you really want to remove this loudspeaker from the "
+                                 "database?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QString vendor = design.speaker.getVendor();
+    if (!SpeakerDatabase::removeSpeaker(vendor, design.speaker.getModel())) {
+        reportDatabaseWriteFailure();
+        return;
+    }
+    // A vendor without models leaves the box, which then shows a neighbour.
+    if (SpeakerDatabase::modelsOfVendor(vendor).isEmpty())
+        ui->vendorComboBox->removeItem(ui->vendorComboBox->currentIndex());
+    shownVendor = ui->vendorComboBox->currentText();
+    ui->modelComboBox->clear();
+    ui->modelComboBox->addItems(SpeakerDatabase::modelsOfVendor(shownVendor));
+    ui->modelComboBox->insertItem(0, noModel);
+    ui->modelComboBox->setCurrentIndex(0);
+    unsavedSpeaker = false;
+    setCurrentSpeaker(Speaker());
+}
+
+void MainWindow::onSpeakerSearch()
+{
+    if (raiseOpenDialog(searchDialog))
+        return;
+    searchDialog = new SearchDialog(this);
+    connect(searchDialog, &SearchDialog::searchRequested, this, &MainWindow::onSearchRequested);
+    connect(searchDialog, &SearchDialog::searchCancelled, this, &MainWindow::onSearchCancelled);
+    searchDialog->show();
+}
+
+// The result list opens even when nothing was found; a new search replaces the list of
+// an earlier one.
+void MainWindow::onSearchRequested(QString param, double min, double max)
+{
+    closeDialog(searchDialog, this);
+    const QList<Speaker> found = SpeakerDatabase::searchByParameter(param, min, max);
+    closeDialog(listDialog, this);
+    listDialog = new ListDialog(found, this);
+    connect(listDialog, &ListDialog::speakerItemSelected, this, &MainWindow::onSpeakerItemSelected);
+    connect(listDialog, &ListDialog::speakerItemCancelled, this,
+            &MainWindow::onSpeakerItemCancelled);
+    listDialog->show();
+}
+
+void MainWindow::onSearchCancelled()
+{
+    closeDialog(searchDialog, this);
+}
+
+// A driver picked from the search results becomes the current one directly, without
+// an undo step; a vendor change waiting for its model becomes a step of its own first.
+void MainWindow::onSpeakerItemSelected(QString, Speaker speaker)
+{
+    if (speaker.isValid() &&
+        (sameIdentity(speaker, design.speaker) || !unsavedSpeaker || resolveUnsavedSpeaker())) {
+        endSpeakerMacro();
+        setCurrentSpeaker(speaker);
+        showSpeaker(speaker);
+    }
+    closeDialog(listDialog, this);
+}
+
+void MainWindow::onSpeakerItemCancelled()
+{
+    closeDialog(listDialog, this);
 }
 
 // An applied alignment clears the reason a refused one left in the status bar. A

@@ -10,10 +10,13 @@ class AlignmentOptimizer;
 class QCloseEvent;
 struct AlignmentRefusal;
 class BandpassDialog;
+class ListDialog;
 class Plot;
 class PropertiesDialog;
 class QAction;
 class QUndoStack;
+class SearchDialog;
+class SpeakerDialog;
 
 namespace Ui {
 class MainWindow;
@@ -49,7 +52,7 @@ public:
     void setCurrentSpeaker(const Speaker &speaker);
     void showSpeaker(const Speaker &speaker);
     // The work of the vendor and model commands: select the entry in its box and make
-    // the matching driver current.
+    // the matching driver current. An empty model goes back to no model chosen ("?").
     void applyVendor(const QString &vendor, const Speaker &speaker) override;
     void applyModel(const QString &model) override;
 
@@ -131,6 +134,21 @@ public slots:
 
     void onAboutAbout();
 
+    // Choosing, entering, removing and finding drivers.
+    void onVendorChanged(QString vendor);
+    void onModelChanged(QString model);
+    void onSpeakerNew();
+    void onSpeakerModify();
+    void onSpeakerRemove();
+    void onSpeakerInserted(Speaker spk);
+    void onSpeakerNotStored(Speaker spk);
+    void onSpeakerCancelled();
+    void onSpeakerSearch();
+    void onSearchRequested(QString param, double min, double max);
+    void onSearchCancelled();
+    void onSpeakerItemSelected(QString title, Speaker speaker);
+    void onSpeakerItemCancelled();
+
 protected:
     // Closing the window, by Quit or by the window manager, asks about unsaved work.
     void closeEvent(QCloseEvent *event) override;
@@ -163,18 +181,38 @@ private:
     void fillSpeakerBoxes();
     void enableAlignmentActions(int tab);
     void showSpeakerValues(const Speaker &speaker);
+    void listSpeakers(const QString &vendor, const QString &model);
+    bool resolveUnsavedSpeaker();
+    void endSpeakerMacro();
+    void updateSpeakerActions();
+    void openSpeakerDialog(bool modify);
+    void reportDatabaseWriteFailure();
     void restoreWindowGeometry();
     void saveWindowGeometry();
 
     Ui::MainWindow *ui;
     bool saved;
+    // Whether the open driver editor was opened by Modify.
+    bool speakerModifyMode;
+    SpeakerDialog *speakerDialog;
+    SearchDialog *searchDialog;
     PropertiesDialog *propertiesDialog;
+    ListDialog *listDialog;
     BandpassDialog *bandpassDialog;
+    // The driver before a model pick: the pick that gives another vendor's driver ends
+    // the "changing loudspeaker" macro.
+    Speaker previousSpeaker;
     Design design;
     Plot *sealedPlot;
     Plot *portedPlot;
     Plot *bandPassPlot;
     bool unsavedSpeaker;
+    // The vendor the vendor box shows, also while no model is chosen and the current
+    // driver has no vendor.
+    QString shownVendor;
+    // A vendor change's macro waits for the model pick. Clearing the stack (a tab switch,
+    // a load) discards it, so the flag falls with every change of the stack's index.
+    bool speakerMacroOpen;
     QList<QMetaObject::Connection> widgetConnections;
     QList<QMetaObject::Connection> modelConnections;
     QUndoStack *undoStack;
