@@ -68,6 +68,7 @@ awk '{ print $6 }' "$out/contents" | sed -e 's|^\./|/|' -e 's|/$||' | sort >"$ou
 for path in \
     /usr/bin/ventaro \
     /usr/share/ventaro/ventaro_db.xml \
+    /usr/share/ventaro/{sealedbox,portedbox,bandpassbox}{,_cutting}_template.scad \
     /usr/share/ventaro/locale/ventaro_de.qm \
     /usr/share/ventaro/locale/ventaro_fr.qm \
     /usr/share/man/man1/ventaro.1.gz \
