@@ -11,7 +11,9 @@ class BandpassDialog;
 class Plot;
 class PropertiesDialog;
 class QAction;
+class QPrinter;
 class QUndoStack;
+struct ExportResult;
 
 namespace Ui {
 class MainWindow;
@@ -19,6 +21,10 @@ class MainWindow;
 
 namespace SpeakerDatabase {
 struct Problem;
+}
+
+namespace ScadExport {
+enum class Output;
 }
 
 // The program's window and the owner of the current design: the driver, the number of
@@ -72,6 +78,12 @@ public:
     const Design &getDesign() const { return design; }
     bool isUnsavedSpeaker() const { return unsavedSpeaker; }
 
+    // The report of the tab on screen, drawn on the printer; false when painting on it
+    // cannot begin or end (an output file that cannot be written).
+    bool printPage(QPrinter *printer);
+    // Prints on a printer already chosen, and tells the user when that fails.
+    void printReport(QPrinter *printer);
+
 signals:
     void currentSpeakerChanged(Speaker spk);
     void currentSealedBoxChanged(SealedBox box);
@@ -123,6 +135,11 @@ public slots:
 
     void onAboutAbout();
 
+    void onCurvePlot();
+    void on3DScadExport();
+    void on2DScadExport();
+    void onProjectPrint();
+
 private:
     // CommandTarget: the commands change the design and show it again.
     Design &editedDesign() override { return design; }
@@ -141,6 +158,11 @@ private:
     void showSpeakerValues(const Speaker &speaker);
     void restoreWindowGeometry();
     void saveWindowGeometry();
+
+    void connectExportActions();
+    Plot *plotOf(BoxKind kind) const;
+    void exportScad(ScadExport::Output output);
+    bool reportExport(const ExportResult &result, const QString &path);
 
     Ui::MainWindow *ui;
     bool saved;
