@@ -19,7 +19,7 @@ struct ExportResult
         Sizes,              // a construction size is negative or not finite (value, mm)
         NotFinite,          // a value of the script would not be a number (detail: its name)
         UnknownKind,        // the enclosure on screen is none of the three kinds
-        NoTemplate,         // no template found (detail: its file name, path: first place)
+        NoTemplate,         // no template found (detail: its file name, path: its folder)
         TemplateUnreadable, // path, detail: the reason
         OutputUnwritable,   // path, detail: the reason
         PrinterInvalid,     // the printer cannot be used

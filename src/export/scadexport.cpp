@@ -203,6 +203,12 @@ QString findTemplate(BoxKind kind, Output output)
     return QString();
 }
 
+ExportResult missingTemplate(BoxKind kind, Output output)
+{
+    return ExportResult::failure(Problem::NoTemplate, DataPaths::installedDataDirs().value(0),
+                                 templateFileName(kind, output));
+}
+
 ExportResult check(const Design &design, BoxKind kind, const Sizes &sizes)
 {
     if (!isKind(kind))

@@ -44,6 +44,8 @@ QString templateFileName(BoxKind kind, Output output);
 QStringList templateCandidates(const QString &fileName);
 // The first candidate that is a file, or an empty text.
 QString findTemplate(BoxKind kind, Output output);
+// The refusal when no template is found: its name, and the folder it is installed in.
+ExportResult missingTemplate(BoxKind kind, Output output);
 
 // Whether the design on the given tab can be exported: a driver count, the cutout, the
 // volumes, a port that can be built, usable sizes.

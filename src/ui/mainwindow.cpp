@@ -1032,10 +1032,7 @@ void MainWindow::exportScad(ScadExport::Output output)
         return;
     const QString templatePath = ScadExport::findTemplate(kind, output);
     if (templatePath.isEmpty()) {
-        const QString name = ScadExport::templateFileName(kind, output);
-        reportExport(ExportResult::failure(ExportResult::Problem::NoTemplate,
-                                           ScadExport::templateCandidates(name).constLast(), name),
-                     QString());
+        reportExport(ScadExport::missingTemplate(kind, output), QString());
         return;
     }
 

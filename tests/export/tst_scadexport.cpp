@@ -390,6 +390,14 @@ private slots:
         QVERIFY(writeFile(name, "// run folder"));
         QCOMPARE(ScadExport::findTemplate(BoxKind::Ported, Output::Model3D), "./" + name);
         QVERIFY(QDir::setCurrent(previous));
+
+        // None found: the user learns which file is missing and where it belongs.
+        const ExportResult missing = ScadExport::missingTemplate(BoxKind::Ported, Output::Model3D);
+        QCOMPARE(missing.problem, Problem::NoTemplate);
+        QCOMPARE(missing.path + "/" + name, candidates.value(2));
+        const QString message = ExportMessages::text(missing);
+        QVERIFY2(message.contains(name) && message.contains(QDir::toNativeSeparators(missing.path)),
+                 qPrintable(message));
     }
 
     // Every template renders in OpenSCAD for small designs of each kind: the 3D models
