@@ -3,6 +3,11 @@
 
 #include "config.h"
 #include "db/speakerdatabase.h"
+#include "export/exportfiles.h"
+#include "export/exportmessages.h"
+#include "export/gnuplotexport.h"
+#include "export/report.h"
+#include "export/scadexport.h"
 #include "model/alignmentoptimizer.h"
 #include "model/boxkind.h"
 #include "model/enclosureresponse.h"
@@ -12,18 +17,25 @@
 #include "ui/listdialog.h"
 #include "ui/plot.h"
 #include "ui/propertiesdialog.h"
+#include "ui/scaddialog.h"
 #include "ui/searchdialog.h"
 #include "ui/speakerdialog.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineSeries>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUndoStack>
@@ -366,6 +378,7 @@ void MainWindow::connectActions()
     connect(ui->actionSpeakerModify, &QAction::triggered, this, &MainWindow::onSpeakerModify);
     connect(ui->actionSpeakerRemove, &QAction::triggered, this, &MainWindow::onSpeakerRemove);
     connect(ui->actionSpeakerSearch, &QAction::triggered, this, &MainWindow::onSpeakerSearch);
+    connectExportActions();
 }
 
 // Group B, the change notifications. Each pair is made once: a group that is connected
@@ -1456,4 +1469,155 @@ void MainWindow::onAboutAbout()
            "PARTICULAR PURPOSE. See the licence that comes with it for the terms under which "
            "it may be used, copied and shared.")
             .arg(QStringLiteral(VENTARO_VERSION), QStringLiteral(VENTARO_RELEASE_LABEL)));
+}
+
+// The exports: the slots ask for what the user decides (sizes, file, printer) and hand
+// the design to the export library, which refuses what cannot be built or written.
+
+void MainWindow::connectExportActions()
+{
+    connect(ui->actionCurve_Plot, &QAction::triggered, this, &MainWindow::onCurvePlot);
+    connect(ui->action3D_OpenScad, &QAction::triggered, this, &MainWindow::on3DScadExport);
+    connect(ui->action2D_OpenScad, &QAction::triggered, this, &MainWindow::on2DScadExport);
+    connect(ui->actionProjectPrint, &QAction::triggered, this, &MainWindow::onProjectPrint);
+}
+
+Plot *MainWindow::plotOf(BoxKind kind) const
+{
+    switch (kind) {
+    case BoxKind::Sealed:
+        return sealedPlot;
+    case BoxKind::Ported:
+        return portedPlot;
+    case BoxKind::BandPass:
+        break;
+    }
+    return bandPassPlot;
+}
+
+// A failure is told in a warning, a written file in the status bar.
+bool MainWindow::reportExport(const ExportResult &result, const QString &path)
+{
+    if (!result.ok()) {
+        QMessageBox::warning(this, tr("Export"), ExportMessages::text(result));
+        return false;
+    }
+    if (!path.isEmpty())
+        ui->statusBar->showMessage(
+            tr("Written: %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    return true;
+}
+
+void MainWindow::onCurvePlot()
+{
+    if (!isBoxKind(design.tabIndex))
+        return;
+    const BoxKind kind = BoxKind(design.tabIndex);
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export for Gnuplot"),
+        ExportFiles::proposedPath(design.speaker, kind, QString(), QStringLiteral(".dat")),
+        tr("Gnuplot data (*.dat)"));
+    if (path.isEmpty())
+        return;
+    reportExport(GnuplotExport::write(path, design.speaker, plotOf(kind)->getSeries()->points()),
+                 path);
+}
+
+void MainWindow::on3DScadExport()
+{
+    exportScad(ScadExport::Output::Model3D);
+}
+
+void MainWindow::on2DScadExport()
+{
+    exportScad(ScadExport::Output::CuttingPlan2D);
+}
+
+// A design that cannot be built, or a missing template, is refused before anything is
+// asked.
+void MainWindow::exportScad(ScadExport::Output output)
+{
+    if (!isBoxKind(design.tabIndex))
+        return;
+    const BoxKind kind = BoxKind(design.tabIndex);
+    const bool plan = output == ScadExport::Output::CuttingPlan2D;
+    if (!reportExport(ScadExport::check(design, kind, ScadExport::Sizes()), QString()))
+        return;
+    const QString templatePath = ScadExport::findTemplate(kind, output);
+    if (templatePath.isEmpty()) {
+        reportExport(ScadExport::missingTemplate(kind, output), QString());
+        return;
+    }
+
+    bool accepted = false;
+    const QList<double> values = ScadDialog::getValues(plan ? 3 : 2, this, &accepted);
+    if (!accepted || values.size() < (plan ? 3 : 2))
+        return;
+    ScadExport::Sizes sizes;
+    sizes.margin = values[0];
+    sizes.woodThickness = values[1];
+    sizes.sawThickness = plan ? values[2] : 0;
+
+    const QString path = QFileDialog::getSaveFileName(
+        this, plan ? tr("Export for 2D OpenSCAD") : tr("Export for 3D OpenSCAD"),
+        ExportFiles::proposedPath(design.speaker, kind,
+                                  plan ? QStringLiteral(" 2D") : QStringLiteral(" 3D"),
+                                  QStringLiteral(".scad")),
+        tr("OpenSCAD script (*.scad)"));
+    if (path.isEmpty())
+        return;
+    reportExport(ScadExport::fillScadTemplate(templatePath, path, design, kind, output, sizes),
+                 path);
+}
+
+void MainWindow::onProjectPrint()
+{
+    if (!isBoxKind(design.tabIndex))
+        return;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setCreator(QStringLiteral("Ventaro"));
+    printer.setDocName(QStringLiteral("Ventaro Project"));
+    // The ending makes a PDF file the default output.
+    printer.setOutputFileName(
+        ExportFiles::reportFileName(design.speaker, BoxKind(design.tabIndex)));
+    printer.setPageOrientation(QPageLayout::Landscape);
+
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printReport(&printer);
+}
+
+void MainWindow::printReport(QPrinter *printer)
+{
+    if (!printer->isValid()) {
+        qWarning() << "printReport"
+                   << "invalid printer object";
+        reportExport(ExportResult::failure(ExportResult::Problem::PrinterInvalid), QString());
+        return;
+    }
+    const QString file = printer->outputFileName();
+    if (!printPage(printer)) {
+        qWarning() << "printerinfo definition null:" << QPrinterInfo(*printer).isNull();
+        qWarning() << "printerinfo state error:" << (printer->printerState() == QPrinter::Error);
+        reportExport(ExportResult::failure(ExportResult::Problem::PrintFailed, file), QString());
+        return;
+    }
+    reportExport(ExportResult(), file);
+}
+
+bool MainWindow::printPage(QPrinter *printer)
+{
+    if (!isBoxKind(design.tabIndex))
+        return false;
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    const BoxKind kind = BoxKind(design.tabIndex);
+    Plot *plot = plotOf(kind);
+    Report::paint(painter, printer->pageLayout(), printer->resolution(), design, kind,
+                  [plot](QPainter &target, const QRectF &rect) {
+                      plot->render(&target, rect, QRect(), Qt::KeepAspectRatio);
+                  });
+    return painter.end();
 }

@@ -14,9 +14,11 @@ class ListDialog;
 class Plot;
 class PropertiesDialog;
 class QAction;
+class QPrinter;
 class QUndoStack;
 class SearchDialog;
 class SpeakerDialog;
+struct ExportResult;
 
 namespace Ui {
 class MainWindow;
@@ -24,6 +26,10 @@ class MainWindow;
 
 namespace SpeakerDatabase {
 struct Problem;
+}
+
+namespace ScadExport {
+enum class Output;
 }
 
 // The program's window and the owner of the current design: the driver, the number of
@@ -78,6 +84,12 @@ public:
     const ProjectProperties &getProperties() const { return design.properties; }
     const Design &getDesign() const { return design; }
     bool isUnsavedSpeaker() const { return unsavedSpeaker; }
+
+    // The report of the tab on screen, drawn on the printer; false when painting on it
+    // cannot begin or end (an output file that cannot be written).
+    bool printPage(QPrinter *printer);
+    // Prints on a printer already chosen, and tells the user when that fails.
+    void printReport(QPrinter *printer);
 
 signals:
     void currentSpeakerChanged(Speaker spk);
@@ -134,6 +146,11 @@ public slots:
 
     void onAboutAbout();
 
+    void onCurvePlot();
+    void on3DScadExport();
+    void on2DScadExport();
+    void onProjectPrint();
+
     // Choosing, entering, removing and finding drivers.
     void onVendorChanged(QString vendor);
     void onModelChanged(QString model);
@@ -189,6 +206,11 @@ private:
     void reportDatabaseWriteFailure();
     void restoreWindowGeometry();
     void saveWindowGeometry();
+
+    void connectExportActions();
+    Plot *plotOf(BoxKind kind) const;
+    void exportScad(ScadExport::Output output);
+    bool reportExport(const ExportResult &result, const QString &path);
 
     Ui::MainWindow *ui;
     bool saved;

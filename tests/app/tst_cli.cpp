@@ -813,7 +813,8 @@ private slots:
                  QByteArray("ventaro-cli: cannot write the output: No space left on device\n"));
     }
 
-    // A core application: it runs without a display and links no widgets.
+    // A core application: it runs without a display and links no widgets (Qt Gui comes
+    // with the model, which draws the report blocks, and needs no display).
     void noWidgets()
     {
         const QString readelf = QStandardPaths::findExecutable("readelf");
@@ -823,8 +824,8 @@ private slots:
         QVERIFY(process.waitForFinished(60000));
         const QByteArray dynamic = process.readAllStandardOutput();
         QVERIFY(dynamic.contains("libQt6Core.so"));
-        QVERIFY2(!dynamic.contains("libQt6Widgets") && !dynamic.contains("libQt6Gui"),
-                 dynamic.constData());
+        for (const char *library : {"libQt6Widgets", "libQt6Charts", "libQt6PrintSupport"})
+            QVERIFY2(!dynamic.contains(library), dynamic.constData());
     }
 };
 

@@ -69,6 +69,7 @@ for path in \
     /usr/bin/ventaro \
     /usr/bin/ventaro-cli \
     /usr/share/ventaro/ventaro_db.xml \
+    /usr/share/ventaro/{sealedbox,portedbox,bandpassbox}{,_cutting}_template.scad \
     /usr/share/ventaro/locale/ventaro_de.qm \
     /usr/share/ventaro/locale/ventaro_fr.qm \
     /usr/share/man/man1/ventaro.1.gz \

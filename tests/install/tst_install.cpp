@@ -141,6 +141,12 @@ private slots:
         QTest::newRow("program") << "bin/ventaro" << 0;
         QTest::newRow("command-line tool") << "bin/ventaro-cli" << 0;
         QTest::newRow("packaged drivers") << "share/ventaro/ventaro_db.xml" << 0;
+        for (const char *kind : {"sealedbox", "portedbox", "bandpassbox"}) {
+            for (const char *output : {"_template.scad", "_cutting_template.scad"}) {
+                const QString path = QStringLiteral("share/ventaro/%1%2").arg(kind, output);
+                QTest::newRow(qPrintable(path)) << path << 0;
+            }
+        }
         QTest::newRow("German catalogue") << "share/ventaro/locale/ventaro_de.qm" << 0;
         QTest::newRow("French catalogue") << "share/ventaro/locale/ventaro_fr.qm" << 0;
         QTest::newRow("manual page") << "share/man/man1/ventaro.1.gz" << 0;
