@@ -26,4 +26,25 @@ struct Design
     // are drawn for; always above 0.
     double inputPower = defaultInputPower;
     ProjectProperties properties;
+
+    // The edits whose derived values follow them. A new volume, tuning or port count of a
+    // vented chamber sizes its port again for the drivers' displacement (N·Sd, Xmax), so a
+    // typed diameter lasts until the next such edit; a typed diameter gives the port its
+    // length (and the ported box a slot width when none is chosen yet). The window's undo
+    // commands and the command-line tool both edit through these, so a design ends the
+    // same either way.
+    void setSealedVolume(double volume);
+    void setPortedVolume(double volume);
+    void setPortedResFreq(double freq);
+    void setPortedPortNumber(unsigned int number);
+    void setPortedPortDiam(double diam);
+    void setBandPassSealedVolume(double volume);
+    void setBandPassPortedVolume(double volume);
+    void setBandPassPortedResFreq(double freq);
+    void setBandPassPortNumber(unsigned int number);
+    void setBandPassPortDiam(double diam);
+
+private:
+    template <typename VentedBox>
+    void sizePort(VentedBox &box) const;
 };

@@ -4,42 +4,32 @@
 
 DesignAlignmentTarget::DesignAlignmentTarget(Design &design) : design(design) {}
 
-template <typename PortedKind>
-void DesignAlignmentTarget::sizePort(PortedKind &box) const
-{
-    box.updatePortDiam(design.driverCount * design.speaker.getSd(), design.speaker.getXmax());
-}
-
 void DesignAlignmentTarget::pushSealedVolume(double, double newVolume)
 {
-    design.sealedBox.setVolume(newVolume);
+    design.setSealedVolume(newVolume);
 }
 
 void DesignAlignmentTarget::pushPortedVolume(double, double newVolume)
 {
-    design.portedBox.setBoxVolume(newVolume);
-    sizePort(design.portedBox);
+    design.setPortedVolume(newVolume);
 }
 
 void DesignAlignmentTarget::pushPortedResFreq(double, double newFreq)
 {
-    design.portedBox.setResFreq(newFreq);
-    sizePort(design.portedBox);
+    design.setPortedResFreq(newFreq);
 }
 
 void DesignAlignmentTarget::pushBandPassSealedVolume(double, double newVolume)
 {
-    design.bandPassBox.setSealedVolume(newVolume);
+    design.setBandPassSealedVolume(newVolume);
 }
 
 void DesignAlignmentTarget::pushBandPassPortedVolume(double, double newVolume)
 {
-    design.bandPassBox.setPortedVolume(newVolume);
-    sizePort(design.bandPassBox);
+    design.setBandPassPortedVolume(newVolume);
 }
 
 void DesignAlignmentTarget::pushBandPassPortedResFreq(double, double newFreq)
 {
-    design.bandPassBox.setPortedResFreq(newFreq);
-    sizePort(design.bandPassBox);
+    design.setBandPassPortedResFreq(newFreq);
 }

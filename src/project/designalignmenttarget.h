@@ -4,8 +4,8 @@
 
 struct Design;
 
-// Applies an alignment straight to a design, without undo. Each value is applied the
-// way the window's command for it applies it: a new volume or tuning of a vented
+// Applies an alignment straight to a design, without undo. Each value goes through the
+// same Design edit as the window's command for it: a new volume or tuning of a vented
 // chamber sizes its port again for the drivers' displacement, with the values at that
 // moment. So a design aligned here ends exactly as the window's menu leaves it (the
 // order matters: the volume sizes the port with the old tuning, and a slot width not
@@ -26,8 +26,5 @@ public:
     void pushBandPassPortedResFreq(double oldFreq, double newFreq) override;
 
 private:
-    template <typename PortedKind>
-    void sizePort(PortedKind &box) const;
-
     Design &design;
 };
