@@ -28,7 +28,7 @@ QString &saveFilePathOverride()
 // A project file is a few kilobytes, four levels deep, with about twenty elements and
 // forty attributes; the size cap still leaves room for a very long note. Anything
 // beyond is refused before a parser sees it.
-constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 4096, 64};
+constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 4096, 64, 8192};
 
 QDomElement textElement(QDomDocument &doc, const QString &name, const QString &text)
 {

@@ -62,17 +62,68 @@ private slots:
         QTest::newRow("too many attributes")
             << QByteArray("<a>") + QByteArray("<b x='1' y='2'/>").repeated(60) + "</a>" << hostile;
         QTest::newRow("too big") << QByteArray("<a>") + QByteArray(70000, 'x') + "</a>" << hostile;
+        // The counts do not stop at the first error a parser would report.
+        QTest::newRow("deep behind an undeclared prefix")
+            << QByteArray("<a><q:z/>") + QByteArray("<b>").repeated(40) +
+                   QByteArray("</b>").repeated(40) + "</a>"
+            << hostile;
+        QTest::newRow("deep behind a wrong end tag")
+            << QByteArray("<a></x>") + QByteArray("<b>").repeated(40) << hostile;
+        QTest::newRow("crowded behind an undeclared prefix")
+            << QByteArray("<a><q:z/>") + QByteArray("<b/>").repeated(101) + "</a>" << hostile;
+        QTest::newRow("too many comments")
+            << QByteArray("<a>") + QByteArray("<!-- x -->").repeated(300) + "</a>" << hostile;
+        QTest::newRow("too many entity references")
+            << QByteArray("<!DOCTYPE a SYSTEM \"a.dtd\"><a>") + QByteArray("&e;").repeated(300) +
+                   "</a>"
+            << hostile;
+        QTest::newRow("predefined and character references are text")
+            << QByteArray("<a>") + QByteArray("&lt;&#x41;&#66;&amp;").repeated(300) + "</a>"
+            << safe;
+        QTest::newRow("bracket in a quoted identifier")
+            << QByteArray("<!DOCTYPE a SYSTEM \"[x].dtd\"><a/>") << safe;
+        QTest::newRow("UTF-8 declaration")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><a/>") << safe;
+        // Another encoding would show a parser other markup than the byte scan sees.
+        QTest::newRow("other encoding declared")
+            << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><a/>") << hostile;
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfe<\0a\0/\0>\0", 10) << malformed;
+        QTest::newRow("NUL byte") << QByteArray("<a>x\0y</a>", 10) << malformed;
     }
 
     void verdicts()
     {
         QFETCH(QByteArray, xml);
         QFETCH(int, verdict);
-        const XmlGuard::Limits limits{65536, 32, 101, 100, 64};
+        const XmlGuard::Limits limits{65536, 32, 101, 100, 64, 200};
         QString reason;
         QCOMPARE(int(XmlGuard::inspect(xml, limits, &reason)), verdict);
         if (verdict != int(XmlGuard::Verdict::Safe))
             QVERIFY(!reason.isEmpty());
+
+        // Scanned in pieces of any size, the bytes give the same verdict and, unless
+        // refused (where nothing is used), the same counts and bytes to pass on.
+        XmlGuard::Scanner whole(limits);
+        const qsizetype passed = whole.scan(xml);
+        for (qsizetype piece : {1, 2, 3, 7, 64}) {
+            XmlGuard::Scanner scanner(limits);
+            qsizetype total = 0;
+            for (qsizetype at = 0; at < xml.size() && !scanner.stopped(); at += piece) {
+                const QByteArrayView part =
+                    QByteArrayView(xml).sliced(at, qMin(piece, xml.size() - at));
+                const qsizetype taken = scanner.scan(part);
+                total += taken;
+                if (taken < part.size())
+                    QVERIFY(scanner.stopped());
+            }
+            QCOMPARE(int(scanner.verdict()), int(whole.verdict()));
+            if (whole.verdict() == XmlGuard::Verdict::Hostile)
+                continue;
+            QCOMPARE(total, passed);
+            QCOMPARE(scanner.elements(), whole.elements());
+            QCOMPARE(scanner.attributes(), whole.attributes());
+            QCOMPARE(scanner.nodes(), whole.nodes());
+        }
     }
 
     void hostileLeavesDocumentUntouched()
