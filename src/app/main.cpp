@@ -1,4 +1,5 @@
 #include "config.h"
+#include "model/datapaths.h"
 #include "project/projectfile.h"
 #include "ui/mainwindow.h"
 
@@ -27,8 +28,13 @@ int main(int argc, char *argv[])
     // build directory runs with its own translations.
     const QString catalogue = QStringLiteral("ventaro_") + locale.name();
     QTranslator translator;
-    if (translator.load(catalogue, QStringLiteral("locale")) ||
-        translator.load(catalogue, QStringLiteral(VENTARO_DATA_DIR "/locale")))
+    bool translated = translator.load(catalogue, QStringLiteral("locale"));
+    for (const QString &dir : DataPaths::installedDataDirs()) {
+        if (translated)
+            break;
+        translated = translator.load(catalogue, dir + QLatin1String("/locale"));
+    }
+    if (translated)
         QApplication::installTranslator(&translator);
 
     QCommandLineParser parser;
@@ -44,9 +50,15 @@ int main(int argc, char *argv[])
         ProjectFile::setSaveFilePath(positional.first());
 
     MainWindow window;
-    const QString scalableIcon = QStringLiteral(VENTARO_ICON_DIR "/scalable/apps/ventaro.svg");
-    window.setWindowIcon(QFile::exists(scalableIcon) ? QIcon(scalableIcon)
-                                                     : QIcon(QStringLiteral("ventaro.png")));
+    QIcon icon(QStringLiteral("ventaro.png"));
+    for (const QString &dir : DataPaths::installedIconDirs()) {
+        const QString scalable = dir + QLatin1String("/scalable/apps/ventaro.svg");
+        if (QFile::exists(scalable)) {
+            icon = QIcon(scalable);
+            break;
+        }
+    }
+    window.setWindowIcon(icon);
     // The title shows the project the window works on: the one the save path names.
     if (!positional.isEmpty())
         window.setWindowFilePath(positional.first());

@@ -1,10 +1,10 @@
 #include "db/speakerdatabase.h"
 
-#include "config.h"
 #include "db/databasereader.h"
 #include "db/databasewriter.h"
 #include "db/filestamp.h"
 #include "db/speakertable.h"
+#include "model/datapaths.h"
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
 
@@ -134,8 +134,11 @@ QStringList packagedDatabaseCandidates()
 {
     if (!candidateOverride().isEmpty())
         return candidateOverride();
-    return {QStringLiteral(VENTARO_DATA_DIR "/ventaro_db.xml"), QStringLiteral("./ventaro_db.xml"),
-            QStringLiteral("../ventaro/ventaro_db.xml")};
+    QStringList candidates;
+    for (const QString &dir : DataPaths::installedDataDirs())
+        candidates << dir + QLatin1String("/ventaro_db.xml");
+    candidates << QStringLiteral("./ventaro_db.xml") << QStringLiteral("../ventaro/ventaro_db.xml");
+    return candidates;
 }
 
 void setPackagedDatabaseCandidates(const QStringList &candidates)

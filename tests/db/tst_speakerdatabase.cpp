@@ -172,8 +172,13 @@ private slots:
         QVERIFY(!SpeakerDatabase::userDatabaseExists());
 
         SpeakerDatabase::setPackagedDatabaseCandidates({});
+        // Installed beside the program first, then the configured prefix, then the
+        // places of a build directory.
+        const QString besideProgram =
+            QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" VENTARO_DATA_DIR_FROM_BIN);
         QCOMPARE(SpeakerDatabase::packagedDatabaseCandidates(),
-                 QStringList({QStringLiteral(VENTARO_DATA_DIR "/ventaro_db.xml"),
+                 QStringList({besideProgram + "/ventaro_db.xml",
+                              QStringLiteral(VENTARO_DATA_DIR "/ventaro_db.xml"),
                               "./ventaro_db.xml", "../ventaro/ventaro_db.xml"}));
     }
 
