@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QLocale>
 #include <QVarLengthArray>
+#include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -147,56 +148,290 @@ void setField(Speaker &speaker, int field, QStringView text)
     }
 }
 
+qint64 utf8Size(QStringView text)
+{
+    qint64 size = 0;
+    for (const QChar c : text)
+        size += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+    return size;
+}
+
+// The length of XmlWriter::appendEscaped's output.
+qint64 escapedSize(QStringView value, bool attribute)
+{
+    qint64 extra = 0;
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        switch (value.at(i).unicode()) {
+        case u'<':
+            extra += 3;
+            break;
+        case u'&':
+            extra += 4;
+            break;
+        case u'"':
+            extra += attribute ? 5 : 0;
+            break;
+        case u'>':
+            extra += i >= 2 && value.at(i - 1) == u']' && value.at(i - 2) == u']' ? 3 : 0;
+            break;
+        case u'\r':
+            extra += 4;
+            break;
+        case u'\n':
+        case u'\t':
+            extra += attribute ? 4 : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return utf8Size(value) + extra;
+}
+
+// Writes the element a stream reader delivers token by token in XmlWriter's form,
+// as it stands one level below the root of a database document: what the DOM would
+// hold after QDomDocument::setContent (whitespace-only text dropped), serialised.
+// A node is indented unless a text sibling stands before it and ends its line unless
+// a text sibling follows; what follows is only known with the next token, so the
+// line end and the close of a start tag wait for it.
+class ElementWriter
+{
+public:
+    // Nothing is appended that would make out longer than limit: the writer is full
+    // from then on.
+    ElementWriter(QByteArray &out, qint64 limit) : out(out), limit(limit) {}
+
+    bool full() const { return overflow; }
+
+    void startElement(QStringView name, const QXmlStreamAttributes &attributes)
+    {
+        beforeNode(false);
+        if (!room(utf8Size(name) + 3))
+            return;
+        out += '<';
+        XmlWriter::appendUtf8(out, name);
+        appendAttributes(attributes);
+        open.append({name.toUtf8(), false});
+        tagOpen = true;
+    }
+
+    void endElement()
+    {
+        const Open element = open.last();
+        open.removeLast();
+        if (tagOpen) {
+            out += "/>";
+            tagOpen = false;
+        } else {
+            if (lineEndPending)
+                out += '\n';
+            if (!element.lastWasText)
+                indent();
+            out += "</" + element.name + '>';
+        }
+        lineEndPending = true;
+        if (open.isEmpty())
+            out += '\n'; // the next entry or the root's end tag follows
+    }
+
+    void text(QStringView value, bool cdata)
+    {
+        beforeNode(true);
+        if (!room(cdata ? utf8Size(value) + 12 : escapedSize(value, false)))
+            return;
+        if (cdata) {
+            out += "<![CDATA[";
+            XmlWriter::appendUtf8(out, value);
+            out += "]]>";
+        } else {
+            XmlWriter::appendEscaped(out, value, false);
+        }
+    }
+
+    void comment(QStringView value)
+    {
+        beforeNode(false);
+        if (!room(utf8Size(value) + 8))
+            return;
+        out += "<!--";
+        XmlWriter::appendUtf8(out, value);
+        if (value.endsWith(u'-'))
+            out += ' ';
+        out += "-->";
+        lineEndPending = true;
+    }
+
+    void instruction(QStringView target, QStringView data)
+    {
+        beforeNode(false);
+        if (!room(utf8Size(target) + utf8Size(data) + 5))
+            return;
+        out += "<?";
+        XmlWriter::appendUtf8(out, target);
+        out += ' ';
+        XmlWriter::appendUtf8(out, data);
+        out += "?>";
+        lineEndPending = true;
+    }
+
+    void entityReference(QStringView name)
+    {
+        beforeNode(false);
+        if (!room(utf8Size(name) + 2))
+            return;
+        out += '&';
+        XmlWriter::appendUtf8(out, name);
+        out += ';';
+        lineEndPending = true;
+    }
+
+    bool finished() const { return open.isEmpty(); }
+
+private:
+    struct Open
+    {
+        QByteArray name;
+        bool lastWasText;
+    };
+
+    // What the previous sibling (or the parent's start tag) still owes, now that the
+    // next node is known to be text or not; then the indentation of a non-text node.
+    void beforeNode(bool isText)
+    {
+        if (tagOpen) {
+            out += '>';
+            if (!isText)
+                out += '\n';
+            tagOpen = false;
+        } else if (lineEndPending) {
+            if (!isText)
+                out += '\n';
+        }
+        lineEndPending = false;
+        const bool afterText = !open.isEmpty() && open.last().lastWasText;
+        if (!open.isEmpty())
+            open.last().lastWasText = isText;
+        if (!isText && !afterText)
+            indent();
+    }
+
+    // The indentation of a node whose parent is the innermost open element: one space
+    // per level, the entry itself standing one level below the root.
+    void indent() { out += QByteArray(open.size() + 1, ' '); }
+
+    void appendAttributes(const QXmlStreamAttributes &attributes)
+    {
+        struct Item
+        {
+            int rank;
+            QStringView name;
+            QStringView value;
+        };
+        QVarLengthArray<Item, 32> items;
+        for (const QXmlStreamAttribute &a : attributes)
+            items.append(
+                {XmlWriter::attributeRank(a.qualifiedName()), a.qualifiedName(), a.value()});
+        std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
+            return a.rank != b.rank ? a.rank < b.rank : a.name < b.name;
+        });
+        for (const Item &item : items) {
+            if (!room(utf8Size(item.name) + 4 + escapedSize(item.value, true)))
+                return;
+            out += ' ';
+            XmlWriter::appendUtf8(out, item.name);
+            out += "=\"";
+            XmlWriter::appendEscaped(out, item.value, true);
+            out += '"';
+        }
+    }
+
+    // Whether more bytes still fit (end tags are not counted here: the caller checks
+    // the finished element).
+    bool room(qint64 more)
+    {
+        if (out.size() + more > limit)
+            overflow = true;
+        return !overflow;
+    }
+
+    QByteArray &out;
+    const qint64 limit;
+    bool overflow = false;
+    QVarLengthArray<Open, 8> open;
+    bool tagOpen = false;
+    bool lineEndPending = false;
+};
+
 } // namespace
 
-DatabaseEntry DatabaseEntry::fromAttributes(const QXmlStreamAttributes &attributes,
-                                            const DatabaseEntry *previous)
+void DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
+                                  const DatabaseEntry *previous)
 {
-    struct Item
-    {
-        int rank;
-        QStringView name;
-        QStringView value;
-    };
-    QVarLengthArray<Item, 32> items;
-    DatabaseEntry entry;
     for (const QXmlStreamAttribute &a : attributes) {
-        const Item item{XmlWriter::attributeRank(a.qualifiedName()), a.qualifiedName(), a.value()};
-        items.append(item);
-        if (item.rank == Vendor && previous && previous->vendorText == item.value)
-            entry.vendorText = previous->vendorText; // files come grouped by vendor
-        else if (item.rank == Vendor)
-            entry.vendorText = item.value.toString();
-        else if (item.rank == Model)
-            entry.modelText = item.value.toString();
+        const int rank = XmlWriter::attributeRank(a.qualifiedName());
+        const QStringView value = a.value();
+        if (rank == Vendor && previous && previous->vendorText == value)
+            vendorText = previous->vendorText; // files come grouped by vendor
+        else if (rank == Vendor)
+            vendorText = value.toString();
+        else if (rank == Model)
+            modelText = value.toString();
         else
-            setField(entry.record, item.rank, item.value);
-        if (item.rank == Vc)
-            entry.vcNumber = real(item.value);
+            setField(record, rank, value);
+        if (rank == Vc)
+            vcNumber = real(value);
     }
     // Share the name texts with the record rather than holding them twice.
-    if (!entry.vendorText.isEmpty())
-        entry.record.setVendor(entry.vendorText);
-    if (!entry.modelText.isEmpty())
-        entry.record.setModel(entry.modelText);
+    if (!vendorText.isEmpty())
+        record.setVendor(vendorText);
+    if (!modelText.isEmpty())
+        record.setModel(modelText);
+}
 
-    std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.name < b.name;
-    });
-    // One buffer for all entries (GUI thread only): it keeps its capacity.
-    static QString out;
-    out.resize(0);
-    out += QLatin1String(" <speaker");
-    for (const Item &item : items) {
-        out += u' ';
-        out += item.name;
-        out += QLatin1String("=\"");
-        XmlWriter::appendEscaped(out, item.value, true);
-        out += u'"';
+bool DatabaseEntry::read(QXmlStreamReader &reader, DatabaseEntry &entry,
+                         const DatabaseEntry *previous, qint64 &byteBudget)
+{
+    entry = DatabaseEntry();
+    QByteArray &out = entry.bytes;
+    ElementWriter writer(out, byteBudget);
+    writer.startElement(reader.qualifiedName(), reader.attributes());
+    if (writer.full())
+        return false;
+    entry.setAttributes(reader.attributes(), previous);
+    while (!writer.finished() && !writer.full() && !reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            writer.startElement(reader.qualifiedName(), reader.attributes());
+            break;
+        case QXmlStreamReader::EndElement:
+            writer.endElement();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA() || !reader.isWhitespace())
+                writer.text(reader.text(), reader.isCDATA());
+            break;
+        case QXmlStreamReader::Comment:
+            writer.comment(reader.text());
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            writer.instruction(reader.processingInstructionTarget(),
+                               reader.processingInstructionData());
+            break;
+        case QXmlStreamReader::EntityReference:
+            writer.entityReference(reader.name());
+            break;
+        default:
+            break;
+        }
     }
-    out += QLatin1String("/>\n");
-    entry.bytes = out.toUtf8();
-    return entry;
+    if (writer.full())
+        return false;
+    // A damaged file ends inside the element: what was read stands, closed.
+    while (!writer.finished())
+        writer.endElement();
+    byteBudget -= out.size();
+    return byteBudget >= 0;
 }
 
 DatabaseEntry DatabaseEntry::fromElement(const QDomElement &element)

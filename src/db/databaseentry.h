@@ -7,6 +7,7 @@
 
 class QDomElement;
 class QXmlStreamAttributes;
+class QXmlStreamReader;
 
 // One "speaker" element of a database file, kept whole: the element as the file
 // will hold it (attributes we do not know and child nodes included) and what the
@@ -16,10 +17,12 @@ class DatabaseEntry
 public:
     DatabaseEntry() = default;
 
-    // An element without child nodes, from the stream reader's attributes. The
-    // vendor text is shared with the previous entry when it is the same.
-    static DatabaseEntry fromAttributes(const QXmlStreamAttributes &attributes,
-                                        const DatabaseEntry *previous = nullptr);
+    // Reads the element whose start tag the reader has just delivered, up to its end
+    // tag (or as far as the reader gets). The vendor text is shared with the previous
+    // entry when it is the same. The bytes kept are taken from byteBudget; false, with
+    // the entry incomplete, when they would go beyond it.
+    static bool read(QXmlStreamReader &reader, DatabaseEntry &entry, const DatabaseEntry *previous,
+                     qint64 &byteBudget);
     // Any element, child nodes included.
     static DatabaseEntry fromElement(const QDomElement &element);
     // The element Speaker::toDomElement writes for this record.
@@ -30,8 +33,9 @@ public:
     const QString &model() const { return modelText; }
     // The record Speaker::fromDomElement builds from the element.
     const Speaker &speaker() const { return record; }
-    // The element written one level below the root: its indentation, the element
-    // in XmlWriter's form (attribute order, escaping), and the line end.
+    // The element written one level below the root, in UTF-8: its indentation, the
+    // element in XmlWriter's form (attribute order, escaping, child nodes indented,
+    // whitespace-only text dropped as the DOM drops it), and the line end.
     const QByteArray &xml() const { return bytes; }
 
     // The text of any attribute of the element, empty when absent.
@@ -40,6 +44,8 @@ public:
     double number(const QString &name) const;
 
 private:
+    void setAttributes(const QXmlStreamAttributes &attributes, const DatabaseEntry *previous);
+
     QString vendorText;
     QString modelText;
     Speaker record;

@@ -173,6 +173,60 @@ void XmlWriter::appendEscaped(QString &out, QStringView value, bool attribute)
     }
 }
 
+void XmlWriter::appendUtf8(QByteArray &out, QStringView text)
+{
+    constexpr qsizetype slice = 4096;
+    while (!text.isEmpty()) {
+        qsizetype n = qMin(slice, text.size());
+        if (n < text.size() && text.at(n - 1).isHighSurrogate())
+            --n; // keeps a surrogate pair together
+        out += text.first(n).toUtf8();
+        text = text.sliced(n);
+    }
+}
+
+void XmlWriter::appendEscaped(QByteArray &out, QStringView value, bool attribute)
+{
+    const qsizetype n = value.size();
+    qsizetype run = 0; // start of the characters not yet appended
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = value.at(i).unicode();
+        const char *escaped = nullptr;
+        switch (c) {
+        case u'<':
+            escaped = "&lt;";
+            break;
+        case u'&':
+            escaped = "&amp;";
+            break;
+        case u'"':
+            escaped = attribute ? "&quot;" : nullptr;
+            break;
+        case u'>':
+            if (i >= 2 && value.at(i - 1) == u']' && value.at(i - 2) == u']')
+                escaped = "&gt;";
+            break;
+        case u'\r':
+            escaped = "&#xd;";
+            break;
+        case u'\n':
+            escaped = attribute ? "&#xa;" : nullptr;
+            break;
+        case u'\t':
+            escaped = attribute ? "&#x9;" : nullptr;
+            break;
+        default:
+            break;
+        }
+        if (escaped) {
+            appendUtf8(out, value.sliced(run, i - run));
+            out += escaped;
+            run = i + 1;
+        }
+    }
+    appendUtf8(out, value.sliced(run));
+}
+
 bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error)
 {
     QSaveFile file(path);

@@ -23,6 +23,10 @@ public:
     // Appends value escaped as the DOM does: in attributes quotes, tabs and line ends
     // become character references; in text only '<', '&', "]]>" and CR are escaped.
     static void appendEscaped(QString &out, QStringView value, bool attribute);
+    // The same, encoded in UTF-8.
+    static void appendEscaped(QByteArray &out, QStringView value, bool attribute);
+    // Appends text in UTF-8, in slices, so that a long text needs no second copy.
+    static void appendUtf8(QByteArray &out, QStringView text);
 
     // Replaces the file at path with data through QSaveFile: the old file stays as it
     // was unless every byte reached the disk. False, with the reason, on any error.

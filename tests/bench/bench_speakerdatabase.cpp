@@ -3,15 +3,19 @@
 // amount of work at every size). Run by hand, for example with -median 5; not part
 // of the test suite.
 #include "db/databaseentry.h"
+#include "db/databasereader.h"
 #include "db/databasewriter.h"
 #include "db/speakerdatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <malloc.h>
 
 namespace {
@@ -81,6 +85,41 @@ void touch(const QString &path)
     file.open(QIODevice::ReadWrite);
     file.setFileTime(QDateTime::currentDateTime().addSecs(-1000 + (++tick % 500)),
                      QFileDevice::FileModificationTime);
+}
+
+// Resident memory in KiB: "VmRSS" now, "VmHWM" the peak since the last reset.
+qint64 residentKiB(const char *key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key) + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Restarts the peak ("VmHWM") at the current resident size.
+void resetPeak()
+{
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+template <typename Work>
+double medianMs(int runs, Work work)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
 }
 
 } // namespace
@@ -204,6 +243,79 @@ private slots:
             SpeakerDatabase::mergePackagedDatabase(packaged);
         }
         QCOMPARE(SpeakerDatabase::vendors().size(), (count + count / 2) / modelsPerVendor);
+    }
+
+    // The costliest files within the size cap: every kind of markup a parser works on
+    // one by one, packed as densely as it goes, and the largest ordinary file. Each is
+    // read (or refused) with time and peak memory beside a plain stream-reader pass
+    // over the same file. Goals: any file within 2 s, peak memory within 10 times
+    // its size plus a constant.
+    void worstCases()
+    {
+        const QByteArray dtd = "<!DOCTYPE Ventaro PUBLIC \"-//ORVANE//DTD Ventaro 1.0 //EN\" "
+                               "\"http://ventaro.orvane.org/DTD/ventaro1.dtd\">\n";
+        const QByteArray open = dtd + "<speakers><speaker vendor=\"V\" model=\"M\">";
+        const QByteArray close = "</speaker></speakers>\n";
+        QByteArray crowded = "<a";
+        for (int i = 0; i < 64; ++i)
+            crowded += " a" + QByteArray::number(i) + "=\"\"";
+        QByteArray child = "<x";
+        for (int i = 0; i < 40; ++i)
+            child += " a" + QByteArray::number(i) + "=\"xxxxx\"";
+        const QByteArray ordinary = DatabaseEntry::fromSpeaker(generated(1234)).xml();
+        struct Shape
+        {
+            const char *name;
+            QByteArray head, unit, tail;
+        };
+        const QList<Shape> shapes = {
+            {"ordinary drivers", dtd + "<speakers>\n", ordinary, "</speakers>\n"},
+            {"minimal drivers", dtd + "<speakers>\n", " <speaker vendor=\"V\" model=\"M\"/>\n",
+             "</speakers>\n"},
+            {"empty speakers", dtd + "<speakers>", "<speaker/>", "</speakers>\n"},
+            {"empty children", open, "<a/>", close},
+            {"comments", open, "<!---->", close},
+            {"entity references", open, "&e;", close},
+            {"elements outside speakers", dtd + "<speakers>", "<a/>", "</speakers>\n"},
+            {"64 attributes per tag", dtd + "<speakers>", crowded + "/>", "</speakers>\n"},
+            {"attributes of children", open, child + "/>", close},
+            {"one text node", open, "x", close},
+            {"one attribute of quotes", dtd + "<speakers><speaker vendor='", "\"",
+             "' model=\"M\"/></speakers>\n"},
+        };
+        const qint64 cap = DatabaseReader::maxBytes;
+        const QString path = home.filePath("worst.xml");
+        qInfo("%-26s %8s %10s %10s %12s %8s  %s", "file (32 MiB)", "entries", "read ms", "floor ms",
+              "peak MiB", "peak/size", "verdict");
+        for (const Shape &shape : shapes) {
+            const qint64 room = cap - shape.head.size() - shape.tail.size();
+            writeFile(path,
+                      shape.head + shape.unit.repeated(room / shape.unit.size()) + shape.tail);
+            const double size = double(QFileInfo(path).size());
+
+            DatabaseReader::Result result;
+            const double read = medianMs(3, [&] { result = DatabaseReader::readFile(path); });
+            result = DatabaseReader::Result();
+            malloc_trim(0);
+            const qint64 before = residentKiB("VmRSS:");
+            resetPeak();
+            result = DatabaseReader::readFile(path);
+            const double peak = double(residentKiB("VmHWM:") - before) / 1024;
+
+            const double floor = medianMs(3, [&] {
+                QFile file(path);
+                file.open(QIODevice::ReadOnly);
+                QXmlStreamReader reader(&file);
+                while (!reader.atEnd())
+                    reader.readNext();
+            });
+            const char *verdicts[] = {"missing", "good", "malformed", "hostile", "unreadable"};
+            qInfo("%-26s %8lld %10.0f %10.0f %12.1f %8.1f  %s %s", shape.name,
+                  qint64(result.entries.size()), read, floor, peak, peak * 1024 * 1024 / size,
+                  verdicts[int(result.status)], qPrintable(result.reason));
+            result = DatabaseReader::Result();
+        }
+        QFile::remove(path);
     }
 
     void memory()

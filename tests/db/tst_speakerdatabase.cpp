@@ -685,6 +685,55 @@ private slots:
         QVERIFY(SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
     }
 
+    // Markup that costs a parser far more than its bytes: within the size cap, the work
+    // and memory a file may take grow with its size, so these are refused.
+    void denseMarkupIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray dtd = "<!DOCTYPE Ventaro PUBLIC \"-//ORVANE//DTD Ventaro 1.0 //EN\" "
+                               "\"http://ventaro.orvane.org/DTD/ventaro1.dtd\">\n";
+        const QByteArray open = dtd + "<speakers><speaker vendor=\"V\" model=\"M\">";
+        const QByteArray close = "</speaker></speakers>";
+        QTest::newRow("empty children") << open + QByteArray("<a/>").repeated(1 << 20) + close;
+        QTest::newRow("comments") << open + QByteArray("<!---->").repeated(600000) + close;
+        QTest::newRow("entity references") << open + QByteArray("&e;").repeated(1 << 20) + close;
+        QTest::newRow("empty speakers")
+            << dtd + "<speakers>" + QByteArray("<speaker/>").repeated(400000) + "</speakers>";
+        QTest::newRow("elements outside speakers")
+            << dtd + "<speakers>" + QByteArray("<a/>").repeated(1 << 20) + "</speakers>";
+        QByteArray crowded = "<a";
+        for (int i = 0; i < 64; ++i)
+            crowded += " a" + QByteArray::number(i) + "=\"\"";
+        QTest::newRow("attributes outside speakers")
+            << dtd + "<speakers>" + (crowded + "/>").repeated(10000) + "</speakers>";
+    }
+
+    void denseMarkupIsRefused()
+    {
+        QFETCH(QByteArray, data);
+        const DatabaseReader::Result result = DatabaseReader::readData(data);
+        QCOMPARE(int(result.status), int(DatabaseReader::Status::Hostile));
+        QVERIFY(result.entries.isEmpty());
+        QVERIFY(!result.reason.isEmpty());
+    }
+
+    void largeOrdinaryFileIsRead()
+    {
+        QByteArray data = prologue + "<speakers>\n";
+        for (int i = 0; i < 100000; ++i) {
+            data += " <speaker vendor=\"Vendor " + QByteArray::number(i / 25) + "\" model=\"W" +
+                    QByteArray::number(i) +
+                    "-8\" fs=\"27.5\" vas=\"40.1235\" re=\"3.2\" qts=\"0.38\" sd=\"0.0133\" "
+                    "xmax=\"6.5\" z=\"8\" le=\"0.45\" qms=\"3.1\" qes=\"0.42\" spl=\"88.5\" "
+                    "pe=\"150\" bl=\"7.25\" dia=\"0.185\" vc=\"1\"/>\n";
+        }
+        data += "</speakers>\n";
+        const DatabaseReader::Result result = DatabaseReader::readData(data);
+        QCOMPARE(int(result.status), int(DatabaseReader::Status::Good));
+        QCOMPARE(result.entries.size(), 100000);
+        QCOMPARE(result.entries.last().model(), QString("W99999-8"));
+    }
+
     void hugeUserFileIsRefused()
     {
         const QString user = SpeakerDatabase::userDatabasePath();
