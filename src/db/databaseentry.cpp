@@ -371,12 +371,14 @@ void DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
     for (const QXmlStreamAttribute &a : attributes) {
         const int rank = XmlWriter::attributeRank(a.qualifiedName());
         const QStringView value = a.value();
+        // The names as the file will hold them once written (XmlWriter cleans every
+        // text), so that the queries and the next reading agree.
         if (rank == Vendor && previous && previous->vendorText == value)
             vendorText = previous->vendorText; // files come grouped by vendor
         else if (rank == Vendor)
-            vendorText = value.toString();
+            vendorText = XmlText::clean(value.toString());
         else if (rank == Model)
-            modelText = value.toString();
+            modelText = XmlText::clean(value.toString());
         else
             setField(record, rank, value);
         if (rank == Vc)
@@ -437,9 +439,13 @@ bool DatabaseEntry::read(QXmlStreamReader &reader, DatabaseEntry &entry,
 DatabaseEntry DatabaseEntry::fromElement(const QDomElement &element)
 {
     DatabaseEntry entry;
-    entry.vendorText = element.attribute(QStringLiteral("vendor"));
-    entry.modelText = element.attribute(QStringLiteral("model"));
+    entry.vendorText = XmlText::clean(element.attribute(QStringLiteral("vendor")));
+    entry.modelText = XmlText::clean(element.attribute(QStringLiteral("model")));
     entry.record.fromDomElement(element);
+    if (!entry.vendorText.isEmpty())
+        entry.record.setVendor(entry.vendorText);
+    if (!entry.modelText.isEmpty())
+        entry.record.setModel(entry.modelText);
     entry.vcNumber = XmlText::toDouble(element.attribute(QStringLiteral("vc")));
 
     // Written inside a root of its own, the element comes out exactly as it will in

@@ -90,17 +90,60 @@ const UserDatabase &currentUserDatabase()
     return database;
 }
 
+SpeakerDatabase::EditFailure &lastFailure()
+{
+    static SpeakerDatabase::EditFailure failure = SpeakerDatabase::EditFailure::None;
+    return failure;
+}
+
+bool refuseEdit(const char *operation, const UserDatabase &user)
+{
+    qWarning() << operation << user.problem;
+    lastFailure() = SpeakerDatabase::EditFailure::FileProblem;
+    return false;
+}
+
+// Writes the entries as the whole user file, once the bytes have passed our own
+// reader with every entry found again: a file the program would refuse never
+// replaces one it reads. The table is then what that reading delivered.
 bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entries)
 {
     UserDatabase &database = userDatabase();
+    DatabaseReader::Result check;
+    bool verified = false;
+    auto readsBack = [&](const QByteArray &data, QString *reason) {
+        check = DatabaseReader::readData(data);
+        if (check.status != DatabaseReader::Status::Good) {
+            *reason = check.reason;
+            return false;
+        }
+        if (check.entries.size() != entries.size()) {
+            *reason = QStringLiteral("%1 of %2 entries read")
+                          .arg(check.entries.size())
+                          .arg(entries.size());
+            return false;
+        }
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (check.entries.at(i).vendor() != entries.at(i).vendor() ||
+                check.entries.at(i).model() != entries.at(i).model()) {
+                *reason = QStringLiteral("entry %1 reads as another driver").arg(i);
+                return false;
+            }
+        }
+        verified = true;
+        return true;
+    };
     QString error;
-    if (!XmlWriter::save(database.path, DatabaseWriter::serialise(entries), &error)) {
+    if (!XmlWriter::save(database.path, DatabaseWriter::serialise(entries), &error, readsBack)) {
         qWarning() << operation << "could not write" << database.path << error;
+        lastFailure() = verified ? SpeakerDatabase::EditFailure::WriteFailed
+                                 : SpeakerDatabase::EditFailure::NotVerified;
         return false;
     }
-    database.table = SpeakerTable(entries);
+    database.table = SpeakerTable(check.entries);
     database.stamp = FileStamp::of(database.path);
     database.problem.clear();
+    lastFailure() = SpeakerDatabase::EditFailure::None;
     return true;
 }
 
@@ -187,7 +230,7 @@ void mergePackagedDatabase(const QString &packagedPath)
         return;
     const UserDatabase &user = currentUserDatabase();
     if (!user.problem.isEmpty()) {
-        qWarning() << "mergePackagedDatabase" << user.problem;
+        refuseEdit("mergePackagedDatabase", user);
         return;
     }
     const DatabaseReader::Result packaged = DatabaseReader::readFile(packagedPath);
@@ -245,10 +288,8 @@ QList<Speaker> searchByParameter(const QString &attribute, double min, double ma
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker)
 {
     const UserDatabase &user = currentUserDatabase();
-    if (!user.problem.isEmpty()) {
-        qWarning() << "insertOrReplace" << user.problem;
-        return false;
-    }
+    if (!user.problem.isEmpty())
+        return refuseEdit("insertOrReplace", user);
     return writeUserDatabase(
         "insertOrReplace",
         user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), speaker));
@@ -257,13 +298,16 @@ bool insertOrReplace(const QString &vendor, const QString &model, const Speaker 
 bool removeSpeaker(const QString &vendor, const QString &model)
 {
     const UserDatabase &user = currentUserDatabase();
-    if (!user.problem.isEmpty()) {
-        qWarning() << "removeSpeaker" << user.problem;
-        return false;
-    }
+    if (!user.problem.isEmpty())
+        return refuseEdit("removeSpeaker", user);
     return writeUserDatabase(
         "removeSpeaker",
         user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), Speaker()));
+}
+
+EditFailure lastEditFailure()
+{
+    return lastFailure();
 }
 
 QString userDatabaseProblem()

@@ -49,6 +49,17 @@ QList<Speaker> searchByParameter(const QString &attribute, double min, double ma
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker);
 bool removeSpeaker(const QString &vendor, const QString &model);
 
+// Why the last edit (insertOrReplace, removeSpeaker or the merge) left the file as it
+// was, for the window to tell the user.
+enum class EditFailure
+{
+    None,        // the last edit was written
+    FileProblem, // the file is refused or damaged: see userDatabaseProblem()
+    NotVerified, // the new content would not read back, so it was not written
+    WriteFailed  // the file could not be written (full disk, no permission, ...)
+};
+EditFailure lastEditFailure();
+
 // Empty while the user database is fine; otherwise a sentence saying why it was left
 // untouched (it exists but does not parse, it is refused as hostile, ...), so that
 // the window can tell the user.

@@ -1,5 +1,7 @@
 #include "model/xmlwriter.h"
 
+#include "model/xmltext.h"
+
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
 #include <QSaveFile>
@@ -125,7 +127,8 @@ QByteArray XmlWriter::toByteArray(const QDomDocument &doc)
             continue;
         w.node(n, 0);
     }
-    return w.out.toUtf8();
+    // Names, values, texts, comments, entity names: nothing XML cannot carry.
+    return XmlText::clean(w.out).toUtf8();
 }
 
 int XmlWriter::attributeRank(QStringView name)
@@ -139,6 +142,10 @@ int XmlWriter::attributeRank(QStringView name)
 
 void XmlWriter::appendEscaped(QString &out, QStringView value, bool attribute)
 {
+    if (!XmlText::isClean(value)) {
+        appendEscaped(out, XmlText::clean(value.toString()), attribute);
+        return;
+    }
     const qsizetype n = value.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = value.at(i);
@@ -180,7 +187,8 @@ void XmlWriter::appendUtf8(QByteArray &out, QStringView text)
         qsizetype n = qMin(slice, text.size());
         if (n < text.size() && text.at(n - 1).isHighSurrogate())
             --n; // keeps a surrogate pair together
-        out += text.first(n).toUtf8();
+        const QStringView part = text.first(n);
+        out += XmlText::isClean(part) ? part.toUtf8() : XmlText::clean(part.toString()).toUtf8();
         text = text.sliced(n);
     }
 }
@@ -227,8 +235,15 @@ void XmlWriter::appendEscaped(QByteArray &out, QStringView value, bool attribute
     appendUtf8(out, value.sliced(run));
 }
 
-bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error)
+bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error,
+                     const Verifier &verify)
 {
+    QString reason;
+    if (verify && !verify(data, &reason)) {
+        if (error)
+            *error = QStringLiteral("not written, it would not read back: %1").arg(reason);
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered, so that a short write (full disk, file size limit) shows in the
     // count write() returns: a buffered flush drops it silently.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 class QDomDocument;
 
 // Serialises a DOM document the way QDomDocument::toByteArray(1) does (UTF-8, one
@@ -11,10 +13,14 @@ class QDomDocument;
 // keeps attributes in a hash, so its order changes from run to run. Here attributes
 // come in the order our writers set them (the speaker parameters, then the box
 // fields), unknown ones after them by name, so that saving the same design twice
-// gives the same bytes.
+// gives the same bytes. Everything written is cleaned of what XML cannot carry
+// (XmlText::clean), whatever the document holds, so what we write always parses.
 class XmlWriter
 {
 public:
+    // Tells whether data reads back as it should; false, with the reason, otherwise.
+    using Verifier = std::function<bool(const QByteArray &data, QString *reason)>;
+
     static QByteArray toByteArray(const QDomDocument &doc);
 
     // Position of an attribute in the written order; unknown names rank after all
@@ -25,10 +31,14 @@ public:
     static void appendEscaped(QString &out, QStringView value, bool attribute);
     // The same, encoded in UTF-8.
     static void appendEscaped(QByteArray &out, QStringView value, bool attribute);
-    // Appends text in UTF-8, in slices, so that a long text needs no second copy.
+    // Appends text cleaned and in UTF-8, in slices, so that a long text needs no
+    // second copy.
     static void appendUtf8(QByteArray &out, QStringView text);
 
     // Replaces the file at path with data through QSaveFile: the old file stays as it
-    // was unless every byte reached the disk. False, with the reason, on any error.
-    static bool save(const QString &path, const QByteArray &data, QString *error = nullptr);
+    // was unless every byte reached the disk. When verify is given, data must pass it
+    // first: a file our own reader would refuse never replaces one it reads. False,
+    // with the reason, on any error.
+    static bool save(const QString &path, const QByteArray &data, QString *error = nullptr,
+                     const Verifier &verify = Verifier());
 };

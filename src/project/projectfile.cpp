@@ -89,7 +89,21 @@ bool exportProject(const QString &path, const ProjectProperties &properties, con
 
     // Written beside the old file and renamed over it only when every byte is on
     // disk: a full disk, a crash or a failed write leaves the previous project intact.
-    return XmlWriter::save(path, data);
+    // A file importProject would refuse is not written at all.
+    auto readsBack = [](const QByteArray &bytes, QString *reason) {
+        QDomDocument doc;
+        return XmlGuard::parse(bytes, projectLimits, doc, reason) == XmlGuard::Verdict::Safe;
+    };
+    QString error;
+    bool verified = true;
+    const bool saved =
+        XmlWriter::save(path, data, &error, [&](const QByteArray &bytes, QString *reason) {
+            verified = readsBack(bytes, reason);
+            return verified;
+        });
+    if (!verified)
+        qWarning().noquote() << "exportProject" << error;
+    return saved;
 }
 
 bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &sealed,

@@ -826,6 +826,88 @@ private slots:
         QVERIFY(SpeakerDatabase::vendors().isEmpty());
     }
 
+    // Qt's stream reader passes an undeclared entity reference whose name holds a
+    // character XML cannot carry through as text when the file has an external DTD
+    // id (as ours do). Such a file reads fine; what is written back must read again.
+    void unwritableTextsAreCleaned_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        const QString r(QChar::ReplacementCharacter);
+        QTest::newRow("number attribute")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\" fs=\"&q\x01;\"/>") << "V"
+            << "M";
+        QTest::newRow("unknown attribute")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\" note=\"a&q\x02;b\"/>") << "V"
+            << "M";
+        QTest::newRow("vendor") << QByteArray("<speaker vendor=\"V&q\x1b;\" model=\"M\"/>")
+                                << "V&q" + r + ";"
+                                << "M";
+        QTest::newRow("model") << QByteArray("<speaker vendor=\"V\" model=\"M&q\x1f;\"/>") << "V"
+                               << "M&q" + r + ";";
+        QTest::newRow("entity reference in a child")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\"><x>&r\x02;</x></speaker>") << "V"
+            << "M";
+        QTest::newRow("attribute of a child")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\"><x a=\"&r\x0b;\"/></speaker>") << "V"
+            << "M";
+    }
+
+    void unwritableTextsAreCleaned()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        const QString user = SpeakerDatabase::userDatabasePath();
+        writeFile(user, database({entry("A", "1"), element}));
+        QCOMPARE(SpeakerDatabase::findSpeaker(vendor, model).getModel(), model);
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
+
+        QVERIFY(SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+        const QByteArray written = readFile(user);
+        for (const char c : written)
+            QVERIFY2(uchar(c) >= 0x20 || c == '\n' || c == '\t' || c == '\r', written.constData());
+        const DatabaseReader::Result again = DatabaseReader::readData(written);
+        QCOMPARE(int(again.status), int(DatabaseReader::Status::Good));
+        QCOMPARE(again.entries.size(), 3);
+        QCOMPARE(again.entries.at(1).vendor(), vendor);
+        QCOMPARE(again.entries.at(1).model(), model);
+        QCOMPARE(SpeakerDatabase::findSpeaker(vendor, model).getModel(), model);
+        QVERIFY(SpeakerDatabase::removeSpeaker(vendor, model));
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"A", "N"}));
+    }
+
+    // Each file is fine on its own; merged, the file would hold more elements than
+    // its size allows, so the reader would refuse it: the merge is not written.
+    void unreadableMergeIsNotWritten()
+    {
+        QList<QByteArray> mine, theirs;
+        for (int i = 0; i < 60000; ++i) {
+            mine << entry("u", QByteArray::number(i).constData());
+            theirs << entry("p", QByteArray::number(i).constData());
+        }
+        const QString user = SpeakerDatabase::userDatabasePath();
+        writeFile(user, database(mine));
+        writeFile(packaged, database(theirs));
+        QCOMPARE(int(DatabaseReader::readFile(packaged).status), int(DatabaseReader::Status::Good));
+        QCOMPARE(SpeakerDatabase::modelsOfVendor("u").size(), 60000);
+
+        const QByteArray before = readFile(user);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("mergePackagedDatabase.*not written"));
+        SpeakerDatabase::mergePackagedDatabase(packaged);
+        QCOMPARE(readFile(user), before);
+        QCOMPARE(int(SpeakerDatabase::lastEditFailure()),
+                 int(SpeakerDatabase::EditFailure::NotVerified));
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
+        QCOMPARE(SpeakerDatabase::modelsOfVendor("u").size(), 60000);
+
+        // Edits that keep the file readable go on.
+        QVERIFY(SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+        QCOMPARE(int(SpeakerDatabase::lastEditFailure()), int(SpeakerDatabase::EditFailure::None));
+    }
+
     void packagedDatabaseIsValid()
     {
         // The database shipped with the program, from the source tree.

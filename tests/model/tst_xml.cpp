@@ -5,7 +5,9 @@
 #include "model/speaker.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QDomDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -199,6 +201,49 @@ private slots:
                             "re=\"1.23457e+06\" qts=\"0\" sd=\"0\" xmax=\"0\" z=\"0\" le=\"0\" "
                             "qms=\"0\" qes=\"0\" spl=\"0\" pe=\"0\" bl=\"0\" dia=\"0\" vc=\"2\" "
                             "extra=\"2\" zzz=\"1\"/>\n"));
+    }
+
+    // The bytes are checked before anything is written: a refusal keeps the old file.
+    void saveVerifiesFirst()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.xml");
+        QVERIFY(XmlWriter::save(path, "<old/>"));
+        QByteArray seen;
+        auto refuse = [&seen](const QByteArray &data, QString *reason) {
+            seen = data;
+            *reason = QStringLiteral("not ours");
+            return false;
+        };
+        QString error;
+        QVERIFY(!XmlWriter::save(path, "<new/>", &error, refuse));
+        QCOMPARE(seen, QByteArray("<new/>"));
+        QVERIFY(error.contains("not ours"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<old/>"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("file.xml"));
+        QVERIFY(XmlWriter::save(path, "<new/>", &error,
+                                [](const QByteArray &, QString *) { return true; }));
+    }
+
+    void writerCleansEverything()
+    {
+        // Whatever a document holds, the writer puts out only what XML can carry.
+        QDomDocument doc;
+        QDomElement root = doc.createElement("r");
+        doc.appendChild(root);
+        const QString bad = QString("a") + QChar(0x01) + QChar(0xFFFF) + QChar(0xD800) + "b";
+        root.setAttribute("x", bad);
+        root.appendChild(doc.createTextNode(bad));
+        root.appendChild(doc.createComment(bad));
+        root.appendChild(doc.createEntityReference("e" + QString(QChar(0x02))));
+        const QByteArray written = XmlWriter::toByteArray(doc);
+        QCOMPARE(XmlText::isClean(QString::fromUtf8(written)), true);
+        QVERIFY(!written.contains('\x01') && !written.contains('\x02'));
+        QByteArray bytes;
+        XmlWriter::appendEscaped(bytes, bad, true);
+        QCOMPARE(QString::fromUtf8(bytes), QString("a\uFFFD\uFFFD\uFFFDb"));
     }
 
     void readDeviceCapsSize()

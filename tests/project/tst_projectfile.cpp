@@ -613,6 +613,22 @@ private slots:
         QCOMPARE(snapshot(d), loads ? expectedSnapshot(changes) : snapshot(Design()));
     }
 
+    // A design whose file the reader would refuse (here: a note beyond the size
+    // cap) is not saved: the file stays as it was and can still be opened.
+    void unreadableSaveIsCancelled()
+    {
+        const QString file = path("too-big.vnp");
+        QVERIFY(referenceDesign().save(file));
+        const QByteArray before = readFile(file);
+        Design big = referenceDesign();
+        big.properties.setNote(QString(5 * 1024 * 1024, u'n'));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^exportProject .*not written"));
+        QVERIFY(!big.save(file));
+        QCOMPARE(readFile(file), before);
+        Design d;
+        QVERIFY(d.load(file));
+    }
+
     // A save that cannot complete (here: the file size limit, as on a full disk)
     // leaves the previous file byte for byte.
     void failedSaveKeepsOldFile()
