@@ -4,10 +4,15 @@
 
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -262,9 +267,41 @@ bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error
         file.cancelWriting();
         return false;
     }
+    // QSaveFile (Qt 6.4) ignores what fdatasync and close report when it commits and
+    // renames the file over the old one all the same, so the data is synced here and
+    // the result checked first. Closing a duplicate of the descriptor runs the file
+    // system's flush (where NFS reports write errors) and leaves QSaveFile its own.
+    const int fd = int(file.handle());
+    if (::fdatasync(fd) != 0) {
+        if (error)
+            *error = QStringLiteral("cannot sync the data: %1").arg(qt_error_string(errno));
+        file.cancelWriting();
+        return false;
+    }
+    const int copy = ::dup(fd);
+    if (copy < 0 || ::close(copy) != 0) {
+        if (error)
+            *error = QStringLiteral("cannot close the file: %1").arg(qt_error_string(errno));
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
+        return false;
+    }
+    // The rename only lasts through a crash once the folder itself is synced. The new
+    // file is in place either way; a failure here is still reported.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = dir >= 0 && (::fsync(dir) == 0 || errno == EINVAL);
+    const int syncError = errno;
+    if (dir >= 0)
+        ::close(dir);
+    if (!synced) {
+        if (error)
+            *error = QStringLiteral("written, but the folder cannot be synced: %1")
+                         .arg(qt_error_string(syncError));
         return false;
     }
     return true;

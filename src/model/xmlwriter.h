@@ -36,9 +36,10 @@ public:
     static void appendUtf8(QByteArray &out, QStringView text);
 
     // Replaces the file at path with data through QSaveFile: the old file stays as it
-    // was unless every byte reached the disk. When verify is given, data must pass it
-    // first: a file our own reader would refuse never replaces one it reads. False,
-    // with the reason, on any error.
+    // was unless every byte reached the disk (written, synced and closed without an
+    // error); the folder is synced after the rename. When verify is given, data must
+    // pass it first: a file our own reader would refuse never replaces one it reads.
+    // False, with the reason, on any error.
     static bool save(const QString &path, const QByteArray &data, QString *error = nullptr,
                      const Verifier &verify = Verifier());
 };

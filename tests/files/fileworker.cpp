@@ -1,0 +1,114 @@
+// A second program for the file tests: does database edits and project saves the way
+// the window does, so that the test can run it twice at once, kill it at any moment,
+// or start it with system calls that fail. Uses the test-mode data directory of the
+// HOME it is given, like the test itself.
+//
+//   fileworker insert VENDOR COUNT [PAUSE_MS]  inserts VENDOR/0 .. VENDOR/COUNT-1, with
+//                                              a random pause of up to PAUSE_MS after each;
+//                                              prints every failed insert, exits 1 if any
+//   fileworker insert-forever VENDOR           inserts VENDOR/0, VENDOR/1, ... printing
+//                                              "saved N" after each, until killed
+//   fileworker save-project PATH [N|forever]   saves design N (default 1) to PATH, or
+//                                              designs 0, 1, ... again and again, printing
+//                                              "saved N"; exits 1 if the save fails
+//   fileworker hold-lock MS                    holds the database's lock for MS ms
+#include "db/speakerdatabase.h"
+#include "model/bandpassbox.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
+#include "model/speaker.h"
+#include "project/projectfile.h"
+#include "project/projectproperties.h"
+
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+Speaker driver(const QString &vendor, int i)
+{
+    Speaker s;
+    s.setVendor(vendor);
+    s.setModel(QString::number(i));
+    s.setFs(20 + i % 50);
+    s.setVas(30 + i % 70);
+    s.setQts(0.35);
+    s.setSd(0.02);
+    s.setXmax(5);
+    return s;
+}
+
+bool saveProject(const QString &path, int i)
+{
+    ProjectProperties properties;
+    properties.setTitle(QStringLiteral("Design %1").arg(i));
+    properties.setNote(QString(i % 7 * 100, u'n'));
+    return ProjectFile::exportProject(path, properties, driver(QStringLiteral("P"), i),
+                                      SealedBox(10 + i % 30), PortedBox(1, 40, 30),
+                                      BandPassBox(1, 20, 15, 60), 1 + i % 3, i % 3);
+}
+
+void report(const char *format, int i)
+{
+    std::printf(format, i);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ventaro"));
+    QStandardPaths::setTestModeEnabled(true);
+    const QStringList args = app.arguments().mid(1);
+    const QString command = args.value(0);
+
+    if (command == QLatin1String("insert") && args.size() >= 3) {
+        const QString vendor = args.at(1);
+        const int count = args.at(2).toInt();
+        const int pause = args.value(3).toInt();
+        int failed = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!SpeakerDatabase::insertOrReplace(vendor, QString::number(i), driver(vendor, i))) {
+                report("failed %d\n", i);
+                ++failed;
+            }
+            if (pause > 0)
+                QThread::msleep(QRandomGenerator::global()->bounded(pause + 1));
+        }
+        return failed ? 1 : 0;
+    }
+    if (command == QLatin1String("insert-forever") && args.size() >= 2) {
+        const QString vendor = args.at(1);
+        for (int i = 0;; ++i) {
+            if (SpeakerDatabase::insertOrReplace(vendor, QString::number(i), driver(vendor, i)))
+                report("saved %d\n", i);
+            else
+                report("failed %d\n", i);
+        }
+    }
+    if (command == QLatin1String("save-project") && args.size() >= 2) {
+        if (args.value(2) != QLatin1String("forever"))
+            return saveProject(args.at(1), args.size() > 2 ? args.at(2).toInt() : 1) ? 0 : 1;
+        for (int i = 0;; ++i)
+            report(saveProject(args.at(1), i) ? "saved %d\n" : "failed %d\n", i);
+    }
+    if (command == QLatin1String("hold-lock") && args.size() >= 2) {
+        QLockFile lock(SpeakerDatabase::userDatabasePath() + QLatin1String(".lock"));
+        if (!lock.lock())
+            return 2;
+        std::puts("locked");
+        std::fflush(stdout);
+        QThread::msleep(args.at(1).toULong());
+        return 0;
+    }
+    std::fprintf(stderr, "usage: fileworker insert|insert-forever|save-project|hold-lock ...\n");
+    return 2;
+}

@@ -1,0 +1,145 @@
+// Saving under failures only a second process shows: system calls that fail, a file
+// size limit, two programs editing at once, kills at any moment.
+#include "db/databasereader.h"
+#include "db/speakerdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QByteArray output;
+};
+
+Speaker driver(const QString &vendor, const QString &model)
+{
+    Speaker s;
+    s.setVendor(vendor);
+    s.setModel(model);
+    s.setFs(30);
+    s.setVas(40);
+    s.setQts(0.4);
+    return s;
+}
+
+} // namespace
+
+class TestFileSafety : public QObject
+{
+    Q_OBJECT
+
+    QString dataDir;
+
+    // The environment of a fileworker run: the same HOME as this test, and with
+    // faults, the preloaded library that makes them happen in dir.
+    QProcessEnvironment environment(const QString &faults = QString(),
+                                    const QString &dir = QString()) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!faults.isEmpty()) {
+            env.insert("LD_PRELOAD", VENTARO_FAULTSHIM);
+            env.insert("VENTARO_FAULTS", faults);
+            env.insert("VENTARO_FAULT_DIR", dir.isEmpty() ? dataDir : dir);
+            // Under AddressSanitizer the preloaded library comes before its runtime.
+            const QString asan = env.value("ASAN_OPTIONS");
+            env.insert("ASAN_OPTIONS",
+                       (asan.isEmpty() ? QString() : asan + ':') + "verify_asan_link_order=0");
+        }
+        return env;
+    }
+
+    Run runWorker(const QStringList &args, const QString &faults = QString(),
+                  const QString &dir = QString()) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment(faults, dir));
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(VENTARO_FILEWORKER, args);
+        Run run;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return run;
+        }
+        run.exitCode = process.exitCode();
+        run.status = process.exitStatus();
+        run.output = process.readAllStandardOutput();
+        return run;
+    }
+
+    QStringList filesInDataDir() const
+    {
+        return QDir(dataDir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName("Orvane");
+        QCoreApplication::setApplicationName("Ventaro");
+        dataDir = QFileInfo(SpeakerDatabase::userDatabasePath()).path();
+        QVERIFY(QFileInfo(VENTARO_FILEWORKER).isExecutable());
+    }
+
+    void init()
+    {
+        QDir(dataDir).removeRecursively();
+        QVERIFY(QDir().mkpath(dataDir));
+    }
+
+    // When the data cannot be synced or the file not closed cleanly, the save fails
+    // and the old file stays; Qt 6.4's QSaveFile ignores both errors.
+    void syncErrorsFailTheSave_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("project");
+        QTest::newRow("fdatasync, database") << "sync-eio" << false;
+        QTest::newRow("close, database") << "close-eio" << false;
+        QTest::newRow("fdatasync, project") << "sync-eio" << true;
+        QTest::newRow("close, project") << "close-eio" << true;
+    }
+
+    void syncErrorsFailTheSave()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, project);
+        const QString file =
+            project ? dataDir + "/design.vnp" : SpeakerDatabase::userDatabasePath();
+        const QStringList save =
+            project ? QStringList{"save-project", file, "2"} : QStringList{"insert", "New", "1"};
+        if (project)
+            QCOMPARE(runWorker({"save-project", file, "1"}).exitCode, 0);
+        else
+            QVERIFY(SpeakerDatabase::insertOrReplace("Old", "1", driver("Old", "1")));
+        const QByteArray before = readFile(file);
+        QVERIFY(!before.isEmpty());
+
+        const Run run = runWorker(save, fault);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(filesInDataDir(), QStringList(QFileInfo(file).fileName()));
+
+        // Without the fault the same save goes through.
+        QCOMPARE(runWorker(save).exitCode, 0);
+        QVERIFY(readFile(file) != before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileSafety)
+#include "tst_filesafety.moc"
