@@ -11,8 +11,15 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A file size limit (ulimit -f) would otherwise end the program on the write that
+    // crosses it, unsaved design and all; ignored, that write fails with EFBIG and the
+    // save reports it, leaving the old file as it was.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("Ventaro"));

@@ -1,14 +1,20 @@
 // Saving under failures only a second process shows: system calls that fail, a file
 // size limit, two programs editing at once, kills at any moment.
+#include "db/databaseentry.h"
 #include "db/databasereader.h"
+#include "db/databasewriter.h"
 #include "db/speakerdatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -138,6 +144,56 @@ private slots:
         // Without the fault the same save goes through.
         QCOMPARE(runWorker(save).exitCode, 0);
         QVERIFY(readFile(file) != before);
+    }
+
+    // A file size limit (ulimit -f) kills a program on the write that crosses it
+    // unless SIGXFSZ is ignored; ignored, the write fails and the save reports it.
+    // The program's first start writes the user database (the merge with the
+    // packaged one): that write crosses the limit.
+    void fileSizeLimitDoesNotKillTheProgram()
+    {
+        QTemporaryDir workDir;
+        QList<DatabaseEntry> entries;
+        for (int i = 0; i < 50; ++i)
+            entries << DatabaseEntry::fromSpeaker(driver("Packaged", QString::number(i)));
+        const QByteArray packaged = DatabaseWriter::serialise(entries);
+        QFile file(workDir.filePath("ventaro_db.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(packaged), packaged.size());
+        file.close();
+
+        const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString programData = env.value("XDG_DATA_HOME") + "/Orvane/Ventaro";
+        QVERIFY(env.contains("XDG_DATA_HOME"));
+        QDir(programData).removeRecursively();
+
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(workDir.path());
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setChildProcessModifier([] {
+            struct rlimit limit;
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        program.start(VENTARO_EXECUTABLE, {});
+        QVERIFY(program.waitForStarted());
+        QByteArray output;
+        QElapsedTimer timer;
+        timer.start();
+        while (program.state() == QProcess::Running && !output.contains("mergePackagedDatabase") &&
+               timer.elapsed() < 60000) {
+            program.waitForReadyRead(1000);
+            output += program.readAll();
+        }
+        const bool running = program.state() == QProcess::Running;
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(running, qPrintable("exit code " + QString::number(program.exitCode()) + ": " +
+                                     QString::fromLocal8Bit(output)));
+        QVERIFY2(output.contains("mergePackagedDatabase could not write"), output.constData());
+        QVERIFY(!QFile::exists(programData + "/ventaro_db.xml"));
     }
 };
 
