@@ -75,25 +75,32 @@ XmlGuard::Limits DatabaseReader::limits(qint64 size)
     return bounds;
 }
 
-DatabaseReader::Result DatabaseReader::readFile(const QString &path)
+DatabaseReader::Status DatabaseReader::readBytes(const QString &path, QByteArray &data,
+                                                 QString *reason)
 {
-    Result result;
+    data.clear();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
-        return result;
+        return Status::Missing;
     if (info.size() > maxBytes) {
-        result.status = Status::Hostile;
-        result.reason = QStringLiteral("file larger than %1 bytes").arg(maxBytes);
-        return result;
+        if (reason)
+            *reason = QStringLiteral("file larger than %1 bytes").arg(maxBytes);
+        return Status::Hostile;
     }
     QFile file(path);
-    QByteArray data;
-    if (!XmlGuard::readDevice(file, limits(maxBytes), data, &result.reason)) {
+    if (!XmlGuard::readDevice(file, limits(maxBytes), data, reason)) {
         // Grown past the limit since the size was looked at, or cannot be opened.
-        result.status = QFileInfo(path).size() > maxBytes ? Status::Hostile : Status::Unreadable;
-        return result;
+        return QFileInfo(path).size() > maxBytes ? Status::Hostile : Status::Unreadable;
     }
-    return readData(data);
+    return Status::Good;
+}
+
+DatabaseReader::Result DatabaseReader::readFile(const QString &path)
+{
+    QByteArray data;
+    Result result;
+    result.status = readBytes(path, data, &result.reason);
+    return result.status == Status::Good ? readData(data) : result;
 }
 
 DatabaseReader::Result DatabaseReader::readData(const QByteArray &data)

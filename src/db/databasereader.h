@@ -42,6 +42,9 @@ public:
     // attributes in about 200 bytes.
     static XmlGuard::Limits limits(qint64 size);
 
+    // The bytes of a file: Good, or Missing, Hostile (beyond the size cap) or
+    // Unreadable with the reason.
+    static Status readBytes(const QString &path, QByteArray &data, QString *reason = nullptr);
     static Result readFile(const QString &path);
     static Result readData(const QByteArray &data);
 };

@@ -9,21 +9,31 @@
 #include "model/xmlwriter.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
+// How long an edit waits for another program's edit to finish.
+constexpr int lockTimeoutMs = 5000;
+
 // The user database as last read or written. Queries are answered from it; it is
 // read again whenever the file's stamp (size, modification time, inode) changes, so
-// an edit by another process is seen on the next call.
+// an edit by another process is seen on the next call. Edits, under the lock, also
+// compare the content: within one tick of the file system's clock, a file can be
+// replaced twice and get back an inode and size it had.
 struct UserDatabase
 {
     bool loaded = false;
     QString path;
     FileStamp stamp;
+    size_t contentHash = 0;
     SpeakerTable table;
     // Empty when the file may be rewritten; otherwise why it is left alone.
     QString problem;
@@ -70,25 +80,59 @@ QString problemText(const QString &path, const DatabaseReader::Result &result)
         .arg(QDir::toNativeSeparators(path), result.reason);
 }
 
-const UserDatabase &currentUserDatabase()
+const UserDatabase &currentUserDatabase(bool compareContent = false)
 {
     UserDatabase &database = userDatabase();
     const QString path = SpeakerDatabase::userDatabasePath();
     const FileStamp stamp = FileStamp::of(path);
-    if (database.loaded && database.path == path && database.stamp == stamp)
+    const bool sameStamp = database.loaded && database.path == path && database.stamp == stamp;
+    if (sameStamp && !compareContent)
         return database;
 
     // The stamp is taken before reading: a change during the read is seen next time.
-    DatabaseReader::Result result = DatabaseReader::readFile(path);
+    QByteArray data;
+    DatabaseReader::Result result;
+    result.status = DatabaseReader::readBytes(path, data, &result.reason);
+    const size_t hash = qHash(data);
+    if (sameStamp && hash == database.contentHash)
+        return database;
+    if (result.status == DatabaseReader::Status::Good)
+        result = DatabaseReader::readData(data);
     database.loaded = true;
     database.path = path;
     database.stamp = stamp;
+    database.contentHash = hash;
     database.table = SpeakerTable(result.entries);
     database.problem = problemText(path, result);
     if (!database.problem.isEmpty())
         qWarning() << "readUserDatabase" << database.problem;
     return database;
 }
+
+// Serialises the edits of several running programs: the lock file beside the
+// database, taken before the file is read for an edit and released once it is
+// written. QLockFile's own wait backs off up to seconds between tries, which a
+// program editing in a steady stream would win every time; here the tries come at
+// short random intervals until the time is up. A lock left by a program that died
+// is taken over (QLockFile checks whether its owner still runs).
+class EditLock
+{
+public:
+    explicit EditLock(const QString &databasePath) : lock(databasePath + QLatin1String(".lock"))
+    {
+        QDeadlineTimer deadline(lockTimeoutMs);
+        while (!(locked = lock.tryLock(0)) && lock.error() == QLockFile::LockFailedError &&
+               !deadline.hasExpired())
+            QThread::msleep(QRandomGenerator::global()->bounded(1, 6));
+    }
+
+    bool isLocked() const { return locked; }
+    QLockFile::LockError error() const { return lock.error(); }
+
+private:
+    QLockFile lock;
+    bool locked = false;
+};
 
 SpeakerDatabase::EditFailure &lastFailure()
 {
@@ -100,6 +144,19 @@ bool refuseEdit(const char *operation, const UserDatabase &user)
 {
     qWarning() << operation << user.problem;
     lastFailure() = SpeakerDatabase::EditFailure::FileProblem;
+    return false;
+}
+
+bool lockFailed(const char *operation, const EditLock &lock)
+{
+    if (lock.error() == QLockFile::LockFailedError) {
+        qWarning() << operation << "database locked by another program for more than"
+                   << lockTimeoutMs << "ms; nothing changed";
+        lastFailure() = SpeakerDatabase::EditFailure::Locked;
+    } else {
+        qWarning() << operation << "cannot create the database's lock file; nothing changed";
+        lastFailure() = SpeakerDatabase::EditFailure::WriteFailed;
+    }
     return false;
 }
 
@@ -134,7 +191,8 @@ bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entrie
         return true;
     };
     QString error;
-    if (!XmlWriter::save(database.path, DatabaseWriter::serialise(entries), &error, readsBack)) {
+    const QByteArray data = DatabaseWriter::serialise(entries);
+    if (!XmlWriter::save(database.path, data, &error, readsBack)) {
         qWarning() << operation << "could not write" << database.path << error;
         lastFailure() = verified ? SpeakerDatabase::EditFailure::WriteFailed
                                  : SpeakerDatabase::EditFailure::NotVerified;
@@ -142,6 +200,7 @@ bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entrie
     }
     database.table = SpeakerTable(check.entries);
     database.stamp = FileStamp::of(database.path);
+    database.contentHash = qHash(data);
     database.problem.clear();
     lastFailure() = SpeakerDatabase::EditFailure::None;
     return true;
@@ -228,7 +287,12 @@ void mergePackagedDatabase(const QString &packagedPath)
 {
     if (packagedPath.isEmpty() || !QFileInfo(packagedPath).isFile())
         return;
-    const UserDatabase &user = currentUserDatabase();
+    const EditLock lock(userDatabasePath());
+    if (!lock.isLocked()) {
+        lockFailed("mergePackagedDatabase", lock);
+        return;
+    }
+    const UserDatabase &user = currentUserDatabase(true);
     if (!user.problem.isEmpty()) {
         refuseEdit("mergePackagedDatabase", user);
         return;
@@ -287,7 +351,10 @@ QList<Speaker> searchByParameter(const QString &attribute, double min, double ma
 
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker)
 {
-    const UserDatabase &user = currentUserDatabase();
+    const EditLock lock(userDatabasePath());
+    if (!lock.isLocked())
+        return lockFailed("insertOrReplace", lock);
+    const UserDatabase &user = currentUserDatabase(true);
     if (!user.problem.isEmpty())
         return refuseEdit("insertOrReplace", user);
     return writeUserDatabase(
@@ -297,7 +364,10 @@ bool insertOrReplace(const QString &vendor, const QString &model, const Speaker 
 
 bool removeSpeaker(const QString &vendor, const QString &model)
 {
-    const UserDatabase &user = currentUserDatabase();
+    const EditLock lock(userDatabasePath());
+    if (!lock.isLocked())
+        return lockFailed("removeSpeaker", lock);
+    const UserDatabase &user = currentUserDatabase(true);
     if (!user.problem.isEmpty())
         return refuseEdit("removeSpeaker", user);
     return writeUserDatabase(

@@ -45,7 +45,10 @@ Speaker findSpeaker(const QString &vendor, const QString &model);
 QList<Speaker> searchByParameter(const QString &attribute, double min, double max);
 
 // Both return false when the file could not be written (or was left alone because it
-// does not parse); the old file is then unchanged.
+// does not parse); the old file is then unchanged. Edits by several running programs
+// are serialised through the lock file "ventaro_db.xml.lock" beside the database: each
+// edit reads the file again under the lock, and gives up when the lock cannot be had
+// within a few seconds.
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker);
 bool removeSpeaker(const QString &vendor, const QString &model);
 
@@ -55,6 +58,7 @@ enum class EditFailure
 {
     None,        // the last edit was written
     FileProblem, // the file is refused or damaged: see userDatabaseProblem()
+    Locked,      // another program kept the database locked
     NotVerified, // the new content would not read back, so it was not written
     WriteFailed  // the file could not be written (full disk, no permission, ...)
 };

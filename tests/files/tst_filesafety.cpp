@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +146,75 @@ private slots:
         // Without the fault the same save goes through.
         QCOMPARE(runWorker(save).exitCode, 0);
         QVERIFY(readFile(file) != before);
+    }
+
+    // Two programs editing the database at once: every edit reads, changes and
+    // rewrites the whole file, so without a lock across processes one program's
+    // inserts vanish under the other's rewrites, and each lost insert reported success.
+    void concurrentEditsAllSurvive()
+    {
+        // A thousand synced saves take half a minute on a disk; a memory file system,
+        // where there is one, keeps the test short (locking works the same there).
+        const QString shm = QStringLiteral("/dev/shm");
+        QTemporaryDir home(QFileInfo(shm).isWritable() ? shm + "/ventaro-XXXXXX"
+                                                       : QDir::tempPath() + "/ventaro-XXXXXX");
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = environment();
+        env.insert("HOME", home.path());
+        const QString database = home.path() + "/.qttest/share/Orvane/Ventaro/ventaro_db.xml";
+
+        QProcess first, second;
+        for (QProcess *process : {&first, &second}) {
+            process->setProcessEnvironment(env);
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        }
+        first.start(VENTARO_FILEWORKER, {"insert", "First", "500", "3"});
+        second.start(VENTARO_FILEWORKER, {"insert", "Second", "500", "3"});
+        for (QProcess *process : {&first, &second}) {
+            QVERIFY(process->waitForFinished(300000));
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QVERIFY2(process->exitCode() == 0, process->readAllStandardOutput().constData());
+        }
+        const DatabaseReader::Result result = DatabaseReader::readFile(database);
+        QCOMPARE(int(result.status), int(DatabaseReader::Status::Good));
+        QCOMPARE(result.entries.size(), 1000);
+        QSet<QString> names;
+        for (const DatabaseEntry &entry : result.entries)
+            names.insert(entry.vendor() + '/' + entry.model());
+        for (int i = 0; i < 500; ++i)
+            QVERIFY(names.contains("First/" + QString::number(i)) &&
+                    names.contains("Second/" + QString::number(i)));
+        QCOMPARE(QDir(QFileInfo(database).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList("ventaro_db.xml"));
+    }
+
+    // A lock held for longer than an edit takes fails the edit after a bounded wait,
+    // with the reason; a lock left behind by a killed program does not.
+    void heldLockFailsTheEdit()
+    {
+        QVERIFY(SpeakerDatabase::insertOrReplace("Old", "1", driver("Old", "1")));
+        const QByteArray before = readFile(SpeakerDatabase::userDatabasePath());
+        QProcess holder;
+        holder.setProcessEnvironment(environment());
+        holder.start(VENTARO_FILEWORKER, {"hold-lock", "60000"});
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+
+        QElapsedTimer timer;
+        timer.start();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^insertOrReplace .*locked"));
+        QVERIFY(!SpeakerDatabase::insertOrReplace("New", "1", driver("New", "1")));
+        QVERIFY(timer.elapsed() < 30000);
+        QCOMPARE(int(SpeakerDatabase::lastEditFailure()),
+                 int(SpeakerDatabase::EditFailure::Locked));
+        QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), before);
+
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(QFile::exists(SpeakerDatabase::userDatabasePath() + ".lock"));
+        QVERIFY(SpeakerDatabase::insertOrReplace("New", "1", driver("New", "1")));
+        QCOMPARE(int(SpeakerDatabase::lastEditFailure()), int(SpeakerDatabase::EditFailure::None));
+        QCOMPARE(filesInDataDir(), QStringList("ventaro_db.xml"));
     }
 
     // A file size limit (ulimit -f) kills a program on the write that crosses it
