@@ -114,22 +114,34 @@ const UserDatabase &currentUserDatabase(bool compareContent = false)
 // written. QLockFile's own wait backs off up to seconds between tries, which a
 // program editing in a steady stream would win every time; here the tries come at
 // short random intervals until the time is up. A lock left by a program that died
-// is taken over (QLockFile checks whether its owner still runs).
+// is taken over: QLockFile checks whether its owner still runs, and a lock file
+// without an owner written into it (the program died between creating and writing
+// it, a matter of microseconds) is taken over once it is a second old.
 class EditLock
 {
 public:
-    explicit EditLock(const QString &databasePath) : lock(databasePath + QLatin1String(".lock"))
+    explicit EditLock(const QString &databasePath)
+        : path(databasePath + QLatin1String(".lock")), lock(path)
     {
         QDeadlineTimer deadline(lockTimeoutMs);
         while (!(locked = lock.tryLock(0)) && lock.error() == QLockFile::LockFailedError &&
-               !deadline.hasExpired())
-            QThread::msleep(QRandomGenerator::global()->bounded(1, 6));
+               !deadline.hasExpired()) {
+            qint64 pid = 0;
+            QString host, application;
+            const QDateTime changed = QFileInfo(path).lastModified();
+            if (!lock.getLockInfo(&pid, &host, &application) && changed.isValid() &&
+                changed.msecsTo(QDateTime::currentDateTime()) > 1000)
+                lock.removeStaleLockFile();
+            else
+                QThread::msleep(QRandomGenerator::global()->bounded(1, 6));
+        }
     }
 
     bool isLocked() const { return locked; }
     QLockFile::LockError error() const { return lock.error(); }
 
 private:
+    const QString path;
     QLockFile lock;
     bool locked = false;
 };

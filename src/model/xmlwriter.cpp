@@ -2,6 +2,8 @@
 
 #include "model/xmltext.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
 #include <QFile>
@@ -109,6 +111,58 @@ public:
         out += QLatin1String("</") + e.tagName() + u'>';
     }
 };
+
+// QSaveFile's temporary files are named after the file, a dot and six random letters.
+// Words people give their own copies are never taken for such a suffix.
+bool looksLikeTemporarySuffix(QStringView suffix)
+{
+    if (suffix.size() != 6)
+        return false;
+    for (const QChar c : suffix) {
+        if (!(c.unicode() >= 'A' && c.unicode() <= 'Z') &&
+            !(c.unicode() >= 'a' && c.unicode() <= 'z'))
+            return false;
+    }
+    static const char *const words[] = {"backup", "before", "change", "copied", "edited",
+                                        "export", "latest", "master", "newest", "oldest",
+                                        "origin", "second", "stable", "unused"};
+    for (const char *word : words) {
+        if (suffix.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
+}
+
+// Where the file system has no unnamed temporary files (NFS, CIFS, many FUSE homes),
+// QSaveFile writes a named one beside the file; a program killed during a save leaves
+// it there, complete, cut short or empty, and nothing else ever removes it. After a
+// save of the file has succeeded, those old enough not to be another program's save
+// in progress and either empty or starting like the file just written go.
+void removeStaleTemporaries(const QString &path, const QByteArray &data)
+{
+    const qsizetype lineEnd = data.indexOf('\n');
+    const QByteArray signature = data.left(lineEnd < 0 ? 256 : qMin<qsizetype>(lineEnd, 256));
+    if (signature.isEmpty())
+        return;
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-5 * 60);
+    const QFileInfoList candidates = info.absoluteDir().entryInfoList(
+        {prefix + QStringLiteral("??????")},
+        QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    for (const QFileInfo &candidate : candidates) {
+        if (!candidate.fileName().startsWith(prefix) || candidate.isSymLink() ||
+            !looksLikeTemporarySuffix(QStringView(candidate.fileName()).sliced(prefix.size())) ||
+            candidate.lastModified().toUTC() > staleBefore)
+            continue;
+        QFile file(candidate.filePath());
+        if (file.open(QIODevice::ReadOnly) &&
+            (file.size() == 0 || file.read(signature.size()) == signature)) {
+            file.close();
+            file.remove();
+        }
+    }
+}
 
 } // namespace
 
@@ -304,5 +358,6 @@ bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error
                          .arg(qt_error_string(syncError));
         return false;
     }
+    removeStaleTemporaries(path, data);
     return true;
 }

@@ -39,7 +39,9 @@ public:
     // was unless every byte reached the disk (written, synced and closed without an
     // error); the folder is synced after the rename. When verify is given, data must
     // pass it first: a file our own reader would refuse never replaces one it reads.
-    // False, with the reason, on any error.
+    // False, with the reason, on any error. After a successful save, temporary files
+    // earlier saves of the same file left behind (killed where the file system has no
+    // unnamed ones) are removed once they are a few minutes old.
     static bool save(const QString &path, const QByteArray &data, QString *error = nullptr,
                      const Verifier &verify = Verifier());
 };

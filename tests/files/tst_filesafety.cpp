@@ -4,12 +4,18 @@
 #include "db/databasereader.h"
 #include "db/databasewriter.h"
 #include "db/speakerdatabase.h"
+#include "model/bandpassbox.h"
+#include "model/portedbox.h"
+#include "model/sealedbox.h"
+#include "project/projectfile.h"
+#include "project/projectproperties.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -215,6 +221,104 @@ private slots:
         QVERIFY(SpeakerDatabase::insertOrReplace("New", "1", driver("New", "1")));
         QCOMPARE(int(SpeakerDatabase::lastEditFailure()), int(SpeakerDatabase::EditFailure::None));
         QCOMPARE(filesInDataDir(), QStringList("ventaro_db.xml"));
+
+        // Killed between creating the lock file and writing its owner into it.
+        QFile empty(SpeakerDatabase::userDatabasePath() + ".lock");
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        QVERIFY(empty.setFileTime(QDateTime::currentDateTime().addSecs(-5),
+                                  QFileDevice::FileModificationTime));
+        empty.close();
+        timer.restart();
+        QVERIFY(SpeakerDatabase::insertOrReplace("Newer", "1", driver("Newer", "1")));
+        QVERIFY(timer.elapsed() < 3000);
+        QCOMPARE(filesInDataDir(), QStringList("ventaro_db.xml"));
+    }
+
+    // Killed at any moment of a save, a program leaves the old file or the new one,
+    // never a damaged one. Where the file system has no unnamed temporary files (NFS,
+    // CIFS, many FUSE homes; here a preloaded library refuses O_TMPFILE) QSaveFile
+    // writes a named one beside the file, and a kill leaves it there: the next save
+    // that succeeds removes those that are ours and old enough not to belong to a save
+    // in progress.
+    void killsLeaveNoDamageAndNoStrays_data()
+    {
+        QTest::addColumn<bool>("project");
+        QTest::newRow("database") << false;
+        QTest::newRow("project") << true;
+    }
+
+    void killsLeaveNoDamageAndNoStrays()
+    {
+        QFETCH(bool, project);
+        const QString file =
+            project ? dataDir + "/design.vnp" : SpeakerDatabase::userDatabasePath();
+        const QString name = QFileInfo(file).fileName();
+        const QStringList endless = project ? QStringList{"save-project", file, "forever"}
+                                            : QStringList{"insert-forever", "Killed"};
+        qsizetype entries = 0;
+        for (int kill = 0; kill < 30; ++kill) {
+            QProcess worker;
+            worker.setProcessEnvironment(environment("no-tmpfile"));
+            worker.start(VENTARO_FILEWORKER, endless);
+            QVERIFY(worker.waitForReadyRead(30000)); // a first save has been made
+            QTest::qWait(QRandomGenerator::global()->bounded(1, 120));
+            worker.kill();
+            QVERIFY(worker.waitForFinished());
+            if (project) {
+                ProjectProperties properties;
+                Speaker speaker;
+                SealedBox sealed;
+                PortedBox ported;
+                BandPassBox bandPass;
+                QVERIFY(ProjectFile::importProject(properties, speaker, sealed, ported, bandPass,
+                                                   nullptr, nullptr, file));
+                QVERIFY(properties.getTitle().startsWith("Design "));
+            } else {
+                const DatabaseReader::Result result = DatabaseReader::readFile(file);
+                QCOMPARE(int(result.status), int(DatabaseReader::Status::Good));
+                QVERIFY(result.entries.size() >= entries);
+                entries = result.entries.size();
+            }
+        }
+        const QRegularExpression temporary("^" + QRegularExpression::escape(name) +
+                                           "\\.[A-Za-z]{6}$");
+        QStringList strays = filesInDataDir().filter(temporary);
+        QVERIFY2(!strays.isEmpty(), "no kill hit a save: nothing tested");
+
+        // Old enough not to be another program's save in progress.
+        for (const QString &stray : std::as_const(strays)) {
+            QFile old(dataDir + '/' + stray);
+            QVERIFY(old.open(QIODevice::ReadWrite));
+            QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                    QFileDevice::FileModificationTime));
+        }
+        // What is not ours or too young stays: a recent temporary file, the user's own
+        // copies (not starting like our files, or named with a word or another suffix).
+        const QByteArray ours = readFile(file);
+        const QStringList kept = {name + ".QsaveX", name + ".MyCopy", name + ".Backup",
+                                  name + ".old"};
+        QVERIFY(QFile::copy(file, dataDir + '/' + kept.at(0)));
+        QFile user(dataDir + '/' + kept.at(1));
+        QVERIFY(user.open(QIODevice::WriteOnly));
+        user.write("my notes\n");
+        user.close();
+        for (const QString &copy : kept.mid(2))
+            QVERIFY(QFile::copy(file, dataDir + '/' + copy));
+        for (const QString &copy : kept.mid(1)) {
+            QFile aged(dataDir + '/' + copy);
+            QVERIFY(aged.open(QIODevice::ReadWrite));
+            QVERIFY(aged.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+        }
+
+        const Run run = runWorker(project ? QStringList{"save-project", file, "777"}
+                                          : QStringList{"insert", "Last", "1"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(readFile(file) != ours);
+        QStringList expected = kept;
+        expected << name;
+        expected.sort();
+        QCOMPARE(filesInDataDir().join(" "), expected.join(" "));
     }
 
     // A file size limit (ulimit -f) kills a program on the write that crosses it
