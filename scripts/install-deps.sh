@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n libgl-dev libxkbcommon-dev
     xvfb xauth fonts-dejavu-core
+    clang libclang-rt-14-dev # the fuzz targets (scripts/fuzz.sh)
     "$@"
 )
 

@@ -186,8 +186,11 @@ bool XmlGuard::Scanner::step(char c)
                 return refuse(QStringLiteral("more than %1 attributes").arg(limits.maxAttributes));
         } else if (c == '>') {
             state = State::Text;
-            if (previous != '/' && ++depth > limits.maxDepth)
+            // An empty element nests as deep as one with content; it just closes again.
+            if (depth + 1 > limits.maxDepth)
                 return refuse(QStringLiteral("nesting deeper than %1").arg(limits.maxDepth));
+            if (previous != '/')
+                ++depth;
         } else if (c == '<') {
             state = State::MarkupStart;
             pending.clear();
@@ -325,7 +328,12 @@ bool XmlGuard::readDevice(QIODevice &device, const Limits &limits, QByteArray &d
             *reason = device.errorString();
         return false;
     }
-    data = device.read(limits.maxBytes + 1);
+    // As much as the device says it holds (a buffer of the size cap would be allocated
+    // and touched for every small file), then whatever it grew by, up to the cap.
+    const qint64 expected = device.isSequential() ? limits.maxBytes : device.size();
+    data = device.read(qMin(expected, limits.maxBytes) + 1);
+    if (data.size() > expected && data.size() <= limits.maxBytes)
+        data += device.read(limits.maxBytes + 1 - data.size());
     device.close();
     if (data.size() > limits.maxBytes) {
         data.clear();

@@ -50,6 +50,8 @@ private slots:
         QTest::newRow("deep and unclosed") << QByteArray("<a>").repeated(100000) << hostile;
         QTest::newRow("at depth limit")
             << QByteArray("<a>").repeated(32) + QByteArray("</a>").repeated(32) << safe;
+        QTest::newRow("empty element below the depth limit")
+            << QByteArray("<a>").repeated(32) + "<b/>" + QByteArray("</a>").repeated(32) << hostile;
         QByteArray wide = "<a";
         for (int i = 0; i < 65; ++i)
             wide += " a" + QByteArray::number(i) + "='1'";
