@@ -36,116 +36,177 @@ enum Field
     Vc
 };
 
-// A plain decimal number: optional minus, digits, optional fraction, optional
-// exponent. The form every number we write takes.
-bool isPlainNumber(QStringView text)
+constexpr quint32 allFields = (1u << (Vc + 1)) - 1;
+
+// The field an attribute name stands for, or -1.
+int fieldOf(QStringView name)
+{
+    switch (name.size()) {
+    case 1:
+        return name == u"z" ? Z : -1;
+    case 2:
+        for (const auto &[text, field] : {std::pair{u"fs", Fs},
+                                          {u"re", Re},
+                                          {u"sd", Sd},
+                                          {u"le", Le},
+                                          {u"pe", Pe},
+                                          {u"bl", Bl},
+                                          {u"vc", Vc}}) {
+            if (name == text)
+                return field;
+        }
+        return -1;
+    case 3:
+        for (const auto &[text, field] : {std::pair{u"vas", Vas},
+                                          {u"qts", Qts},
+                                          {u"qms", Qms},
+                                          {u"qes", Qes},
+                                          {u"spl", Spl},
+                                          {u"dia", Dia}}) {
+            if (name == text)
+                return field;
+        }
+        return -1;
+    case 4:
+        return name == u"xmax" ? Xmax : -1;
+    case 5:
+        return name == u"model" ? Model : -1;
+    case 6:
+        return name == u"vendor" ? Vendor : -1;
+    default:
+        return -1;
+    }
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+struct Number
+{
+    double value;
+    // The text is exactly what XmlText::number writes for the value.
+    bool canonical;
+};
+
+// Whether a plain number (sign, digits, fraction, exponent, as split up) is in the
+// form XmlText::number gives ('g', 6 significant digits, C locale): fixed notation
+// for decimal exponents from -4 to 5, else d.ddddde+XX; no trailing zeros, no leading
+// ones. Such a text of at most 6 significant digits reads as a double that is written
+// as the same text again. Exponents beyond 300 are left out: near the subnormal range
+// a double no longer holds 6 digits.
+bool isCanonical(bool negative, QByteArrayView whole, QByteArrayView fraction, bool hasExponent,
+                 char exponentSign, QByteArrayView exponent, double value)
+{
+    if (negative && value == 0.0)
+        return false; // "-0" is written "0"
+    if (!fraction.isEmpty() && fraction.back() == '0')
+        return false;
+    if (hasExponent) {
+        if ((exponentSign != '+' && exponentSign != '-') || exponent.size() < 2 ||
+            (exponent.size() > 2 && exponent.front() == '0') || exponent.size() > 3)
+            return false;
+        if (whole.size() != 1 || whole.front() == '0' || 1 + fraction.size() > 6)
+            return false;
+        int x = 0;
+        for (const char c : exponent)
+            x = x * 10 + (c - '0');
+        if (exponentSign == '-')
+            x = -x;
+        return (x < -4 || x >= 6) && x >= -300 && x <= 300;
+    }
+    if (whole.size() == 1 && whole.front() == '0') {
+        if (fraction.isEmpty())
+            return true; // "0"
+        qsizetype zeros = 0;
+        while (zeros < fraction.size() && fraction.at(zeros) == '0')
+            ++zeros;
+        return zeros <= 3 && fraction.size() - zeros <= 6;
+    }
+    return whole.front() != '0' && whole.size() <= 6 &&
+           (fraction.isEmpty() || whole.size() + fraction.size() <= 6);
+}
+
+// A number as Speaker::fromDomElement reads it (XmlText::toDouble); plain numbers take
+// a quicker road to the same, correctly rounded, result.
+Number readNumber(QStringView text)
 {
     const qsizetype n = text.size();
-    qsizetype i = 0;
-    auto digits = [&]() {
-        const qsizetype start = i;
-        while (i < n && text.at(i) >= u'0' && text.at(i) <= u'9')
-            ++i;
-        return i > start;
-    };
-    if (i < n && text.at(i) == u'-')
-        ++i;
-    if (!digits())
-        return false;
-    if (i < n && text.at(i) == u'.') {
-        ++i;
-        if (!digits())
-            return false;
+    char buffer[32];
+    if (n == 0 || n >= qsizetype(sizeof buffer))
+        return {XmlText::toDouble(text.toString()), false};
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c > 0x7f)
+            return {XmlText::toDouble(text.toString()), false};
+        buffer[i] = char(c);
     }
-    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
-        ++i;
-        if (i < n && (text.at(i) == u'-' || text.at(i) == u'+'))
-            ++i;
-        if (!digits())
-            return false;
+    const char *p = buffer;
+    const char *const end = buffer + n;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    const char *const wholeStart = p;
+    while (p < end && isDigit(*p))
+        ++p;
+    const QByteArrayView whole(wholeStart, p - wholeStart);
+    QByteArrayView fraction;
+    if (p < end && *p == '.') {
+        const char *const start = ++p;
+        while (p < end && isDigit(*p))
+            ++p;
+        fraction = QByteArrayView(start, p - start);
+        if (fraction.isEmpty())
+            return {XmlText::toDouble(text.toString()), false};
     }
-    return i == n && n < 64;
+    bool hasExponent = false;
+    bool capitalE = false; // still a number, but not written so
+    char exponentSign = 0;
+    QByteArrayView exponent;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        hasExponent = true;
+        capitalE = *p == 'E';
+        ++p;
+        if (p < end && (*p == '-' || *p == '+'))
+            exponentSign = *p++;
+        const char *const start = p;
+        while (p < end && isDigit(*p))
+            ++p;
+        exponent = QByteArrayView(start, p - start);
+        if (exponent.isEmpty())
+            return {XmlText::toDouble(text.toString()), false};
+    }
+    if (whole.isEmpty() || p != end)
+        return {XmlText::toDouble(text.toString()), false};
+    double value = 0.0;
+    const std::from_chars_result result = std::from_chars(buffer, end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+        return {XmlText::toDouble(text.toString()), false};
+    value += 0.0; // -0 reads as 0
+    return {value, !capitalE && isCanonical(negative, whole, fraction, hasExponent, exponentSign,
+                                            exponent, value)};
 }
 
-// XmlText::toDouble(): plain numbers take a quicker road to the same, correctly
-// rounded, result; everything else goes the common way.
-double real(QStringView text)
+// vc as Speaker::fromDomElement reads it (0, also for text that is no number, reads
+// as 1), and whether the text is QString::number of it.
+int readCount(QStringView text, bool *canonical)
 {
-    if (isPlainNumber(text)) {
-        char buffer[64];
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n; ++i)
-            buffer[i] = char(text.at(i).unicode());
-        double value = 0.0;
-        const std::from_chars_result result = std::from_chars(buffer, buffer + n, value);
-        if (result.ec == std::errc() && result.ptr == buffer + n && std::isfinite(value))
-            return value + 0.0; // -0 reads as 0
+    const qsizetype n = text.size();
+    qsizetype i = n > 0 && text.at(0) == u'-' ? 1 : 0;
+    *canonical = i < n && n - i <= 9 && text.at(i) != u'0';
+    for (qsizetype j = i; j < n && *canonical; ++j)
+        *canonical = text.at(j) >= u'0' && text.at(j) <= u'9';
+    int count = 0;
+    if (*canonical) {
+        for (qsizetype j = i; j < n; ++j)
+            count = count * 10 + (text.at(j).unicode() - u'0');
+        if (i)
+            count = -count;
+    } else {
+        count = QLocale::c().toInt(text);
     }
-    return XmlText::toDouble(text.toString());
-}
-
-// The same conversions as Speaker::fromDomElement.
-void setField(Speaker &speaker, int field, QStringView text)
-{
-    switch (field) {
-    case Vendor:
-        if (!text.isEmpty())
-            speaker.setVendor(text.toString());
-        break;
-    case Model:
-        if (!text.isEmpty())
-            speaker.setModel(text.toString());
-        break;
-    case Fs:
-        speaker.setFs(real(text));
-        break;
-    case Vas:
-        speaker.setVas(real(text));
-        break;
-    case Re:
-        speaker.setRe(real(text));
-        break;
-    case Qts:
-        speaker.setQts(real(text));
-        break;
-    case Sd:
-        speaker.setSd(real(text));
-        break;
-    case Xmax:
-        speaker.setXmax(real(text));
-        break;
-    case Z:
-        speaker.setZ(real(text));
-        break;
-    case Le:
-        speaker.setLe(real(text));
-        break;
-    case Qms:
-        speaker.setQms(real(text));
-        break;
-    case Qes:
-        speaker.setQes(real(text));
-        break;
-    case Spl:
-        speaker.setSpl(real(text));
-        break;
-    case Pe:
-        speaker.setPe(real(text));
-        break;
-    case Bl:
-        speaker.setBl(real(text));
-        break;
-    case Dia:
-        speaker.setDia(real(text));
-        break;
-    case Vc: {
-        const int count = QLocale::c().toInt(text);
-        speaker.setVc(count == 0 ? 1 : count);
-        break;
-    }
-    default:
-        break;
-    }
+    return count == 0 ? 1 : count;
 }
 
 qint64 utf8Size(QStringView text)
@@ -365,44 +426,76 @@ private:
 
 } // namespace
 
-void DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
+bool DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
                                   const DatabaseEntry *previous)
 {
+    quint32 seen = 0;
+    bool canonical = true;
     for (const QXmlStreamAttribute &a : attributes) {
-        const int rank = XmlWriter::attributeRank(a.qualifiedName());
+        const int field = fieldOf(a.qualifiedName());
         const QStringView value = a.value();
+        switch (field) {
+        case -1:
+            canonical = false;
+            break;
         // The names as the file will hold them once written (XmlWriter cleans every
         // text), so that the queries and the next reading agree.
-        if (rank == Vendor && previous && previous->vendorText == value)
-            vendorText = previous->vendorText; // files come grouped by vendor
-        else if (rank == Vendor)
-            vendorText = XmlText::clean(value.toString());
-        else if (rank == Model)
+        case Vendor:
+            if (previous && previous->vendorText == value)
+                vendorText = previous->vendorText; // files come grouped by vendor
+            else
+                vendorText = XmlText::clean(value.toString());
+            canonical = canonical && !value.isEmpty();
+            break;
+        case Model:
             modelText = XmlText::clean(value.toString());
-        else
-            setField(record, rank, value);
-        if (rank == Vc)
-            vcNumber = real(value);
+            canonical = canonical && !value.isEmpty();
+            break;
+        case Vc: {
+            bool plain = false;
+            vc = readCount(value, &plain);
+            canonical = canonical && plain;
+            break;
+        }
+        default: {
+            const Number number = readNumber(value);
+            values[field - Fs] = number.value;
+            canonical = canonical && number.canonical;
+            break;
+        }
+        }
+        if (field >= 0)
+            seen |= 1u << field;
     }
-    // Share the name texts with the record rather than holding them twice.
-    if (!vendorText.isEmpty())
-        record.setVendor(vendorText);
-    if (!modelText.isEmpty())
-        record.setModel(modelText);
+    return canonical && seen == allFields;
 }
 
 bool DatabaseEntry::read(QXmlStreamReader &reader, DatabaseEntry &entry,
                          const DatabaseEntry *previous, qint64 &byteBudget)
 {
     entry = DatabaseEntry();
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const bool regular = entry.setAttributes(attributes, previous);
+
+    // Nothing but blanks before the end tag: the element has no child nodes (the DOM
+    // drops whitespace-only text), and a regular one keeps no bytes.
+    QXmlStreamReader::TokenType token = reader.readNext();
+    while (token == QXmlStreamReader::Characters && !reader.isCDATA() && reader.isWhitespace())
+        token = reader.readNext();
+    const bool empty = token == QXmlStreamReader::EndElement || reader.atEnd();
+    if (empty && regular) {
+        // What it will take when written: the names and the numbers.
+        byteBudget -=
+            256 + escapedSize(entry.vendorText, true) + escapedSize(entry.modelText, true);
+        return byteBudget >= 0;
+    }
+
     QByteArray &out = entry.bytes;
+    out = QByteArray(""); // not null: the entry is written from these bytes
     ElementWriter writer(out, byteBudget);
-    writer.startElement(reader.qualifiedName(), reader.attributes());
-    if (writer.full())
-        return false;
-    entry.setAttributes(reader.attributes(), previous);
-    while (!writer.finished() && !writer.full() && !reader.atEnd()) {
-        switch (reader.readNext()) {
+    writer.startElement(u"speaker", attributes);
+    for (bool pending = true; !empty && !writer.finished() && !writer.full();) {
+        switch (pending ? token : reader.readNext()) {
         case QXmlStreamReader::StartElement:
             writer.startElement(reader.qualifiedName(), reader.attributes());
             break;
@@ -426,6 +519,9 @@ bool DatabaseEntry::read(QXmlStreamReader &reader, DatabaseEntry &entry,
         default:
             break;
         }
+        pending = false;
+        if (reader.atEnd())
+            break;
     }
     if (writer.full())
         return false;
@@ -436,39 +532,115 @@ bool DatabaseEntry::read(QXmlStreamReader &reader, DatabaseEntry &entry,
     return byteBudget >= 0;
 }
 
-DatabaseEntry DatabaseEntry::fromElement(const QDomElement &element)
+DatabaseEntry DatabaseEntry::fromSpeaker(const Speaker &speaker)
 {
-    DatabaseEntry entry;
-    entry.vendorText = XmlText::clean(element.attribute(QStringLiteral("vendor")));
-    entry.modelText = XmlText::clean(element.attribute(QStringLiteral("model")));
-    entry.record.fromDomElement(element);
-    if (!entry.vendorText.isEmpty())
-        entry.record.setVendor(entry.vendorText);
-    if (!entry.modelText.isEmpty())
-        entry.record.setModel(entry.modelText);
-    entry.vcNumber = XmlText::toDouble(element.attribute(QStringLiteral("vc")));
-
-    // Written inside a root of its own, the element comes out exactly as it will in
-    // the database file: the root's first and last lines are cut off again.
+    // Written inside a root of its own, as in a file, and read back the same way.
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("speakers"));
     doc.appendChild(root);
-    root.appendChild(doc.importNode(element, true));
+    root.appendChild(speaker.toDomElement(doc));
     const QByteArray whole = XmlWriter::toByteArray(doc);
-    const QByteArray head("<speakers>\n");
-    const QByteArray tail("</speakers>\n");
-    entry.bytes = whole.mid(head.size(), whole.size() - head.size() - tail.size());
+    QXmlStreamReader reader(whole);
+    reader.setNamespaceProcessing(false);
+    DatabaseEntry entry;
+    qint64 budget = whole.size() + 4096;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.qualifiedName() == QLatin1String("speaker")) {
+            read(reader, entry, nullptr, budget);
+            break;
+        }
+    }
     return entry;
 }
 
-DatabaseEntry DatabaseEntry::fromSpeaker(const Speaker &speaker)
+Speaker DatabaseEntry::speaker() const
 {
-    QDomDocument doc;
-    return fromElement(speaker.toDomElement(doc));
+    Speaker s;
+    // An empty name reads as none: the record is then invalid.
+    if (!vendorText.isEmpty())
+        s.setVendor(vendorText);
+    if (!modelText.isEmpty())
+        s.setModel(modelText);
+    s.setFs(values[Fs - Fs]);
+    s.setVas(values[Vas - Fs]);
+    s.setRe(values[Re - Fs]);
+    s.setQts(values[Qts - Fs]);
+    s.setSd(values[Sd - Fs]);
+    s.setXmax(values[Xmax - Fs]);
+    s.setZ(values[Z - Fs]);
+    s.setLe(values[Le - Fs]);
+    s.setQms(values[Qms - Fs]);
+    s.setQes(values[Qes - Fs]);
+    s.setSpl(values[Spl - Fs]);
+    s.setPe(values[Pe - Fs]);
+    s.setBl(values[Bl - Fs]);
+    s.setDia(values[Dia - Fs]);
+    s.setVc(vc);
+    return s;
+}
+
+// Speaker::toDomElement's element for the values, as XmlWriter writes it.
+void DatabaseEntry::appendRegular(QByteArray &out) const
+{
+    static const char *const names[] = {"fs", "vas", "re",  "qts", "sd", "xmax", "z",
+                                        "le", "qms", "qes", "spl", "pe", "bl",   "dia"};
+    out += " <speaker vendor=\"";
+    XmlWriter::appendEscaped(out, vendorText, true);
+    out += "\" model=\"";
+    XmlWriter::appendEscaped(out, modelText, true);
+    out += '"';
+    for (int i = 0; i < 14; ++i) {
+        out += ' ';
+        out += names[i];
+        out += "=\"";
+        // XmlText::number's text: the value was read from a text of at most 6
+        // significant digits, so no rounding tie (where Qt's rounding and the
+        // standard's differ) can arise, and the standard conversion is many times
+        // quicker.
+        char buffer[32];
+        const std::to_chars_result result =
+            std::to_chars(buffer, buffer + sizeof buffer, values[i], std::chars_format::general, 6);
+        out.append(buffer, result.ptr - buffer);
+        out += '"';
+    }
+    out += " vc=\"";
+    out += QByteArray::number(vc);
+    out += "\"/>\n";
+}
+
+void DatabaseEntry::appendXml(QByteArray &out) const
+{
+    if (regular())
+        appendRegular(out);
+    else
+        out += bytes;
+}
+
+QByteArray DatabaseEntry::xml() const
+{
+    QByteArray out;
+    appendXml(out);
+    return out;
 }
 
 QString DatabaseEntry::attribute(const QString &name) const
 {
+    if (regular()) {
+        const int field = fieldOf(name);
+        switch (field) {
+        case -1:
+            return QString();
+        case Vendor:
+            return vendorText;
+        case Model:
+            return modelText;
+        case Vc:
+            return QString::number(vc);
+        default:
+            return XmlText::number(values[field - Fs]);
+        }
+    }
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
@@ -485,40 +657,12 @@ QString DatabaseEntry::attribute(const QString &name) const
 
 double DatabaseEntry::number(const QString &name) const
 {
-    // The fourteen real fields and vc were converted by the same rule when the entry was
-    // read.
-    switch (XmlWriter::attributeRank(name)) {
-    case Fs:
-        return record.getFs();
-    case Vas:
-        return record.getVas();
-    case Re:
-        return record.getRe();
-    case Qts:
-        return record.getQts();
-    case Sd:
-        return record.getSd();
-    case Xmax:
-        return record.getXmax();
-    case Z:
-        return record.getZ();
-    case Le:
-        return record.getLe();
-    case Qms:
-        return record.getQms();
-    case Qes:
-        return record.getQes();
-    case Spl:
-        return record.getSpl();
-    case Pe:
-        return record.getPe();
-    case Bl:
-        return record.getBl();
-    case Dia:
-        return record.getDia();
-    case Vc:
-        return vcNumber;
-    default:
-        return XmlText::toDouble(attribute(name));
-    }
+    // The fourteen real fields were converted by the same rule when the entry was read;
+    // vc, like any other attribute, counts as the real number its text holds.
+    const int field = fieldOf(name);
+    if (field >= Fs && field <= Dia)
+        return values[field - Fs];
+    if (field == Vc && regular())
+        return vc;
+    return XmlText::toDouble(attribute(name));
 }

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QDomElement;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 
@@ -23,20 +22,20 @@ public:
     // the entry incomplete, when they would go beyond it.
     static bool read(QXmlStreamReader &reader, DatabaseEntry &entry, const DatabaseEntry *previous,
                      qint64 &byteBudget);
-    // Any element, child nodes included.
-    static DatabaseEntry fromElement(const QDomElement &element);
-    // The element Speaker::toDomElement writes for this record.
+    // The entry a file holding Speaker::toDomElement's element for this record reads as.
     static DatabaseEntry fromSpeaker(const Speaker &speaker);
 
-    // The vendor and model attribute texts; an absent attribute reads as empty.
+    // The vendor and model attribute texts, as they will be written; an absent
+    // attribute reads as empty.
     const QString &vendor() const { return vendorText; }
     const QString &model() const { return modelText; }
     // The record Speaker::fromDomElement builds from the element.
-    const Speaker &speaker() const { return record; }
+    Speaker speaker() const;
     // The element written one level below the root, in UTF-8: its indentation, the
     // element in XmlWriter's form (attribute order, escaping, child nodes indented,
     // whitespace-only text dropped as the DOM drops it), and the line end.
-    const QByteArray &xml() const { return bytes; }
+    QByteArray xml() const;
+    void appendXml(QByteArray &out) const;
 
     // The text of any attribute of the element, empty when absent.
     QString attribute(const QString &name) const;
@@ -44,13 +43,21 @@ public:
     double number(const QString &name) const;
 
 private:
-    void setAttributes(const QXmlStreamAttributes &attributes, const DatabaseEntry *previous);
+    // Reads the attributes; true when the element, without child nodes, is exactly
+    // what Speaker::toDomElement writes for the values read.
+    bool setAttributes(const QXmlStreamAttributes &attributes, const DatabaseEntry *previous);
+    // Whether the element is written from the values alone.
+    bool regular() const { return bytes.isNull(); }
+    void appendRegular(QByteArray &out) const;
 
     QString vendorText;
     QString modelText;
-    Speaker record;
-    // The vc text as a real number, for the search (the record's vc is an integer,
-    // with 0 read as 1).
-    double vcNumber = 0.0;
+    // fs to dia in the order of the element's attributes, and vc (0 read as 1).
+    double values[14] = {};
+    int vc = 1;
+    // The element as written, kept for the entries that cannot be written from the
+    // values alone: attributes we do not know, child nodes, numbers in another form.
+    // Null for all others (nearly every entry), so that an entry costs little more
+    // than its record.
     QByteArray bytes;
 };

@@ -10,6 +10,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -326,6 +327,112 @@ private slots:
         writeFile(SpeakerDatabase::userDatabasePath(), written + "\n");
         QVERIFY(SpeakerDatabase::removeSpeaker("no", "such"));
         QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), written);
+    }
+
+    // Entries written exactly as the program writes them are kept as their values and
+    // written from them again; every other form is kept as it was read. Either way an
+    // edit writes each entry as a deep copy through the DOM would.
+    void entriesWrittenAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        const QByteArray all = "vendor=\"Acme\" model=\"W10\" fs=\"27.5\" vas=\"40.1235\" "
+                               "re=\"3.2\" qts=\"0.38\" sd=\"0.0133\" xmax=\"6.5\" z=\"8\" "
+                               "le=\"0.000123457\" qms=\"1.2e-05\" qes=\"0.42\" spl=\"123456\" "
+                               "pe=\"1.23457e+06\" bl=\"-7.25\" dia=\"0\" vc=\"2\"";
+        auto with = [&all](const char *from, const char *to) {
+            QByteArray changed = all;
+            return "<speaker " + changed.replace(from, to) + "/>";
+        };
+        QTest::newRow("as the program writes it") << "<speaker " + all + "/>";
+        QTest::newRow("attributes in another order")
+            << "<speaker vc=\"2\" " + QByteArray(all).replace(" vc=\"2\"", "") + "/>";
+        QTest::newRow("single quotes and blanks")
+            << "<speaker  " + QByteArray(all).replace('"', '\'').replace(" ", "\n ") + " />";
+        QTest::newRow("end tag, blanks inside") << "<speaker " + all + ">\n  \n</speaker>";
+        QTest::newRow("trailing zero") << with("fs=\"27.5\"", "fs=\"27.50\"");
+        QTest::newRow("seven digits") << with("fs=\"27.5\"", "fs=\"27.51234\"");
+        QTest::newRow("exponent where fixed is written") << with("fs=\"27.5\"", "fs=\"2.75e+01\"");
+        QTest::newRow("fixed where an exponent is written")
+            << with("qms=\"1.2e-05\"", "qms=\"0.000012\"");
+        QTest::newRow("capital E") << with("qms=\"1.2e-05\"", "qms=\"1.2E-05\"");
+        QTest::newRow("exponent without sign") << with("qms=\"1.2e-05\"", "qms=\"1.2e5\"");
+        QTest::newRow("three exponent digits") << with("qms=\"1.2e-05\"", "qms=\"1.2e-005\"");
+        QTest::newRow("negative zero") << with("dia=\"0\"", "dia=\"-0\"");
+        QTest::newRow("leading zero") << with("z=\"8\"", "z=\"08\"");
+        QTest::newRow("plus sign") << with("z=\"8\"", "z=\"+8\"");
+        QTest::newRow("decimal comma") << with("fs=\"27.5\"", "fs=\"27,5\"");
+        QTest::newRow("not finite") << with("fs=\"27.5\"", "fs=\"inf\"");
+        QTest::newRow("near the smallest doubles") << with("fs=\"27.5\"", "fs=\"1.23456e-320\"");
+        QTest::newRow("character reference") << with("fs=\"27.5\"", "fs=\"2&#55;.5\"");
+        QTest::newRow("vc zero") << with("vc=\"2\"", "vc=\"0\"");
+        QTest::newRow("vc with leading zero") << with("vc=\"2\"", "vc=\"02\"");
+        QTest::newRow("vc real") << with("vc=\"2\"", "vc=\"2.5\"");
+        QTest::newRow("vc negative") << with("vc=\"2\"", "vc=\"-3\"");
+        QTest::newRow("attribute missing") << with(" bl=\"-7.25\"", "");
+        QTest::newRow("attribute of our own") << with("vc=\"2\"", "vc=\"2\" rating=\"5\"");
+        QTest::newRow("empty vendor") << with("vendor=\"Acme\"", "vendor=\"\"");
+        QTest::newRow("names to escape")
+            << with("vendor=\"Acme\"", "vendor=\"A&amp;B &lt;&quot;&#9;&#10;&#13;\"");
+        QTest::newRow("name cleaned") << with("model=\"W10\"", "model=\"W&q\x01;\"");
+        QTest::newRow("child element") << "<speaker " + all + "><photo/></speaker>";
+        QTest::newRow("comment inside") << "<speaker " + all + "><!-- c --></speaker>";
+        QTest::newRow("text inside") << "<speaker " + all + ">text</speaker>";
+    }
+
+    void entriesWrittenAsRead()
+    {
+        QFETCH(QByteArray, element);
+        const QByteArray data = database({entry("First", "1"), element, entry("Last", "1")});
+        writeFile(SpeakerDatabase::userDatabasePath(), data);
+        QCOMPARE(SpeakerDatabase::vendors().size(), 3);
+        QVERIFY(SpeakerDatabase::removeSpeaker("no", "such"));
+        const QByteArray written = readFile(SpeakerDatabase::userDatabasePath());
+        QCOMPARE(written, domRewrite(data));
+        // Read as Speaker::fromDomElement reads the element.
+        QDomDocument doc;
+        QVERIFY(doc.setContent(data));
+        Speaker expected;
+        expected.fromDomElement(doc.elementsByTagName("speaker").at(1).toElement());
+        const QList<Speaker> found = SpeakerDatabase::speakersOfVendor(expected.getVendor());
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(numbers(found.first()), numbers(expected));
+    }
+
+    // Any number the program writes is kept as a value and written again unchanged.
+    void numbersWrittenAsRead()
+    {
+        QRandomGenerator random(1234);
+        QList<QByteArray> elements;
+        for (int i = 0; i < 3000; ++i) {
+            Speaker s = driver("Random", QString::number(i), 0);
+            double values[14];
+            for (double &v : values) {
+                const int exponent = int(random.bounded(600)) - 300;
+                v = (random.generateDouble() - 0.3) * std::pow(10.0, exponent % (i % 3 ? 8 : 300));
+            }
+            s.setFs(values[0]);
+            s.setVas(values[1]);
+            s.setRe(values[2]);
+            s.setQts(values[3]);
+            s.setSd(values[4]);
+            s.setXmax(values[5]);
+            s.setZ(values[6]);
+            s.setLe(values[7]);
+            s.setQms(values[8]);
+            s.setQes(values[9]);
+            s.setSpl(values[10]);
+            s.setPe(values[11]);
+            s.setBl(values[12]);
+            s.setDia(values[13]);
+            s.setVc(int(random.bounded(2000)) - 1000);
+            QDomDocument doc;
+            doc.appendChild(s.toDomElement(doc));
+            elements << XmlWriter::toByteArray(doc).trimmed();
+        }
+        const QByteArray data = database(elements);
+        writeFile(SpeakerDatabase::userDatabasePath(), data);
+        QVERIFY(SpeakerDatabase::removeSpeaker("no", "such"));
+        QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), domRewrite(data));
     }
 
     void firstStart()
