@@ -263,10 +263,17 @@ public:
     // from then on.
     ElementWriter(QByteArray &out, qint64 limit) : out(out), limit(limit) {}
 
-    bool full() const { return overflow; }
+    bool full() const { return overflow || badName; }
+    bool hasBadName() const { return badName; }
 
     void startElement(QStringView name, const QXmlStreamAttributes &attributes)
     {
+        if (!checkName(name))
+            return;
+        for (const QXmlStreamAttribute &a : attributes) {
+            if (!checkName(a.qualifiedName()))
+                return;
+        }
         beforeNode(false);
         if (!room(utf8Size(name) + 3))
             return;
@@ -325,6 +332,8 @@ public:
 
     void instruction(QStringView target, QStringView data)
     {
+        if (!checkName(target))
+            return;
         beforeNode(false);
         if (!room(utf8Size(target) + utf8Size(data) + 5))
             return;
@@ -338,6 +347,8 @@ public:
 
     void entityReference(QStringView name)
     {
+        if (!checkName(name))
+            return;
         beforeNode(false);
         if (!room(utf8Size(name) + 2))
             return;
@@ -416,9 +427,19 @@ private:
         return !overflow;
     }
 
+    // Texts and values are cleaned when written; a name cannot be: two attributes
+    // could end up with one name, and the order of attributes would change.
+    bool checkName(QStringView name)
+    {
+        if (!XmlText::isClean(name))
+            badName = true;
+        return !badName;
+    }
+
     QByteArray &out;
     const qint64 limit;
     bool overflow = false;
+    bool badName = false;
     QVarLengthArray<Open, 8> open;
     bool tagOpen = false;
     bool lineEndPending = false;
@@ -427,16 +448,18 @@ private:
 } // namespace
 
 bool DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
-                                  const DatabaseEntry *previous)
+                                  const DatabaseEntry *previous, bool *cleanNames)
 {
     quint32 seen = 0;
     bool canonical = true;
+    *cleanNames = true;
     for (const QXmlStreamAttribute &a : attributes) {
         const int field = fieldOf(a.qualifiedName());
         const QStringView value = a.value();
         switch (field) {
         case -1:
             canonical = false;
+            *cleanNames = *cleanNames && XmlText::isClean(a.qualifiedName());
             break;
         // The names as the file will hold them once written (XmlWriter cleans every
         // text), so that the queries and the next reading agree.
@@ -470,12 +493,15 @@ bool DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
     return canonical && seen == allFields;
 }
 
-bool DatabaseEntry::read(QXmlStreamReader &reader, DatabaseEntry &entry,
-                         const DatabaseEntry *previous, qint64 &byteBudget)
+DatabaseEntry::ReadResult DatabaseEntry::read(QXmlStreamReader &reader, DatabaseEntry &entry,
+                                              const DatabaseEntry *previous, qint64 &byteBudget)
 {
     entry = DatabaseEntry();
     const QXmlStreamAttributes attributes = reader.attributes();
-    const bool regular = entry.setAttributes(attributes, previous);
+    bool cleanNames = true;
+    const bool regular = entry.setAttributes(attributes, previous, &cleanNames);
+    if (!cleanNames)
+        return ReadResult::BadName;
 
     // Nothing but blanks before the end tag: the element has no child nodes (the DOM
     // drops whitespace-only text), and a regular one keeps no bytes.
@@ -487,7 +513,7 @@ bool DatabaseEntry::read(QXmlStreamReader &reader, DatabaseEntry &entry,
         // What it will take when written: the names and the numbers.
         byteBudget -=
             256 + escapedSize(entry.vendorText, true) + escapedSize(entry.modelText, true);
-        return byteBudget >= 0;
+        return byteBudget >= 0 ? ReadResult::Read : ReadResult::TooLarge;
     }
 
     QByteArray &out = entry.bytes;
@@ -523,13 +549,15 @@ bool DatabaseEntry::read(QXmlStreamReader &reader, DatabaseEntry &entry,
         if (reader.atEnd())
             break;
     }
+    if (writer.hasBadName())
+        return ReadResult::BadName;
     if (writer.full())
-        return false;
+        return ReadResult::TooLarge;
     // A damaged file ends inside the element: what was read stands, closed.
     while (!writer.finished())
         writer.endElement();
     byteBudget -= out.size();
-    return byteBudget >= 0;
+    return byteBudget >= 0 ? ReadResult::Read : ReadResult::TooLarge;
 }
 
 DatabaseEntry DatabaseEntry::fromSpeaker(const Speaker &speaker)

@@ -16,12 +16,19 @@ class DatabaseEntry
 public:
     DatabaseEntry() = default;
 
+    enum class ReadResult
+    {
+        Read,
+        TooLarge, // the bytes kept would go beyond the budget
+        BadName   // a name holds a character XML cannot carry (Qt's reader lets it pass)
+    };
+
     // Reads the element whose start tag the reader has just delivered, up to its end
     // tag (or as far as the reader gets). The vendor text is shared with the previous
-    // entry when it is the same. The bytes kept are taken from byteBudget; false, with
-    // the entry incomplete, when they would go beyond it.
-    static bool read(QXmlStreamReader &reader, DatabaseEntry &entry, const DatabaseEntry *previous,
-                     qint64 &byteBudget);
+    // entry when it is the same. The bytes kept are taken from byteBudget. Unless
+    // Read, the entry is incomplete.
+    static ReadResult read(QXmlStreamReader &reader, DatabaseEntry &entry,
+                           const DatabaseEntry *previous, qint64 &byteBudget);
     // The entry a file holding Speaker::toDomElement's element for this record reads as.
     static DatabaseEntry fromSpeaker(const Speaker &speaker);
 
@@ -45,7 +52,8 @@ public:
 private:
     // Reads the attributes; true when the element, without child nodes, is exactly
     // what Speaker::toDomElement writes for the values read.
-    bool setAttributes(const QXmlStreamAttributes &attributes, const DatabaseEntry *previous);
+    bool setAttributes(const QXmlStreamAttributes &attributes, const DatabaseEntry *previous,
+                       bool *cleanNames);
     // Whether the element is written from the values alone.
     bool regular() const { return bytes.isNull(); }
     void appendRegular(QByteArray &out) const;

@@ -130,16 +130,24 @@ DatabaseReader::Result DatabaseReader::readData(const QByteArray &data)
         // A speaker element inside an entry stays part of it and is no entry of its
         // own: counted twice, it would be copied out once more by every rewrite.
         DatabaseEntry entry;
-        if (!DatabaseEntry::read(reader, entry,
-                                 result.entries.isEmpty() ? nullptr : &result.entries.last(),
-                                 byteBudget)) {
+        switch (DatabaseEntry::read(reader, entry,
+                                    result.entries.isEmpty() ? nullptr : &result.entries.last(),
+                                    byteBudget)) {
+        case DatabaseEntry::ReadResult::Read:
+            result.entries.append(std::move(entry));
+            break;
+        case DatabaseEntry::ReadResult::TooLarge:
             result.entries.clear();
             result.status = Status::Hostile;
             result.reason =
                 QStringLiteral("entries larger than %1 bytes once written").arg(maxBytes);
             return result;
+        case DatabaseEntry::ReadResult::BadName:
+            // Not well-formed, though Qt's stream reader lets it pass.
+            result.status = Status::Malformed;
+            result.reason = QStringLiteral("a name holds a character XML cannot carry");
+            return result;
         }
-        result.entries.append(std::move(entry));
     }
     if (scanner.verdict() == XmlGuard::Verdict::Hostile) {
         result.entries.clear();

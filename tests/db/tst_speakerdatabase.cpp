@@ -953,9 +953,6 @@ private slots:
                                 << "M";
         QTest::newRow("model") << QByteArray("<speaker vendor=\"V\" model=\"M&q\x1f;\"/>") << "V"
                                << "M&q" + r + ";";
-        QTest::newRow("entity reference in a child")
-            << QByteArray("<speaker vendor=\"V\" model=\"M\"><x>&r\x02;</x></speaker>") << "V"
-            << "M";
         QTest::newRow("attribute of a child")
             << QByteArray("<speaker vendor=\"V\" model=\"M\"><x a=\"&r\x0b;\"/></speaker>") << "V"
             << "M";
@@ -983,6 +980,37 @@ private slots:
         QCOMPARE(SpeakerDatabase::findSpeaker(vendor, model).getModel(), model);
         QVERIFY(SpeakerDatabase::removeSpeaker(vendor, model));
         QCOMPARE(SpeakerDatabase::vendors(), QStringList({"A", "N"}));
+    }
+
+    // The stream reader also takes characters XML cannot carry inside names, where
+    // cleaning is no repair (two attributes could end up with one name, and the order
+    // of attributes changes): such a file counts as damaged and is left alone.
+    void namesXmlCannotCarry_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::newRow("attribute name")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\" q\x1a\x1ats=\"1\" q.ms=\"2\"/>");
+        QTest::newRow("two attribute names")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\" a\x01=\"1\" a\x02=\"2\"/>");
+        QTest::newRow("attribute of a child")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\"><x a\x01=\"1\"/></speaker>");
+        QTest::newRow("entity reference in a child")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\"><x>&r\x02;</x></speaker>");
+    }
+
+    void namesXmlCannotCarry()
+    {
+        QFETCH(QByteArray, element);
+        const QByteArray data = database({entry("A", "1"), element, entry("B", "1")});
+        const DatabaseReader::Result result = DatabaseReader::readData(data);
+        QCOMPARE(int(result.status), int(DatabaseReader::Status::Malformed));
+        QCOMPARE(result.entries.size(), 1);
+        writeFile(SpeakerDatabase::userDatabasePath(), data);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("readUserDatabase"));
+        QVERIFY(!SpeakerDatabase::userDatabaseProblem().isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("insertOrReplace"));
+        QVERIFY(!SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+        QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), data);
     }
 
     // Each file is fine on its own; merged, the file would hold more elements than
