@@ -241,6 +241,18 @@ void XmlWriter::appendEscaped(QString &out, QStringView value, bool attribute)
 
 void XmlWriter::appendUtf8(QByteArray &out, QStringView text)
 {
+    // Most texts are short and ASCII (names, numbers): copied as they are.
+    bool ascii = text.size() <= 256;
+    for (qsizetype i = 0; ascii && i < text.size(); ++i)
+        ascii = text.at(i).unicode() >= 0x20 && text.at(i).unicode() < 0x7f;
+    if (ascii) {
+        const qsizetype start = out.size();
+        out.resize(start + text.size());
+        char *data = out.data() + start;
+        for (const QChar c : text)
+            *data++ = char(c.unicode());
+        return;
+    }
     constexpr qsizetype slice = 4096;
     while (!text.isEmpty()) {
         qsizetype n = qMin(slice, text.size());
