@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Ventaro needs on Debian 12, skipping
-# packages that are already there. Needs root (or sudo) only when something is missing.
+# Installs what building, running and testing Ventaro needs on Debian 12 (the list is
+# scripts/packages.txt), skipping packages that are already there. Needs root (or sudo)
+# only when something is missing. Extra package names may be given as arguments.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-translations-l10n libgl-dev libxkbcommon-dev
-    xvfb xauth fonts-dejavu-core
-    clang libclang-rt-14-dev # the fuzz targets (scripts/fuzz.sh)
-    "$@"
-)
+list="$(dirname "$0")/packages.txt"
+packages=()
+while read -r p; do
+    packages+=("$p")
+done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$list")
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

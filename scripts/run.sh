@@ -5,7 +5,8 @@ caller=$PWD
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+# The program and its run folder only; the tests and benchmarks are scripts/test.sh's.
+cmake --build build --target ventaro ventaro_run
 # A project named relative to where the script was called from stays the same file after
 # the change of directory below.
 args=()

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Builds Ventaro and runs the whole test suite twice: in a normal build and in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz
-# target for a short while (VENTARO_FUZZ_SECONDS each, 45 by default).
+# Installs what is missing, checks that the package list covers what the build needs and
+# that the sources are formatted, then builds Ventaro and runs the whole test suite twice: in
+# a normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer; last
+# it runs each fuzz target for a short while (VENTARO_FUZZ_SECONDS each, 45 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# The package list must bring everything the build needs on a fresh machine too.
+scripts/check-deps.sh
 jobs=$(nproc)
+
+# Every C++ source as the repository's .clang-format lays it out.
+find src tests -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"

@@ -402,8 +402,8 @@ private:
         };
         QVarLengthArray<Item, 32> items;
         for (const QXmlStreamAttribute &a : attributes)
-            items.append(
-                {XmlWriter::attributeRank(a.qualifiedName()), a.qualifiedName(), a.value()});
+            items.append({XmlWriter::attributeRank(a.qualifiedName(), Speaker::attributeOrder()),
+                          a.qualifiedName(), a.value()});
         std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
             return a.rank != b.rank ? a.rank < b.rank : a.name < b.name;
         });
@@ -560,14 +560,14 @@ DatabaseEntry::ReadResult DatabaseEntry::read(QXmlStreamReader &reader, Database
     return byteBudget >= 0 ? ReadResult::Read : ReadResult::TooLarge;
 }
 
-DatabaseEntry DatabaseEntry::fromSpeaker(const Speaker &speaker)
+DatabaseEntry DatabaseEntry::fromElement(const QDomElement &element)
 {
     // Written inside a root of its own, as in a file, and read back the same way.
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("speakers"));
     doc.appendChild(root);
-    root.appendChild(speaker.toDomElement(doc));
-    const QByteArray whole = XmlWriter::toByteArray(doc);
+    root.appendChild(doc.importNode(element, true));
+    const QByteArray whole = XmlWriter::toByteArray(doc, Speaker::attributeOrder());
     QXmlStreamReader reader(whole);
     reader.setNamespaceProcessing(false);
     DatabaseEntry entry;
@@ -580,6 +580,12 @@ DatabaseEntry DatabaseEntry::fromSpeaker(const Speaker &speaker)
         }
     }
     return entry;
+}
+
+DatabaseEntry DatabaseEntry::fromSpeaker(const Speaker &speaker)
+{
+    QDomDocument doc;
+    return fromElement(speaker.toDomElement(doc));
 }
 
 Speaker DatabaseEntry::speaker() const

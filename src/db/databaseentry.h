@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QDomElement;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 
@@ -29,7 +30,10 @@ public:
     // Read, the entry is incomplete.
     static ReadResult read(QXmlStreamReader &reader, DatabaseEntry &entry,
                            const DatabaseEntry *previous, qint64 &byteBudget);
-    // The entry a file holding Speaker::toDomElement's element for this record reads as.
+    // The entry a file holding this element reads as (any element: its name is taken
+    // for "speaker").
+    static DatabaseEntry fromElement(const QDomElement &element);
+    // fromElement of Speaker::toDomElement's element for this record.
     static DatabaseEntry fromSpeaker(const Speaker &speaker);
 
     // The vendor and model attribute texts, as they will be written; an absent

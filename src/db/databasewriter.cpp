@@ -1,5 +1,6 @@
 #include "db/databasewriter.h"
 
+#include "model/speaker.h"
 #include "model/xmlwriter.h"
 
 #include <QDomImplementation>
@@ -16,7 +17,8 @@ QDomDocument DatabaseWriter::newDocument()
 
 QByteArray DatabaseWriter::serialise(const QList<DatabaseEntry> &entries)
 {
-    static const QByteArray prologue = XmlWriter::toByteArray(newDocument());
+    static const QByteArray prologue =
+        XmlWriter::toByteArray(newDocument(), Speaker::attributeOrder());
     if (entries.isEmpty())
         return prologue + "<speakers/>\n";
     QByteArray data;

@@ -8,13 +8,14 @@
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QPair>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -36,7 +37,7 @@ struct UserDatabase
     size_t contentHash = 0;
     SpeakerTable table;
     // Empty when the file may be rewritten; otherwise why it is left alone.
-    QString problem;
+    SpeakerDatabase::Problem problem;
 };
 
 UserDatabase &userDatabase()
@@ -51,33 +52,32 @@ QStringList &candidateOverride()
     return candidates;
 }
 
-QString problemText(const QString &path, const DatabaseReader::Result &result)
+SpeakerDatabase::Problem problemOf(const QString &path, const DatabaseReader::Result &result)
 {
-    const char *text = nullptr;
+    SpeakerDatabase::Problem problem;
     switch (result.status) {
     case DatabaseReader::Status::Malformed:
-        text = QT_TRANSLATE_NOOP("MainWindow", "The loudspeaker database %1 is damaged (%2). "
-                                               "It is left unchanged; changes to the "
-                                               "database cannot be saved until it is repaired "
-                                               "or removed.");
+        problem.kind = SpeakerDatabase::Problem::Damaged;
         break;
     case DatabaseReader::Status::Hostile:
-        text = QT_TRANSLATE_NOOP("MainWindow", "The loudspeaker database %1 was refused (%2). "
-                                               "It is left unchanged; changes to the "
-                                               "database cannot be saved until it is repaired "
-                                               "or removed.");
+        problem.kind = SpeakerDatabase::Problem::Refused;
         break;
     case DatabaseReader::Status::Unreadable:
-        text = QT_TRANSLATE_NOOP("MainWindow", "The loudspeaker database %1 cannot be read (%2). "
-                                               "It is left unchanged; changes to the "
-                                               "database cannot be saved until it is repaired "
-                                               "or removed.");
+        problem.kind = SpeakerDatabase::Problem::Unreadable;
         break;
-    default:
-        return QString();
+    case DatabaseReader::Status::Missing:
+    case DatabaseReader::Status::Good:
+        return problem;
     }
-    return QCoreApplication::translate("MainWindow", text)
-        .arg(QDir::toNativeSeparators(path), result.reason);
+    problem.path = path;
+    problem.detail = result.reason;
+    return problem;
+}
+
+// For the warning channel: which file is left alone and why.
+QDebug operator<<(QDebug debug, const SpeakerDatabase::Problem &problem)
+{
+    return debug << problem.path << "left unchanged:" << problem.detail;
 }
 
 const UserDatabase &currentUserDatabase(bool compareContent = false)
@@ -103,7 +103,7 @@ const UserDatabase &currentUserDatabase(bool compareContent = false)
     database.stamp = stamp;
     database.contentHash = hash;
     database.table = SpeakerTable(result.entries);
-    database.problem = problemText(path, result);
+    database.problem = problemOf(path, result);
     if (!database.problem.isEmpty())
         qWarning() << "readUserDatabase" << database.problem;
     return database;
@@ -213,7 +213,7 @@ bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entrie
     database.table = SpeakerTable(check.entries);
     database.stamp = FileStamp::of(database.path);
     database.contentHash = qHash(data);
-    database.problem.clear();
+    database.problem = SpeakerDatabase::Problem();
     lastFailure() = SpeakerDatabase::EditFailure::None;
     return true;
 }
@@ -387,12 +387,46 @@ bool removeSpeaker(const QString &vendor, const QString &model)
         user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), Speaker()));
 }
 
+QList<DatabaseEntry> entries()
+{
+    return currentUserDatabase().table.entries();
+}
+
+bool insertOrReplace(const QList<DatabaseEntry> &entries)
+{
+    const EditLock lock(userDatabasePath());
+    if (!lock.isLocked())
+        return lockFailed("insertOrReplace", lock);
+    const UserDatabase &user = currentUserDatabase(true);
+    if (!user.problem.isEmpty())
+        return refuseEdit("insertOrReplace", user);
+    using Identity = QPair<QString, QString>;
+    QSet<Identity> identities;
+    QList<DatabaseEntry> added;
+    // From the end, so that the last entry of an identity is the one kept.
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        const Identity identity(it->vendor(), it->model());
+        if (it->speaker().isValid() && !identities.contains(identity)) {
+            identities.insert(identity);
+            added.prepend(*it);
+        }
+    }
+    QList<DatabaseEntry> result;
+    result.reserve(user.table.entries().size() + added.size());
+    for (const DatabaseEntry &entry : user.table.entries()) {
+        if (!identities.contains(Identity(entry.vendor(), entry.model())))
+            result.append(entry);
+    }
+    result.append(added);
+    return writeUserDatabase("insertOrReplace", result);
+}
+
 EditFailure lastEditFailure()
 {
     return lastFailure();
 }
 
-QString userDatabaseProblem()
+Problem userDatabaseProblem()
 {
     return currentUserDatabase().problem;
 }

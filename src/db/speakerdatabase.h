@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/databaseentry.h"
 #include "model/speaker.h"
 
 #include <QDateTime>
@@ -18,7 +19,7 @@
 // atomically and then update the copy. A user file that exists but cannot be read
 // (damaged, refused as hostile, unreadable) is never rewritten: queries get what
 // could be read from it, edits and the merge leave it alone, userDatabaseProblem()
-// says why. GUI thread only.
+// tells why. GUI thread only.
 namespace SpeakerDatabase {
 
 QString userDatabasePath();
@@ -52,6 +53,34 @@ QList<Speaker> searchByParameter(const QString &attribute, double min, double ma
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker);
 bool removeSpeaker(const QString &vendor, const QString &model);
 
+// Every entry of the user database, in file order, kept whole (attributes we do not
+// know included).
+QList<DatabaseEntry> entries();
+// Stores many entries in one write: the same as insertOrReplace of each in turn (by its
+// own vendor and model), so an entry replaces those of its identity and goes to the
+// end; of several entries of one identity the last wins. Invalid entries are left out.
+bool insertOrReplace(const QList<DatabaseEntry> &entries);
+
+// Why the user database is left untouched; the window phrases it for the user.
+struct Problem
+{
+    enum Kind
+    {
+        None,      // the file is fine, or there is none yet
+        Damaged,   // it exists but does not parse
+        Refused,   // refused as hostile (too large, too deep, a DTD internal subset)
+        Unreadable // it exists but cannot be opened
+    };
+    Kind kind = None;
+    QString path;
+    // The reader's own words on what is wrong; not translated.
+    QString detail;
+
+    bool isEmpty() const { return kind == None; }
+};
+
+Problem userDatabaseProblem();
+
 // Why the last edit (insertOrReplace, removeSpeaker or the merge) left the file as it
 // was, for the window to tell the user.
 enum class EditFailure
@@ -63,10 +92,5 @@ enum class EditFailure
     WriteFailed  // the file could not be written (full disk, no permission, ...)
 };
 EditFailure lastEditFailure();
-
-// Empty while the user database is fine; otherwise a sentence saying why it was left
-// untouched (it exists but does not parse, it is refused as hostile, ...), so that
-// the window can tell the user.
-QString userDatabaseProblem();
 
 } // namespace SpeakerDatabase

@@ -7,15 +7,10 @@
 #include "model/sealedbox.h"
 #include "model/truncate.h"
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <QObject>
 #include <QtDebug>
 
 #include <cmath>
-
-// The refusals are shown in the main window's status bar, so they are translated in its
-// context.
 
 namespace {
 
@@ -29,22 +24,25 @@ bool usable(double value)
 
 AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, SealedBox &box, int driverCount,
                                        AlignmentTarget *mainWindow)
-    : speaker(speaker), box(box), kind(Sealed), driverCount(driverCount), mainWindow(mainWindow)
+    : speaker(speaker), box(box), kind(BoxKind::Sealed), driverCount(driverCount),
+      mainWindow(mainWindow)
 {}
 
 AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, PortedBox &box, int driverCount,
                                        AlignmentTarget *mainWindow)
-    : speaker(speaker), box(box), kind(Ported), driverCount(driverCount), mainWindow(mainWindow)
+    : speaker(speaker), box(box), kind(BoxKind::Ported), driverCount(driverCount),
+      mainWindow(mainWindow)
 {}
 
 AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, BandPassBox &box, int driverCount,
                                        AlignmentTarget *mainWindow)
-    : speaker(speaker), box(box), kind(BandPass), driverCount(driverCount), mainWindow(mainWindow)
+    : speaker(speaker), box(box), kind(BoxKind::BandPass), driverCount(driverCount),
+      mainWindow(mainWindow)
 {}
 
 bool AlignmentOptimizer::alignBessel()
 {
-    if (!checkKind(Ported, "alignBessel") || !checkDriver())
+    if (!checkKind(BoxKind::Ported, "alignBessel") || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::bessel(speaker, driverCount);
     return applyPortedAlignment(QObject::tr("applying Bessel alignment"), result.volume,
@@ -53,7 +51,7 @@ bool AlignmentOptimizer::alignBessel()
 
 bool AlignmentOptimizer::alignLegendre()
 {
-    if (!checkKind(Ported, "alignLegendre") || !checkDriver())
+    if (!checkKind(BoxKind::Ported, "alignLegendre") || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::legendre(speaker, driverCount);
     return applyPortedAlignment(QObject::tr("applying Legendre alignment"), result.volume,
@@ -62,7 +60,7 @@ bool AlignmentOptimizer::alignLegendre()
 
 bool AlignmentOptimizer::alignKeeleHoge()
 {
-    if (!checkKind(Ported, "alignKeeleHoge") || !checkDriver())
+    if (!checkKind(BoxKind::Ported, "alignKeeleHoge") || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::keeleHoge(speaker, driverCount);
     return applyPortedAlignment(QObject::tr("applying Keele & Hoge alignment"), result.volume,
@@ -71,7 +69,7 @@ bool AlignmentOptimizer::alignKeeleHoge()
 
 bool AlignmentOptimizer::alignBullock()
 {
-    if (!checkKind(Ported, "alignBullock") || !checkDriver())
+    if (!checkKind(BoxKind::Ported, "alignBullock") || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::bullock(speaker, driverCount);
     return applyPortedAlignment(QObject::tr("applying Bullock alignment"), result.volume,
@@ -80,14 +78,10 @@ bool AlignmentOptimizer::alignBullock()
 
 bool AlignmentOptimizer::alignZbinden()
 {
-    if (!checkKind(Ported, "alignZbinden") || !checkDriver())
+    if (!checkKind(BoxKind::Ported, "alignZbinden") || !checkDriver())
         return false;
     if (speaker.getQts() <= AlignmentFormulas::zbindenMinimumQts)
-        return refuse(QCoreApplication::translate(
-                          "MainWindow",
-                          "Zbinden alignment refused: it needs a driver Qts above 0.139, "
-                          "and this driver's Qts is %1.")
-                          .arg(qtsText()));
+        return refuse(AlignmentRefusal::ZbindenQts);
     const auto result = AlignmentFormulas::zbinden(speaker, driverCount);
     return applyPortedAlignment(QObject::tr("applying Zbinden alignment"), result.volume,
                                 result.resFreq);
@@ -95,17 +89,14 @@ bool AlignmentOptimizer::alignZbinden()
 
 bool AlignmentOptimizer::alignBandpass(double s, double pa)
 {
-    if (!checkKind(BandPass, "alignBandpass") || !checkDriver())
+    if (!checkKind(BoxKind::BandPass, "alignBandpass") || !checkDriver())
         return false;
     const double b = AlignmentFormulas::bandpassFactor(s, pa);
     if (std::isfinite(b) && speaker.getQts() >= b)
-        return refuse(QCoreApplication::translate(
-                          "MainWindow", "Bandpass alignment refused: with this ripple and gain the "
-                                        "driver Qts must be below %1, and this driver's Qts is %2.")
-                          .arg(QLocale().toString(b, 'f', 3), qtsText()));
+        return refuse(AlignmentRefusal::BandpassQts, b);
     const auto result = AlignmentFormulas::bandpass(speaker, driverCount, s, pa);
     if (!usable(result.sealedVolume) || !usable(result.portedVolume) || !usable(result.resFreq))
-        return refuseUnusable();
+        return refuse(AlignmentRefusal::Unusable);
 
     auto &bandPassBox = static_cast<BandPassBox &>(box);
     if (mainWindow) {
@@ -120,34 +111,29 @@ bool AlignmentOptimizer::alignBandpass(double s, double pa)
         bandPassBox.setPortedResFreq(result.resFreq);
         bandPassBox.updatePortDiam(driverCount * speaker.getSd(), speaker.getXmax());
     }
-    refusal.clear();
+    lastRefusal = AlignmentRefusal();
     return true;
 }
 
 bool AlignmentOptimizer::optimize()
 {
-    if (kind == Ported) {
+    if (kind == BoxKind::Ported) {
         if (!checkDriver())
             return false;
         const auto result = AlignmentFormulas::maxFlat(speaker, driverCount);
         return applyPortedAlignment(QObject::tr("applying 'max flat' alignment"), result.volume,
                                     result.resFreq);
     }
-    if (kind == BandPass)
+    if (kind == BoxKind::BandPass)
         return alignBandpass(0.7, 0);
 
     if (!checkDriver())
         return false;
     if (speaker.getQts() >= AlignmentFormulas::sealedTargetQ)
-        return refuse(QCoreApplication::translate(
-                          "MainWindow",
-                          "Optimization refused: a sealed box reaches a total Q of 0.707 "
-                          "only with a driver Qts below 0.707, and this driver's Qts is "
-                          "%1.")
-                          .arg(qtsText()));
+        return refuse(AlignmentRefusal::SealedQts);
     const double volume = AlignmentFormulas::sealedOptimum(speaker, driverCount);
     if (!usable(volume))
-        return refuseUnusable();
+        return refuse(AlignmentRefusal::Unusable);
 
     auto &sealedBox = static_cast<SealedBox &>(box);
     if (mainWindow) {
@@ -157,14 +143,14 @@ bool AlignmentOptimizer::optimize()
     } else {
         sealedBox.setVolume(volume);
     }
-    refusal.clear();
+    lastRefusal = AlignmentRefusal();
     return true;
 }
 
 bool AlignmentOptimizer::applyPortedAlignment(const QString &text, double volume, double resFreq)
 {
     if (!usable(volume) || !usable(resFreq))
-        return refuseUnusable();
+        return refuse(AlignmentRefusal::Unusable);
 
     auto &portedBox = static_cast<PortedBox &>(box);
     if (mainWindow) {
@@ -177,13 +163,13 @@ bool AlignmentOptimizer::applyPortedAlignment(const QString &text, double volume
         portedBox.setResFreq(resFreq);
         portedBox.updatePortDiam(driverCount * speaker.getSd(), speaker.getXmax());
     }
-    refusal.clear();
+    lastRefusal = AlignmentRefusal();
     return true;
 }
 
 // The alignments read the box through a reference of the constructor's kind; calling
 // one on another kind would reinterpret the box, so it is ignored.
-bool AlignmentOptimizer::checkKind(int expected, const char *operation) const
+bool AlignmentOptimizer::checkKind(BoxKind expected, const char *operation) const
 {
     if (kind == expected)
         return true;
@@ -202,35 +188,23 @@ bool AlignmentOptimizer::checkDriver()
     } parameters[] = {
         {"Fs", speaker.getFs()}, {"Vas", speaker.getVas()}, {"Qts", speaker.getQts()}};
     for (const auto &parameter : parameters) {
-        if (!(std::isfinite(parameter.value) && parameter.value > 0))
-            return refuse(
-                QCoreApplication::translate(
-                    "MainWindow", "Alignment refused: the driver's %1 is %2; it must be above 0.")
-                    .arg(QLatin1String(parameter.name), QLocale().toString(parameter.value)));
+        if (!(std::isfinite(parameter.value) && parameter.value > 0)) {
+            refuse(AlignmentRefusal::MissingParameter);
+            lastRefusal.parameter = QLatin1String(parameter.name);
+            lastRefusal.value = parameter.value;
+            return false;
+        }
     }
     if (driverCount < 1)
-        return refuse(QCoreApplication::translate(
-            "MainWindow", "Alignment refused: the number of drivers must be at least 1."));
+        return refuse(AlignmentRefusal::NoDrivers);
     return true;
 }
 
-bool AlignmentOptimizer::refuseUnusable()
+bool AlignmentOptimizer::refuse(AlignmentRefusal::Reason reason, double limit)
 {
-    return refuse(QCoreApplication::translate(
-                      "MainWindow", "Alignment refused: it gives no usable enclosure for a "
-                                    "driver Qts of %1.")
-                      .arg(qtsText()));
-}
-
-bool AlignmentOptimizer::refuse(const QString &reason)
-{
-    refusal = reason;
-    if (mainWindow)
-        mainWindow->alignmentRefused(reason);
+    lastRefusal = AlignmentRefusal();
+    lastRefusal.reason = reason;
+    lastRefusal.value = speaker.getQts();
+    lastRefusal.limit = limit;
     return false;
-}
-
-QString AlignmentOptimizer::qtsText() const
-{
-    return QLocale().toString(speaker.getQts());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/boxkind.h"
 #include "model/speaker.h"
 
 #include <QString>
@@ -10,21 +11,35 @@ class SealedBox;
 class PortedBox;
 class BandPassBox;
 
+// Why an alignment changed nothing; the window phrases it for the user.
+struct AlignmentRefusal
+{
+    enum Reason
+    {
+        None,             // the alignment was applied
+        MissingParameter, // the driver's parameter (Fs, Vas or Qts) is not above 0: value
+        NoDrivers,        // fewer than one driver
+        ZbindenQts,       // Qts not above the Zbinden rule's minimum of 0.139
+        BandpassQts,      // Qts not below limit, what the ripple and gain allow
+        SealedQts,        // Qts not below the 0.707 a sealed box is sized for
+        Unusable          // the rule gives no usable box for this Qts
+    };
+
+    Reason reason = None;
+    QString parameter;
+    // The missing parameter's value; for the other reasons the driver's Qts.
+    double value = 0.0;
+    double limit = 0.0;
+};
+
 // Applies one alignment to one box. With a target (the main window) the new values go
 // through its undo stack inside one macro; without one they are written to the box
 // directly. A result that is not a usable box (infinite, NaN, or not positive once
-// cut to hundredths) is refused: nothing changes, the target is told why, and the
-// operation returns false.
+// cut to hundredths) is refused: nothing changes, the operation returns false and
+// refusal() says why.
 class AlignmentOptimizer
 {
 public:
-    enum Kind
-    {
-        Sealed = 0,
-        Ported = 1,
-        BandPass = 2
-    };
-
     AlignmentOptimizer(const Speaker &speaker, SealedBox &box, int driverCount,
                        AlignmentTarget *mainWindow = nullptr);
     AlignmentOptimizer(const Speaker &speaker, PortedBox &box, int driverCount,
@@ -45,22 +60,20 @@ public:
     // Sealed: total Q 0.707; ported: "max flat"; bandpass: ripple 0.7, gain 0 dB.
     bool optimize();
 
-    int getKind() const { return kind; }
-    // Why the last alignment was refused; empty after one that was applied.
-    QString refusalReason() const { return refusal; }
+    BoxKind getKind() const { return kind; }
+    // Why the last alignment was refused; None after one that was applied.
+    const AlignmentRefusal &refusal() const { return lastRefusal; }
 
 private:
     bool applyPortedAlignment(const QString &text, double volume, double resFreq);
-    bool checkKind(int expected, const char *operation) const;
+    bool checkKind(BoxKind expected, const char *operation) const;
     bool checkDriver();
-    bool refuse(const QString &reason);
-    bool refuseUnusable();
-    QString qtsText() const;
+    bool refuse(AlignmentRefusal::Reason reason, double limit = 0.0);
 
     Speaker speaker;
     Box &box;
-    int kind;
+    BoxKind kind;
     int driverCount;
     AlignmentTarget *mainWindow;
-    QString refusal;
+    AlignmentRefusal lastRefusal;
 };

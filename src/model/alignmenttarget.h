@@ -2,11 +2,10 @@
 
 class QString;
 
-// What an AlignmentOptimizer needs from the window that owns the boxes: undo macros,
-// one push per kind of value an alignment changes, and a way to tell the user why a
-// result was refused. The model library cannot see the window, so the window
-// implements this interface. Every push gets the value before and after the edit and
-// is expected to apply the new one at once.
+// What an AlignmentOptimizer needs from the window that owns the boxes: undo macros
+// and one push per kind of value an alignment changes. The model library cannot see
+// the window, so the window's side implements this interface. Every push gets the
+// value before and after the edit and is expected to apply the new one at once.
 class AlignmentTarget
 {
 public:
@@ -19,9 +18,6 @@ public:
     virtual void pushBandPassSealedVolume(double oldVolume, double newVolume) = 0;
     virtual void pushBandPassPortedVolume(double oldVolume, double newVolume) = 0;
     virtual void pushBandPassPortedResFreq(double oldFreq, double newFreq) = 0;
-
-    // The alignment changed nothing; reason is a translated sentence for the user.
-    virtual void alignmentRefused(const QString &reason) = 0;
 
 protected:
     AlignmentTarget() = default;

@@ -3,6 +3,15 @@
 #include <QDebug>
 #include <QDomElement>
 
+const XmlWriter::AttributeOrder &Box::attributeOrder()
+{
+    static const XmlWriter::AttributeOrder order = {
+        QLatin1String("type"), QLatin1String("volume"), QLatin1String("res"),
+        QLatin1String("ql"),   QLatin1String("num"),    QLatin1String("len"),
+        QLatin1String("diam"), QLatin1String("width"),  QLatin1String("slot")};
+    return order;
+}
+
 bool Box::acceptsElement(const QDomElement &elem, const QString &type)
 {
     if (elem.tagName() != QLatin1String("box"))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/xmlwriter.h"
+
 #include <QString>
 
 class QDomElement;
@@ -8,6 +10,10 @@ class QDomElement;
 // through a Box reference, hence the protected, non-virtual destructor.
 class Box
 {
+public:
+    // The attribute names of the box and port elements in the order they are written.
+    static const XmlWriter::AttributeOrder &attributeOrder();
+
 protected:
     // Checks a "box" element before a kind reads it: warns about a wrong tag name and
     // goes on; on a type other than the kind's own, warns and returns false.

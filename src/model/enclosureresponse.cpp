@@ -7,28 +7,29 @@
 #include <cmath>
 
 EnclosureResponse::EnclosureResponse(const Speaker &speaker, const SealedBox &box, int driverCount)
-    : speaker(speaker), box(box), kind(Sealed), driverCount(driverCount)
+    : speaker(speaker), box(box), kind(BoxKind::Sealed), driverCount(driverCount)
 {}
 
 EnclosureResponse::EnclosureResponse(const Speaker &speaker, const PortedBox &box, int driverCount)
-    : speaker(speaker), box(box), kind(Ported), driverCount(driverCount)
+    : speaker(speaker), box(box), kind(BoxKind::Ported), driverCount(driverCount)
 {}
 
 EnclosureResponse::EnclosureResponse(const Speaker &speaker, const BandPassBox &box,
                                      int driverCount)
-    : speaker(speaker), box(box), kind(BandPass), driverCount(driverCount)
+    : speaker(speaker), box(box), kind(BoxKind::BandPass), driverCount(driverCount)
 {}
 
 double EnclosureResponse::responseAt(double frequency) const
 {
     switch (kind) {
-    case Sealed:
+    case BoxKind::Sealed:
         return sealedResponse(frequency);
-    case Ported:
+    case BoxKind::Ported:
         return portedResponse(frequency);
-    default:
-        return bandPassResponse(frequency);
+    case BoxKind::BandPass:
+        break;
     }
+    return bandPassResponse(frequency);
 }
 
 // N drivers in one box act as one driver with N times the Vas.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/boxkind.h"
 #include "model/speaker.h"
 
 #include <QList>
@@ -18,13 +19,6 @@ class BandPassBox;
 class EnclosureResponse
 {
 public:
-    enum Kind
-    {
-        Sealed = 0,
-        Ported = 1,
-        BandPass = 2
-    };
-
     EnclosureResponse(const Speaker &speaker, const SealedBox &box, int driverCount);
     EnclosureResponse(const Speaker &speaker, const PortedBox &box, int driverCount);
     EnclosureResponse(const Speaker &speaker, const BandPassBox &box, int driverCount);
@@ -32,7 +26,7 @@ public:
     // Level in dB at frequency (Hz). Zero parameters give infinite or NaN levels.
     double responseAt(double frequency) const;
 
-    int getKind() const { return kind; }
+    BoxKind getKind() const { return kind; }
     int getDriverCount() const { return driverCount; }
 
     // The curve's frequencies: from lower, multiplied by 10^0.01 (100 points per
@@ -51,6 +45,6 @@ private:
 
     Speaker speaker;
     const Box &box;
-    int kind;
+    BoxKind kind;
     int driverCount;
 };

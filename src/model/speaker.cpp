@@ -81,6 +81,18 @@ QDomElement Speaker::toDomElement(QDomDocument &doc) const
     return elem;
 }
 
+const XmlWriter::AttributeOrder &Speaker::attributeOrder()
+{
+    static const XmlWriter::AttributeOrder order = {
+        QLatin1String("vendor"), QLatin1String("model"), QLatin1String("fs"),
+        QLatin1String("vas"),    QLatin1String("re"),    QLatin1String("qts"),
+        QLatin1String("sd"),     QLatin1String("xmax"),  QLatin1String("z"),
+        QLatin1String("le"),     QLatin1String("qms"),   QLatin1String("qes"),
+        QLatin1String("spl"),    QLatin1String("pe"),    QLatin1String("bl"),
+        QLatin1String("dia"),    QLatin1String("vc")};
+    return order;
+}
+
 void Speaker::fromDomElement(const QDomElement &elem)
 {
     auto real = [&elem](const char *name) {

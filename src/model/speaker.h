@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/xmlwriter.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -28,6 +30,8 @@ public:
 
     // The "speaker" element, created in doc but not inserted anywhere.
     QDomElement toDomElement(QDomDocument &doc) const;
+    // Its attribute names in the order they are written.
+    static const XmlWriter::AttributeOrder &attributeOrder();
     // Overwrites every field from the element's attributes.
     void fromDomElement(const QDomElement &elem);
 

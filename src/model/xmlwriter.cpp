@@ -18,20 +18,6 @@
 
 namespace {
 
-// The order in which Speaker, the boxes and the project writer set their attributes.
-const QLatin1String attributeOrder[] = {
-    QLatin1String("vendor"), QLatin1String("model"), QLatin1String("fs"),
-    QLatin1String("vas"),    QLatin1String("re"),    QLatin1String("qts"),
-    QLatin1String("sd"),     QLatin1String("xmax"),  QLatin1String("z"),
-    QLatin1String("le"),     QLatin1String("qms"),   QLatin1String("qes"),
-    QLatin1String("spl"),    QLatin1String("pe"),    QLatin1String("bl"),
-    QLatin1String("dia"),    QLatin1String("vc"),    QLatin1String("type"),
-    QLatin1String("volume"), QLatin1String("res"),   QLatin1String("ql"),
-    QLatin1String("num"),    QLatin1String("len"),   QLatin1String("diam"),
-    QLatin1String("width"),  QLatin1String("slot"),  QLatin1String("sibling"),
-    QLatin1String("tab")};
-constexpr int attributeOrderSize = int(sizeof(attributeOrder) / sizeof(attributeOrder[0]));
-
 QString escape(const QString &value, bool attribute)
 {
     QString out;
@@ -48,6 +34,9 @@ QString quoted(const QString &value)
 class Writer
 {
 public:
+    explicit Writer(const XmlWriter::AttributeOrder &order) : order(order) {}
+
+    const XmlWriter::AttributeOrder &order;
     QString out;
 
     void node(const QDomNode &n, int depth)
@@ -88,9 +77,9 @@ public:
         QList<QDomAttr> list;
         for (int i = 0; i < attributes.count(); ++i)
             list.append(attributes.item(i).toAttr());
-        std::sort(list.begin(), list.end(), [](const QDomAttr &a, const QDomAttr &b) {
-            const int ra = XmlWriter::attributeRank(a.name());
-            const int rb = XmlWriter::attributeRank(b.name());
+        std::sort(list.begin(), list.end(), [this](const QDomAttr &a, const QDomAttr &b) {
+            const int ra = XmlWriter::attributeRank(a.name(), order);
+            const int rb = XmlWriter::attributeRank(b.name(), order);
             return ra != rb ? ra < rb : a.name() < b.name();
         });
         for (const QDomAttr &a : std::as_const(list))
@@ -166,9 +155,9 @@ void removeStaleTemporaries(const QString &path, const QByteArray &data)
 
 } // namespace
 
-QByteArray XmlWriter::toByteArray(const QDomDocument &doc)
+QByteArray XmlWriter::toByteArray(const QDomDocument &doc, const AttributeOrder &order)
 {
-    Writer w;
+    Writer w(order);
     const QDomDocumentType type = doc.doctype();
     if (!type.isNull() && !type.name().isEmpty()) {
         w.out += QLatin1String("<!DOCTYPE ") + type.name();
@@ -190,13 +179,14 @@ QByteArray XmlWriter::toByteArray(const QDomDocument &doc)
     return XmlText::clean(w.out).toUtf8();
 }
 
-int XmlWriter::attributeRank(QStringView name)
+int XmlWriter::attributeRank(QStringView name, const AttributeOrder &order)
 {
-    for (int i = 0; i < attributeOrderSize; ++i) {
-        if (name == attributeOrder[i])
-            return i;
+    const qsizetype size = order.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (name == order[i])
+            return int(i);
     }
-    return attributeOrderSize;
+    return int(size);
 }
 
 void XmlWriter::appendEscaped(QString &out, QStringView value, bool attribute)

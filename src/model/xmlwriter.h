@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLatin1String>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -11,21 +13,23 @@ class QDomDocument;
 // Serialises a DOM document the way QDomDocument::toByteArray(1) does (UTF-8, one
 // space of indentation per level, the same escaping), with one difference: the DOM
 // keeps attributes in a hash, so its order changes from run to run. Here attributes
-// come in the order our writers set them (the speaker parameters, then the box
-// fields), unknown ones after them by name, so that saving the same design twice
-// gives the same bytes. Everything written is cleaned of what XML cannot carry
-// (XmlText::clean), whatever the document holds, so what we write always parses.
+// come in the order the file format gives, the ones it does not name after them by
+// name, so that saving the same data twice gives the same bytes. Everything written is
+// cleaned of what XML cannot carry (XmlText::clean), whatever the document holds, so
+// what we write always parses.
 class XmlWriter
 {
 public:
+    // The attribute names of a format in the order its elements are written.
+    using AttributeOrder = QList<QLatin1String>;
     // Tells whether data reads back as it should; false, with the reason, otherwise.
     using Verifier = std::function<bool(const QByteArray &data, QString *reason)>;
 
-    static QByteArray toByteArray(const QDomDocument &doc);
+    static QByteArray toByteArray(const QDomDocument &doc, const AttributeOrder &order);
 
-    // Position of an attribute in the written order; unknown names rank after all
-    // known ones (and are then ordered by name).
-    static int attributeRank(QStringView name);
+    // Position of an attribute in order; names the order does not hold rank after all
+    // of its own (and are then ordered by name).
+    static int attributeRank(QStringView name, const AttributeOrder &order);
     // Appends value escaped as the DOM does: in attributes quotes, tabs and line ends
     // become character references; in text only '<', '&', "]]>" and CR are escaped.
     static void appendEscaped(QString &out, QStringView value, bool attribute);

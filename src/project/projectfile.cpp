@@ -1,13 +1,9 @@
 #include "project/projectfile.h"
 
-#include "model/bandpassbox.h"
-#include "model/portedbox.h"
-#include "model/sealedbox.h"
-#include "model/speaker.h"
 #include "model/xmlguard.h"
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
-#include "project/projectproperties.h"
+#include "project/design.h"
 
 #include <QDebug>
 #include <QDir>
@@ -29,6 +25,15 @@ QString &saveFilePathOverride()
 // forty attributes; the size cap still leaves room for a very long note. Anything
 // beyond is refused before a parser sees it.
 constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 4096, 64, 8192};
+
+// The driver's attributes, then the boxes', then those of layout and state.
+const XmlWriter::AttributeOrder &projectAttributeOrder()
+{
+    static const XmlWriter::AttributeOrder order =
+        Speaker::attributeOrder() + Box::attributeOrder() +
+        XmlWriter::AttributeOrder{QLatin1String("sibling"), QLatin1String("tab")};
+    return order;
+}
 
 QDomElement textElement(QDomDocument &doc, const QString &name, const QString &text)
 {
@@ -52,41 +57,34 @@ QDomElement firstDescendant(const QDomElement &elem, const QString &name)
     return elem.elementsByTagName(name).item(0).toElement();
 }
 
-QByteArray projectDocument(const ProjectProperties &properties, const Speaker &speaker,
-                           const SealedBox &sealed, const PortedBox &ported,
-                           const BandPassBox &bandPass, int driverCount, int tabIndex)
+QByteArray projectDocument(const Design &design)
 {
     QDomDocument doc(QStringLiteral("VentaroProject"));
     QDomElement root = doc.createElement(QStringLiteral("project"));
     doc.appendChild(root);
-    root.appendChild(speaker.toDomElement(doc));
-    root.appendChild(sealed.toDomElement(doc));
-    root.appendChild(ported.toDomElement(doc));
-    root.appendChild(bandPass.toDomElement(doc));
+    root.appendChild(design.speaker.toDomElement(doc));
+    root.appendChild(design.sealedBox.toDomElement(doc));
+    root.appendChild(design.portedBox.toDomElement(doc));
+    root.appendChild(design.bandPassBox.toDomElement(doc));
     QDomElement layout = doc.createElement(QStringLiteral("layout"));
-    layout.setAttribute(QStringLiteral("sibling"), QString::number(driverCount));
+    layout.setAttribute(QStringLiteral("sibling"), QString::number(design.driverCount));
     root.appendChild(layout);
     QDomElement state = doc.createElement(QStringLiteral("state"));
-    state.setAttribute(QStringLiteral("tab"), QString::number(tabIndex));
+    state.setAttribute(QStringLiteral("tab"), QString::number(design.tabIndex));
     root.appendChild(state);
     QDomElement props = doc.createElement(QStringLiteral("properties"));
-    props.appendChild(textElement(doc, QStringLiteral("title"), properties.getTitle()));
-    props.appendChild(textElement(doc, QStringLiteral("note"), properties.getNote()));
+    props.appendChild(textElement(doc, QStringLiteral("title"), design.properties.getTitle()));
+    props.appendChild(textElement(doc, QStringLiteral("note"), design.properties.getNote()));
     root.appendChild(props);
-    return XmlWriter::toByteArray(doc);
+    return XmlWriter::toByteArray(doc, projectAttributeOrder());
 }
 
 } // namespace
 
 namespace ProjectFile {
 
-bool exportProject(const QString &path, const ProjectProperties &properties, const Speaker &speaker,
-                   const SealedBox &sealed, const PortedBox &ported, const BandPassBox &bandPass,
-                   int driverCount, int tabIndex)
+bool exportProject(const QString &path, const Design &design)
 {
-    const QByteArray data =
-        projectDocument(properties, speaker, sealed, ported, bandPass, driverCount, tabIndex);
-
     // Written beside the old file and renamed over it only when every byte is on
     // disk: a full disk, a crash or a failed write leaves the previous project intact.
     // A file importProject would refuse is not written at all.
@@ -96,19 +94,17 @@ bool exportProject(const QString &path, const ProjectProperties &properties, con
     };
     QString error;
     bool verified = true;
-    const bool saved =
-        XmlWriter::save(path, data, &error, [&](const QByteArray &bytes, QString *reason) {
-            verified = readsBack(bytes, reason);
-            return verified;
-        });
+    const bool saved = XmlWriter::save(path, projectDocument(design), &error,
+                                       [&](const QByteArray &bytes, QString *reason) {
+                                           verified = readsBack(bytes, reason);
+                                           return verified;
+                                       });
     if (!verified)
         qWarning().noquote() << "exportProject" << error;
     return saved;
 }
 
-bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &sealed,
-                   PortedBox &ported, BandPassBox &bandPass, int *driverCount, int *tabIndex,
-                   const QString &path)
+bool importProject(Design &design, const QString &path)
 {
     QFile file(path);
     if (!file.exists())
@@ -131,42 +127,60 @@ bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &s
 
     const QDomElement speakerElem = firstDescendant(root, QStringLiteral("speaker"));
     if (!speakerElem.isNull())
-        speaker.fromDomElement(speakerElem);
+        design.speaker.fromDomElement(speakerElem);
 
     for (QDomElement box = root.firstChildElement(QStringLiteral("box")); !box.isNull();
          box = box.nextSiblingElement(QStringLiteral("box"))) {
         const QString type = box.attribute(QStringLiteral("type"));
         if (type == QLatin1String("sealed"))
-            sealed.fromDomElement(box);
+            design.sealedBox.fromDomElement(box);
         else if (type == QLatin1String("ported"))
-            ported.fromDomElement(box);
+            design.portedBox.fromDomElement(box);
         else if (type == QLatin1String("bandpass"))
-            bandPass.fromDomElement(box);
+            design.bandPassBox.fromDomElement(box);
         else
             qWarning() << "importProject"
                        << "unrecognized box type";
     }
 
-    if (driverCount) {
-        const QDomElement layout = root.firstChildElement(QStringLiteral("layout"));
-        *driverCount = layout.isNull() ? 1
-                                       : integerAttribute(layout, QStringLiteral("sibling"),
-                                                          QStringLiteral("1"));
-    }
-    if (tabIndex) {
-        const QDomElement state = root.firstChildElement(QStringLiteral("state"));
-        *tabIndex = state.isNull()
-                        ? 0
-                        : integerAttribute(state, QStringLiteral("tab"), QStringLiteral("0"));
-    }
+    const QDomElement layout = root.firstChildElement(QStringLiteral("layout"));
+    design.driverCount =
+        layout.isNull() ? 1
+                        : integerAttribute(layout, QStringLiteral("sibling"), QStringLiteral("1"));
+    const QDomElement state = root.firstChildElement(QStringLiteral("state"));
+    design.tabIndex =
+        state.isNull() ? 0 : integerAttribute(state, QStringLiteral("tab"), QStringLiteral("0"));
 
-    properties.setTitle(QString());
-    properties.setNote(QString());
+    design.properties.setTitle(QString());
+    design.properties.setNote(QString());
     const QDomElement props = firstDescendant(root, QStringLiteral("properties"));
     if (!props.isNull()) {
-        properties.setTitle(firstDescendant(props, QStringLiteral("title")).text());
-        properties.setNote(firstDescendant(props, QStringLiteral("note")).text());
+        design.properties.setTitle(firstDescendant(props, QStringLiteral("title")).text());
+        design.properties.setNote(firstDescendant(props, QStringLiteral("note")).text());
     }
+    return true;
+}
+
+bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &sealed,
+                   PortedBox &ported, BandPassBox &bandPass, int *driverCount, int *tabIndex,
+                   const QString &path)
+{
+    Design design;
+    design.speaker = speaker;
+    design.sealedBox = sealed;
+    design.portedBox = ported;
+    design.bandPassBox = bandPass;
+    if (!importProject(design, path))
+        return false;
+    properties = design.properties;
+    speaker = design.speaker;
+    sealed = design.sealedBox;
+    ported = design.portedBox;
+    bandPass = design.bandPassBox;
+    if (driverCount)
+        *driverCount = design.driverCount;
+    if (tabIndex)
+        *tabIndex = design.tabIndex;
     return true;
 }
 
@@ -185,12 +199,9 @@ void setSaveFilePath(const QString &path)
     saveFilePathOverride() = path;
 }
 
-bool saveProject(const ProjectProperties &properties, const Speaker &speaker,
-                 const SealedBox &sealed, const PortedBox &ported, const BandPassBox &bandPass,
-                 int driverCount, int tabIndex)
+bool saveProject(const Design &design)
 {
-    return exportProject(saveFilePath(), properties, speaker, sealed, ported, bandPass, driverCount,
-                         tabIndex);
+    return exportProject(saveFilePath(), design);
 }
 
 } // namespace ProjectFile

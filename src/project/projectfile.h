@@ -2,6 +2,7 @@
 
 #include <QString>
 
+struct Design;
 class ProjectProperties;
 class Speaker;
 class SealedBox;
@@ -13,13 +14,14 @@ class BandPassBox;
 namespace ProjectFile {
 
 // Writes the design to path atomically; false (and the old file untouched) on error.
-bool exportProject(const QString &path, const ProjectProperties &properties, const Speaker &speaker,
-                   const SealedBox &sealed, const PortedBox &ported, const BandPassBox &bandPass,
-                   int driverCount, int tabIndex);
+bool exportProject(const QString &path, const Design &design);
 
-// Reads the design from path into the given objects. driverCount and tabIndex may be
-// null when not wanted. Returns false, changing nothing, when the file is missing,
-// unreadable, not well-formed or refused as hostile.
+// Reads the design from path. Returns false, changing nothing, when the file is
+// missing, unreadable, not well-formed or refused as hostile. What the file lacks
+// takes the reader's defaults or stays as it was (the driver, a box kind not present).
+bool importProject(Design &design, const QString &path);
+// The same, into separate objects; driverCount and tabIndex may be null when not
+// wanted, and are then left alone.
 bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &sealed,
                    PortedBox &ported, BandPassBox &bandPass, int *driverCount, int *tabIndex,
                    const QString &path);
@@ -28,8 +30,6 @@ bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &s
 // application-local data directory (created when missing).
 QString saveFilePath();
 void setSaveFilePath(const QString &path);
-bool saveProject(const ProjectProperties &properties, const Speaker &speaker,
-                 const SealedBox &sealed, const PortedBox &ported, const BandPassBox &bandPass,
-                 int driverCount, int tabIndex);
+bool saveProject(const Design &design);
 
 } // namespace ProjectFile

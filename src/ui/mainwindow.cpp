@@ -4,32 +4,19 @@
 #include "config.h"
 #include "db/speakerdatabase.h"
 #include "model/alignmentoptimizer.h"
+#include "model/boxkind.h"
 #include "model/enclosureresponse.h"
 #include "project/projectfile.h"
 #include "ui/bandpassdialog.h"
-#include "ui/bpportedportdiamcommand.h"
-#include "ui/bpportedportnumbercommand.h"
-#include "ui/bpportedresfreqcommand.h"
-#include "ui/bpportedslotportcommand.h"
-#include "ui/bpportedslotwidthcommand.h"
-#include "ui/bpportedvolumecommand.h"
-#include "ui/bpqualitycommand.h"
-#include "ui/bpsealedvolumecommand.h"
-#include "ui/numbercommand.h"
+#include "ui/commands.h"
 #include "ui/plot.h"
-#include "ui/portedportdiamcommand.h"
-#include "ui/portedportnumbercommand.h"
-#include "ui/portedqualitycommand.h"
-#include "ui/portedresfreqcommand.h"
-#include "ui/portedslotportcommand.h"
-#include "ui/portedslotwidthcommand.h"
-#include "ui/portedvolumecommand.h"
 #include "ui/propertiesdialog.h"
-#include "ui/sealedvolumecommand.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -92,6 +79,38 @@ void drawResponse(Plot *plot, const EnclosureResponse &response)
     plot->updateCutoffMarker();
 }
 
+void disconnectAll(QList<QMetaObject::Connection> &connections)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(connections))
+        QObject::disconnect(connection);
+    connections.clear();
+}
+
+// One non-modal dialog of a kind at a time: asking again brings the open one forward.
+bool raiseOpenDialog(QDialog *dialog)
+{
+    if (!dialog)
+        return false;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return true;
+}
+
+// Closes a non-modal dialog from the slot that its own signal called. Its links to the
+// receiver go first (closing a visible dialog reports it as rejected once more), and
+// it is deleted from the event loop, once that signal has been delivered.
+template <typename Dialog>
+void closeDialog(Dialog *&dialog, QObject *receiver)
+{
+    if (!dialog)
+        return;
+    QObject::disconnect(dialog, nullptr, receiver, nullptr);
+    dialog->close();
+    dialog->deleteLater();
+    dialog = nullptr;
+}
+
 bool isInAppData(const QString &path)
 {
     return path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
@@ -106,10 +125,9 @@ void selectItem(QComboBox *box, const QString &text)
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), propertiesDialog(nullptr),
-      bandpassDialog(nullptr), driverCount(0), sealedBox(0.01),
-      portedBox(1, 0.01, 1.0, 0.0, 0.0, 7.0), bandPassBox(1, 0.1, 0.01, 1.0, 0.0, 0.0, 10000.0),
-      currentTabIndex(-1), sealedPlot(nullptr), portedPlot(nullptr), bandPassPlot(nullptr),
-      unsavedSpeaker(false), undoStack(new QUndoStack(this)), recentFileActions{}
+      bandpassDialog(nullptr), sealedPlot(nullptr), portedPlot(nullptr), bandPassPlot(nullptr),
+      unsavedSpeaker(false), undoStack(new QUndoStack(this)),
+      alignmentCommands(*undoStack, *this), recentFileActions{}
 {
     ui->setupUi(this);
 
@@ -125,31 +143,41 @@ MainWindow::MainWindow(QWidget *parent)
     SpeakerDatabase::updateUserDatabase();
     // A user database that could not be read is left untouched rather than rewritten;
     // say so instead of showing an empty or partial driver list without a word.
-    const QString databaseProblem = SpeakerDatabase::userDatabaseProblem();
+    const SpeakerDatabase::Problem databaseProblem = SpeakerDatabase::userDatabaseProblem();
     if (!databaseProblem.isEmpty())
-        ui->statusBar->showMessage(databaseProblem);
+        ui->statusBar->showMessage(databaseProblemText(databaseProblem));
     fillSpeakerBoxes();
 
     ui->actionUndo->setEnabled(false);
     ui->actionRedo->setEnabled(false);
+    // Undo and Redo follow the history, not the design: linked once, never cut.
+    connect(undoStack, &QUndoStack::canUndoChanged, ui->actionUndo, &QAction::setEnabled);
+    connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRedo, &QAction::setEnabled);
 
-    if (!loadProject(ProjectFile::saveFilePath())) {
-        driverCount = 1;
-        currentTabIndex = 0;
-    }
-    if (!currentSpeaker.isValid()) {
-        currentSpeaker = SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(),
+    // When nothing can be loaded (the first run, a missing or damaged file) the design
+    // keeps its first-run values: one driver, the sealed tab.
+    const bool loaded = loadProject(ProjectFile::saveFilePath());
+    if (!design.speaker.isValid()) {
+        design.speaker = SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(),
                                                       ui->modelComboBox->currentText());
     }
+    // Without a saved design (a first start) the boxes are sized for the driver shown, so
+    // that each tab starts on a usable design; the 0.01 L defaults stay where an
+    // alignment finds none.
+    if (!loaded) {
+        AlignmentOptimizer(design.speaker, design.sealedBox, design.driverCount).optimize();
+        AlignmentOptimizer(design.speaker, design.portedBox, design.driverCount).optimize();
+        AlignmentOptimizer(design.speaker, design.bandPassBox, design.driverCount).optimize();
+    }
 
-    ui->numberSpinBox->setValue(driverCount);
-    ui->tabWidget->setCurrentIndex(currentTabIndex);
-    enableAlignmentActions(currentTabIndex);
+    ui->numberSpinBox->setValue(design.driverCount);
+    ui->tabWidget->setCurrentIndex(design.tabIndex);
+    enableAlignmentActions(design.tabIndex);
 
-    showSpeaker(currentSpeaker);
-    refreshSealedTab(sealedBox);
-    refreshPortedTab(portedBox);
-    refreshBandPassTab(bandPassBox);
+    showSpeaker(design.speaker);
+    refreshSealedTab(design.sealedBox);
+    refreshPortedTab(design.portedBox);
+    refreshBandPassTab(design.bandPassBox);
     saved = true;
 
     connectActions();
@@ -229,8 +257,8 @@ void MainWindow::enableAlignmentActions(int tab)
 {
     const auto portedActions = ui->menuPorted_alignments->actions();
     for (QAction *action : portedActions)
-        action->setEnabled(tab == 1);
-    ui->actionBandpass_alignment->setEnabled(tab == 2);
+        action->setEnabled(tab == int(BoxKind::Ported));
+    ui->actionBandpass_alignment->setEnabled(tab == int(BoxKind::BandPass));
 }
 
 void MainWindow::restoreWindowGeometry()
@@ -247,140 +275,97 @@ void MainWindow::saveWindowGeometry()
 
 void MainWindow::connectActions()
 {
-    connect(ui->actionUndo, &QAction::triggered, this, &MainWindow::onUndo, Qt::UniqueConnection);
-    connect(ui->actionRedo, &QAction::triggered, this, &MainWindow::onRedo, Qt::UniqueConnection);
-    connect(ui->actionEditOptimize, &QAction::triggered, this, &MainWindow::onEditOptimize,
-            Qt::UniqueConnection);
-    connect(ui->actionBessel, &QAction::triggered, this, &MainWindow::onAlignBessel,
-            Qt::UniqueConnection);
-    connect(ui->actionLegendre, &QAction::triggered, this, &MainWindow::onAlignLegendre,
-            Qt::UniqueConnection);
-    connect(ui->actionKeele_Hoge, &QAction::triggered, this, &MainWindow::onAlignKeele_Hoge,
-            Qt::UniqueConnection);
-    connect(ui->actionBullock, &QAction::triggered, this, &MainWindow::onAlignBullock,
-            Qt::UniqueConnection);
-    connect(ui->actionModerate_Inf, &QAction::triggered, this, &MainWindow::onAlignModerate_Inf,
-            Qt::UniqueConnection);
+    connect(ui->actionUndo, &QAction::triggered, this, &MainWindow::onUndo);
+    connect(ui->actionRedo, &QAction::triggered, this, &MainWindow::onRedo);
+    connect(ui->actionEditOptimize, &QAction::triggered, this, &MainWindow::onEditOptimize);
+    connect(ui->actionBessel, &QAction::triggered, this, &MainWindow::onAlignBessel);
+    connect(ui->actionLegendre, &QAction::triggered, this, &MainWindow::onAlignLegendre);
+    connect(ui->actionKeele_Hoge, &QAction::triggered, this, &MainWindow::onAlignKeele_Hoge);
+    connect(ui->actionBullock, &QAction::triggered, this, &MainWindow::onAlignBullock);
+    connect(ui->actionModerate_Inf, &QAction::triggered, this, &MainWindow::onAlignModerate_Inf);
     connect(ui->actionBandpass_alignment, &QAction::triggered, this,
-            &MainWindow::onBandpassAlignment, Qt::UniqueConnection);
+            &MainWindow::onBandpassAlignment);
     connect(ui->actionProjectProperties, &QAction::triggered, this,
-            &MainWindow::onProjectProperties, Qt::UniqueConnection);
-    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::onAboutAbout,
-            Qt::UniqueConnection);
+            &MainWindow::onProjectProperties);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::onAboutAbout);
 }
 
+// Group B, the change notifications. Each pair is made once: a group that is connected
+// already stays as it is, and disconnecting cuts exactly the handles made here.
 void MainWindow::connectWidgets()
 {
-    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged,
-            Qt::UniqueConnection);
-    connect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged,
-            Qt::UniqueConnection);
-    connect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onSealedVolumeDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->portedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onPortedVolumeDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->portedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onPortedResonanceDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->portedQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
-            &MainWindow::onPortedQualityLossFactorSpinBoxChanged, Qt::UniqueConnection);
-    connect(ui->portedPortsNumberSpinBox, &QSpinBox::valueChanged, this,
-            &MainWindow::onPortedPortsNumberSpinChanged, Qt::UniqueConnection);
-    connect(ui->portedPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onPortedPortDiameterDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->portedPortSlotWidthButton, &QPushButton::clicked, this,
-            &MainWindow::onPortedSlotPortActivated, Qt::UniqueConnection);
-    connect(ui->portedPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onPortedSlotWidthDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandPassSealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onBandPassSealedVolumeDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandPassPortedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onBandPassPortedVolumeDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandPassPortedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onBandPassPortedResonanceDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandPassQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
-            &MainWindow::onBandPassQualityLossFactorSpinBoxChanged, Qt::UniqueConnection);
-    connect(ui->bandPassPortsNumberSpinBox, &QSpinBox::valueChanged, this,
-            &MainWindow::onBandPassPortNumSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandPassPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onBandPassPortDiameterDoubleSpinChanged, Qt::UniqueConnection);
-    connect(ui->bandpassPortSlotWidthButton, &QPushButton::clicked, this,
-            &MainWindow::onBandPassSlotPortActivated, Qt::UniqueConnection);
-    connect(ui->bandpassPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-            &MainWindow::onBandPassSlotWidthDoubleSpinChanged, Qt::UniqueConnection);
+    if (!widgetConnections.isEmpty())
+        return;
+    widgetConnections = {
+        connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged),
+        connect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged),
+        connect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onSealedVolumeDoubleSpinChanged),
+        connect(ui->portedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onPortedVolumeDoubleSpinChanged),
+        connect(ui->portedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onPortedResonanceDoubleSpinChanged),
+        connect(ui->portedQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
+                &MainWindow::onPortedQualityLossFactorSpinBoxChanged),
+        connect(ui->portedPortsNumberSpinBox, &QSpinBox::valueChanged, this,
+                &MainWindow::onPortedPortsNumberSpinChanged),
+        connect(ui->portedPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onPortedPortDiameterDoubleSpinChanged),
+        connect(ui->portedPortSlotWidthButton, &QPushButton::clicked, this,
+                &MainWindow::onPortedSlotPortActivated),
+        connect(ui->portedPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onPortedSlotWidthDoubleSpinChanged),
+        connect(ui->bandPassSealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onBandPassSealedVolumeDoubleSpinChanged),
+        connect(ui->bandPassPortedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onBandPassPortedVolumeDoubleSpinChanged),
+        connect(ui->bandPassPortedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onBandPassPortedResonanceDoubleSpinChanged),
+        connect(ui->bandPassQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
+                &MainWindow::onBandPassQualityLossFactorSpinBoxChanged),
+        connect(ui->bandPassPortsNumberSpinBox, &QSpinBox::valueChanged, this,
+                &MainWindow::onBandPassPortNumSpinChanged),
+        connect(ui->bandPassPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onBandPassPortDiameterDoubleSpinChanged),
+        connect(ui->bandpassPortSlotWidthButton, &QPushButton::clicked, this,
+                &MainWindow::onBandPassSlotPortActivated),
+        connect(ui->bandpassPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onBandPassSlotWidthDoubleSpinChanged),
+    };
 }
 
 void MainWindow::disconnectWidgets()
 {
-    disconnect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged);
-    disconnect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged);
-    disconnect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onSealedVolumeDoubleSpinChanged);
-    disconnect(ui->portedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onPortedVolumeDoubleSpinChanged);
-    disconnect(ui->portedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onPortedResonanceDoubleSpinChanged);
-    disconnect(ui->portedQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
-               &MainWindow::onPortedQualityLossFactorSpinBoxChanged);
-    disconnect(ui->portedPortsNumberSpinBox, &QSpinBox::valueChanged, this,
-               &MainWindow::onPortedPortsNumberSpinChanged);
-    disconnect(ui->portedPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onPortedPortDiameterDoubleSpinChanged);
-    disconnect(ui->portedPortSlotWidthButton, &QPushButton::clicked, this,
-               &MainWindow::onPortedSlotPortActivated);
-    disconnect(ui->portedPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onPortedSlotWidthDoubleSpinChanged);
-    disconnect(ui->bandPassSealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onBandPassSealedVolumeDoubleSpinChanged);
-    disconnect(ui->bandPassPortedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onBandPassPortedVolumeDoubleSpinChanged);
-    disconnect(ui->bandPassPortedResonanceDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onBandPassPortedResonanceDoubleSpinChanged);
-    disconnect(ui->bandPassQualityLossFactorSpinBox, &QSpinBox::valueChanged, this,
-               &MainWindow::onBandPassQualityLossFactorSpinBoxChanged);
-    disconnect(ui->bandPassPortsNumberSpinBox, &QSpinBox::valueChanged, this,
-               &MainWindow::onBandPassPortNumSpinChanged);
-    disconnect(ui->bandPassPortDiameterDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onBandPassPortDiameterDoubleSpinChanged);
-    disconnect(ui->bandpassPortSlotWidthButton, &QPushButton::clicked, this,
-               &MainWindow::onBandPassSlotPortActivated);
-    disconnect(ui->bandpassPortSlotWidthDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
-               &MainWindow::onBandPassSlotWidthDoubleSpinChanged);
+    disconnectAll(widgetConnections);
 }
 
+// Group C: the window's announcements of a new driver or box.
 void MainWindow::connectModelSignals()
 {
-    connect(this, &MainWindow::currentSpeakerChanged, this, &MainWindow::onCurrentSpeakerChanged,
-            Qt::UniqueConnection);
-    connect(this, &MainWindow::currentSealedBoxChanged, this,
-            &MainWindow::onCurrentSealedBoxChanged, Qt::UniqueConnection);
-    connect(this, &MainWindow::currentPortedBoxChanged, this,
-            &MainWindow::onCurrentPortedBoxChanged, Qt::UniqueConnection);
-    connect(this, &MainWindow::currentBandPassBoxChanged, this,
-            &MainWindow::onCurrentBandPassBoxChanged, Qt::UniqueConnection);
-    connect(undoStack, &QUndoStack::canUndoChanged, ui->actionUndo, &QAction::setEnabled,
-            Qt::UniqueConnection);
-    connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRedo, &QAction::setEnabled,
-            Qt::UniqueConnection);
+    if (!modelConnections.isEmpty())
+        return;
+    modelConnections = {
+        connect(this, &MainWindow::currentSpeakerChanged, this,
+                &MainWindow::onCurrentSpeakerChanged),
+        connect(this, &MainWindow::currentSealedBoxChanged, this,
+                &MainWindow::onCurrentSealedBoxChanged),
+        connect(this, &MainWindow::currentPortedBoxChanged, this,
+                &MainWindow::onCurrentPortedBoxChanged),
+        connect(this, &MainWindow::currentBandPassBoxChanged, this,
+                &MainWindow::onCurrentBandPassBoxChanged),
+    };
 }
 
-// The undo stack's links to Undo and Redo stay: they show the history, not the design.
 void MainWindow::disconnectModelSignals()
 {
-    disconnect(this, &MainWindow::currentSpeakerChanged, this,
-               &MainWindow::onCurrentSpeakerChanged);
-    disconnect(this, &MainWindow::currentSealedBoxChanged, this,
-               &MainWindow::onCurrentSealedBoxChanged);
-    disconnect(this, &MainWindow::currentPortedBoxChanged, this,
-               &MainWindow::onCurrentPortedBoxChanged);
-    disconnect(this, &MainWindow::currentBandPassBoxChanged, this,
-               &MainWindow::onCurrentBandPassBoxChanged);
+    disconnectAll(modelConnections);
 }
 
 void MainWindow::refreshSealedTab(const SealedBox &box)
 {
     disconnectWidgets();
     showValue(ui->sealedVolumeDoubleSpinBox, box.getVolume());
-    drawResponse(sealedPlot, EnclosureResponse(currentSpeaker, box, driverCount));
+    drawResponse(sealedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
     saved = false;
 }
@@ -400,7 +385,7 @@ void MainWindow::refreshPortedTab(const PortedBox &box)
     showValue(ui->portedPortSlotWidthDoubleSpinBox, box.getSlotWidth());
     ui->portedPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
     ui->portedPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
-    drawResponse(portedPlot, EnclosureResponse(currentSpeaker, box, driverCount));
+    drawResponse(portedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
     saved = false;
 }
@@ -421,42 +406,45 @@ void MainWindow::refreshBandPassTab(const BandPassBox &box)
     showValue(ui->bandpassPortSlotWidthDoubleSpinBox, box.getSlotWidth());
     ui->bandpassPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
     ui->bandPassPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
-    drawResponse(bandPassPlot, EnclosureResponse(currentSpeaker, box, driverCount));
+    drawResponse(bandPassPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
     saved = false;
 }
 
+void MainWindow::refreshTab(BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::Sealed:
+        refreshSealedTab(design.sealedBox);
+        break;
+    case BoxKind::Ported:
+        refreshPortedTab(design.portedBox);
+        break;
+    case BoxKind::BandPass:
+        refreshBandPassTab(design.bandPassBox);
+        break;
+    }
+}
+
 void MainWindow::setDriverCount(int n)
 {
-    driverCount = n;
+    design.driverCount = n;
     ui->numberSpinBox->setValue(n);
-    if (currentSpeaker.isValid()) {
-        refreshSealedTab(sealedBox);
-        refreshPortedTab(portedBox);
-        refreshBandPassTab(bandPassBox);
+    if (design.speaker.isValid()) {
+        refreshSealedTab(design.sealedBox);
+        refreshPortedTab(design.portedBox);
+        refreshBandPassTab(design.bandPassBox);
     }
 }
 
 void MainWindow::onCurrentTabChanged(int tab)
 {
     undoStack->clear();
-    currentTabIndex = tab;
-    switch (tab) {
-    case 0:
-        enableAlignmentActions(tab);
-        refreshSealedTab(sealedBox);
-        break;
-    case 1:
-        enableAlignmentActions(tab);
-        refreshPortedTab(portedBox);
-        break;
-    case 2:
-        enableAlignmentActions(tab);
-        refreshBandPassTab(bandPassBox);
-        break;
-    default:
-        break;
-    }
+    design.tabIndex = tab;
+    if (!isBoxKind(tab))
+        return;
+    enableAlignmentActions(tab);
+    refreshTab(BoxKind(tab));
 }
 
 void MainWindow::showSpeakerValues(const Speaker &speaker)
@@ -475,37 +463,37 @@ void MainWindow::onCurrentSpeakerChanged(Speaker spk)
     showSpeakerValues(spk);
     // A vendor chosen without a model yet: keep the curves of the last driver.
     if (spk.isValid()) {
-        refreshSealedTab(sealedBox);
-        refreshPortedTab(portedBox);
-        refreshBandPassTab(bandPassBox);
+        refreshSealedTab(design.sealedBox);
+        refreshPortedTab(design.portedBox);
+        refreshBandPassTab(design.bandPassBox);
     }
 }
 
 void MainWindow::onCurrentSealedBoxChanged(SealedBox box)
 {
-    if (currentSpeaker.isValid())
+    if (design.speaker.isValid())
         refreshSealedTab(box);
 }
 
 void MainWindow::onCurrentPortedBoxChanged(PortedBox box)
 {
-    if (currentSpeaker.isValid())
+    if (design.speaker.isValid())
         refreshPortedTab(box);
 }
 
 void MainWindow::onCurrentBandPassBoxChanged(BandPassBox box)
 {
-    if (currentSpeaker.isValid())
+    if (design.speaker.isValid())
         refreshBandPassTab(box);
 }
 
 void MainWindow::setCurrentSpeaker(const Speaker &speaker)
 {
-    if (speaker.getVendor() == currentSpeaker.getVendor() &&
-        speaker.getModel() == currentSpeaker.getModel())
+    if (speaker.getVendor() == design.speaker.getVendor() &&
+        speaker.getModel() == design.speaker.getModel())
         return;
-    currentSpeaker = speaker;
-    emit currentSpeakerChanged(currentSpeaker);
+    design.speaker = speaker;
+    emit currentSpeakerChanged(design.speaker);
 }
 
 void MainWindow::showSpeaker(const Speaker &speaker)
@@ -534,7 +522,7 @@ void MainWindow::showSpeaker(const Speaker &speaker)
             // driver as a variant of it.
             if (stored != ofVendor.cend()) {
                 shownModel += QLatin1Char('*');
-                currentSpeaker.setModel(shownModel);
+                design.speaker.setModel(shownModel);
             }
             ui->modelComboBox->addItem(shownModel);
             ui->modelComboBox->setCurrentIndex(ui->modelComboBox->count() - 1);
@@ -549,8 +537,8 @@ void MainWindow::showSpeaker(const Speaker &speaker)
         unsavedSpeaker = true;
     }
 
-    ui->numberSpinBox->setValue(driverCount);
-    showSpeakerValues(currentSpeaker);
+    ui->numberSpinBox->setValue(design.driverCount);
+    showSpeakerValues(design.speaker);
 
     connectWidgets();
     saved = false;
@@ -562,8 +550,7 @@ bool MainWindow::loadProject(const QString &path)
     disconnectModelSignals();
     disconnectWidgets();
 
-    if (!ProjectFile::importProject(properties, currentSpeaker, sealedBox, portedBox, bandPassBox,
-                                    &driverCount, &currentTabIndex, path)) {
+    if (!ProjectFile::importProject(design, path)) {
         updateRecentFiles(path, false);
         connectModelSignals();
         connectWidgets();
@@ -572,10 +559,10 @@ bool MainWindow::loadProject(const QString &path)
 
     // A hand-edited file may carry values the window cannot show; fall back to the
     // first-run ones instead of a count or tab that no widget can represent.
-    if (driverCount < 1)
-        driverCount = 1;
-    if (currentTabIndex < 0 || currentTabIndex > 2)
-        currentTabIndex = 0;
+    if (design.driverCount < 1)
+        design.driverCount = 1;
+    if (!isBoxKind(design.tabIndex))
+        design.tabIndex = int(BoxKind::Sealed);
 
     ProjectFile::setSaveFilePath(path);
     if (!isInAppData(path)) {
@@ -583,14 +570,14 @@ bool MainWindow::loadProject(const QString &path)
         setWindowFilePath(ProjectFile::saveFilePath());
     }
 
-    showSpeaker(currentSpeaker);
-    refreshSealedTab(sealedBox);
-    refreshPortedTab(portedBox);
-    refreshBandPassTab(bandPassBox);
+    showSpeaker(design.speaker);
+    refreshSealedTab(design.sealedBox);
+    refreshPortedTab(design.portedBox);
+    refreshBandPassTab(design.bandPassBox);
 
     connectModelSignals();
     connectWidgets();
-    ui->tabWidget->setCurrentIndex(currentTabIndex);
+    ui->tabWidget->setCurrentIndex(design.tabIndex);
 
     saved = true;
     return true;
@@ -656,90 +643,91 @@ void MainWindow::onNumberSpinChanged(int number)
 {
     // setDriverCount shows the count with the notifications connected; the spin box's
     // report of that change finds the count already equal and pushes nothing.
-    if (number != driverCount)
-        undoStack->push(new NumberCommand(*this, driverCount, number));
+    if (number != design.driverCount)
+        undoStack->push(new NumberCommand(*this, design.driverCount, number));
 }
 
 void MainWindow::onSealedVolumeDoubleSpinChanged(double val)
 {
-    undoStack->push(new SealedVolumeCommand(*this, sealedBox.getVolume(), val));
+    undoStack->push(new SealedVolumeCommand(*this, design.sealedBox.getVolume(), val));
 }
 
 void MainWindow::onPortedVolumeDoubleSpinChanged(double val)
 {
-    undoStack->push(new PortedVolumeCommand(*this, portedBox.getBoxVolume(), val));
+    undoStack->push(new PortedVolumeCommand(*this, design.portedBox.getBoxVolume(), val));
 }
 
 void MainWindow::onPortedResonanceDoubleSpinChanged(double val)
 {
-    undoStack->push(new PortedResFreqCommand(*this, portedBox.getResFreq(), val));
+    undoStack->push(new PortedResFreqCommand(*this, design.portedBox.getResFreq(), val));
 }
 
 void MainWindow::onPortedQualityLossFactorSpinBoxChanged(int val)
 {
-    undoStack->push(new PortedQualityCommand(*this, truncatedToInt(portedBox.getQl()), val));
+    undoStack->push(new PortedQualityCommand(*this, truncatedToInt(design.portedBox.getQl()), val));
 }
 
 void MainWindow::onPortedPortsNumberSpinChanged(int val)
 {
-    undoStack->push(
-        new PortedPortNumberCommand(*this, portCountForWidget(portedBox.getPortNumber()), val));
+    undoStack->push(new PortedPortNumberCommand(
+        *this, portCountForWidget(design.portedBox.getPortNumber()), val));
 }
 
 void MainWindow::onPortedPortDiameterDoubleSpinChanged(double val)
 {
-    undoStack->push(new PortedPortDiamCommand(*this, portedBox.getPortDiam(), val));
+    undoStack->push(new PortedPortDiamCommand(*this, design.portedBox.getPortDiam(), val));
 }
 
 void MainWindow::onPortedSlotWidthDoubleSpinChanged(double val)
 {
-    undoStack->push(new PortedSlotWidthCommand(*this, portedBox.getSlotWidth(), val));
+    undoStack->push(new PortedSlotWidthCommand(*this, design.portedBox.getSlotWidth(), val));
 }
 
 void MainWindow::onPortedSlotPortActivated(bool checked)
 {
-    undoStack->push(new PortedSlotPortCommand(*this, portedBox.getSlotActivated(), checked));
+    undoStack->push(new PortedSlotPortCommand(*this, design.portedBox.getSlotActivated(), checked));
 }
 
 void MainWindow::onBandPassSealedVolumeDoubleSpinChanged(double val)
 {
-    undoStack->push(new BPSealedVolumeCommand(*this, bandPassBox.getSealedVolume(), val));
+    undoStack->push(new BPSealedVolumeCommand(*this, design.bandPassBox.getSealedVolume(), val));
 }
 
 void MainWindow::onBandPassPortedVolumeDoubleSpinChanged(double val)
 {
-    undoStack->push(new BPPortedVolumeCommand(*this, bandPassBox.getPortedVolume(), val));
+    undoStack->push(new BPPortedVolumeCommand(*this, design.bandPassBox.getPortedVolume(), val));
 }
 
 void MainWindow::onBandPassPortedResonanceDoubleSpinChanged(double val)
 {
-    undoStack->push(new BPPortedResFreqCommand(*this, bandPassBox.getPortedResFreq(), val));
+    undoStack->push(new BPPortedResFreqCommand(*this, design.bandPassBox.getPortedResFreq(), val));
 }
 
 void MainWindow::onBandPassQualityLossFactorSpinBoxChanged(int val)
 {
-    undoStack->push(new BPQualityCommand(*this, truncatedToInt(bandPassBox.getQl()), val));
+    undoStack->push(new BPQualityCommand(*this, truncatedToInt(design.bandPassBox.getQl()), val));
 }
 
 void MainWindow::onBandPassPortNumSpinChanged(int val)
 {
-    undoStack->push(
-        new BPPortedPortNumberCommand(*this, portCountForWidget(bandPassBox.getPortNumber()), val));
+    undoStack->push(new BPPortedPortNumberCommand(
+        *this, portCountForWidget(design.bandPassBox.getPortNumber()), val));
 }
 
 void MainWindow::onBandPassPortDiameterDoubleSpinChanged(double val)
 {
-    undoStack->push(new BPPortedPortDiamCommand(*this, bandPassBox.getPortDiam(), val));
+    undoStack->push(new BPPortedPortDiamCommand(*this, design.bandPassBox.getPortDiam(), val));
 }
 
 void MainWindow::onBandPassSlotWidthDoubleSpinChanged(double val)
 {
-    undoStack->push(new BPPortedSlotWidthCommand(*this, bandPassBox.getSlotWidth(), val));
+    undoStack->push(new BPPortedSlotWidthCommand(*this, design.bandPassBox.getSlotWidth(), val));
 }
 
 void MainWindow::onBandPassSlotPortActivated(bool checked)
 {
-    undoStack->push(new BPPortedSlotPortCommand(*this, bandPassBox.getSlotActivated(), checked));
+    undoStack->push(
+        new BPPortedSlotPortCommand(*this, design.bandPassBox.getSlotActivated(), checked));
 }
 
 void MainWindow::applyVendor(const QString &vendor, const Speaker &speaker)
@@ -767,62 +755,26 @@ void MainWindow::applyModel(const QString &model)
     setCurrentSpeaker(SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(), model));
 }
 
-void MainWindow::beginAlignmentMacro(const QString &text)
+// An applied alignment clears the reason a refused one left in the status bar. A
+// refused one pushes nothing and leaves the tab as it is, so the box is only announced
+// when the rule was applied.
+bool MainWindow::reportAlignment(const AlignmentOptimizer &optimizer, bool applied)
 {
-    undoStack->beginMacro(text);
+    if (applied)
+        ui->statusBar->clearMessage();
+    else if (optimizer.refusal().reason != AlignmentRefusal::None)
+        ui->statusBar->showMessage(refusalText(optimizer.refusal()), refusalMessageTimeout);
+    return applied;
 }
 
-void MainWindow::endAlignmentMacro()
-{
-    undoStack->endMacro();
-}
-
-void MainWindow::pushSealedVolume(double oldVolume, double newVolume)
-{
-    undoStack->push(new SealedVolumeCommand(*this, oldVolume, newVolume));
-}
-
-void MainWindow::pushPortedVolume(double oldVolume, double newVolume)
-{
-    undoStack->push(new PortedVolumeCommand(*this, oldVolume, newVolume));
-}
-
-void MainWindow::pushPortedResFreq(double oldFreq, double newFreq)
-{
-    undoStack->push(new PortedResFreqCommand(*this, oldFreq, newFreq));
-}
-
-void MainWindow::pushBandPassSealedVolume(double oldVolume, double newVolume)
-{
-    undoStack->push(new BPSealedVolumeCommand(*this, oldVolume, newVolume));
-}
-
-void MainWindow::pushBandPassPortedVolume(double oldVolume, double newVolume)
-{
-    undoStack->push(new BPPortedVolumeCommand(*this, oldVolume, newVolume));
-}
-
-void MainWindow::pushBandPassPortedResFreq(double oldFreq, double newFreq)
-{
-    undoStack->push(new BPPortedResFreqCommand(*this, oldFreq, newFreq));
-}
-
-void MainWindow::alignmentRefused(const QString &reason)
-{
-    ui->statusBar->showMessage(reason, refusalMessageTimeout);
-}
-
-// A refused alignment pushes nothing and leaves the tab as it is, so the box is only
-// announced when the rule was applied.
 void MainWindow::runPortedAlignment(bool (AlignmentOptimizer::*rule)())
 {
     if (ui->tabWidget->currentWidget() != ui->portedTab)
         return;
-    AlignmentOptimizer optimizer(currentSpeaker, portedBox, driverCount, this);
-    if ((optimizer.*rule)()) {
-        ui->statusBar->clearMessage();
-        emit currentPortedBoxChanged(portedBox);
-    }
+    AlignmentOptimizer optimizer(design.speaker, design.portedBox, design.driverCount,
+                                 &alignmentCommands);
+    if (reportAlignment(optimizer, (optimizer.*rule)()))
+        emit currentPortedBoxChanged(design.portedBox);
 }
 
 void MainWindow::onAlignBessel()
@@ -854,32 +806,24 @@ void MainWindow::onEditOptimize()
 {
     QWidget *page = ui->tabWidget->currentWidget();
     if (page == ui->sealedTab) {
-        AlignmentOptimizer optimizer(currentSpeaker, sealedBox, driverCount, this);
-        if (optimizer.optimize()) {
-            ui->statusBar->clearMessage();
-            emit currentSealedBoxChanged(sealedBox);
-        }
+        AlignmentOptimizer optimizer(design.speaker, design.sealedBox, design.driverCount,
+                                     &alignmentCommands);
+        if (reportAlignment(optimizer, optimizer.optimize()))
+            emit currentSealedBoxChanged(design.sealedBox);
     } else if (page == ui->portedTab) {
         runPortedAlignment(&AlignmentOptimizer::optimize);
     } else {
-        AlignmentOptimizer optimizer(currentSpeaker, bandPassBox, driverCount, this);
-        if (optimizer.optimize()) {
-            ui->statusBar->clearMessage();
-            emit currentBandPassBoxChanged(bandPassBox);
-        }
+        AlignmentOptimizer optimizer(design.speaker, design.bandPassBox, design.driverCount,
+                                     &alignmentCommands);
+        if (reportAlignment(optimizer, optimizer.optimize()))
+            emit currentBandPassBoxChanged(design.bandPassBox);
     }
 }
 
-// One dialog at a time: a second one would replace the reference, and the first one's
-// answer would then close the second.
 void MainWindow::onBandpassAlignment()
 {
-    if (bandpassDialog) {
-        bandpassDialog->show();
-        bandpassDialog->raise();
-        bandpassDialog->activateWindow();
+    if (raiseOpenDialog(bandpassDialog))
         return;
-    }
     bandpassDialog = new BandpassDialog(this);
     connect(bandpassDialog, &BandpassDialog::optimizeRequested, this,
             &MainWindow::onBandpassOptimizeRequested);
@@ -891,45 +835,26 @@ void MainWindow::onBandpassAlignment()
 void MainWindow::onBandpassOptimizeRequested(double s, double pa)
 {
     if (ui->tabWidget->currentWidget() == ui->bandpassTab) {
-        AlignmentOptimizer optimizer(currentSpeaker, bandPassBox, driverCount, this);
-        if (optimizer.alignBandpass(s, pa)) {
-            ui->statusBar->clearMessage();
-            emit currentBandPassBoxChanged(bandPassBox);
-        }
+        AlignmentOptimizer optimizer(design.speaker, design.bandPassBox, design.driverCount,
+                                     &alignmentCommands);
+        if (reportAlignment(optimizer, optimizer.alignBandpass(s, pa)))
+            emit currentBandPassBoxChanged(design.bandPassBox);
     }
-    closeBandpassDialog();
+    closeDialog(bandpassDialog, this);
 }
 
 void MainWindow::onBandpassOptimizeCancelled()
 {
-    closeBandpassDialog();
-}
-
-// The dialog's own signal is still being delivered, so it is deleted from the event loop.
-void MainWindow::closeBandpassDialog()
-{
-    if (!bandpassDialog)
-        return;
-    disconnect(bandpassDialog, &BandpassDialog::optimizeRequested, this,
-               &MainWindow::onBandpassOptimizeRequested);
-    disconnect(bandpassDialog, &BandpassDialog::optimizeCancelled, this,
-               &MainWindow::onBandpassOptimizeCancelled);
-    bandpassDialog->close();
-    bandpassDialog->deleteLater();
-    bandpassDialog = nullptr;
+    closeDialog(bandpassDialog, this);
 }
 
 void MainWindow::onProjectProperties()
 {
-    if (propertiesDialog) {
-        propertiesDialog->show();
-        propertiesDialog->raise();
-        propertiesDialog->activateWindow();
+    if (raiseOpenDialog(propertiesDialog))
         return;
-    }
     propertiesDialog = new PropertiesDialog(this);
-    propertiesDialog->setTitle(properties.getTitle());
-    propertiesDialog->setNote(properties.getNote());
+    propertiesDialog->setTitle(design.properties.getTitle());
+    propertiesDialog->setNote(design.properties.getNote());
     connect(propertiesDialog, &QDialog::accepted, this, &MainWindow::onPropertiesAccepted);
     connect(propertiesDialog, &QDialog::rejected, this, &MainWindow::onPropertiesRejected);
     propertiesDialog->show();
@@ -941,36 +866,72 @@ void MainWindow::onPropertiesAccepted()
         return;
     const QString title = propertiesDialog->getTitle();
     const QString note = propertiesDialog->getNote();
-    if (title != properties.getTitle() || note != properties.getNote())
+    if (title != design.properties.getTitle() || note != design.properties.getNote())
         saved = false;
-    properties.setTitle(title);
-    properties.setNote(note);
-    closePropertiesDialog();
+    design.properties.setTitle(title);
+    design.properties.setNote(note);
+    closeDialog(propertiesDialog, this);
 }
 
 void MainWindow::onPropertiesRejected()
 {
-    closePropertiesDialog();
+    closeDialog(propertiesDialog, this);
 }
 
-void MainWindow::closePropertiesDialog()
+QString MainWindow::refusalText(const AlignmentRefusal &refusal)
 {
-    if (!propertiesDialog)
-        return;
-    disconnect(propertiesDialog, &QDialog::accepted, this, &MainWindow::onPropertiesAccepted);
-    disconnect(propertiesDialog, &QDialog::rejected, this, &MainWindow::onPropertiesRejected);
-    propertiesDialog->close();
-    propertiesDialog->deleteLater();
-    propertiesDialog = nullptr;
+    const QString qts = QLocale().toString(refusal.value);
+    switch (refusal.reason) {
+    case AlignmentRefusal::None:
+        break;
+    case AlignmentRefusal::MissingParameter:
+        return tr("Alignment refused: the driver's %1 is %2; it must be above 0.")
+            .arg(refusal.parameter, QLocale().toString(refusal.value));
+    case AlignmentRefusal::NoDrivers:
+        return tr("Alignment refused: the number of drivers must be at least 1.");
+    case AlignmentRefusal::ZbindenQts:
+        return tr("Zbinden alignment refused: it needs a driver Qts above 0.139, and this "
+                  "driver's Qts is %1.")
+            .arg(qts);
+    case AlignmentRefusal::BandpassQts:
+        return tr("Bandpass alignment refused: with this ripple and gain the driver Qts must be "
+                  "below %1, and this driver's Qts is %2.")
+            .arg(QLocale().toString(refusal.limit, 'f', 3), qts);
+    case AlignmentRefusal::SealedQts:
+        return tr("Optimization refused: a sealed box reaches a total Q of 0.707 only with a "
+                  "driver Qts below 0.707, and this driver's Qts is %1.")
+            .arg(qts);
+    case AlignmentRefusal::Unusable:
+        return tr("Alignment refused: it gives no usable enclosure for a driver Qts of %1.")
+            .arg(qts);
+    }
+    return QString();
+}
+
+QString MainWindow::databaseProblemText(const SpeakerDatabase::Problem &problem)
+{
+    QString text;
+    switch (problem.kind) {
+    case SpeakerDatabase::Problem::None:
+        return QString();
+    case SpeakerDatabase::Problem::Damaged:
+        text = tr("The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to "
+                  "the database cannot be saved until it is repaired or removed.");
+        break;
+    case SpeakerDatabase::Problem::Refused:
+        text = tr("The loudspeaker database %1 was refused (%2). It is left unchanged; changes to "
+                  "the database cannot be saved until it is repaired or removed.");
+        break;
+    case SpeakerDatabase::Problem::Unreadable:
+        text = tr("The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes "
+                  "to the database cannot be saved until it is repaired or removed.");
+        break;
+    }
+    return text.arg(QDir::toNativeSeparators(problem.path), problem.detail);
 }
 
 void MainWindow::onAboutAbout()
 {
-    // VENTARO_VERSION_STRING reads "1.8.6 (stable)": the version, then the release label.
-    const QString full = QStringLiteral(VENTARO_VERSION_STRING);
-    const QString version = full.section(QLatin1Char(' '), 0, 0);
-    QString label = full.section(QLatin1Char(' '), 1);
-    label.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     QMessageBox::about(
         this, tr("About Ventaro"),
         tr("Ventaro version %1 (%2)\n\n"
@@ -980,5 +941,5 @@ void MainWindow::onAboutAbout()
            "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A "
            "PARTICULAR PURPOSE. See the licence that comes with it for the terms under which "
            "it may be used, copied and shared.")
-            .arg(version, label));
+            .arg(QStringLiteral(VENTARO_VERSION), QStringLiteral(VENTARO_RELEASE_LABEL)));
 }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "model/alignmenttarget.h"
-#include "model/bandpassbox.h"
-#include "model/portedbox.h"
-#include "model/sealedbox.h"
-#include "model/speaker.h"
-#include "project/projectproperties.h"
+#include "project/design.h"
+#include "ui/commands.h"
 
 #include <QMainWindow>
 
 class AlignmentOptimizer;
+struct AlignmentRefusal;
 class BandpassDialog;
-class GenericCommand;
 class Plot;
 class PropertiesDialog;
 class QAction;
@@ -21,13 +17,18 @@ namespace Ui {
 class MainWindow;
 }
 
+namespace SpeakerDatabase {
+struct Problem;
+}
+
 // The program's window and the owner of the current design: the driver, the number of
 // identical drivers, one box of each kind, the project properties and the undo history.
 // Widget values written from code are written with the change notifications
 // disconnected (disconnectWidgets), so that only the user's own edits reach the slots.
-// Every edit of the design is an undo command; the commands reach the window's state
-// through GenericCommand, and the alignments through the AlignmentTarget interface.
-class MainWindow : public QMainWindow, public AlignmentTarget
+// Every edit of the design is an undo command (ui/commands.h): the commands change the
+// design and show the change through the CommandTarget operations, the alignments push
+// theirs through AlignmentCommands.
+class MainWindow : public QMainWindow, public CommandTarget
 {
     Q_OBJECT
 
@@ -41,14 +42,14 @@ public:
     void refreshSealedTab(const SealedBox &box);
     void refreshPortedTab(const PortedBox &box);
     void refreshBandPassTab(const BandPassBox &box);
-    void setDriverCount(int n);
+    void setDriverCount(int n) override;
 
     void setCurrentSpeaker(const Speaker &speaker);
     void showSpeaker(const Speaker &speaker);
     // The work of the vendor and model commands: select the entry in its box and make
     // the matching driver current.
-    void applyVendor(const QString &vendor, const Speaker &speaker);
-    void applyModel(const QString &model);
+    void applyVendor(const QString &vendor, const Speaker &speaker) override;
+    void applyModel(const QString &model) override;
 
     bool loadProject(const QString &path);
     void updateRecentFiles(const QString &path, bool insert);
@@ -61,13 +62,14 @@ public:
     void disconnectModelSignals();
 
     bool isSaved() const { return saved; }
-    const Speaker &getCurrentSpeaker() const { return currentSpeaker; }
-    int getDriverCount() const { return driverCount; }
-    const SealedBox &getSealedBox() const { return sealedBox; }
-    const PortedBox &getPortedBox() const { return portedBox; }
-    const BandPassBox &getBandPassBox() const { return bandPassBox; }
-    int getCurrentTabIndex() const { return currentTabIndex; }
-    const ProjectProperties &getProperties() const { return properties; }
+    const Speaker &getCurrentSpeaker() const { return design.speaker; }
+    int getDriverCount() const { return design.driverCount; }
+    const SealedBox &getSealedBox() const { return design.sealedBox; }
+    const PortedBox &getPortedBox() const { return design.portedBox; }
+    const BandPassBox &getBandPassBox() const { return design.bandPassBox; }
+    int getCurrentTabIndex() const { return design.tabIndex; }
+    const ProjectProperties &getProperties() const { return design.properties; }
+    const Design &getDesign() const { return design; }
     bool isUnsavedSpeaker() const { return unsavedSpeaker; }
 
 signals:
@@ -122,22 +124,14 @@ public slots:
     void onAboutAbout();
 
 private:
-    friend class GenericCommand;
-
-    // AlignmentTarget: the alignments' values go through the undo stack.
-    void beginAlignmentMacro(const QString &text) override;
-    void endAlignmentMacro() override;
-    void pushSealedVolume(double oldVolume, double newVolume) override;
-    void pushPortedVolume(double oldVolume, double newVolume) override;
-    void pushPortedResFreq(double oldFreq, double newFreq) override;
-    void pushBandPassSealedVolume(double oldVolume, double newVolume) override;
-    void pushBandPassPortedVolume(double oldVolume, double newVolume) override;
-    void pushBandPassPortedResFreq(double oldFreq, double newFreq) override;
-    void alignmentRefused(const QString &reason) override;
+    // CommandTarget: the commands change the design and show it again.
+    Design &editedDesign() override { return design; }
+    void refreshTab(BoxKind kind) override;
 
     void runPortedAlignment(bool (AlignmentOptimizer::*rule)());
-    void closeBandpassDialog();
-    void closePropertiesDialog();
+    bool reportAlignment(const AlignmentOptimizer &optimizer, bool applied);
+    static QString refusalText(const AlignmentRefusal &refusal);
+    static QString databaseProblemText(const SpeakerDatabase::Problem &problem);
 
     void createRecentFilesMenu();
     void raiseSpinBoxMaxima();
@@ -152,17 +146,14 @@ private:
     bool saved;
     PropertiesDialog *propertiesDialog;
     BandpassDialog *bandpassDialog;
-    Speaker currentSpeaker;
-    int driverCount;
-    SealedBox sealedBox;
-    PortedBox portedBox;
-    BandPassBox bandPassBox;
-    int currentTabIndex;
+    Design design;
     Plot *sealedPlot;
     Plot *portedPlot;
     Plot *bandPassPlot;
     bool unsavedSpeaker;
+    QList<QMetaObject::Connection> widgetConnections;
+    QList<QMetaObject::Connection> modelConnections;
     QUndoStack *undoStack;
+    AlignmentCommands alignmentCommands;
     QAction *recentFileActions[MaxRecentFiles];
-    ProjectProperties properties;
 };

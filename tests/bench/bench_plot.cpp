@@ -2,6 +2,7 @@
 #include "model/sealedbox.h"
 #include "model/speaker.h"
 #include "paintcounter.h"
+#include "testhelpers.h"
 #include "ui/plot.h"
 
 #include <QLineSeries>
@@ -11,18 +12,6 @@
 class BenchPlot : public QObject
 {
     Q_OBJECT
-
-private:
-    static Speaker driver()
-    {
-        Speaker s;
-        s.setVendor("Bench");
-        s.setModel("W");
-        s.setFs(30);
-        s.setVas(50);
-        s.setQts(0.4);
-        return s;
-    }
 
 private slots:
     void refill_data()

@@ -1,22 +1,32 @@
 #include "benchdatabase.h"
+#include "db/speakerdatabase.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QMainWindow>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 namespace {
 
 const char childFlag[] = "--first-paint-child";
+const char floorFlag[] = "--floor-child";
 const char startVariable[] = "VENTARO_BENCH_START_NS";
+// The packaged database the child is to use, when set.
+const char packagedVariable[] = "VENTARO_BENCH_PACKAGED";
 
 qint64 monotonicNs()
 {
@@ -71,9 +81,41 @@ int runChild(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Orvane");
     QApplication::setApplicationName("Ventaro");
+    if (qEnvironmentVariableIsSet(packagedVariable))
+        SpeakerDatabase::setPackagedDatabaseCandidates({qEnvironmentVariable(packagedVariable)});
     MainWindow window;
     FirstPaintProbe probe;
     window.findChild<Plot *>("sealedPlot")->viewport()->installEventFilter(&probe);
+    window.show();
+    return app.exec();
+}
+
+// The floor: the least a window with three charts costs on this platform, without any
+// file or computation of ours. Same application object and names, same first paint.
+int runFloorChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Orvane");
+    QApplication::setApplicationName("Ventaro");
+    QMainWindow window;
+    auto *tabs = new QTabWidget(&window);
+    QChartView *first = nullptr;
+    for (const char *title : {"Sealed", "Ported", "Bandpass"}) {
+        auto *chart = new QChart;
+        auto *series = new QLineSeries;
+        for (int i = 0; i <= 200; ++i)
+            series->append(10.0 * std::pow(10.0, i / 100.0), -3.0);
+        chart->addSeries(series);
+        chart->createDefaultAxes();
+        auto *view = new QChartView(chart);
+        tabs->addTab(view, title);
+        if (!first)
+            first = view;
+    }
+    window.setCentralWidget(tabs);
+    window.resize(1000, 700);
+    FirstPaintProbe probe;
+    first->viewport()->installEventFilter(&probe);
     window.show();
     return app.exec();
 }
@@ -91,9 +133,9 @@ class BenchStartup : public QObject
     Q_OBJECT
 
 private:
-    QMap<int, Sample> medians;
+    QMap<QString, Sample> medians;
 
-    static Sample runOnce(const QTemporaryDir &home)
+    static Sample runOnce(const QTemporaryDir &home, const QString &flag, const QString &packaged)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
@@ -102,10 +144,12 @@ private:
         env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
         if (!env.contains("QT_QPA_PLATFORM") && !env.contains("DISPLAY"))
             env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!packaged.isEmpty())
+            env.insert(packagedVariable, packaged);
         QProcess process;
         env.insert(startVariable, QString::number(monotonicNs()));
         process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationFilePath(), {childFlag});
+        process.start(QCoreApplication::applicationFilePath(), {flag});
         if (!process.waitForFinished(60000))
             return {};
         const QString out = QString::fromUtf8(process.readAllStandardOutput());
@@ -115,61 +159,86 @@ private:
         return {match.captured(1).toDouble(), match.captured(2).toDouble() / 1024.0};
     }
 
-    // Median of five cold starts of a fresh process.
-    bool measure(int drivers)
+    // Median of five cold starts of a fresh process. The start kinds: "floor" (three bare
+    // charts, no file), "first start" (no user database: the packaged one is merged),
+    // and a user database of the packaged drivers ("packaged") or of generated ones.
+    bool measure(const QString &kind, int drivers)
     {
-        if (medians.contains(drivers))
+        const QString key = kind + QString::number(drivers);
+        if (medians.contains(key))
             return true;
         QTemporaryDir home;
         const QString db = home.filePath("data/Orvane/Ventaro/ventaro_db.xml");
-        if (drivers == 0 ? !BenchDatabase::writePackaged(db)
-                         : !BenchDatabase::writeGenerated(db, drivers))
+        const QString packaged = home.filePath("packaged/ventaro_db.xml");
+        bool ready = true;
+        if (kind == "first start")
+            ready = BenchDatabase::writePackaged(packaged);
+        else if (kind == "packaged")
+            ready = BenchDatabase::writePackaged(db);
+        else if (kind == "generated")
+            ready = BenchDatabase::writeGenerated(db, drivers);
+        if (!ready)
             return false;
         QList<double> times;
         QList<double> memory;
         for (int i = 0; i < 5; ++i) {
-            const Sample s = runOnce(home);
+            // A first start every time: the user database the last run merged goes.
+            if (kind == "first start") {
+                QFile::remove(db);
+                QDir(home.filePath("config")).removeRecursively();
+            }
+            const Sample s = runOnce(home, kind == "floor" ? floorFlag : childFlag,
+                                     kind == "first start" ? packaged : QString());
             if (s.firstPaintMs <= 0)
                 return false;
             times << s.firstPaintMs;
             memory << s.peakMiB;
         }
+        if (kind == "first start" && !QFile::exists(db))
+            return false; // the packaged database was not found
         std::sort(times.begin(), times.end());
         std::sort(memory.begin(), memory.end());
-        medians[drivers] = {times[2], memory[2]};
+        medians[key] = {times[2], memory[2]};
+        qInfo("median first paint %.1f ms, peak %.1f MiB", times[2], memory[2]);
         return true;
     }
 
-    static void databaseRows()
+    static void startRows()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("drivers");
-        QTest::newRow("packaged database") << 0;
-        QTest::newRow("100 drivers") << 100;
-        QTest::newRow("20000 drivers") << 20000;
+        QTest::newRow("floor: three charts, no file") << "floor" << 0;
+        QTest::newRow("first start, packaged database") << "first start" << 0;
+        QTest::newRow("packaged database as user database") << "packaged" << 0;
+        QTest::newRow("100 drivers") << "generated" << 100;
+        QTest::newRow("20000 drivers") << "generated" << 20000;
     }
 
 private slots:
-    void firstPaint_data() { databaseRows(); }
+    void firstPaint_data() { startRows(); }
 
     // From process start to the first painted chart, in milliseconds.
     void firstPaint()
     {
+        QFETCH(QString, kind);
         QFETCH(int, drivers);
-        if (!measure(drivers))
+        if (!measure(kind, drivers))
             QSKIP("no database to measure with, or the child failed");
-        QTest::setBenchmarkResult(medians[drivers].firstPaintMs, QTest::WalltimeMilliseconds);
+        QTest::setBenchmarkResult(medians[kind + QString::number(drivers)].firstPaintMs,
+                                  QTest::WalltimeMilliseconds);
     }
 
-    void peakMemory_data() { databaseRows(); }
+    void peakMemory_data() { startRows(); }
 
     // Peak resident memory up to the first paint, in bytes.
     void peakMemory()
     {
+        QFETCH(QString, kind);
         QFETCH(int, drivers);
-        if (!measure(drivers))
+        if (!measure(kind, drivers))
             QSKIP("no database to measure with, or the child failed");
-        qInfo("peak resident memory %.1f MiB", medians[drivers].peakMiB);
-        QTest::setBenchmarkResult(medians[drivers].peakMiB * 1024 * 1024, QTest::BytesAllocated);
+        QTest::setBenchmarkResult(medians[kind + QString::number(drivers)].peakMiB * 1024 * 1024,
+                                  QTest::BytesAllocated);
     }
 };
 
@@ -177,6 +246,8 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], childFlag) == 0)
         return runChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], floorFlag) == 0)
+        return runFloorChild(argc, argv);
     QCoreApplication app(argc, argv);
     BenchStartup bench;
     return QTest::qExec(&bench, argc, argv);

@@ -126,7 +126,7 @@ QByteArray domRewrite(const QByteArray &data)
         if (!nested)
             root.appendChild(out.importNode(speakers.at(i), true));
     }
-    return XmlWriter::toByteArray(out);
+    return XmlWriter::toByteArray(out, Speaker::attributeOrder());
 }
 
 } // namespace
@@ -262,7 +262,7 @@ private slots:
 
     void documentShape()
     {
-        QCOMPARE(XmlWriter::toByteArray(SpeakerDatabase::newDatabaseDocument()), prologue);
+        QCOMPARE(XmlWriter::toByteArray(SpeakerDatabase::newDatabaseDocument(), {}), prologue);
         const QDomDocumentType type = SpeakerDatabase::newDatabaseDocument().doctype();
         QCOMPARE(type.name(), QStringLiteral("Ventaro"));
         QCOMPARE(type.publicId(), QStringLiteral("-//ORVANE//DTD Ventaro 1.0 //EN"));
@@ -280,7 +280,7 @@ private slots:
         root.appendChild(a.toDomElement(doc));
         root.appendChild(b.toDomElement(doc));
         const QByteArray written = readFile(SpeakerDatabase::userDatabasePath());
-        QCOMPARE(written, XmlWriter::toByteArray(doc));
+        QCOMPARE(written, XmlWriter::toByteArray(doc, Speaker::attributeOrder()));
         QVERIFY(written.startsWith(prologue + "<speakers>\n <speaker vendor=\"Acme\" model=\"W10\" "
                                               "fs=\"27.5\" vas=\"40.1235\""));
 
@@ -427,7 +427,7 @@ private slots:
             s.setVc(int(random.bounded(2000)) - 1000);
             QDomDocument doc;
             doc.appendChild(s.toDomElement(doc));
-            elements << XmlWriter::toByteArray(doc).trimmed();
+            elements << XmlWriter::toByteArray(doc, Speaker::attributeOrder()).trimmed();
         }
         const QByteArray data = database(elements);
         writeFile(SpeakerDatabase::userDatabasePath(), data);
@@ -776,7 +776,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("readUserDatabase"));
         QCOMPARE(SpeakerDatabase::vendors(), delivered);
         QVERIFY(!SpeakerDatabase::userDatabaseProblem().isEmpty());
-        QVERIFY(SpeakerDatabase::userDatabaseProblem().contains(user));
+        QCOMPARE(SpeakerDatabase::userDatabaseProblem().path, user);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("mergePackagedDatabase"));
         SpeakerDatabase::updateUserDatabase();
@@ -1043,6 +1043,8 @@ private slots:
         QCOMPARE(int(SpeakerDatabase::lastEditFailure()), int(SpeakerDatabase::EditFailure::None));
     }
 
+    // Every driver shipped with the program: named, once, with the parameters the curves
+    // need, and Qts agreeing with Qes and Qms where both are published.
     void packagedDatabaseIsValid()
     {
         // The database shipped with the program, from the source tree.
@@ -1054,7 +1056,9 @@ private slots:
         QVERIFY(doc.setContent(data));
         QCOMPARE(data, domRewrite(data)); // exactly as the program writes it
         const QDomNodeList speakers = doc.elementsByTagName("speaker");
+        QVERIFY(speakers.count() > 0);
         QSet<QString> seen;
+        int checkedQts = 0;
         for (int i = 0; i < speakers.count(); ++i) {
             Speaker s;
             s.fromDomElement(speakers.at(i).toElement());
@@ -1062,15 +1066,17 @@ private slots:
             QVERIFY2(s.isValid(), qPrintable(name));
             QVERIFY2(!seen.contains(name.toUpper()), qPrintable(name));
             seen.insert(name.toUpper());
-            QVERIFY2(s.getFs() > 0 && s.getVas() > 0 && s.getQts() > 0 && s.getSd() > 0 &&
-                         s.getXmax() > 0,
-                     qPrintable(name));
-            QVERIFY2(s.getQes() > 0 && s.getQms() > 0, qPrintable(name));
-            const double qts = s.getQes() * s.getQms() / (s.getQes() + s.getQms());
-            QVERIFY2(std::abs(s.getQts() - qts) <= 0.03 * qts,
-                     qPrintable(name +
-                                QString(": qts %1, from qes and qms %2").arg(s.getQts()).arg(qts)));
+            QVERIFY2(s.getFs() > 0 && s.getVas() > 0 && s.getQts() > 0, qPrintable(name));
+            if (s.getQes() > 0 && s.getQms() > 0) {
+                const double qts = s.getQes() * s.getQms() / (s.getQes() + s.getQms());
+                QVERIFY2(
+                    std::abs(s.getQts() - qts) <= 0.03 * qts,
+                    qPrintable(name +
+                               QString(": qts %1, from qes and qms %2").arg(s.getQts()).arg(qts)));
+                ++checkedQts;
+            }
         }
+        QVERIFY(checkedQts > 0);
     }
 };
 

@@ -13,12 +13,8 @@
 //                                              "saved N"; exits 1 if the save fails
 //   fileworker hold-lock MS                    holds the database's lock for MS ms
 #include "db/speakerdatabase.h"
-#include "model/bandpassbox.h"
-#include "model/portedbox.h"
-#include "model/sealedbox.h"
-#include "model/speaker.h"
+#include "project/design.h"
 #include "project/projectfile.h"
-#include "project/projectproperties.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
@@ -45,12 +41,15 @@ Speaker driver(const QString &vendor, int i)
 
 bool saveProject(const QString &path, int i)
 {
-    ProjectProperties properties;
-    properties.setTitle(QStringLiteral("Design %1").arg(i));
-    properties.setNote(QString(i % 7 * 100, u'n'));
-    return ProjectFile::exportProject(path, properties, driver(QStringLiteral("P"), i),
-                                      SealedBox(10 + i % 30), PortedBox(1, 40, 30),
-                                      BandPassBox(1, 20, 15, 60), 1 + i % 3, i % 3);
+    Design design;
+    design.properties.setTitle(QStringLiteral("Design %1").arg(i));
+    design.properties.setNote(QString(i % 7 * 100, u'n'));
+    design.speaker = driver(QStringLiteral("P"), i);
+    design.sealedBox = SealedBox(10 + i % 30);
+    design.portedBox = PortedBox(1, 40, 30);
+    design.driverCount = 1 + i % 3;
+    design.tabIndex = i % 3;
+    return ProjectFile::exportProject(path, design);
 }
 
 void report(const char *format, int i)

@@ -4,11 +4,8 @@
 #include "db/databasereader.h"
 #include "db/databasewriter.h"
 #include "db/speakerdatabase.h"
-#include "model/bandpassbox.h"
-#include "model/portedbox.h"
-#include "model/sealedbox.h"
+#include "project/design.h"
 #include "project/projectfile.h"
-#include "project/projectproperties.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -265,14 +262,9 @@ private slots:
             worker.kill();
             QVERIFY(worker.waitForFinished());
             if (project) {
-                ProjectProperties properties;
-                Speaker speaker;
-                SealedBox sealed;
-                PortedBox ported;
-                BandPassBox bandPass;
-                QVERIFY(ProjectFile::importProject(properties, speaker, sealed, ported, bandPass,
-                                                   nullptr, nullptr, file));
-                QVERIFY(properties.getTitle().startsWith("Design "));
+                Design design;
+                QVERIFY(ProjectFile::importProject(design, file));
+                QVERIFY(design.properties.getTitle().startsWith("Design "));
             } else {
                 const DatabaseReader::Result result = DatabaseReader::readFile(file);
                 QCOMPARE(int(result.status), int(DatabaseReader::Status::Good));

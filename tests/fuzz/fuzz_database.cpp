@@ -41,7 +41,7 @@ QByteArray domRewrite(const QDomDocument &in)
         if (!nested)
             root.appendChild(out.importNode(speakers.at(i), true));
     }
-    return XmlWriter::toByteArray(out);
+    return XmlWriter::toByteArray(out, Speaker::attributeOrder());
 }
 
 } // namespace

@@ -2,13 +2,9 @@
 // imported again gives the first import back to 6 significant digits (the second
 // export is byte for byte the first); a file that is refused changes nothing.
 #include "fuzzsupport.h"
-#include "model/bandpassbox.h"
-#include "model/portedbox.h"
-#include "model/sealedbox.h"
-#include "model/speaker.h"
 #include "model/xmltext.h"
+#include "project/design.h"
 #include "project/projectfile.h"
-#include "project/projectproperties.h"
 
 #include <QLocale>
 
@@ -16,38 +12,22 @@
 
 namespace {
 
-// Everything a project holds, set to values no reader default gives.
-struct Design
+// A design with values no reader default gives, so that whatever a read changes shows.
+Design sentinel()
 {
-    ProjectProperties properties;
-    Speaker speaker;
-    SealedBox sealed{33.33};
-    PortedBox ported{3, 44.44, 55.55, 6.66, 7.77, 6.5};
-    BandPassBox bandPass{2, 11.11, 22.22, 66.66, 5.55, 4.44, 99.0};
-    int driverCount = -7;
-    int tabIndex = -7;
-
-    Design()
-    {
-        properties.setTitle(QStringLiteral("old title"));
-        properties.setNote(QStringLiteral("old note"));
-        speaker.setVendor(QStringLiteral("Keep"));
-        speaker.setModel(QStringLiteral("Me"));
-        speaker.setFs(31);
-    }
-
-    bool load(const QString &path)
-    {
-        return ProjectFile::importProject(properties, speaker, sealed, ported, bandPass,
-                                          &driverCount, &tabIndex, path);
-    }
-
-    bool save(const QString &path) const
-    {
-        return ProjectFile::exportProject(path, properties, speaker, sealed, ported, bandPass,
-                                          driverCount, tabIndex);
-    }
-};
+    Design d;
+    d.properties.setTitle(QStringLiteral("old title"));
+    d.properties.setNote(QStringLiteral("old note"));
+    d.speaker.setVendor(QStringLiteral("Keep"));
+    d.speaker.setModel(QStringLiteral("Me"));
+    d.speaker.setFs(31);
+    d.sealedBox = SealedBox(33.33);
+    d.portedBox = PortedBox(3, 44.44, 55.55, 6.66, 7.77, 6.5);
+    d.bandPassBox = BandPassBox(2, 11.11, 22.22, 66.66, 5.55, 4.44, 99.0);
+    d.driverCount = -7;
+    d.tabIndex = -7;
+    return d;
+}
 
 QString six(double value)
 {
@@ -76,10 +56,10 @@ QStringList values(const Design &d, QString (*form)(double))
          {s.getFs(), s.getVas(), s.getRe(), s.getQts(), s.getSd(), s.getXmax(), s.getZ(), s.getLe(),
           s.getQms(), s.getQes(), s.getSpl(), s.getPe(), s.getBl(), s.getDia()})
         list << form(v);
-    list << QString::number(s.getVc()) << form(d.sealed.getVolume());
-    addPorted(list, d.ported, form);
-    list << form(d.bandPass.getQl()) << form(d.bandPass.getSealedVolume());
-    addPorted(list, d.bandPass.getPortedChamber(), form);
+    list << QString::number(s.getVc()) << form(d.sealedBox.getVolume());
+    addPorted(list, d.portedBox, form);
+    list << form(d.bandPassBox.getQl()) << form(d.bandPassBox.getSealedVolume());
+    addPorted(list, d.bandPassBox.getPortedChamber(), form);
     list << QString::number(d.driverCount) << QString::number(d.tabIndex);
     return list;
 }
@@ -101,16 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                 QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))))
         FuzzSupport::fail("the test file can be written");
 
-    Design imported;
-    if (!imported.load(input)) {
-        if (values(imported, shortest) != values(Design(), shortest))
+    Design imported = sentinel();
+    if (!ProjectFile::importProject(imported, input)) {
+        if (values(imported, shortest) != values(sentinel(), shortest))
             FuzzSupport::fail("a refused file changes nothing");
         return 0;
     }
-    if (!imported.save(first))
+    if (!ProjectFile::exportProject(first, imported))
         FuzzSupport::fail("an imported design can be saved");
-    Design again;
-    if (!again.load(first))
+    Design again = sentinel();
+    if (!ProjectFile::importProject(again, first))
         FuzzSupport::fail("a saved design opens again");
     const QStringList a = values(imported, six);
     const QStringList b = values(again, six);
@@ -123,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 "imported, exported and imported again, the design is the same",
                 QStringLiteral("value %1: %2 became %3").arg(i).arg(a.at(i), b.at(i)));
     }
-    if (!again.save(second) || FuzzSupport::readFile(first) != FuzzSupport::readFile(second))
+    if (!ProjectFile::exportProject(second, again) ||
+        FuzzSupport::readFile(first) != FuzzSupport::readFile(second))
         FuzzSupport::fail("a design read back is saved as the same bytes");
     return 0;
 }

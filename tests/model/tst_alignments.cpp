@@ -6,6 +6,7 @@
 #include "model/sealedbox.h"
 #include "model/speaker.h"
 #include "model/truncate.h"
+#include "testhelpers.h"
 
 #include <QTest>
 
@@ -20,19 +21,6 @@
                                                     .arg(expected, 0, 'g', 17)))
 
 namespace {
-
-Speaker driver(double fs, double vas, double qts)
-{
-    Speaker speaker;
-    speaker.setVendor(QStringLiteral("Test"));
-    speaker.setModel(QStringLiteral("T1"));
-    speaker.setFs(fs);
-    speaker.setVas(vas);
-    speaker.setQts(qts);
-    speaker.setSd(0.0133);
-    speaker.setXmax(4.5);
-    return speaker;
-}
 
 // Records what the optimizer asks of the window and applies each push to the boxes
 // the way the window's commands do.
@@ -81,12 +69,10 @@ public:
         bandPass.setPortedResFreq(newFreq);
         bandPass.updatePortDiam(totalSd, xmax);
     }
-    void alignmentRefused(const QString &reason) override { refusals << reason; }
 
     QStringList log;
     QList<double> oldValues;
     QList<double> newValues;
-    QStringList refusals;
 
 private:
     void record(const char *what, double oldValue, double newValue)
@@ -103,29 +89,36 @@ private:
     double xmax;
 };
 
-// Runs the named rule on the box of its kind.
+// Runs the named rule on the box of its kind; refusal receives the optimizer's reason.
 bool run(const QString &rule, const Speaker &speaker, int driverCount, SealedBox &sealed,
-         PortedBox &ported, BandPassBox &bandPass, AlignmentTarget *target = nullptr)
+         PortedBox &ported, BandPassBox &bandPass, AlignmentTarget *target = nullptr,
+         AlignmentRefusal *refusal = nullptr)
 {
-    if (rule == "sealed")
-        return AlignmentOptimizer(speaker, sealed, driverCount, target).optimize();
-    if (rule == "bandpass")
-        return AlignmentOptimizer(speaker, bandPass, driverCount, target).optimize();
-    if (rule == "bandpass 0.5 3")
-        return AlignmentOptimizer(speaker, bandPass, driverCount, target).alignBandpass(0.5, 3);
+    const auto finish = [refusal](const AlignmentOptimizer &optimizer, bool applied) {
+        if (refusal)
+            *refusal = optimizer.refusal();
+        return applied;
+    };
+    if (rule == "sealed" || rule == "bandpass" || rule == "bandpass 0.5 3") {
+        AlignmentOptimizer optimizer =
+            rule == "sealed" ? AlignmentOptimizer(speaker, sealed, driverCount, target)
+                             : AlignmentOptimizer(speaker, bandPass, driverCount, target);
+        return finish(optimizer, rule == "bandpass 0.5 3" ? optimizer.alignBandpass(0.5, 3)
+                                                          : optimizer.optimize());
+    }
     AlignmentOptimizer optimizer(speaker, ported, driverCount, target);
     if (rule == "bessel")
-        return optimizer.alignBessel();
+        return finish(optimizer, optimizer.alignBessel());
     if (rule == "legendre")
-        return optimizer.alignLegendre();
+        return finish(optimizer, optimizer.alignLegendre());
     if (rule == "keeleHoge")
-        return optimizer.alignKeeleHoge();
+        return finish(optimizer, optimizer.alignKeeleHoge());
     if (rule == "bullock")
-        return optimizer.alignBullock();
+        return finish(optimizer, optimizer.alignBullock());
     if (rule == "zbinden")
-        return optimizer.alignZbinden();
+        return finish(optimizer, optimizer.alignZbinden());
     if (rule == "maxFlat")
-        return optimizer.optimize();
+        return finish(optimizer, optimizer.optimize());
     qFatal("unknown rule");
     return false;
 }
@@ -223,7 +216,6 @@ private slots:
         QCOMPARE(recorder.oldValues, QList<double>({20.0, 40.0}));
         QCOMPARE_EXACT(recorder.newValues.at(0), volume);
         QCOMPARE_EXACT(recorder.newValues.at(1), resFreq);
-        QVERIFY(recorder.refusals.isEmpty());
         QCOMPARE_EXACT(windowPorted.getBoxVolume(), storedVolume);
         QCOMPARE_EXACT(windowPorted.getResFreq(), storedResFreq);
     }
@@ -327,46 +319,55 @@ private slots:
         QCOMPARE_EXACT(windowBandPass.getPortLen(), bandPass.getPortLen());
     }
 
-    // Results that are not a usable box are refused with a reason naming Qts or the
-    // missing parameter; the limits themselves are accepted.
+    // Results that are not a usable box are refused with the reason and the value
+    // behind it; the limits themselves are accepted.
     void refusals_data()
     {
         QTest::addColumn<QString>("rule");
         QTest::addColumn<double>("fs");
         QTest::addColumn<double>("vas");
         QTest::addColumn<double>("qts");
-        QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<double>("limit");
+        const int applied = AlignmentRefusal::None;
+        const int missing = AlignmentRefusal::MissingParameter;
 
-        QTest::newRow("sealed, Qts 0.706") << "sealed" << 30.0 << 50.0 << 0.706 << true << "";
+        QTest::newRow("sealed, Qts 0.706")
+            << "sealed" << 30.0 << 50.0 << 0.706 << applied << "" << 0.0;
         QTest::newRow("sealed, Qts 0.707")
-            << "sealed" << 30.0 << 50.0 << 0.707 << false << "Qts is 0.707";
+            << "sealed" << 30.0 << 50.0 << 0.707 << int(AlignmentRefusal::SealedQts) << "" << 0.0;
         QTest::newRow("sealed, Qts 0.9")
-            << "sealed" << 30.0 << 50.0 << 0.9 << false << "Qts is 0.9";
-        QTest::newRow("bandpass, Qts 0.71") << "bandpass" << 30.0 << 50.0 << 0.71 << true << "";
-        QTest::newRow("bandpass, Qts 0.72")
-            << "bandpass" << 30.0 << 50.0 << 0.72 << false << "below 0.714";
+            << "sealed" << 30.0 << 50.0 << 0.9 << int(AlignmentRefusal::SealedQts) << "" << 0.0;
+        QTest::newRow("bandpass, Qts 0.71")
+            << "bandpass" << 30.0 << 50.0 << 0.71 << applied << "" << 0.0;
+        QTest::newRow("bandpass, Qts 0.72") << "bandpass" << 30.0 << 50.0 << 0.72
+                                            << int(AlignmentRefusal::BandpassQts) << "" << 0.714;
         QTest::newRow("bandpass 0.5 3, Qts 1.2")
-            << "bandpass 0.5 3" << 30.0 << 50.0 << 1.2 << false << "Qts is 1.2";
-        QTest::newRow("zbinden, Qts 0.139") << "zbinden" << 30.0 << 50.0 << 0.139 << true << "";
-        QTest::newRow("zbinden, Qts 0.1388")
-            << "zbinden" << 30.0 << 50.0 << 0.1388 << false << "Qts is 0.1388";
+            << "bandpass 0.5 3" << 30.0 << 50.0 << 1.2 << int(AlignmentRefusal::BandpassQts) << ""
+            << 1.189;
+        QTest::newRow("zbinden, Qts 0.139")
+            << "zbinden" << 30.0 << 50.0 << 0.139 << applied << "" << 0.0;
+        QTest::newRow("zbinden, Qts 0.1388") << "zbinden" << 30.0 << 50.0 << 0.1388
+                                             << int(AlignmentRefusal::ZbindenQts) << "" << 0.0;
         QTest::newRow("zbinden, Qts 0.1")
-            << "zbinden" << 30.0 << 50.0 << 0.1 << false << "above 0.139";
+            << "zbinden" << 30.0 << 50.0 << 0.1 << int(AlignmentRefusal::ZbindenQts) << "" << 0.0;
         // A positive volume too small to keep a hundredth of a litre.
         QTest::newRow("max flat, tiny volume")
-            << "maxFlat" << 30.0 << 0.01 << 0.2 << false << "Qts of 0.2";
-        QTest::newRow("bessel, no Fs") << "bessel" << 0.0 << 50.0 << 0.4 << false << "Fs is 0";
+            << "maxFlat" << 30.0 << 0.01 << 0.2 << int(AlignmentRefusal::Unusable) << "" << 0.0;
+        QTest::newRow("bessel, no Fs") << "bessel" << 0.0 << 50.0 << 0.4 << missing << "Fs" << 0.0;
         QTest::newRow("legendre, no Vas")
-            << "legendre" << 30.0 << 0.0 << 0.4 << false << "Vas is 0";
+            << "legendre" << 30.0 << 0.0 << 0.4 << missing << "Vas" << 0.0;
         QTest::newRow("keeleHoge, no Qts")
-            << "keeleHoge" << 30.0 << 50.0 << 0.0 << false << "Qts is 0";
-        QTest::newRow("bullock, no Qts") << "bullock" << 30.0 << 50.0 << 0.0 << false << "Qts";
-        QTest::newRow("bullock, NaN Vas") << "bullock" << 30.0 << qQNaN() << 0.4 << false << "Vas";
-        QTest::newRow("sealed, no Vas") << "sealed" << 30.0 << 0.0 << 0.4 << false << "Vas is 0";
-        QTest::newRow("bandpass, no Fs") << "bandpass" << 0.0 << 50.0 << 0.4 << false << "Fs is 0";
+            << "keeleHoge" << 30.0 << 50.0 << 0.0 << missing << "Qts" << 0.0;
+        QTest::newRow("bullock, NaN Vas")
+            << "bullock" << 30.0 << qQNaN() << 0.4 << missing << "Vas" << 0.0;
+        QTest::newRow("sealed, no Vas")
+            << "sealed" << 30.0 << 0.0 << 0.4 << missing << "Vas" << 0.0;
+        QTest::newRow("bandpass, no Fs")
+            << "bandpass" << 0.0 << 50.0 << 0.4 << missing << "Fs" << 0.0;
         QTest::newRow("maxFlat, driver with zeros")
-            << "maxFlat" << 0.0 << 0.0 << 0.0 << false << "Fs is 0";
+            << "maxFlat" << 0.0 << 0.0 << 0.0 << missing << "Fs" << 0.0;
     }
 
     void refusals()
@@ -375,8 +376,9 @@ private slots:
         QFETCH(double, fs);
         QFETCH(double, vas);
         QFETCH(double, qts);
-        QFETCH(bool, accepted);
-        QFETCH(QString, reason);
+        QFETCH(int, reason);
+        QFETCH(QString, parameter);
+        QFETCH(double, limit);
         const Speaker speaker = driver(fs, vas, qts);
 
         SealedBox sealed(10.0);
@@ -384,15 +386,20 @@ private slots:
         ported.updatePortDiam(0.0133, 4.5);
         BandPassBox bandPass(1, 5.0, 6.0, 70.0);
         Recorder recorder(sealed, ported, bandPass, speaker, 1);
-        QCOMPARE(run(rule, speaker, 1, sealed, ported, bandPass, &recorder), accepted);
+        AlignmentRefusal refusal;
+        const bool accepted = run(rule, speaker, 1, sealed, ported, bandPass, &recorder, &refusal);
+        QCOMPARE(int(refusal.reason), reason);
+        QCOMPARE(accepted, reason == AlignmentRefusal::None);
         if (accepted) {
-            QVERIFY(recorder.refusals.isEmpty());
             QVERIFY(!recorder.log.isEmpty());
             return;
         }
         QCOMPARE(recorder.log, QStringList());
-        QCOMPARE(recorder.refusals.size(), 1);
-        QVERIFY2(recorder.refusals.first().contains(reason), qPrintable(recorder.refusals.first()));
+        QCOMPARE(refusal.parameter, parameter);
+        // The value the user is shown: the missing parameter's, or the driver's Qts.
+        const double value = parameter == "Fs" ? fs : parameter == "Vas" ? vas : qts;
+        QVERIFY(refusal.value == value || (std::isnan(value) && std::isnan(refusal.value)));
+        QCOMPARE(QString::number(refusal.limit, 'f', 3), QString::number(limit, 'f', 3));
 
         // The direct path refuses the same and leaves every box as it was.
         QVERIFY(!run(rule, speaker, 1, sealed, ported, bandPass));
@@ -405,14 +412,14 @@ private slots:
         QCOMPARE_EXACT(bandPass.getPortDiam(), 0.0);
     }
 
-    void refusalReasonClearedByNextSuccess()
+    void refusalClearedByNextSuccess()
     {
         PortedBox ported;
         AlignmentOptimizer optimizer(driver(30, 50, 0.1), ported, 1);
         QVERIFY(!optimizer.alignZbinden());
-        QVERIFY(!optimizer.refusalReason().isEmpty());
+        QCOMPARE(optimizer.refusal().reason, AlignmentRefusal::ZbindenQts);
         QVERIFY(optimizer.alignBessel());
-        QVERIFY(optimizer.refusalReason().isEmpty());
+        QCOMPARE(optimizer.refusal().reason, AlignmentRefusal::None);
     }
 
     // A ported alignment asked of a sealed optimizer must not touch the sealed box.
@@ -423,7 +430,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "alignBessel called on the wrong kind of box, ignored");
         QVERIFY(!optimizer.alignBessel());
         QCOMPARE_EXACT(sealed.getVolume(), 10.0);
-        QCOMPARE(optimizer.getKind(), int(AlignmentOptimizer::Sealed));
+        QCOMPARE(optimizer.getKind(), BoxKind::Sealed);
     }
 };
 

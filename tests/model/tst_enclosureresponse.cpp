@@ -2,6 +2,7 @@
 #include "model/enclosureresponse.h"
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
+#include "testhelpers.h"
 
 #include <QTest>
 
@@ -12,17 +13,6 @@ class TestEnclosureResponse : public QObject
     Q_OBJECT
 
 private:
-    static Speaker driver()
-    {
-        Speaker s;
-        s.setVendor("Test");
-        s.setModel("W");
-        s.setFs(30);
-        s.setVas(50);
-        s.setQts(0.4);
-        return s;
-    }
-
     static void levels_columns()
     {
         QTest::addColumn<double>("f");
@@ -60,9 +50,14 @@ private slots:
         const SealedBox s;
         const PortedBox p;
         const BandPassBox b;
-        QCOMPARE(EnclosureResponse(driver(), s, 1).getKind(), 0);
-        QCOMPARE(EnclosureResponse(driver(), p, 1).getKind(), 1);
-        QCOMPARE(EnclosureResponse(driver(), b, 1).getKind(), 2);
+        QCOMPARE(EnclosureResponse(driver(), s, 1).getKind(), BoxKind::Sealed);
+        QCOMPARE(EnclosureResponse(driver(), p, 1).getKind(), BoxKind::Ported);
+        QCOMPARE(EnclosureResponse(driver(), b, 1).getKind(), BoxKind::BandPass);
+        // The numbers are the window's tabs and what project files store.
+        QCOMPARE(int(BoxKind::Sealed), 0);
+        QCOMPARE(int(BoxKind::Ported), 1);
+        QCOMPARE(int(BoxKind::BandPass), 2);
+        QVERIFY(!isBoxKind(-1) && !isBoxKind(3));
     }
 
     void doublingDriversAndVolumes()

@@ -177,11 +177,11 @@ private slots:
         note.appendChild(doc.createTextNode(""));
         props.appendChild(note);
         root.appendChild(doc.createElement("state"));
-        QCOMPARE(XmlWriter::toByteArray(doc), doc.toByteArray(1));
+        QCOMPARE(XmlWriter::toByteArray(doc, {}), doc.toByteArray(1));
 
         QDomDocument plain("VentaroProject");
         plain.appendChild(plain.createElement("project"));
-        QCOMPARE(XmlWriter::toByteArray(plain), plain.toByteArray(1));
+        QCOMPARE(XmlWriter::toByteArray(plain, {}), plain.toByteArray(1));
     }
 
     void writerOrdersAttributes()
@@ -198,7 +198,7 @@ private slots:
         e.setAttribute("zzz", "1");
         e.setAttribute("extra", "2");
         doc.appendChild(e);
-        QCOMPARE(XmlWriter::toByteArray(doc),
+        QCOMPARE(XmlWriter::toByteArray(doc, Speaker::attributeOrder()),
                  QByteArray("<speaker vendor=\"Acme\" model=\"W10\" fs=\"27.5\" vas=\"1.2e-05\" "
                             "re=\"1.23457e+06\" qts=\"0\" sd=\"0\" xmax=\"0\" z=\"0\" le=\"0\" "
                             "qms=\"0\" qes=\"0\" spl=\"0\" pe=\"0\" bl=\"0\" dia=\"0\" vc=\"2\" "
@@ -240,12 +240,26 @@ private slots:
         root.appendChild(doc.createTextNode(bad));
         root.appendChild(doc.createComment(bad));
         root.appendChild(doc.createEntityReference("e" + QString(QChar(0x02))));
-        const QByteArray written = XmlWriter::toByteArray(doc);
+        const QByteArray written = XmlWriter::toByteArray(doc, {});
         QCOMPARE(XmlText::isClean(QString::fromUtf8(written)), true);
         QVERIFY(!written.contains('\x01') && !written.contains('\x02'));
         QByteArray bytes;
         XmlWriter::appendEscaped(bytes, bad, true);
         QCOMPARE(QString::fromUtf8(bytes), QString("a\uFFFD\uFFFD\uFFFDb"));
+    }
+
+    // The order is the caller's: named attributes in its order, the rest by name.
+    void writerTakesTheFormatsOrder()
+    {
+        QDomDocument doc;
+        QDomElement e = doc.createElement("e");
+        for (const char *name : {"zeta", "a", "m", "type", "vendor"})
+            e.setAttribute(name, "1");
+        doc.appendChild(e);
+        QCOMPARE(XmlWriter::toByteArray(doc, {QLatin1String("m"), QLatin1String("zeta")}),
+                 QByteArray("<e m=\"1\" zeta=\"1\" a=\"1\" type=\"1\" vendor=\"1\"/>\n"));
+        QCOMPARE(XmlWriter::toByteArray(doc, Speaker::attributeOrder()),
+                 QByteArray("<e vendor=\"1\" a=\"1\" m=\"1\" type=\"1\" zeta=\"1\"/>\n"));
     }
 
     void readDeviceCapsSize()

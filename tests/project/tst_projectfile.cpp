@@ -1,9 +1,5 @@
-#include "model/bandpassbox.h"
-#include "model/portedbox.h"
-#include "model/sealedbox.h"
-#include "model/speaker.h"
+#include "project/design.h"
 #include "project/projectfile.h"
-#include "project/projectproperties.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -21,41 +17,24 @@ namespace {
 
 // Everything a project file carries, set to values no reader default produces, so
 // that every field a read leaves alone is visible.
-struct Design
+Design untouched()
 {
-    ProjectProperties properties;
-    Speaker speaker;
-    SealedBox sealed{33.33};
-    PortedBox ported{3, 44.44, 55.55, 6.66, 7.77, 6.5};
-    BandPassBox bandPass{2, 11.11, 22.22, 66.66, 5.55, 4.44, 99.0};
-    int driverCount = -7;
-    int tabIndex = -7;
-
-    Design()
-    {
-        properties.setTitle(QStringLiteral("old title"));
-        properties.setNote(QStringLiteral("old note"));
-        speaker.setVendor(QStringLiteral("Keep"));
-        speaker.setModel(QStringLiteral("Me"));
-        speaker.setFs(31);
-        ported.setSlotWidth(8.88);
-        ported.setSlotActivated(true);
-        bandPass.setSlotWidth(3.33);
-    }
-
-    bool load(const QString &path, bool withCount = true, bool withTab = true)
-    {
-        return ProjectFile::importProject(properties, speaker, sealed, ported, bandPass,
-                                          withCount ? &driverCount : nullptr,
-                                          withTab ? &tabIndex : nullptr, path);
-    }
-
-    bool save(const QString &path) const
-    {
-        return ProjectFile::exportProject(path, properties, speaker, sealed, ported, bandPass,
-                                          driverCount, tabIndex);
-    }
-};
+    Design d;
+    d.properties.setTitle(QStringLiteral("old title"));
+    d.properties.setNote(QStringLiteral("old note"));
+    d.speaker.setVendor(QStringLiteral("Keep"));
+    d.speaker.setModel(QStringLiteral("Me"));
+    d.speaker.setFs(31);
+    d.sealedBox = SealedBox(33.33);
+    d.portedBox = PortedBox(3, 44.44, 55.55, 6.66, 7.77, 6.5);
+    d.portedBox.setSlotWidth(8.88);
+    d.portedBox.setSlotActivated(true);
+    d.bandPassBox = BandPassBox(2, 11.11, 22.22, 66.66, 5.55, 4.44, 99.0);
+    d.bandPassBox.setSlotWidth(3.33);
+    d.driverCount = -7;
+    d.tabIndex = -7;
+    return d;
+}
 
 // The shortest text that reads back as the same double: -0 and 0 differ.
 QString num(double value)
@@ -86,20 +65,20 @@ QMap<QString, QString> snapshot(const Design &d)
     map["fs"] = num(d.speaker.getFs());
     map["vas"] = num(d.speaker.getVas());
     map["vc"] = QString::number(d.speaker.getVc());
-    map["sealed"] = num(d.sealed.getVolume());
-    addPorted(map, "p.", d.ported);
-    map["b.ql"] = num(d.bandPass.getQl());
-    map["b.sealed"] = num(d.bandPass.getSealedVolume());
-    addPorted(map, "b.p.", d.bandPass.getPortedChamber());
+    map["sealed"] = num(d.sealedBox.getVolume());
+    addPorted(map, "p.", d.portedBox);
+    map["b.ql"] = num(d.bandPassBox.getQl());
+    map["b.sealedBox"] = num(d.bandPassBox.getSealedVolume());
+    addPorted(map, "b.p.", d.bandPassBox.getPortedChamber());
     map["count"] = QString::number(d.driverCount);
     map["tab"] = QString::number(d.tabIndex);
     return map;
 }
 
-// The snapshot of a fresh Design with the given "key=value" changes applied.
+// The snapshot of the untouched design with the given "key=value" changes applied.
 QMap<QString, QString> expectedSnapshot(const QStringList &changes)
 {
-    QMap<QString, QString> map = snapshot(Design());
+    QMap<QString, QString> map = snapshot(untouched());
     for (const QString &change : changes) {
         const qsizetype eq = change.indexOf(u'=');
         Q_ASSERT(eq > 0 && map.contains(change.left(eq)));
@@ -126,7 +105,6 @@ Design referenceDesign()
     Design d;
     d.properties.setTitle(QStringLiteral("Garage sub & <friends>"));
     d.properties.setNote(QStringLiteral("Two drivers, \"push-push\".\nSecond line"));
-    d.speaker = Speaker();
     d.speaker.setVendor(QStringLiteral("Orvane"));
     d.speaker.setModel(QStringLiteral("W8 \"Pro\""));
     d.speaker.setFs(27.5);
@@ -144,11 +122,11 @@ Design referenceDesign()
     d.speaker.setBl(9.87);
     d.speaker.setDia(0.185);
     d.speaker.setVc(2);
-    d.sealed = SealedBox(40);
-    d.ported = PortedBox(2, 60.5, 28.25, 7.5, 20.5, 7.123456789);
-    d.ported.setSlotWidth(6.25);
-    d.ported.setSlotActivated(true);
-    d.bandPass = BandPassBox(1, 20, 15, 60, 5.25, 3.5, 10000);
+    d.sealedBox = SealedBox(40);
+    d.portedBox = PortedBox(2, 60.5, 28.25, 7.5, 20.5, 7.123456789);
+    d.portedBox.setSlotWidth(6.25);
+    d.portedBox.setSlotActivated(true);
+    d.bandPassBox = BandPassBox(1, 20, 15, 60, 5.25, 3.5, 10000);
     d.driverCount = 2;
     d.tabIndex = 1;
     return d;
@@ -188,8 +166,7 @@ private slots:
         ProjectFile::setSaveFilePath(path("chosen.vnp"));
         QCOMPARE(ProjectFile::saveFilePath(), path("chosen.vnp"));
         const Design d = referenceDesign();
-        QVERIFY(ProjectFile::saveProject(d.properties, d.speaker, d.sealed, d.ported, d.bandPass,
-                                         d.driverCount, d.tabIndex));
+        QVERIFY(ProjectFile::saveProject(d));
         QCOMPARE(readFile(path("chosen.vnp")), readFile(dataFile("reference.vnp")));
 
         ProjectFile::setSaveFilePath(QString());
@@ -199,12 +176,12 @@ private slots:
     // The exact bytes: DOCTYPE, no declaration, one space per level, children in order.
     void referenceFile()
     {
-        QVERIFY(referenceDesign().save(path("reference.vnp")));
+        QVERIFY(ProjectFile::exportProject(path("reference.vnp"), referenceDesign()));
         QCOMPARE(readFile(path("reference.vnp")), readFile(dataFile("reference.vnp")));
 
-        Design d;
-        QVERIFY(d.load(dataFile("reference.vnp")));
-        QVERIFY(d.save(path("again.vnp")));
+        Design d = untouched();
+        QVERIFY(ProjectFile::importProject(d, dataFile("reference.vnp")));
+        QVERIFY(ProjectFile::exportProject(path("again.vnp"), d));
         QCOMPARE(readFile(path("again.vnp")), readFile(dataFile("reference.vnp")));
     }
 
@@ -218,12 +195,12 @@ private slots:
                                     "<box type='sealed' volume='1'/><speaker vendor='v'/>"
                                     "</project>";
         QVERIFY(writeFile(path("shuffled.vnp"), shuffled));
-        Design d;
+        Design d = untouched();
         QTest::ignoreMessage(QtWarningMsg, "fromDomElement wrong tag name while importing box!");
         QTest::ignoreMessage(QtWarningMsg,
                              "fromDomElement wrong box type! (not sealed, giving up)");
-        QVERIFY(d.load(path("shuffled.vnp")));
-        QVERIFY(d.save(path("ordered.vnp")));
+        QVERIFY(ProjectFile::importProject(d, path("shuffled.vnp")));
+        QVERIFY(ProjectFile::exportProject(path("ordered.vnp"), d));
         QDomDocument doc;
         QVERIFY(doc.setContent(readFile(path("ordered.vnp"))));
         QCOMPARE(doc.doctype().name(), QStringLiteral("VentaroProject"));
@@ -250,22 +227,22 @@ private slots:
                                 "<box type='ported' res='60.0000001'/></box>"
                                 "<layout sibling='12'/><state tab='2'/></project>";
         QVERIFY(writeFile(path("numbers.vnp"), file));
-        Design d;
+        Design d = untouched();
         QTest::ignoreMessage(QtWarningMsg, "fromDomElement wrong tag name while importing box!");
         QTest::ignoreMessage(QtWarningMsg,
                              "fromDomElement wrong box type! (not sealed, giving up)");
-        QVERIFY(d.load(path("numbers.vnp")));
-        QCOMPARE(d.sealed.getVolume(), 12.345678); // as read, not cut to hundredths
-        QVERIFY(d.save(path("numbers2.vnp")));
-        Design e;
-        QVERIFY(e.load(path("numbers2.vnp")));
+        QVERIFY(ProjectFile::importProject(d, path("numbers.vnp")));
+        QCOMPARE(d.sealedBox.getVolume(), 12.345678); // as read, not cut to hundredths
+        QVERIFY(ProjectFile::exportProject(path("numbers2.vnp"), d));
+        Design e = untouched();
+        QVERIFY(ProjectFile::importProject(e, path("numbers2.vnp")));
         const QMap<QString, QString> expected =
             expectedSnapshot({"title=",        "note=",          "vendor=a",
                               "model=b",       "fs=27.1235",     "vas=123.457",
                               "vc=3",          "sealed=12.3457", "p.volume=1234570",
                               "p.res=28.9877", "p.ql=7.12346",   "p.num=4",
                               "p.len=20.135",  "p.diam=7.55555", "p.width=6.66667",
-                              "p.slot=1",      "b.ql=12345.7",   "b.sealed=0.000123457",
+                              "p.slot=1",      "b.ql=12345.7",   "b.sealedBox=0.000123457",
                               "b.p.res=60",    "b.p.ql=7",       "b.p.volume=22.22",
                               "b.p.num=0",     "b.p.len=0",      "b.p.diam=0",
                               "b.p.width=0",   "b.p.slot=0",     "count=12",
@@ -313,9 +290,9 @@ private slots:
         d.properties.setNote(text + text);
         d.speaker.setVendor("V" + text);
         d.speaker.setModel("M" + text);
-        QVERIFY(d.save(path("text.vnp")));
-        Design e;
-        QVERIFY(e.load(path("text.vnp")));
+        QVERIFY(ProjectFile::exportProject(path("text.vnp"), d));
+        Design e = untouched();
+        QVERIFY(ProjectFile::importProject(e, path("text.vnp")));
         QCOMPARE(e.properties.getTitle(), readBack);
         QCOMPARE(e.properties.getNote(), readBack.isEmpty() ? QString() : readBack + readBack);
         // Attribute values keep their blanks: only text nodes made of nothing else vanish.
@@ -362,7 +339,7 @@ private slots:
             << QByteArray("<project><box type='bandpass'><box type='horn' volume='1'/>"
                           "<box type='ported' res='40' ql='3'/><box type='sealed' volume='9'/>"
                           "</box></project>")
-            << (defaults + QStringList{"b.ql=10000", "b.sealed=9", "b.p.res=40", "b.p.ql=3",
+            << (defaults + QStringList{"b.ql=10000", "b.sealedBox=9", "b.p.res=40", "b.p.ql=3",
                                        "b.p.num=0", "b.p.len=0", "b.p.diam=0", "b.p.width=0",
                                        "b.p.slot=0"})
             << QStringList{"fromDomElement wrong tag name while importing box!",
@@ -415,7 +392,7 @@ private slots:
                           "</box></project>")
             << (defaults + QStringList{"sealed=0", "p.res=0", "p.ql=7", "p.volume=0", "p.num=0",
                                        "p.len=0", "p.diam=0", "p.width=0", "p.slot=0", "b.ql=10000",
-                                       "b.sealed=0"})
+                                       "b.sealedBox=0"})
             << none;
         QTest::newRow("negative zero and huge")
             << QByteArray("<project><box type='sealed' volume='-0'/>"
@@ -437,31 +414,37 @@ private slots:
         QVERIFY(writeFile(path("reader.vnp"), xml));
         for (const QString &warning : warnings)
             QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
-        Design d;
-        QVERIFY(d.load(path("reader.vnp")));
+        Design d = untouched();
+        QVERIFY(ProjectFile::importProject(d, path("reader.vnp")));
         QCOMPARE(snapshot(d), expectedSnapshot(changes));
     }
 
-    // Without the integer outputs their elements are not read.
-    void optionalOutputs()
+    // Read into separate objects, an integer output that is not asked for is left alone;
+    // the rest reads as into a whole design.
+    void separateObjects()
     {
         QVERIFY(writeFile(path("optional.vnp"), "<project><layout sibling='3'/><state tab='2'/>"
                                                 "<box type='sealed' volume='4'/></project>"));
-        Design d;
-        QVERIFY(d.load(path("optional.vnp"), false, true));
-        QCOMPARE(d.driverCount, -7);
-        QCOMPARE(d.tabIndex, 2);
-        Design e;
-        QVERIFY(e.load(path("optional.vnp"), true, false));
-        QCOMPARE(e.driverCount, 3);
-        QCOMPARE(e.tabIndex, -7);
-        QCOMPARE(e.sealed.getVolume(), 4.0);
+        Design d = untouched();
+        QVERIFY(ProjectFile::importProject(d.properties, d.speaker, d.sealedBox, d.portedBox,
+                                           d.bandPassBox, nullptr, &d.tabIndex,
+                                           path("optional.vnp")));
+        QCOMPARE(snapshot(d), expectedSnapshot({"title=", "note=", "sealed=4", "tab=2"}));
+        Design e = untouched();
+        QVERIFY(ProjectFile::importProject(e.properties, e.speaker, e.sealedBox, e.portedBox,
+                                           e.bandPassBox, &e.driverCount, nullptr,
+                                           path("optional.vnp")));
+        QCOMPARE(snapshot(e), expectedSnapshot({"title=", "note=", "sealed=4", "count=3"}));
+        QVERIFY(!ProjectFile::importProject(e.properties, e.speaker, e.sealedBox, e.portedBox,
+                                            e.bandPassBox, &e.driverCount, &e.tabIndex,
+                                            path("missing.vnp")));
+        QCOMPARE(snapshot(e), expectedSnapshot({"title=", "note=", "sealed=4", "count=3"}));
     }
 
     void boxElements()
     {
         QDomDocument doc;
-        const BandPassBox bandPass = referenceDesign().bandPass;
+        const BandPassBox bandPass = referenceDesign().bandPassBox;
         const QDomElement elem = bandPass.toDomElement(doc);
         QVERIFY(elem.parentNode().isNull());
         QCOMPARE(elem.tagName(), QStringLiteral("box"));
@@ -508,9 +491,9 @@ private slots:
     void unreadable()
     {
         QFETCH(QString, file);
-        Design d;
-        QVERIFY(!d.load(path(file)));
-        QCOMPARE(snapshot(d), snapshot(Design()));
+        Design d = untouched();
+        QVERIFY(!ProjectFile::importProject(d, path(file)));
+        QCOMPARE(snapshot(d), snapshot(untouched()));
     }
 
     void hostile_data()
@@ -608,9 +591,9 @@ private slots:
         xml.clear();
         if (warns)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^importProject "));
-        Design d;
-        QCOMPARE(d.load(path("hostile.vnp")), loads);
-        QCOMPARE(snapshot(d), loads ? expectedSnapshot(changes) : snapshot(Design()));
+        Design d = untouched();
+        QCOMPARE(ProjectFile::importProject(d, path("hostile.vnp")), loads);
+        QCOMPARE(snapshot(d), loads ? expectedSnapshot(changes) : snapshot(untouched()));
     }
 
     // A design whose file the reader would refuse (here: a note beyond the size
@@ -618,15 +601,15 @@ private slots:
     void unreadableSaveIsCancelled()
     {
         const QString file = path("too-big.vnp");
-        QVERIFY(referenceDesign().save(file));
+        QVERIFY(ProjectFile::exportProject(file, referenceDesign()));
         const QByteArray before = readFile(file);
         Design big = referenceDesign();
         big.properties.setNote(QString(5 * 1024 * 1024, u'n'));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^exportProject .*not written"));
-        QVERIFY(!big.save(file));
+        QVERIFY(!ProjectFile::exportProject(file, big));
         QCOMPARE(readFile(file), before);
         Design d;
-        QVERIFY(d.load(file));
+        QVERIFY(ProjectFile::importProject(d, file));
     }
 
     // A save that cannot complete (here: the file size limit, as on a full disk)
@@ -634,7 +617,7 @@ private slots:
     void failedSaveKeepsOldFile()
     {
         const QString file = path("full.vnp");
-        QVERIFY(referenceDesign().save(file));
+        QVERIFY(ProjectFile::exportProject(file, referenceDesign()));
         const QByteArray before = readFile(file);
 
         Design big = referenceDesign();
@@ -646,7 +629,7 @@ private slots:
         struct rlimit limit = saved;
         limit.rlim_cur = 16 * 1024;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool result = big.save(file);
+        const bool result = ProjectFile::exportProject(file, big);
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
@@ -654,10 +637,10 @@ private slots:
         QCOMPARE(readFile(file), before);
         QCOMPARE(QDir(dir.path()).entryList({"full.vnp*"}, QDir::Files | QDir::Hidden),
                  QStringList{"full.vnp"});
-        QVERIFY(big.save(file));
+        QVERIFY(ProjectFile::exportProject(file, big));
         QVERIFY(readFile(file).size() > 64 * 1024);
 
-        QVERIFY(!referenceDesign().save(path("no-such-dir/x.vnp")));
+        QVERIFY(!ProjectFile::exportProject(path("no-such-dir/x.vnp"), referenceDesign()));
         QVERIFY(!QFile::exists(path("no-such-dir")));
     }
 };

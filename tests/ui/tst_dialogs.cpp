@@ -1,3 +1,4 @@
+#include "testhelpers.h"
 #include "ui/bandpassdialog.h"
 #include "ui/propertiesdialog.h"
 #include "ui/scaddialog.h"
@@ -14,38 +15,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-
-#include <functional>
-
-namespace {
-
-template <typename T>
-T *child(QWidget *parent, const char *name)
-{
-    T *widget = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
-
-void clickButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
-{
-    auto *box = child<QDialogButtonBox>(dialog, "buttonBox");
-    QTest::mouseClick(box->button(which), Qt::LeftButton);
-}
-
-// Runs action on the modal dialog once its event loop is running.
-void onModalDialog(const std::function<void(QDialog *)> &action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            qFatal("no modal dialog");
-        action(dialog);
-    });
-}
-
-} // namespace
 
 class TestDialogs : public QObject
 {

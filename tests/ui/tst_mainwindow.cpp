@@ -3,8 +3,8 @@
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
 #include "model/speaker.h"
+#include "project/design.h"
 #include "project/projectfile.h"
-#include "project/projectproperties.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 #include "windowfixture.h"
@@ -79,12 +79,13 @@ private:
                          const SealedBox &sealed = SealedBox(0.01))
     {
         const QString path = projects.filePath(name);
-        ProjectProperties properties;
-        properties.setTitle("Test");
-        if (!ProjectFile::exportProject(path, properties, speaker, sealed, PortedBox(),
-                                        BandPassBox(), count, tab))
-            return QString();
-        return path;
+        Design design;
+        design.properties.setTitle("Test");
+        design.speaker = speaker;
+        design.sealedBox = sealed;
+        design.driverCount = count;
+        design.tabIndex = tab;
+        return ProjectFile::exportProject(path, design) ? path : QString();
     }
 
 private slots:
@@ -120,7 +121,8 @@ private slots:
         QCOMPARE(child<QLabel>(window, "fsValueLabel")->text(), "30");
         QCOMPARE(child<QLabel>(window, "qtsValueLabel")->text(), "0.4");
         QCOMPARE(child<QLabel>(window, "vasValueLabel")->text(), "50");
-        QCOMPARE(child<QDoubleSpinBox>(window, "sealedVolumeDoubleSpinBox")->value(), 0.01);
+        // Sized for the driver: Vas / ((0.707 / Qts)^2 - 1), cut to hundredths.
+        QCOMPARE(child<QDoubleSpinBox>(window, "sealedVolumeDoubleSpinBox")->value(), 23.53);
         QVERIFY(window.isSaved());
         QVERIFY(!child<QAction>(window, "actionUndo")->isEnabled());
         QVERIFY(!child<QAction>(window, "actionRedo")->isEnabled());
@@ -128,8 +130,7 @@ private slots:
         QVERIFY(!child<QAction>(window, "actionBandpass_alignment")->isEnabled());
         QVERIFY(child<QAction>(window, "actionEditOptimize")->isEnabled());
         QVERIFY(window.windowFilePath().isEmpty());
-        // No slot width chosen yet, so no slot height to show.
-        QCOMPARE(child<QLineEdit>(window, "portedPortSlotHeightLineEdit")->text(), QString());
+        // A round port: the slot height of the sized port is shown, not editable.
         QVERIFY(!child<QLineEdit>(window, "portedPortSlotHeightLineEdit")->isEnabled());
         for (const char *name : {"sealedPlot", "portedPlot", "bandPassPlot"})
             QCOMPARE(child<Plot>(window, name)->getSeries()->count(), 201);
@@ -396,9 +397,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.getCurrentSpeaker().getModel(), speaker.getModel());
         QCOMPARE(child<Plot>(window, "sealedPlot")->getSeries()->count(), points);
+        // Each tab paints (a crash or a hang ends the test here), and every curve holds
+        // the finite points only.
         for (int tab : {1, 2, 0}) {
             child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
-            QVERIFY(!window.grab().isNull());
+            window.grab();
+            for (const char *name : {"sealedPlot", "portedPlot", "bandPassPlot"})
+                QCOMPARE(child<Plot>(window, name)->getSeries()->count(), points);
         }
     }
 
@@ -413,22 +418,31 @@ private slots:
         QVERIFY(window.isSaved());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(!window.grab().isNull());
+        // The all-zero default driver gives no finite level: the painted curves are empty
+        // and each marker stays at its 1 Hz rest.
+        window.grab();
+        for (const char *name : {"sealedPlot", "portedPlot", "bandPassPlot"}) {
+            QCOMPARE(child<Plot>(window, name)->getSeries()->count(), 0);
+            QCOMPARE(cutoffLabel(*child<Plot>(window, name)), "-3 dB at 1 Hz");
+        }
     }
 
     // A damaged user database is reported in the status bar and left as it is.
     void damagedDatabase_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("reported");
-        QTest::newRow("readable") << QByteArray("<speakers/>") << false;
-        QTest::newRow("truncated") << QByteArray("<speakers><speaker vendor=\"A\" mo") << true;
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("readable") << QByteArray("<speakers/>") << QString();
+        QTest::newRow("truncated") << QByteArray("<speakers><speaker vendor=\"A\" mo")
+                                   << "The loudspeaker database %1 is damaged (";
+        QTest::newRow("refused") << QByteArray("<!DOCTYPE x [<!ENTITY e \"e\">]><speakers/>")
+                                 << "The loudspeaker database %1 was refused (";
     }
 
     void damagedDatabase()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, reported);
+        QFETCH(QString, reported);
         {
             QFile file(SpeakerDatabase::userDatabasePath());
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -437,10 +451,48 @@ private slots:
                                      QFileDevice::FileModificationTime));
         }
         MainWindow window;
-        QCOMPARE(window.statusBar()->currentMessage().isEmpty(), !reported);
+        const QString message = window.statusBar()->currentMessage();
+        if (reported.isEmpty()) {
+            QCOMPARE(message, QString());
+        } else {
+            QVERIFY2(message.startsWith(reported.arg(SpeakerDatabase::userDatabasePath())),
+                     qPrintable(message));
+            QVERIFY(message.endsWith("It is left unchanged; changes to the database cannot be "
+                                     "saved until it is repaired or removed."));
+        }
         QFile file(SpeakerDatabase::userDatabasePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
+    }
+
+    // Connecting a group that is connected already changes nothing, and disconnecting
+    // cuts every pair of it: one edit is one command, none while disconnected.
+    void connectionGroups()
+    {
+        MainWindow window;
+        auto *stack = window.findChild<QUndoStack *>();
+        auto *spin = child<QDoubleSpinBox>(window, "sealedVolumeDoubleSpinBox");
+        window.connectWidgets();
+        window.connectModelSignals();
+        spin->setValue(20);
+        QCOMPARE(stack->count(), 1);
+        emit window.currentSealedBoxChanged(SealedBox(30));
+        QCOMPARE(spin->value(), 30.0);
+        QCOMPARE(stack->count(), 1);
+
+        window.disconnectWidgets();
+        window.disconnectModelSignals();
+        spin->setValue(25);
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
+        emit window.currentSealedBoxChanged(SealedBox(40));
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(window.getCurrentTabIndex(), 0);
+        QCOMPARE(spin->value(), 25.0);
+
+        window.connectWidgets();
+        window.connectModelSignals();
+        spin->setValue(26);
+        QCOMPARE(stack->count(), 2);
     }
 
     void driverCount()
@@ -567,9 +619,12 @@ private slots:
     // lists it as a recent file nor names the window after it.
     void defaultSaveFileNotRecent()
     {
-        QVERIFY(ProjectFile::exportProject(defaultSavePath(), ProjectProperties(),
-                                           standardDrivers().at(0), SealedBox(12), PortedBox(),
-                                           BandPassBox(), 2, 1));
+        Design design;
+        design.speaker = standardDrivers().at(0);
+        design.sealedBox = SealedBox(12);
+        design.driverCount = 2;
+        design.tabIndex = 1;
+        QVERIFY(ProjectFile::exportProject(defaultSavePath(), design));
         MainWindow window;
         QCOMPARE(window.getCurrentTabIndex(), 1);
         QCOMPARE(window.getDriverCount(), 2);

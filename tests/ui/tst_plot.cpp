@@ -1,6 +1,7 @@
 #include "model/enclosureresponse.h"
 #include "model/sealedbox.h"
 #include "model/speaker.h"
+#include "testhelpers.h"
 #include "ui/plot.h"
 
 #include <QChart>
@@ -17,17 +18,6 @@
 #include <cmath>
 
 namespace {
-
-Speaker driver(double fs, double vas, double qts)
-{
-    Speaker s;
-    s.setVendor("Test");
-    s.setModel("W");
-    s.setFs(fs);
-    s.setVas(vas);
-    s.setQts(qts);
-    return s;
-}
 
 QList<QPointF> sealedCurve(const Speaker &speaker, double volume, int count)
 {
@@ -198,11 +188,17 @@ private slots:
         for (const QPointF &p : points)
             QVERIFY(std::isfinite(p.y()));
 
+        const QString marker = cutoffText(plot);
         plot.clear();
         for (const QPointF &p : sealedCurve(speaker, volume, 1))
             plot.appendPoint(p);
         QCOMPARE(plot.getSeries()->count(), finitePoints);
-        QVERIFY(!plot.grab().isNull());
+        // Painting (a crash or a hang ends the test here) leaves the curve and the marker
+        // as they were.
+        plot.grab();
+        QCOMPARE(plot.getSeries()->count(), finitePoints);
+        QCOMPARE(topLevelItems<QGraphicsLineItem>(plot).size(), 1);
+        QCOMPARE(cutoffText(plot), marker);
     }
 
     void readout_data()

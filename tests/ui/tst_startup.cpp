@@ -1,9 +1,5 @@
-#include "model/bandpassbox.h"
-#include "model/portedbox.h"
-#include "model/sealedbox.h"
-#include "model/speaker.h"
+#include "project/design.h"
 #include "project/projectfile.h"
-#include "project/projectproperties.h"
 
 #include <QDir>
 #include <QProcess>
@@ -163,6 +159,58 @@ private slots:
         QVERIFY(!QDir(home.filePath("config/Orvane")).exists());
     }
 
+    void withoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("output");
+
+        QTest::newRow("version") << QStringList("--version") << "C.UTF-8"
+                                 << "Ventaro 1.8.6 (stable)\n";
+        QTest::newRow("short version") << QStringList("-v") << "C.UTF-8"
+                                       << "Ventaro 1.8.6 (stable)\n";
+        QTest::newRow("version after a toolkit option")
+            << QStringList({"-style", "fusion", "--version"}) << "C.UTF-8"
+            << "Ventaro 1.8.6 (stable)\n";
+        QTest::newRow("help") << QStringList("--help") << "C.UTF-8"
+                              << "Loudspeaker enclosure computation program.";
+        QTest::newRow("German help") << QStringList("-h") << "de_DE.UTF-8"
+                                     << "Zu bearbeitende Projektdatei.";
+        QTest::newRow("all help") << QStringList("--help-all") << "C.UTF-8"
+                                  << "Project file to work on.";
+    }
+
+    // Help and version print and succeed on a machine without any display.
+    void withoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, locale);
+        QFETCH(QString, output);
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = environment(home);
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("LC_ALL", locale);
+        env.insert("LANG", locale);
+        env.remove("LANGUAGE");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(VENTARO_RUN_DIR);
+        process.start(VENTARO_EXECUTABLE, arguments);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+        if (arguments.contains("--version") || arguments.contains("-v"))
+            QCOMPARE(printed, output);
+        else
+            QVERIFY2(printed.contains(output), qPrintable(printed));
+        QVERIFY(!QDir(home.filePath("data/Orvane")).exists());
+    }
+
     // The project named on the command line is the one the window opens: opening it
     // records it in the recent-file list of the settings.
     void opensProjectArgument()
@@ -170,14 +218,16 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString project = home.filePath("some.vnp");
-        Speaker speaker;
-        speaker.setVendor("Acme");
-        speaker.setModel("W10");
-        speaker.setFs(30);
-        speaker.setVas(50);
-        speaker.setQts(0.4);
-        QVERIFY(ProjectFile::exportProject(project, ProjectProperties(), speaker, SealedBox(40),
-                                           PortedBox(), BandPassBox(), 2, 2));
+        Design design;
+        design.speaker.setVendor("Acme");
+        design.speaker.setModel("W10");
+        design.speaker.setFs(30);
+        design.speaker.setVas(50);
+        design.speaker.setQts(0.4);
+        design.sealedBox = SealedBox(40);
+        design.driverCount = 2;
+        design.tabIndex = 2;
+        QVERIFY(ProjectFile::exportProject(project, design));
         const QByteArray before = [&] {
             QFile f(project);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

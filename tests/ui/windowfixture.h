@@ -1,36 +1,30 @@
 #pragma once
 
-// Shared by the main-window tests: a small driver database of our own and lookups of
-// the window's widgets by object name.
+// Shared by the main-window tests: a small driver database of our own, and a check
+// that a tab shows the window's design.
 
 #include "db/speakerdatabase.h"
+#include "model/enclosureresponse.h"
 #include "model/speaker.h"
+#include "testhelpers.h"
+#include "ui/mainwindow.h"
+#include "ui/plot.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QLineSeries>
 #include <QObject>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUndoStack>
 
-inline Speaker driver(const QString &vendor, const QString &model, double fs, double vas,
-                      double qts)
-{
-    Speaker s;
-    s.setVendor(vendor);
-    s.setModel(model);
-    s.setFs(fs);
-    s.setVas(vas);
-    s.setQts(qts);
-    s.setSpl(88);
-    s.setZ(8);
-    s.setDia(0.2);
-    s.setSd(0.02);
-    s.setXmax(5);
-    s.setVc(1);
-    return s;
-}
+#include <cmath>
 
 inline QString appDataDir()
 {
@@ -54,12 +48,95 @@ inline void writeDatabase(const QList<Speaker> &drivers)
                              QFileDevice::FileModificationTime));
 }
 
-// The named child; a missing one ends the test at once with its name.
-template <typename T>
-T *child(const QObject &parent, const char *name)
+inline QUndoStack *stackOf(const MainWindow &window)
 {
-    T *object = parent.findChild<T *>(QLatin1String(name));
-    if (!object)
-        qFatal("no child %s", name);
-    return object;
+    return window.findChild<QUndoStack *>();
+}
+
+// What a spin box shows for a model value: clamped to its range, at its decimals.
+inline double shown(const QDoubleSpinBox *spin, double value)
+{
+    const double clamped = qBound(spin->minimum(), value, spin->maximum());
+    return QString::number(clamped, 'f', spin->decimals()).toDouble();
+}
+
+inline int shown(const QSpinBox *spin, double value)
+{
+    return qBound(double(spin->minimum()), std::trunc(value), double(spin->maximum()));
+}
+
+inline QString oneDecimal(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', 1) : QString();
+}
+
+// Compares what a tab shows with the window's box and driver: every widget and the
+// curve. Returns the first difference found, or an empty text.
+inline QString tabOutOfStep(const MainWindow &w, int tab)
+{
+    QStringList problems;
+    const auto spin = [&](const char *name, double value) {
+        if (auto *d = w.findChild<QDoubleSpinBox *>(QLatin1String(name))) {
+            if (d->value() != shown(d, value))
+                problems
+                    << QStringLiteral("%1 shows %2, box %3").arg(name).arg(d->value()).arg(value);
+        } else if (auto *i = w.findChild<QSpinBox *>(QLatin1String(name))) {
+            if (i->value() != shown(i, value))
+                problems
+                    << QStringLiteral("%1 shows %2, box %3").arg(name).arg(i->value()).arg(value);
+        }
+    };
+    const auto text = [&](const char *name, const QString &value) {
+        const QString actual = child<QLineEdit>(w, name)->text();
+        if (actual != value)
+            problems << QStringLiteral("%1 shows %2, box %3").arg(name, actual, value);
+    };
+    const auto slot = [&](const char *button, const char *width, const char *height, bool on) {
+        if (child<QPushButton>(w, button)->isChecked() != on ||
+            child<QDoubleSpinBox>(w, width)->isEnabled() != on ||
+            child<QLineEdit>(w, height)->isEnabled() != on)
+            problems << QStringLiteral("slot widgets of %1 not %2").arg(button).arg(on);
+    };
+    const auto curve = [&](const char *name, const EnclosureResponse &response) {
+        const Plot *plot = child<Plot>(w, name);
+        const QList<QPointF> expected =
+            response.sample(plot->getMinFrequency(), plot->getMaxFrequency());
+        if (plot->getSeries()->points() != expected)
+            problems << QStringLiteral("%1 curve differs from the box's").arg(name);
+    };
+
+    const Speaker &speaker = w.getCurrentSpeaker();
+    if (tab == 0) {
+        const SealedBox &box = w.getSealedBox();
+        spin("sealedVolumeDoubleSpinBox", box.getVolume());
+        curve("sealedPlot", EnclosureResponse(speaker, box, w.getDriverCount()));
+    } else if (tab == 1) {
+        const PortedBox &box = w.getPortedBox();
+        spin("portedVolumeDoubleSpinBox", box.getBoxVolume());
+        spin("portedResonanceDoubleSpinBox", box.getResFreq());
+        spin("portedQualityLossFactorSpinBox", box.getQl());
+        spin("portedPortsNumberSpinBox", box.getPortNumber());
+        spin("portedPortDiameterDoubleSpinBox", box.getPortDiam());
+        spin("portedPortSlotWidthDoubleSpinBox", box.getSlotWidth());
+        slot("portedPortSlotWidthButton", "portedPortSlotWidthDoubleSpinBox",
+             "portedPortSlotHeightLineEdit", box.getSlotActivated());
+        text("portedPortSlotHeightLineEdit", oneDecimal(box.getSlotHeight()));
+        text("portedPortLengthLineEdit", oneDecimal(box.getEffectivePortLen()));
+        curve("portedPlot", EnclosureResponse(speaker, box, w.getDriverCount()));
+    } else {
+        const BandPassBox &box = w.getBandPassBox();
+        spin("bandPassSealedVolumeDoubleSpinBox", box.getSealedVolume());
+        spin("bandPassPortedVolumeDoubleSpinBox", box.getPortedVolume());
+        spin("bandPassPortedResonanceDoubleSpinBox", box.getPortedResFreq());
+        spin("bandPassQualityLossFactorSpinBox", box.getQl());
+        spin("bandPassPortsNumberSpinBox", box.getPortNumber());
+        spin("bandPassPortDiameterDoubleSpinBox", box.getPortDiam());
+        spin("bandpassPortSlotWidthDoubleSpinBox", box.getSlotWidth());
+        slot("bandpassPortSlotWidthButton", "bandpassPortSlotWidthDoubleSpinBox",
+             "bandpassPortSlotHeightLineEdit", box.getSlotActivated());
+        text("bandpassPortSlotHeightLineEdit", oneDecimal(box.getSlotHeight()));
+        text("bandPassPortLengthLineEdit", oneDecimal(box.getEffectivePortLen()));
+        curve("bandPassPlot", EnclosureResponse(speaker, box, w.getDriverCount()));
+    }
+    return problems.join(QStringLiteral("; "));
 }

@@ -1,0 +1,420 @@
+#include "model/enclosureanalysis.h"
+
+#include "model/enclosureresponse.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr double pi = 3.141592653589793;
+constexpr double sqrt2 = 1.4142135623730951;
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// A driver or box value that the model can use: finite and above 0.
+bool known(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+const char *const quantityNames[] = {"response",      "spl",         "impedance", "excursion",
+                                     "port-velocity", "group-delay", "max-spl",   "max-power"};
+
+const char *const missingNames[] = {"none",      "driver-count", "fs",        "vas",         "qts",
+                                    "sd",        "re",           "bl-or-qes", "qms",         "xmax",
+                                    "pe",        "box-volume",   "tuning",    "loss-factor", "port",
+                                    "port-area", "input-power"};
+
+} // namespace
+
+EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const SealedBox &box, int driverCount,
+                                     double inputPower)
+    : speaker(speaker), sealedBox(box), kind(BoxKind::Sealed), driverCount(driverCount),
+      inputPower(inputPower)
+{
+    derive();
+}
+
+EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const PortedBox &box, int driverCount,
+                                     double inputPower)
+    : speaker(speaker), portedBox(box), kind(BoxKind::Ported), driverCount(driverCount),
+      inputPower(inputPower)
+{
+    derive();
+}
+
+EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const BandPassBox &box,
+                                     int driverCount, double inputPower)
+    : speaker(speaker), bandPassBox(box), kind(BoxKind::BandPass), driverCount(driverCount),
+      inputPower(inputPower)
+{
+    derive();
+}
+
+void EnclosureAnalysis::setInputPower(double watts)
+{
+    inputPower = watts;
+    eg = std::sqrt(inputPower * re / n);
+}
+
+void EnclosureAnalysis::derive()
+{
+    n = driverCount >= 1 ? driverCount : 1; // fewer is refused by missingFor
+
+    // The driver. Quality factors and Bl are completed as the editor does, from
+    // 1/Qts = 1/Qes + 1/Qms and Bl^2 = 2*pi*Fs*Mms*Re/Qes.
+    const double fs = speaker.getFs();
+    const double vas = speaker.getVas();
+    re = speaker.getRe();
+    sd = speaker.getSd();
+    bl = speaker.getBl();
+    le = speaker.getLe() / 1000;
+    if (!std::isfinite(le) || le < 0)
+        le = 0; // an unknown inductance is left out
+    xmax = speaker.getXmax() / 1000;
+    pe = speaker.getPe();
+    double qts = speaker.getQts();
+    double qes = speaker.getQes();
+    double qms = speaker.getQms();
+    const double omegaS = 2 * pi * fs;
+    if (!known(fs)) {
+        driverMissing = Missing::Fs;
+    } else if (!known(vas)) {
+        driverMissing = Missing::Vas;
+    } else if (!known(sd)) {
+        driverMissing = Missing::Sd;
+    } else if (!known(re)) {
+        driverMissing = Missing::Re;
+    } else {
+        cms = (vas / 1000) / (rhoC2 * sd * sd);
+        mms = 1 / (omegaS * omegaS * cms);
+        if (!known(qes) && known(qms) && known(qts) && qms > qts)
+            qes = qts * qms / (qms - qts);
+        if (!known(bl) && known(qes))
+            bl = std::sqrt(mms * omegaS * re / qes);
+        if (!known(bl)) {
+            driverMissing = Missing::BlOrQes;
+        } else {
+            if (!known(qes))
+                qes = omegaS * mms * re / (bl * bl);
+            if (!known(qms) && known(qts) && qes > qts)
+                qms = qes * qts / (qes - qts);
+            if (known(qms))
+                rms = omegaS * mms / qms;
+            else if (known(qts) && qts == qes)
+                rms = 0; // no mechanical losses at all
+            else
+                driverMissing = Missing::Qms;
+        }
+    }
+
+    // The box. Volumes in litres become compliances Vb/(rho*c^2).
+    auto compliance = [](double litres) { return litres / 1000 / rhoC2; };
+    double tuning = 1;
+    double ql = 1;
+    switch (kind) {
+    case BoxKind::Sealed:
+        rearCompliance = compliance(sealedBox.getVolume());
+        break;
+    case BoxKind::Ported:
+        rearCompliance = compliance(portedBox.getBoxVolume());
+        frontCompliance = rearCompliance; // the chamber the port tunes
+        tuning = portedBox.getResFreq();
+        ql = portedBox.getQl();
+        break;
+    default:
+        rearCompliance = compliance(bandPassBox.getSealedVolume());
+        frontCompliance = compliance(bandPassBox.getPortedVolume());
+        tuning = bandPassBox.getPortedResFreq();
+        ql = bandPassBox.getQl();
+        break;
+    }
+    if (!known(rearCompliance) || (kind != BoxKind::Sealed && !known(frontCompliance)))
+        boxMissing = Missing::BoxVolume;
+    else if (!known(tuning))
+        boxMissing = Missing::Tuning;
+    else if (!(ql > 0))
+        boxMissing = Missing::LossFactor; // an infinite QL is a box without leaks
+    if (kind != BoxKind::Sealed && boxMissing == Missing::None) {
+        const double omegaB = 2 * pi * tuning;
+        portMass = 1 / (omegaB * omegaB * frontCompliance);
+        leakConductance = omegaB * frontCompliance / ql;
+    }
+
+    // The port's total area, from centimetres: n circular ports or n slots.
+    if (kind == BoxKind::Sealed) {
+        portMissing = Missing::Port;
+    } else {
+        const PortedBox &port =
+            kind == BoxKind::Ported ? portedBox : bandPassBox.getPortedChamber();
+        const double count = port.getPortNumber();
+        if (port.getSlotActivated())
+            portArea = count * port.getSlotWidth() * port.getSlotHeight() / 1e4;
+        else
+            portArea = count * pi * port.getPortDiam() * port.getPortDiam() / 4 / 1e4;
+        if (!known(portArea))
+            portMissing = Missing::PortArea;
+    }
+
+    eg1 = std::sqrt(re / n);
+    setInputPower(inputPower);
+}
+
+EnclosureAnalysis::Missing EnclosureAnalysis::missingFor(Quantity quantity) const
+{
+    if (driverCount < 1)
+        return Missing::DriverCount;
+    if (quantity == Quantity::Response) {
+        // The relative response reads Fs, Vas and Qts only.
+        if (!known(speaker.getFs()))
+            return Missing::Fs;
+        if (!known(speaker.getVas()))
+            return Missing::Vas;
+        if (!known(speaker.getQts()))
+            return Missing::Qts;
+        return boxMissing;
+    }
+    if (driverMissing != Missing::None)
+        return driverMissing;
+    if (quantity == Quantity::MaxSpl || quantity == Quantity::MaxPower) {
+        if (!known(xmax))
+            return Missing::Xmax;
+        if (!known(pe))
+            return Missing::Pe;
+    }
+    if (boxMissing != Missing::None)
+        return boxMissing;
+    if (quantity == Quantity::PortVelocity && portMissing != Missing::None)
+        return portMissing;
+    if ((quantity == Quantity::Spl || quantity == Quantity::Excursion ||
+         quantity == Quantity::PortVelocity) &&
+        !known(inputPower))
+        return Missing::InputPower;
+    return Missing::None;
+}
+
+// The circuit at s = j*omega, for one of the N drivers (all move alike):
+//   eg = Ze*i + Bl*u,  Bl*i = Zmt*u,  Zmt = Rms + s*Mms + 1/(s*Cms) + N*Sd^2*Za,
+// where Za is the acoustic impedance the cones' volume velocity N*Sd*u drives:
+//   sealed    Za = 1/(s*Cb)
+//   vented    Za = 1/Y,              Y  = s*Cb + 1/(s*Map) + G
+//   bandpass  Za = 1/(s*Cr) + 1/Yf,  Yf = s*Cf + 1/(s*Map) + G (the front chamber)
+// The volume velocity leaving the box is N*Sd*u*s*Cb/Y (vented: what does not
+// compress the chamber leaves through port and leak) or N*Sd*u*(1/(s*Map) + G)/Yf
+// (bandpass: only port and leak radiate).
+EnclosureAnalysis::State EnclosureAnalysis::solve(double omega, double voltage) const
+{
+    const Complex s(0, omega);
+    const double totalSd = n * sd;
+    State state;
+    Complex acoustic;
+    Complex outRatio = 1; // leaving volume velocity over the cones' volume velocity
+    Complex portRatio = 0;
+    switch (kind) {
+    case BoxKind::Sealed:
+        acoustic = 1.0 / (s * rearCompliance);
+        break;
+    case BoxKind::Ported: {
+        const Complex portAdmittance = 1.0 / (s * portMass);
+        const Complex y = s * rearCompliance + portAdmittance + leakConductance;
+        acoustic = 1.0 / y;
+        outRatio = s * rearCompliance * acoustic;
+        portRatio = -portAdmittance * acoustic; // the chamber's pressure drives it in
+        break;
+    }
+    default: {
+        const Complex portAdmittance = 1.0 / (s * portMass);
+        const Complex front = 1.0 / (s * frontCompliance + portAdmittance + leakConductance);
+        acoustic = 1.0 / (s * rearCompliance) + front;
+        outRatio = (portAdmittance + leakConductance) * front;
+        portRatio = portAdmittance * front;
+        break;
+    }
+    }
+    const Complex electrical(re, omega * le);
+    state.motional = Complex(rms, omega * mms - 1 / (omega * cms)) + n * sd * sd * acoustic;
+    state.determinant = electrical * state.motional + bl * bl;
+    state.velocity = bl * voltage / state.determinant;
+    const Complex coneFlow = totalSd * state.velocity;
+    state.outFlow = coneFlow * outRatio;
+    state.portFlow = coneFlow * portRatio;
+    return state;
+}
+
+double EnclosureAnalysis::spl(const State &state, double omega) const
+{
+    // p = j*omega*rho*U/(2*pi*r) at r = 1 m in half space.
+    const double pressure = omega * rho * std::abs(state.outFlow) / (2 * pi);
+    return 20 * std::log10(pressure / referencePressure);
+}
+
+double EnclosureAnalysis::excursion(const State &state, double omega) const
+{
+    return sqrt2 * std::abs(state.velocity) / omega * 1000; // peak, mm
+}
+
+// -d(arg p)/d(omega) = -Re(d ln p/ds) at s = j*omega, from the derivatives of the
+// circuit's impedances (exact, no numerical differencing). With p proportional to
+// s*T(s)/D(s), T the leaving over the cones' volume velocity and D = Ze*Zmt + Bl^2,
+// and Re(1/s) = 0 on the axis:  tau = Re(D'/D) - Re(T'/T).
+double EnclosureAnalysis::groupDelay(double omega) const
+{
+    const Complex s(0, omega);
+    const Complex s2 = s * s;
+    Complex acoustic, acousticDerivative;
+    Complex outLogDerivative = 0; // T'/T
+    switch (kind) {
+    case BoxKind::Sealed:
+        acoustic = 1.0 / (s * rearCompliance);
+        acousticDerivative = -1.0 / (s2 * rearCompliance);
+        break;
+    case BoxKind::Ported: {
+        const Complex y = s * rearCompliance + 1.0 / (s * portMass) + leakConductance;
+        const Complex yDerivative = rearCompliance - 1.0 / (s2 * portMass);
+        acoustic = 1.0 / y;
+        acousticDerivative = -yDerivative * acoustic * acoustic;
+        outLogDerivative = 1.0 / s - yDerivative * acoustic; // T = s*Cb/Y
+        break;
+    }
+    default: {
+        const Complex portAdmittance = 1.0 / (s * portMass);
+        const Complex y = s * frontCompliance + portAdmittance + leakConductance;
+        const Complex yDerivative = frontCompliance - 1.0 / (s2 * portMass);
+        const Complex front = 1.0 / y;
+        acoustic = 1.0 / (s * rearCompliance) + front;
+        acousticDerivative = -1.0 / (s2 * rearCompliance) - yDerivative * front * front;
+        // T = (1/(s*Map) + G)/Yf
+        outLogDerivative =
+            -1.0 / (s2 * portMass) / (portAdmittance + leakConductance) - yDerivative * front;
+        break;
+    }
+    }
+    const Complex electrical(re, omega * le);
+    const Complex motional = Complex(rms, omega * mms - 1 / (omega * cms)) + n * sd * sd * acoustic;
+    const Complex motionalDerivative = mms - 1.0 / (s2 * cms) + n * sd * sd * acousticDerivative;
+    const Complex determinant = electrical * motional + bl * bl;
+    const Complex determinantDerivative = le * motional + electrical * motionalDerivative;
+    return (determinantDerivative / determinant).real() - outLogDerivative.real();
+}
+
+// Excursion grows with the square root of the power, so the excursion limit is
+// (Xmax/x(1 W))^2 watts; state is the solution at 1 W.
+double EnclosureAnalysis::maxPower(const State &stateAt1W, double omega) const
+{
+    const double peakAt1W = sqrt2 * std::abs(stateAt1W.velocity) / omega;
+    const double excursionLimit = (xmax / peakAt1W) * (xmax / peakAt1W);
+    return std::fmin(excursionLimit, n * pe);
+}
+
+double EnclosureAnalysis::value(Quantity quantity, double frequency) const
+{
+    const double omega = 2 * pi * frequency;
+    switch (quantity) {
+    case Quantity::Response:
+        break; // not from the circuit
+    case Quantity::Spl:
+        return spl(solve(omega, eg), omega);
+    case Quantity::Impedance: {
+        const State state = solve(omega, eg1);
+        return std::abs(state.determinant / (n * state.motional));
+    }
+    case Quantity::Excursion:
+        return excursion(solve(omega, eg), omega);
+    case Quantity::PortVelocity:
+        return sqrt2 * std::abs(solve(omega, eg).portFlow) / portArea;
+    case Quantity::GroupDelay:
+        return groupDelay(omega) * 1000;
+    case Quantity::MaxSpl: {
+        const State state = solve(omega, eg1);
+        return spl(state, omega) + 10 * std::log10(maxPower(state, omega));
+    }
+    case Quantity::MaxPower:
+        return maxPower(solve(omega, eg1), omega);
+    }
+    return notANumber;
+}
+
+EnclosureAnalysis::Missing EnclosureAnalysis::curve(Quantity quantity,
+                                                    const std::vector<double> &frequencies,
+                                                    QList<QPointF> &points) const
+{
+    points.clear();
+    const Missing missing = missingFor(quantity);
+    if (missing != Missing::None)
+        return missing;
+    points.reserve(qsizetype(frequencies.size()));
+    if (quantity == Quantity::Response) {
+        const EnclosureResponse response = relativeResponse();
+        for (double f : frequencies)
+            points.append(QPointF(f, response.responseAt(f)));
+    } else {
+        for (double f : frequencies)
+            points.append(QPointF(f, value(quantity, f)));
+    }
+    return Missing::None;
+}
+
+double EnclosureAnalysis::valueAt(Quantity quantity, double frequency) const
+{
+    if (missingFor(quantity) != Missing::None)
+        return notANumber;
+    if (quantity == Quantity::Response)
+        return relativeResponse().responseAt(frequency);
+    return value(quantity, frequency);
+}
+
+EnclosureResponse EnclosureAnalysis::relativeResponse() const
+{
+    switch (kind) {
+    case BoxKind::Sealed:
+        return EnclosureResponse(speaker, sealedBox, driverCount);
+    case BoxKind::Ported:
+        return EnclosureResponse(speaker, portedBox, driverCount);
+    default:
+        return EnclosureResponse(speaker, bandPassBox, driverCount);
+    }
+}
+
+std::complex<double> EnclosureAnalysis::impedanceAt(double frequency) const
+{
+    if (missingFor(Quantity::Impedance) != Missing::None)
+        return {notANumber, notANumber};
+    const State state = solve(2 * pi * frequency, eg1);
+    return state.determinant / (n * state.motional);
+}
+
+std::complex<double> EnclosureAnalysis::pressureAt(double frequency) const
+{
+    if (missingFor(Quantity::Spl) != Missing::None)
+        return {notANumber, notANumber};
+    const double omega = 2 * pi * frequency;
+    return Complex(0, omega) * rho * solve(omega, eg).outFlow / (2 * pi);
+}
+
+double EnclosureAnalysis::getThermalLimit() const
+{
+    return known(pe) && driverCount >= 1 ? n * pe : 0.0;
+}
+
+QString EnclosureAnalysis::quantityName(Quantity quantity)
+{
+    return QLatin1String(quantityNames[int(quantity)]);
+}
+
+bool EnclosureAnalysis::quantityFromName(const QString &name, Quantity *quantity)
+{
+    for (Quantity candidate : allQuantities) {
+        if (name == QLatin1String(quantityNames[int(candidate)])) {
+            *quantity = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString EnclosureAnalysis::missingName(Missing missing)
+{
+    return QLatin1String(missingNames[int(missing)]);
+}

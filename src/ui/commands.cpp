@@ -1,0 +1,207 @@
+#include "ui/commands.h"
+
+#include "project/design.h"
+
+#include <QUndoStack>
+
+GenericCommand::GenericCommand(CommandTarget &target) : QUndoCommand(nullptr), target(target) {}
+
+void GenericCommand::undo() {}
+
+void GenericCommand::redo() {}
+
+SealedBox &GenericCommand::sealedBox() const
+{
+    return target.editedDesign().sealedBox;
+}
+
+PortedBox &GenericCommand::portedBox() const
+{
+    return target.editedDesign().portedBox;
+}
+
+BandPassBox &GenericCommand::bandPassBox() const
+{
+    return target.editedDesign().bandPassBox;
+}
+
+template <typename PortedKind>
+void GenericCommand::sizePort(PortedKind &box) const
+{
+    const Design &design = target.editedDesign();
+    box.updatePortDiam(design.driverCount * design.speaker.getSd(), design.speaker.getXmax());
+}
+
+void NumberCommand::apply(const int &count)
+{
+    target.setDriverCount(count);
+}
+
+VendorCommand::VendorCommand(CommandTarget &target, const Speaker &oldSpeaker,
+                             const QString &oldVendor, const QString &newVendor)
+    : GenericCommand(target), oldSpeaker(oldSpeaker), oldVendor(oldVendor), newVendor(newVendor)
+{}
+
+void VendorCommand::undo()
+{
+    target.applyVendor(oldVendor, oldSpeaker);
+}
+
+void VendorCommand::redo()
+{
+    target.applyVendor(newVendor, Speaker());
+}
+
+void ModelCommand::apply(const QString &model)
+{
+    target.applyModel(model);
+}
+
+void SealedVolumeCommand::apply(const double &volume)
+{
+    sealedBox().setVolume(volume);
+    target.refreshTab(BoxKind::Sealed);
+}
+
+void BPSealedVolumeCommand::apply(const double &volume)
+{
+    bandPassBox().setSealedVolume(volume);
+    target.refreshTab(BoxKind::BandPass);
+}
+
+void PortedVolumeCommand::apply(const double &volume)
+{
+    portedBox().setBoxVolume(volume);
+    sizePort(portedBox());
+    target.refreshTab(BoxKind::Ported);
+}
+
+void BPPortedVolumeCommand::apply(const double &volume)
+{
+    bandPassBox().setPortedVolume(volume);
+    sizePort(bandPassBox());
+    target.refreshTab(BoxKind::BandPass);
+}
+
+void PortedResFreqCommand::apply(const double &freq)
+{
+    portedBox().setResFreq(freq);
+    sizePort(portedBox());
+    target.refreshTab(BoxKind::Ported);
+}
+
+void BPPortedResFreqCommand::apply(const double &freq)
+{
+    bandPassBox().setPortedResFreq(freq);
+    sizePort(bandPassBox());
+    target.refreshTab(BoxKind::BandPass);
+}
+
+void PortedPortNumberCommand::apply(const int &number)
+{
+    portedBox().setPortNumber(static_cast<unsigned int>(number));
+    sizePort(portedBox());
+    target.refreshTab(BoxKind::Ported);
+}
+
+void BPPortedPortNumberCommand::apply(const int &number)
+{
+    bandPassBox().setPortNumber(static_cast<unsigned int>(number));
+    sizePort(bandPassBox());
+    target.refreshTab(BoxKind::BandPass);
+}
+
+void PortedPortDiamCommand::apply(const double &diam)
+{
+    portedBox().setPortDiam(diam);
+    portedBox().updateSlotWidth();
+    portedBox().updatePortLen();
+    target.refreshTab(BoxKind::Ported);
+}
+
+void BPPortedPortDiamCommand::apply(const double &diam)
+{
+    bandPassBox().setPortDiam(diam);
+    bandPassBox().updatePortLen();
+    target.refreshTab(BoxKind::BandPass);
+}
+
+void PortedSlotPortCommand::apply(const bool &slot)
+{
+    portedBox().setSlotActivated(slot);
+    target.refreshTab(BoxKind::Ported);
+}
+
+void BPPortedSlotPortCommand::apply(const bool &slot)
+{
+    bandPassBox().setSlotActivated(slot);
+    target.refreshTab(BoxKind::BandPass);
+}
+
+void PortedSlotWidthCommand::apply(const double &width)
+{
+    portedBox().setSlotWidth(width);
+    target.refreshTab(BoxKind::Ported);
+}
+
+void BPPortedSlotWidthCommand::apply(const double &width)
+{
+    bandPassBox().setSlotWidth(width);
+    target.refreshTab(BoxKind::BandPass);
+}
+
+void PortedQualityCommand::apply(const int &ql)
+{
+    portedBox().setQl(ql);
+    target.refreshTab(BoxKind::Ported);
+}
+
+void BPQualityCommand::apply(const int &ql)
+{
+    bandPassBox().setQl(ql);
+    target.refreshTab(BoxKind::BandPass);
+}
+
+AlignmentCommands::AlignmentCommands(QUndoStack &stack, CommandTarget &target)
+    : stack(stack), target(target)
+{}
+
+void AlignmentCommands::beginAlignmentMacro(const QString &text)
+{
+    stack.beginMacro(text);
+}
+
+void AlignmentCommands::endAlignmentMacro()
+{
+    stack.endMacro();
+}
+
+void AlignmentCommands::pushSealedVolume(double oldVolume, double newVolume)
+{
+    stack.push(new SealedVolumeCommand(target, oldVolume, newVolume));
+}
+
+void AlignmentCommands::pushPortedVolume(double oldVolume, double newVolume)
+{
+    stack.push(new PortedVolumeCommand(target, oldVolume, newVolume));
+}
+
+void AlignmentCommands::pushPortedResFreq(double oldFreq, double newFreq)
+{
+    stack.push(new PortedResFreqCommand(target, oldFreq, newFreq));
+}
+
+void AlignmentCommands::pushBandPassSealedVolume(double oldVolume, double newVolume)
+{
+    stack.push(new BPSealedVolumeCommand(target, oldVolume, newVolume));
+}
+
+void AlignmentCommands::pushBandPassPortedVolume(double oldVolume, double newVolume)
+{
+    stack.push(new BPPortedVolumeCommand(target, oldVolume, newVolume));
+}
+
+void AlignmentCommands::pushBandPassPortedResFreq(double oldFreq, double newFreq)
+{
+    stack.push(new BPPortedResFreqCommand(target, oldFreq, newFreq));
+}

@@ -1,0 +1,247 @@
+#pragma once
+
+#include "model/alignmenttarget.h"
+#include "model/boxkind.h"
+#include "model/speaker.h"
+
+#include <QString>
+#include <QUndoCommand>
+
+struct Design;
+class SealedBox;
+class PortedBox;
+class BandPassBox;
+class QUndoStack;
+
+// What the undo commands act on: the design, and the window's operations that show a
+// change of it. The window implements it and outlives every command on its stack.
+class CommandTarget
+{
+public:
+    virtual Design &editedDesign() = 0;
+    // Shows the design's box of this kind in its tab and redraws the tab's curve.
+    virtual void refreshTab(BoxKind kind) = 0;
+    // Stores and shows a driver count; redraws the three tabs when the driver is valid.
+    virtual void setDriverCount(int count) = 0;
+    // Selects the vendor, or a model of the shown vendor, and makes the matching driver
+    // current.
+    virtual void applyVendor(const QString &vendor, const Speaker &speaker) = 0;
+    virtual void applyModel(const QString &model) = 0;
+
+protected:
+    CommandTarget() = default;
+    CommandTarget(const CommandTarget &) = default;
+    CommandTarget &operator=(const CommandTarget &) = default;
+    ~CommandTarget() = default;
+};
+
+// Base of the window's undo commands: one edit of the design. It holds what the
+// command acts on; its own undo and redo change nothing.
+class GenericCommand : public QUndoCommand
+{
+public:
+    explicit GenericCommand(CommandTarget &target);
+
+    void undo() override;
+    void redo() override;
+
+protected:
+    SealedBox &sealedBox() const;
+    PortedBox &portedBox() const;
+    BandPassBox &bandPassBox() const;
+    // Sizes the port of a PortedBox or BandPassBox for the total piston area (m^2) and
+    // the Xmax (mm) of the design's drivers.
+    template <typename PortedKind>
+    void sizePort(PortedKind &box) const;
+
+    CommandTarget &target;
+};
+
+// A command holding the value before and after one edit: redo applies the new value
+// and undo the old one, in exactly the same way. Each command class says what applying
+// a value does; the values never change after construction.
+template <typename T>
+class ValueCommand : public GenericCommand
+{
+public:
+    ValueCommand(CommandTarget &target, const T &oldValue, const T &newValue)
+        : GenericCommand(target), oldValue(oldValue), newValue(newValue)
+    {}
+
+    void undo() override { apply(oldValue); }
+    void redo() override { apply(newValue); }
+
+protected:
+    virtual void apply(const T &value) = 0;
+
+    const T oldValue;
+    const T newValue;
+};
+
+// The number of identical drivers.
+class NumberCommand : public ValueCommand<int>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const int &count) override;
+};
+
+// A vendor chosen in the vendor box. The driver that was current before is kept, so
+// that undo brings back the vendor together with that driver; redo leaves the new
+// vendor without a model until one is picked.
+class VendorCommand : public GenericCommand
+{
+public:
+    VendorCommand(CommandTarget &target, const Speaker &oldSpeaker, const QString &oldVendor,
+                  const QString &newVendor);
+
+    void undo() override;
+    void redo() override;
+
+protected:
+    const Speaker oldSpeaker;
+    const QString oldVendor;
+    const QString newVendor;
+};
+
+// A model picked in the model box of the current vendor.
+class ModelCommand : public ValueCommand<QString>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const QString &model) override;
+};
+
+// The sealed box's volume (L).
+class SealedVolumeCommand : public ValueCommand<double>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const double &volume) override;
+};
+
+// The bandpass box's sealed chamber volume (L).
+class BPSealedVolumeCommand : public SealedVolumeCommand
+{
+    using SealedVolumeCommand::SealedVolumeCommand;
+    void apply(const double &volume) override;
+};
+
+// The ported box's volume (L); the port is sized again.
+class PortedVolumeCommand : public ValueCommand<double>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const double &volume) override;
+};
+
+// The bandpass box's ported chamber volume (L); the port is sized again.
+class BPPortedVolumeCommand : public PortedVolumeCommand
+{
+    using PortedVolumeCommand::PortedVolumeCommand;
+    void apply(const double &volume) override;
+};
+
+// The ported box's tuning frequency (Hz); the port is sized again.
+class PortedResFreqCommand : public ValueCommand<double>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const double &freq) override;
+};
+
+// The bandpass box's ported chamber tuning (Hz); the port is sized again.
+class BPPortedResFreqCommand : public PortedResFreqCommand
+{
+    using PortedResFreqCommand::PortedResFreqCommand;
+    void apply(const double &freq) override;
+};
+
+// The ported box's number of ports; the port is sized again.
+class PortedPortNumberCommand : public ValueCommand<int>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const int &number) override;
+};
+
+// The bandpass box's number of ports; the port is sized again.
+class BPPortedPortNumberCommand : public PortedPortNumberCommand
+{
+    using PortedPortNumberCommand::PortedPortNumberCommand;
+    void apply(const int &number) override;
+};
+
+// A port diameter typed for the ported box (cm): a slot width not chosen yet is filled
+// in, and the port length follows.
+class PortedPortDiamCommand : public ValueCommand<double>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const double &diam) override;
+};
+
+// A port diameter typed for the bandpass box (cm). Unlike the ported box, a slot width
+// of 0 stays 0.
+class BPPortedPortDiamCommand : public PortedPortDiamCommand
+{
+    using PortedPortDiamCommand::PortedPortDiamCommand;
+    void apply(const double &diam) override;
+};
+
+// Whether the ported box's port is built as a slot. The refresh enables or disables
+// the slot widgets with it.
+class PortedSlotPortCommand : public ValueCommand<bool>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const bool &slot) override;
+};
+
+// Whether the bandpass box's port is built as a slot.
+class BPPortedSlotPortCommand : public PortedSlotPortCommand
+{
+    using PortedSlotPortCommand::PortedSlotPortCommand;
+    void apply(const bool &slot) override;
+};
+
+// The ported box's slot width (cm).
+class PortedSlotWidthCommand : public ValueCommand<double>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const double &width) override;
+};
+
+// The bandpass box's slot width (cm).
+class BPPortedSlotWidthCommand : public PortedSlotWidthCommand
+{
+    using PortedSlotWidthCommand::PortedSlotWidthCommand;
+    void apply(const double &width) override;
+};
+
+// The ported box's quality loss factor, a whole number in the widget.
+class PortedQualityCommand : public ValueCommand<int>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const int &ql) override;
+};
+
+// The bandpass box's own quality loss factor, a whole number in the widget.
+class BPQualityCommand : public ValueCommand<int>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const int &ql) override;
+};
+
+// The alignments' way onto the undo stack: each value an alignment computes becomes the
+// command that the user's own edit of that value pushes, inside the alignment's macro.
+class AlignmentCommands : public AlignmentTarget
+{
+public:
+    AlignmentCommands(QUndoStack &stack, CommandTarget &target);
+
+    void beginAlignmentMacro(const QString &text) override;
+    void endAlignmentMacro() override;
+    void pushSealedVolume(double oldVolume, double newVolume) override;
+    void pushPortedVolume(double oldVolume, double newVolume) override;
+    void pushPortedResFreq(double oldFreq, double newFreq) override;
+    void pushBandPassSealedVolume(double oldVolume, double newVolume) override;
+    void pushBandPassPortedVolume(double oldVolume, double newVolume) override;
+    void pushBandPassPortedResFreq(double oldFreq, double newFreq) override;
+
+private:
+    QUndoStack &stack;
+    CommandTarget &target;
+};
