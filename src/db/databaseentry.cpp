@@ -209,6 +209,18 @@ int readCount(QStringView text, bool *canonical)
     return count == 0 ? 1 : count;
 }
 
+// Text the DOM drops when it parses (QDomDocument::setContent): made only of blanks,
+// any QChar::isSpace() character, whether written as such or as a reference. The
+// stream reader's isWhitespace() knows only plain XML blanks.
+bool isBlank(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
 qint64 utf8Size(QStringView text)
 {
     qint64 size = 0;
@@ -506,7 +518,7 @@ DatabaseEntry::ReadResult DatabaseEntry::read(QXmlStreamReader &reader, Database
     // Nothing but blanks before the end tag: the element has no child nodes (the DOM
     // drops whitespace-only text), and a regular one keeps no bytes.
     QXmlStreamReader::TokenType token = reader.readNext();
-    while (token == QXmlStreamReader::Characters && !reader.isCDATA() && reader.isWhitespace())
+    while (token == QXmlStreamReader::Characters && !reader.isCDATA() && isBlank(reader.text()))
         token = reader.readNext();
     const bool empty = token == QXmlStreamReader::EndElement || reader.atEnd();
     if (empty && regular) {
@@ -529,7 +541,7 @@ DatabaseEntry::ReadResult DatabaseEntry::read(QXmlStreamReader &reader, Database
             writer.endElement();
             break;
         case QXmlStreamReader::Characters:
-            if (reader.isCDATA() || !reader.isWhitespace())
+            if (reader.isCDATA() || !isBlank(reader.text()))
                 writer.text(reader.text(), reader.isCDATA());
             break;
         case QXmlStreamReader::Comment:

@@ -374,6 +374,12 @@ private slots:
         QTest::newRow("names to escape")
             << with("vendor=\"Acme\"", "vendor=\"A&amp;B &lt;&quot;&#9;&#10;&#13;\"");
         QTest::newRow("name cleaned") << with("model=\"W10\"", "model=\"W&q\x01;\"");
+        // The DOM drops text made only of blanks, references to them and Unicode
+        // spaces included; the stream reader calls only plain XML blanks whitespace.
+        QTest::newRow("referenced blanks inside")
+            << "<speaker " + all + ">\n&#13;&#32;\xc2\xa0&#x2028;</speaker>";
+        QTest::newRow("referenced blanks between children")
+            << "<speaker " + all + "><a/>\n&#13;  <b>&#160;</b></speaker>";
         QTest::newRow("child element") << "<speaker " + all + "><photo/></speaker>";
         QTest::newRow("comment inside") << "<speaker " + all + "><!-- c --></speaker>";
         QTest::newRow("text inside") << "<speaker " + all + ">text</speaker>";
