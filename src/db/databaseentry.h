@@ -24,14 +24,13 @@ public:
         BadName   // a name holds a character XML cannot carry (Qt's reader lets it pass)
     };
 
-    // Reads the element whose start tag the reader has just delivered, up to its end
-    // tag (or as far as the reader gets). The vendor text is shared with the previous
-    // entry when it is the same. The bytes kept are taken from byteBudget. Unless
-    // Read, the entry is incomplete.
+    // Reads the speaker element whose start tag the reader has just delivered, up to
+    // its end tag (or as far as the reader gets). The vendor text is shared with the
+    // previous entry when it is the same. The bytes kept are taken from byteBudget.
+    // Unless Read, the entry is incomplete.
     static ReadResult read(QXmlStreamReader &reader, DatabaseEntry &entry,
                            const DatabaseEntry *previous, qint64 &byteBudget);
-    // The entry a file holding this element reads as (any element: its name is taken
-    // for "speaker").
+    // The entry a file holding this speaker element reads as.
     static DatabaseEntry fromElement(const QDomElement &element);
     // fromElement of Speaker::toDomElement's element for this record.
     static DatabaseEntry fromSpeaker(const Speaker &speaker);
