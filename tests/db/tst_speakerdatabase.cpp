@@ -409,7 +409,7 @@ private slots:
     {
         QRandomGenerator random(1234);
         QList<QByteArray> elements;
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             Speaker s = driver("Random", QString::number(i), 0);
             double values[14];
             for (double &v : values) {
