@@ -460,14 +460,20 @@ private:
 } // namespace
 
 bool DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
-                                  const DatabaseEntry *previous, bool *cleanNames)
+                                  const DatabaseEntry *previous, bool *cleanNames,
+                                  qint64 *writtenSize)
 {
     quint32 seen = 0;
     bool canonical = true;
     *cleanNames = true;
+    // " <speaker", "/>" and the line end; then ' name="value"' for each attribute, the
+    // numbers as they stand (a regular entry is written with the texts it was read with).
+    *writtenSize = 12;
     for (const QXmlStreamAttribute &a : attributes) {
         const int field = fieldOf(a.qualifiedName());
         const QStringView value = a.value();
+        *writtenSize +=
+            4 + a.qualifiedName().size() + (field == Vendor || field == Model ? 0 : value.size());
         switch (field) {
         case -1:
             canonical = false;
@@ -502,6 +508,7 @@ bool DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
         if (field >= 0)
             seen |= 1u << field;
     }
+    *writtenSize += escapedSize(vendorText, true) + escapedSize(modelText, true);
     return canonical && seen == allFields;
 }
 
@@ -511,7 +518,8 @@ DatabaseEntry::ReadResult DatabaseEntry::read(QXmlStreamReader &reader, Database
     entry = DatabaseEntry();
     const QXmlStreamAttributes attributes = reader.attributes();
     bool cleanNames = true;
-    const bool regular = entry.setAttributes(attributes, previous, &cleanNames);
+    qint64 writtenSize = 0;
+    const bool regular = entry.setAttributes(attributes, previous, &cleanNames, &writtenSize);
     if (!cleanNames)
         return ReadResult::BadName;
 
@@ -522,9 +530,7 @@ DatabaseEntry::ReadResult DatabaseEntry::read(QXmlStreamReader &reader, Database
         token = reader.readNext();
     const bool empty = token == QXmlStreamReader::EndElement || reader.atEnd();
     if (empty && regular) {
-        // What it will take when written: the names and the numbers.
-        byteBudget -=
-            256 + escapedSize(entry.vendorText, true) + escapedSize(entry.modelText, true);
+        byteBudget -= writtenSize;
         return byteBudget >= 0 ? ReadResult::Read : ReadResult::TooLarge;
     }
 

@@ -54,9 +54,9 @@ public:
 
 private:
     // Reads the attributes; true when the element, without child nodes, is exactly
-    // what Speaker::toDomElement writes for the values read.
+    // what Speaker::toDomElement writes for the values read, in writtenSize bytes.
     bool setAttributes(const QXmlStreamAttributes &attributes, const DatabaseEntry *previous,
-                       bool *cleanNames);
+                       bool *cleanNames, qint64 *writtenSize);
     // Whether the element is written from the values alone.
     bool regular() const { return bytes.isNull(); }
     void appendRegular(QByteArray &out) const;

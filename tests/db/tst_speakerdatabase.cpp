@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <csignal>
@@ -402,6 +403,37 @@ private slots:
         const QList<Speaker> found = SpeakerDatabase::speakersOfVendor(expected.getVendor());
         QCOMPARE(found.size(), 1);
         QCOMPARE(numbers(found.first()), numbers(expected));
+    }
+
+    // What an entry takes from the size budget is what it will take in the file: a
+    // file of ordinary drivers up to the size cap reads, one byte more does not.
+    void budgetIsWhatIsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QDomDocument doc;
+        doc.appendChild(driver("Acme", "W10", 27.5).toDomElement(doc));
+        QTest::newRow("as the program writes it")
+            << XmlWriter::toByteArray(doc, Speaker::attributeOrder()).trimmed();
+        doc.documentElement().setAttribute("vendor", "B&<\"\t\n\x01ä😀");
+        QTest::newRow("names to escape")
+            << XmlWriter::toByteArray(doc, Speaker::attributeOrder()).trimmed();
+        QTest::newRow("kept as read")
+            << QByteArray("<speaker vendor='V' model='M' fs='27.50' x='1'><a> b </a></speaker>");
+    }
+
+    void budgetIsWhatIsWritten()
+    {
+        QFETCH(QByteArray, element);
+        auto readWith = [&element](qint64 budget, DatabaseEntry &entry) {
+            QXmlStreamReader reader(element);
+            reader.readNextStartElement();
+            return DatabaseEntry::read(reader, entry, nullptr, budget);
+        };
+        DatabaseEntry entry;
+        QCOMPARE(int(readWith(1 << 20, entry)), int(DatabaseEntry::ReadResult::Read));
+        const qint64 size = entry.xml().size();
+        QCOMPARE(int(readWith(size, entry)), int(DatabaseEntry::ReadResult::Read));
+        QCOMPARE(int(readWith(size - 1, entry)), int(DatabaseEntry::ReadResult::TooLarge));
     }
 
     // Any number the program writes is kept as a value and written again unchanged.
