@@ -8,7 +8,6 @@
 #include "db/speakerdatabase.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -211,18 +210,18 @@ qsizetype readerPass(const QString &path)
     return attributes;
 }
 
+// Median thread CPU time of runs of work: what the work itself costs, whatever else the
+// machine runs.
 template <typename Work>
 double medianMs(int runs, Work work)
 {
     QList<double> times;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = threadCpuMs();
         work();
-        times.append(timer.nsecsElapsed() / 1e6);
+        times.append(threadCpuMs() - start);
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return median(times);
 }
 
 } // namespace
@@ -351,8 +350,8 @@ private slots:
     // The costliest files within the size cap: every kind of markup a parser works on
     // one by one, packed as densely as it goes, and the largest ordinary file. Each is
     // read (or refused) with time and peak memory beside a plain stream-reader pass
-    // over the same file. Goals: any file within 2 s, peak memory within 10 times
-    // its size plus a constant.
+    // over the same file (thread CPU time, medians). Goals: any file within 2 s, peak
+    // memory within 10 times its size plus a constant.
     void worstCases()
     {
         const QByteArray dtd = "<!DOCTYPE Ventaro PUBLIC \"-//ORVANE//DTD Ventaro 1.0 //EN\" "
