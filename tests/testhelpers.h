@@ -8,6 +8,12 @@
 #include <QObject>
 #include <QString>
 
+#include <csignal>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 // A driver with the names and the three parameters that the responses and alignments
 // depend on; the other values are plausible and the same for every test.
 inline Speaker driver(const QString &vendor, const QString &model, double fs, double vas,
@@ -49,6 +55,63 @@ T *child(const QObject *parent, const char *name)
 {
     return child<T>(*parent, name);
 }
+
+// Root passes every permission check. For its lifetime this takes back, on the calling
+// thread, the capabilities that let it write anywhere, so that a read-only folder is
+// read-only for the test too; for an ordinary user it changes nothing.
+class FilePermissionsEnforced
+{
+public:
+    FilePermissionsEnforced()
+    {
+        if (syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active = syscall(SYS_capset, &header, reduced) == 0;
+    }
+    ~FilePermissionsEnforced()
+    {
+        if (active)
+            syscall(SYS_capset, &header, saved);
+    }
+    FilePermissionsEnforced(const FilePermissionsEnforced &) = delete;
+    FilePermissionsEnforced &operator=(const FilePermissionsEnforced &) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+    bool active = false;
+};
+
+// For its lifetime no file of this process grows beyond bytes, as on a full disk. The
+// signal the system sends at the limit is ignored, so that writes fail instead.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool isActive() const { return active; }
+
+private:
+    struct rlimit saved = {};
+    void (*oldHandler)(int) = nullptr;
+    bool active = false;
+};
 
 #ifdef QT_WIDGETS_LIB
 

@@ -126,9 +126,8 @@ int main(int argc, char *argv[])
         }
     }
     window.setWindowIcon(icon);
-    // The title shows the project the window works on: the one the save path names.
-    if (!positional.isEmpty())
-        window.setWindowFilePath(positional.first());
+    // The window names the project it works on itself: a named file that is no project
+    // is not taken for one.
     window.show();
     return app.exec();
 }

@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 // How long an edit waits for another program's edit to finish.
@@ -44,6 +46,12 @@ UserDatabase &userDatabase()
 {
     static UserDatabase database;
     return database;
+}
+
+QString &userPathOverride()
+{
+    static QString path;
+    return path;
 }
 
 QStringList &candidateOverride()
@@ -218,6 +226,27 @@ bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entrie
     return true;
 }
 
+// The entry old with the values of speaker: the attributes the record writes are set
+// from speaker, except where speaker writes the same text as old's own record (the value
+// did not change), and everything else old carries stays.
+DatabaseEntry editedEntry(const DatabaseEntry &old, const Speaker &speaker)
+{
+    QDomDocument doc;
+    if (!doc.setContent(old.xml()))
+        return DatabaseEntry::fromSpeaker(speaker);
+    QDomElement element = doc.documentElement();
+    const QDomElement before = old.speaker().toDomElement(doc);
+    const QDomElement after = speaker.toDomElement(doc);
+    const QDomNamedNodeMap attributes = after.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        const QString name = attribute.name();
+        if (!element.hasAttribute(name) || attribute.value() != before.attribute(name))
+            element.setAttribute(name, attribute.value());
+    }
+    return DatabaseEntry::fromElement(element);
+}
+
 QString firstExistingCandidate()
 {
     const QStringList candidates = SpeakerDatabase::packagedDatabaseCandidates();
@@ -238,10 +267,17 @@ namespace SpeakerDatabase {
 
 QString userDatabasePath()
 {
+    if (!userPathOverride().isEmpty())
+        return userPathOverride();
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (!QFileInfo::exists(dir))
         QDir().mkpath(dir);
     return dir + QLatin1String("/ventaro_db.xml");
+}
+
+void setUserDatabasePath(const QString &path)
+{
+    userPathOverride() = path;
 }
 
 QStringList packagedDatabaseCandidates()
@@ -385,6 +421,28 @@ bool removeSpeaker(const QString &vendor, const QString &model)
     return writeUserDatabase(
         "removeSpeaker",
         user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), Speaker()));
+}
+
+bool modifySpeaker(const QString &vendor, const QString &model, const Speaker &speaker)
+{
+    const EditLock lock(userDatabasePath());
+    if (!lock.isLocked())
+        return lockFailed("modifySpeaker", lock);
+    const UserDatabase &user = currentUserDatabase(true);
+    if (!user.problem.isEmpty())
+        return refuseEdit("modifySpeaker", user);
+    const QString cleanVendor = XmlText::clean(vendor);
+    const QString cleanModel = XmlText::clean(model);
+    QList<DatabaseEntry> result = user.table.replaced(cleanVendor, cleanModel, Speaker());
+    if (speaker.isValid()) {
+        const QList<DatabaseEntry> &all = user.table.entries();
+        const auto old = std::find_if(all.cbegin(), all.cend(), [&](const DatabaseEntry &e) {
+            return e.vendor() == cleanVendor && e.model() == cleanModel;
+        });
+        result.append(old == all.cend() ? DatabaseEntry::fromSpeaker(speaker)
+                                        : editedEntry(*old, speaker));
+    }
+    return writeUserDatabase("modifySpeaker", result);
 }
 
 QList<DatabaseEntry> entries()

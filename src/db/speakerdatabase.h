@@ -23,6 +23,9 @@
 namespace SpeakerDatabase {
 
 QString userDatabasePath();
+// Makes path the user database instead of the one in the application-local data
+// directory (the command-line tool's --database); an empty path restores it.
+void setUserDatabasePath(const QString &path);
 QString packagedDatabasePath();
 // The places looked at for the packaged database, in order: the install data
 // directory, then "./ventaro_db.xml" and "../ventaro/ventaro_db.xml" relative to the
@@ -45,13 +48,18 @@ QList<Speaker> speakersOfVendor(const QString &vendor);
 Speaker findSpeaker(const QString &vendor, const QString &model);
 QList<Speaker> searchByParameter(const QString &attribute, double min, double max);
 
-// Both return false when the file could not be written (or was left alone because it
-// does not parse); the old file is then unchanged. Edits by several running programs
-// are serialised through the lock file "ventaro_db.xml.lock" beside the database: each
-// edit reads the file again under the lock, and gives up when the lock cannot be had
-// within a few seconds.
+// The edits return false when the file could not be written (or was left alone because
+// it does not parse); the old file is then unchanged. Edits by several running programs
+// are serialised through a lock file beside the database, its name followed by ".lock"
+// ("ventaro_db.xml.lock"): each edit reads the file again under the lock, and gives up
+// when the lock cannot be had within a few seconds.
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker);
 bool removeSpeaker(const QString &vendor, const QString &model);
+// insertOrReplace for a driver that was edited: the new entry also keeps what the first
+// entry of (vendor, model) carries beyond the record (where its figures come from,
+// notes, child nodes), and the text of every value that did not change, digits beyond
+// the six we write included.
+bool modifySpeaker(const QString &vendor, const QString &model, const Speaker &speaker);
 
 // Every entry of the user database, in file order, kept whole (attributes we do not
 // know included).
@@ -81,8 +89,8 @@ struct Problem
 
 Problem userDatabaseProblem();
 
-// Why the last edit (insertOrReplace, removeSpeaker or the merge) left the file as it
-// was, for the window to tell the user.
+// Why the last edit (insertOrReplace, removeSpeaker, modifySpeaker or the merge) left
+// the file as it was, for the window to tell the user.
 enum class EditFailure
 {
     None,        // the last edit was written

@@ -16,12 +16,15 @@ QString pageName(BoxKind kind);
 
 // The Gnuplot and OpenSCAD proposal: "Ventaro <vendor> <model> <page><suffix>" with
 // every space made an underscore, then the extension, in the user's home directory.
+// Path separators and control characters in the names become underscores too, so the
+// name never leaves that folder.
 // The suffix tells the OpenSCAD exports apart (" 3D", " 2D"); Gnuplot has none.
 QString proposedPath(const Speaker &speaker, BoxKind kind, const QString &suffix,
                      const QString &extension);
 
 // The printed report's PDF file: "Ventaro_<vendor>_<model>_<page>.pdf" in the current
-// directory. Spaces in the names stay.
+// directory. Spaces in the names stay; path separators and control characters become
+// underscores.
 QString reportFileName(const Speaker &speaker, BoxKind kind);
 
 } // namespace ExportFiles

@@ -1,10 +1,13 @@
 #include "model/bandpassbox.h"
 
+#include "model/reportdrawing.h"
 #include "model/xmltext.h"
 
 #include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QObject>
+#include <QPainter>
 
 namespace {
 
@@ -40,4 +43,18 @@ void BandPassBox::fromDomElement(const QDomElement &elem)
         else if (type == QLatin1String("ported"))
             portedChamber.fromDomElement(child);
     }
+}
+
+void BandPassBox::render(QPainter &painter, const QRectF &rect) const
+{
+    const QFont entryFont = painter.font();
+    ReportDrawing::frame(painter, rect);
+    painter.setFont(ReportDrawing::font(false));
+    ReportDrawing::columns(
+        painter, rect,
+        QStringList{
+            QObject::tr("Sealed Volume: %1 L").arg(QString::number(getSealedVolume(), 'f', 2)),
+            QObject::tr("Ported Volume: %1 L").arg(QString::number(getPortedVolume(), 'f', 2))} +
+            portedChamber.portReportItems());
+    painter.setFont(entryFont);
 }

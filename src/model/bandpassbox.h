@@ -41,6 +41,9 @@ public:
     void setSlotActivated(bool value) { portedChamber.setSlotActivated(value); }
     double getSlotHeight() const { return portedChamber.getSlotHeight(); }
     double getEffectivePortLen() const { return portedChamber.getEffectivePortLen(); }
+    // The port leaves the ported chamber: judged against that chamber's volume.
+    PortProblem portProblem() const { return portedChamber.portProblem(); }
+    double maxPortLength() const { return portedChamber.maxPortLength(); }
 
     void updatePortDiam(double totalSd, double xmax)
     {
@@ -54,6 +57,9 @@ public:
     QDomElement toDomElement(QDomDocument &doc) const;
     // Reads the values as stored, untruncated; a box of another type is left as it is.
     void fromDomElement(const QDomElement &elem);
+
+    // Both volumes, then the ported chamber's port and tuning, in a row of columns.
+    void render(QPainter &painter, const QRectF &rect) const override;
 
     const SealedBox &getSealedChamber() const { return sealedChamber; }
     const PortedBox &getPortedChamber() const { return portedChamber; }

@@ -9,6 +9,8 @@
 #include <vector>
 
 class Box;
+class QPainter;
+class QRectF;
 class SealedBox;
 class PortedBox;
 class BandPassBox;
@@ -35,6 +37,11 @@ public:
     static std::vector<double> frequencyGrid(double lower, double upper);
     // (frequency, level) for every point of the grid.
     QList<QPointF> sample(double lower, double upper) const;
+
+    // The report's summary of the system in rect: the number of drivers, the driver's
+    // block, the enclosure kind and the box's block, one under the other. Lines are
+    // spaced by the painter's font on entry, which is left as it was.
+    void render(QPainter &painter, const QRectF &rect) const;
 
     static constexpr double gridStep = 1.023292992280754;
 

@@ -1,11 +1,14 @@
 #include "model/portedbox.h"
 
+#include "model/reportdrawing.h"
 #include "model/truncate.h"
 #include "model/xmltext.h"
 
 #include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QObject>
+#include <QPainter>
 
 #include <cmath>
 
@@ -70,6 +73,25 @@ double PortedBox::getEffectivePortLen() const
     return slot ? getSlotPortLen() : len;
 }
 
+PortProblem PortedBox::portProblem() const
+{
+    if (slot && !(width > 0))
+        return PortProblem::SlotWithoutWidth;
+    const double length = getEffectivePortLen();
+    if (!std::isfinite(length))
+        return PortProblem::LengthNotFinite;
+    if (length <= 0)
+        return PortProblem::LengthNotPositive;
+    if (!(length <= maxPortLength()))
+        return PortProblem::LongerThanBox;
+    return PortProblem::None;
+}
+
+double PortedBox::maxPortLength() const
+{
+    return std::cbrt(chamber.getVolume() * 1000); // L to cm^3
+}
+
 void PortedBox::updatePortDiam(double totalSd, double xmax)
 {
     const double vd = totalSd * xmax * 0.001; // displaced volume, m^3
@@ -125,4 +147,31 @@ void PortedBox::fromDomElement(const QDomElement &elem)
     diam = XmlText::toDouble(port.attribute(QStringLiteral("diam")), 0.0);
     width = XmlText::toDouble(port.attribute(QStringLiteral("width")), 0.0);
     slot = unsignedAttribute(port, QStringLiteral("slot")) != 0;
+}
+
+// The port items of the report, shared with the bandpass box's ported chamber.
+QStringList PortedBox::portReportItems() const
+{
+    QStringList items;
+    if (slot)
+        items << QObject::tr("Slot port: %1 x %2 cm")
+                     .arg(QString::number(width, 'f', 1), QString::number(getSlotHeight(), 'f', 1));
+    else
+        items << QObject::tr("Port Diameter: %1 cm").arg(QString::number(diam, 'f', 1));
+    items << QObject::tr("Port Length: %1 cm").arg(QString::number(getEffectivePortLen(), 'f', 1))
+          << QObject::tr("Port #: %1").arg(num)
+          << QObject::tr("Fb: %1 Hz").arg(QString::number(res));
+    return items;
+}
+
+void PortedBox::render(QPainter &painter, const QRectF &rect) const
+{
+    const QFont entryFont = painter.font();
+    ReportDrawing::frame(painter, rect);
+    painter.setFont(ReportDrawing::font(false));
+    ReportDrawing::columns(
+        painter, rect,
+        QStringList{QObject::tr("Volume: %1 L").arg(QString::number(getBoxVolume(), 'f', 2))} +
+            portReportItems());
+    painter.setFont(entryFont);
 }

@@ -4,9 +4,21 @@
 #include "model/sealedbox.h"
 
 #include <QMetaType>
+#include <QStringList>
 
 class QDomDocument;
 class QDomElement;
+
+// Why a port cannot be built, a reason for the caller to phrase; the first that
+// applies, in this order.
+enum class PortProblem
+{
+    None,
+    SlotWithoutWidth,  // a slot port whose width is not above 0
+    LengthNotFinite,   // the length cannot be computed (a zero tuning or volume)
+    LengthNotPositive, // 0 or negative: the port's area is too large for the box and tuning
+    LongerThanBox      // longer than the box's largest inner dimension (maxPortLength)
+};
 
 // A vented box with one or more circular ports, optionally built as slots of the
 // same area. Volume in litres, tuning in Hz, port and slot sizes in centimetres;
@@ -41,6 +53,13 @@ public:
     // The length shown and exported: slot-corrected when the port is a slot.
     double getEffectivePortLen() const;
 
+    // Whether the port, at its effective length, fits the box and can be built. The
+    // values stay as computed; this only judges them.
+    PortProblem portProblem() const;
+    // The longest port the box takes, cm: the edge of a cube of the box's volume, an
+    // estimate of its largest inner dimension that any proportion reaches.
+    double maxPortLength() const;
+
     // Minimum port diameter for the displaced volume of all drivers (totalSd in m^2,
     // xmax in mm), then the slot width if none was chosen, then the port length.
     void updatePortDiam(double totalSd, double xmax);
@@ -53,6 +72,12 @@ public:
     // Reads the values as stored, untruncated, and recomputes nothing; a box of
     // another type is left as it is.
     void fromDomElement(const QDomElement &elem);
+
+    // Volume, port size (slot or diameter), port length, port count and tuning, in a
+    // row of columns.
+    void render(QPainter &painter, const QRectF &rect) const override;
+    // The report's port items: slot size or diameter, length, count and tuning.
+    QStringList portReportItems() const;
 
 private:
     SealedBox chamber;

@@ -1,11 +1,14 @@
 #include "model/sealedbox.h"
 
+#include "model/reportdrawing.h"
 #include "model/truncate.h"
 #include "model/xmltext.h"
 
 #include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QObject>
+#include <QPainter>
 
 namespace {
 
@@ -33,4 +36,16 @@ void SealedBox::fromDomElement(const QDomElement &elem)
     if (!acceptsElement(elem, QStringLiteral("sealed")))
         return;
     volume = XmlText::toDouble(elem.attribute(QStringLiteral("volume")), 0.0);
+}
+
+void SealedBox::render(QPainter &painter, const QRectF &rect) const
+{
+    const QFont entryFont = painter.font();
+    ReportDrawing::frame(painter, rect);
+    painter.setFont(ReportDrawing::font(false));
+    painter.drawText(QRectF(rect.x() + ReportDrawing::inset, rect.y(),
+                            rect.width() - 2 * ReportDrawing::inset, rect.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                     QObject::tr("Volume: %1 L").arg(QString::number(volume, 'f', 2)));
+    painter.setFont(entryFont);
 }

@@ -313,13 +313,21 @@ bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error
             *error = file.errorString();
         return false;
     }
-    const qint64 written = file.write(data);
+    // A short write (full disk, file size limit) gives no reason of its own; writing the
+    // rest again makes the system say why it stopped.
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 n = file.write(data.constData() + written, data.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
     if (data.isEmpty() || written != data.size() || file.size() != data.size()) {
         if (error)
-            *error = written < 0 ? file.errorString()
-                                 : QStringLiteral("only %1 of %2 bytes written")
-                                       .arg(qMax(written, qint64(0)))
-                                       .arg(data.size());
+            *error =
+                file.error() != QFileDevice::NoError
+                    ? file.errorString()
+                    : QStringLiteral("only %1 of %2 bytes written").arg(written).arg(data.size());
         file.cancelWriting();
         return false;
     }

@@ -12,6 +12,8 @@
 // driver yet, one of them, the sealed tab, and the smallest boxes the window shows.
 struct Design
 {
+    static constexpr double defaultInputPower = 1.0;
+
     Speaker speaker;
     // Identical drivers sharing each enclosure.
     int driverCount = 1;
@@ -20,5 +22,29 @@ struct Design
     BandPassBox bandPassBox{1, 0.1, 0.01, 1.0, 0.0, 0.0, 10000.0};
     // The enclosure tab on screen, a BoxKind's number; a file may hold any integer.
     int tabIndex = int(BoxKind::Sealed);
+    // The amplifier power in W that the analysis curves (SPL, excursion, port velocity)
+    // are drawn for; always above 0.
+    double inputPower = defaultInputPower;
     ProjectProperties properties;
+
+    // The edits whose derived values follow them. A new volume, tuning or port count of a
+    // vented chamber sizes its port again for the drivers' displacement (N·Sd, Xmax), so a
+    // typed diameter lasts until the next such edit; a typed diameter gives the port its
+    // length (and the ported box a slot width when none is chosen yet). The window's undo
+    // commands and the command-line tool both edit through these, so a design ends the
+    // same either way.
+    void setSealedVolume(double volume);
+    void setPortedVolume(double volume);
+    void setPortedResFreq(double freq);
+    void setPortedPortNumber(unsigned int number);
+    void setPortedPortDiam(double diam);
+    void setBandPassSealedVolume(double volume);
+    void setBandPassPortedVolume(double volume);
+    void setBandPassPortedResFreq(double freq);
+    void setBandPassPortNumber(unsigned int number);
+    void setBandPassPortDiam(double diam);
+
+private:
+    template <typename VentedBox>
+    void sizePort(VentedBox &box) const;
 };

@@ -10,6 +10,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -26,12 +27,30 @@ QString &saveFilePathOverride()
 // beyond is refused before a parser sees it.
 constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 4096, 64, 8192};
 
+// A character of text costs at most 5 bytes in the file ('&' is written "&amp;", a
+// carriage return "&#xd;"). The longest title and note leave more than a megabyte for
+// the driver, the boxes and the markup.
+static_assert(qint64(5) * (ProjectProperties::maxTitleLength + ProjectProperties::maxNoteLength) +
+                      1024 * 1024 <=
+                  projectLimits.maxBytes,
+              "the longest title and note must fit in a project file the reader accepts");
+
+void report(ProjectFile::Problem *problem, ProjectFile::Problem::Kind kind,
+            const QString &detail = QString())
+{
+    if (problem) {
+        problem->kind = kind;
+        problem->detail = detail;
+    }
+}
+
 // The driver's attributes, then the boxes', then those of layout and state.
 const XmlWriter::AttributeOrder &projectAttributeOrder()
 {
     static const XmlWriter::AttributeOrder order =
         Speaker::attributeOrder() + Box::attributeOrder() +
-        XmlWriter::AttributeOrder{QLatin1String("sibling"), QLatin1String("tab")};
+        XmlWriter::AttributeOrder{QLatin1String("sibling"), QLatin1String("power"),
+                                  QLatin1String("tab")};
     return order;
 }
 
@@ -68,6 +87,10 @@ QByteArray projectDocument(const Design &design)
     root.appendChild(design.bandPassBox.toDomElement(doc));
     QDomElement layout = doc.createElement(QStringLiteral("layout"));
     layout.setAttribute(QStringLiteral("sibling"), QString::number(design.driverCount));
+    // Optional, and left out at the default: a design that never changed it is saved
+    // as before, and readers that do not know it find the layout they always found.
+    if (design.inputPower != Design::defaultInputPower)
+        layout.setAttribute(QStringLiteral("power"), XmlText::number(design.inputPower));
     root.appendChild(layout);
     QDomElement state = doc.createElement(QStringLiteral("state"));
     state.setAttribute(QStringLiteral("tab"), QString::number(design.tabIndex));
@@ -83,47 +106,85 @@ QByteArray projectDocument(const Design &design)
 
 namespace ProjectFile {
 
-bool exportProject(const QString &path, const Design &design)
+qint64 maxFileSize()
 {
-    // Written beside the old file and renamed over it only when every byte is on
-    // disk: a full disk, a crash or a failed write leaves the previous project intact.
-    // A file importProject would refuse is not written at all.
-    auto readsBack = [](const QByteArray &bytes, QString *reason) {
-        QDomDocument doc;
-        return XmlGuard::parse(bytes, projectLimits, doc, reason) == XmlGuard::Verdict::Safe;
-    };
-    QString error;
-    bool verified = true;
-    const bool saved = XmlWriter::save(path, projectDocument(design), &error,
-                                       [&](const QByteArray &bytes, QString *reason) {
-                                           verified = readsBack(bytes, reason);
-                                           return verified;
-                                       });
-    if (!verified)
-        qWarning().noquote() << "exportProject" << error;
-    return saved;
+    return projectLimits.maxBytes;
 }
 
-bool importProject(Design &design, const QString &path)
+bool exportProject(const QString &path, const Design &design, Problem *problem)
 {
-    QFile file(path);
-    if (!file.exists())
+    report(problem, Problem::None);
+    const QByteArray data = projectDocument(design);
+    // A file the reader would refuse is a design lost at the next start.
+    if (data.size() > projectLimits.maxBytes) {
+        report(
+            problem, Problem::TooLarge,
+            QStringLiteral("%1 bytes, more than %2").arg(data.size()).arg(projectLimits.maxBytes));
         return false;
+    }
+    // Written beside the old file and renamed over it only when every byte is on
+    // disk: a full disk, a crash or a failed write leaves the previous project intact.
+    // Bytes importProject would refuse are not written at all.
+    bool verified = true;
+    auto readsBack = [&verified](const QByteArray &bytes, QString *reason) {
+        QDomDocument doc;
+        verified = XmlGuard::parse(bytes, projectLimits, doc, reason) == XmlGuard::Verdict::Safe;
+        return verified;
+    };
+    QString error;
+    if (!XmlWriter::save(path, data, &error, readsBack)) {
+        if (!verified)
+            qWarning().noquote() << "exportProject" << error;
+        report(problem, Problem::WriteFailed, error);
+        return false;
+    }
+    return true;
+}
+
+bool importProject(Design &design, const QString &path, Problem *problem)
+{
+    report(problem, Problem::None);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        report(problem, Problem::NotFound);
+        return false;
+    }
+    if (info.isDir()) {
+        report(problem, Problem::NotProject, QStringLiteral("a folder"));
+        return false;
+    }
+    QFile file(path);
     QByteArray data;
     QString reason;
     if (!XmlGuard::readDevice(file, projectLimits, data, &reason)) {
-        if (file.size() > projectLimits.maxBytes)
+        if (file.size() > projectLimits.maxBytes) {
             qWarning().noquote() << "importProject" << reason;
+            report(problem, Problem::Refused, reason);
+        } else {
+            report(problem, Problem::Unreadable, reason);
+        }
         return false;
     }
     QDomDocument doc;
     const XmlGuard::Verdict verdict = XmlGuard::parse(data, projectLimits, doc, &reason);
-    if (verdict == XmlGuard::Verdict::Hostile)
+    if (verdict == XmlGuard::Verdict::Hostile) {
         qWarning().noquote() << "importProject" << reason;
-    if (verdict != XmlGuard::Verdict::Safe)
+        report(problem, Problem::Refused, reason);
         return false;
+    }
+    if (verdict != XmlGuard::Verdict::Safe) {
+        report(problem, Problem::NotProject, reason);
+        return false;
+    }
 
-    const QDomElement root = doc.firstChildElement(QStringLiteral("project"));
+    // Any other document (a picture, a driver database) is not taken for an empty
+    // project: a later Save would write over it.
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("project")) {
+        report(problem, Problem::NotProject,
+               QStringLiteral("its root element is <%1>").arg(root.tagName()));
+        return false;
+    }
 
     const QDomElement speakerElem = firstDescendant(root, QStringLiteral("speaker"));
     if (!speakerElem.isNull())
@@ -147,6 +208,11 @@ bool importProject(Design &design, const QString &path)
     design.driverCount =
         layout.isNull() ? 1
                         : integerAttribute(layout, QStringLiteral("sibling"), QStringLiteral("1"));
+    // Files from before the input power lack it; a power the analysis cannot use
+    // (0, negative, unreadable) reads as the default too.
+    const double power =
+        XmlText::toDouble(layout.attribute(QStringLiteral("power")), Design::defaultInputPower);
+    design.inputPower = power > 0 ? power : Design::defaultInputPower;
     const QDomElement state = root.firstChildElement(QStringLiteral("state"));
     design.tabIndex =
         state.isNull() ? 0 : integerAttribute(state, QStringLiteral("tab"), QStringLiteral("0"));
@@ -187,11 +253,7 @@ bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &s
 QString saveFilePath()
 {
     const QString &override = saveFilePathOverride();
-    if (!override.isEmpty())
-        return override;
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(dir);
-    return dir + QLatin1String("/ventaro_save.xml");
+    return override.isEmpty() ? defaultSaveFilePath() : override;
 }
 
 void setSaveFilePath(const QString &path)
@@ -199,9 +261,16 @@ void setSaveFilePath(const QString &path)
     saveFilePathOverride() = path;
 }
 
-bool saveProject(const Design &design)
+QString defaultSaveFilePath()
 {
-    return exportProject(saveFilePath(), design);
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(dir);
+    return dir + QLatin1String("/ventaro_save.xml");
+}
+
+bool saveProject(const Design &design, Problem *problem)
+{
+    return exportProject(saveFilePath(), design, problem);
 }
 
 } // namespace ProjectFile

@@ -13,23 +13,50 @@ class BandPassBox;
 // document. Also owns the process-wide save file path.
 namespace ProjectFile {
 
+// Why a project could not be read or written. The window phrases it for the user.
+struct Problem
+{
+    enum Kind
+    {
+        None,
+        NotFound,   // no file at the path
+        Unreadable, // it exists but cannot be opened
+        NotProject, // a folder, not well-formed XML, or a document that is no project
+        Refused,    // refused as unsafe (too large, too deep, a DTD internal subset)
+        TooLarge,   // the design would make a file the reader refuses; nothing written
+        WriteFailed // the file could not be written (read-only folder, full disk...)
+    };
+    Kind kind = None;
+    // The system's or the parser's own words; not translated.
+    QString detail;
+
+    bool isEmpty() const { return kind == None; }
+};
+
+// The largest project file the reader accepts, in bytes.
+qint64 maxFileSize();
+
 // Writes the design to path atomically; false (and the old file untouched) on error.
-bool exportProject(const QString &path, const Design &design);
+// A design whose file the reader would refuse is not written.
+bool exportProject(const QString &path, const Design &design, Problem *problem = nullptr);
 
 // Reads the design from path. Returns false, changing nothing, when the file is
-// missing, unreadable, not well-formed or refused as hostile. What the file lacks
-// takes the reader's defaults or stays as it was (the driver, a box kind not present).
-bool importProject(Design &design, const QString &path);
+// missing, unreadable, not well-formed, not a project or refused as hostile. What the
+// file lacks takes the reader's defaults or stays as it was (the driver, a box kind not
+// present).
+bool importProject(Design &design, const QString &path, Problem *problem = nullptr);
 // The same, into separate objects; driverCount and tabIndex may be null when not
 // wanted, and are then left alone.
 bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &sealed,
                    PortedBox &ported, BandPassBox &bandPass, int *driverCount, int *tabIndex,
                    const QString &path);
 
-// The file Save writes and start-up reads: the override, or ventaro_save.xml in the
-// application-local data directory (created when missing).
+// The file Save writes and start-up reads: the override, or the default save file.
 QString saveFilePath();
+// An empty path goes back to the default save file.
 void setSaveFilePath(const QString &path);
-bool saveProject(const Design &design);
+// ventaro_save.xml in the application-local data directory (created when missing).
+QString defaultSaveFilePath();
+bool saveProject(const Design &design, Problem *problem = nullptr);
 
 } // namespace ProjectFile

@@ -10,26 +10,9 @@ void GenericCommand::undo() {}
 
 void GenericCommand::redo() {}
 
-SealedBox &GenericCommand::sealedBox() const
+Design &GenericCommand::design() const
 {
-    return target.editedDesign().sealedBox;
-}
-
-PortedBox &GenericCommand::portedBox() const
-{
-    return target.editedDesign().portedBox;
-}
-
-BandPassBox &GenericCommand::bandPassBox() const
-{
-    return target.editedDesign().bandPassBox;
-}
-
-template <typename PortedKind>
-void GenericCommand::sizePort(PortedKind &box) const
-{
-    const Design &design = target.editedDesign();
-    box.updatePortDiam(design.driverCount * design.speaker.getSd(), design.speaker.getXmax());
+    return target.editedDesign();
 }
 
 void NumberCommand::apply(const int &count)
@@ -59,106 +42,97 @@ void ModelCommand::apply(const QString &model)
 
 void SealedVolumeCommand::apply(const double &volume)
 {
-    sealedBox().setVolume(volume);
+    design().setSealedVolume(volume);
     target.refreshTab(BoxKind::Sealed);
 }
 
 void BPSealedVolumeCommand::apply(const double &volume)
 {
-    bandPassBox().setSealedVolume(volume);
+    design().setBandPassSealedVolume(volume);
     target.refreshTab(BoxKind::BandPass);
 }
 
 void PortedVolumeCommand::apply(const double &volume)
 {
-    portedBox().setBoxVolume(volume);
-    sizePort(portedBox());
+    design().setPortedVolume(volume);
     target.refreshTab(BoxKind::Ported);
 }
 
 void BPPortedVolumeCommand::apply(const double &volume)
 {
-    bandPassBox().setPortedVolume(volume);
-    sizePort(bandPassBox());
+    design().setBandPassPortedVolume(volume);
     target.refreshTab(BoxKind::BandPass);
 }
 
 void PortedResFreqCommand::apply(const double &freq)
 {
-    portedBox().setResFreq(freq);
-    sizePort(portedBox());
+    design().setPortedResFreq(freq);
     target.refreshTab(BoxKind::Ported);
 }
 
 void BPPortedResFreqCommand::apply(const double &freq)
 {
-    bandPassBox().setPortedResFreq(freq);
-    sizePort(bandPassBox());
+    design().setBandPassPortedResFreq(freq);
     target.refreshTab(BoxKind::BandPass);
 }
 
 void PortedPortNumberCommand::apply(const int &number)
 {
-    portedBox().setPortNumber(static_cast<unsigned int>(number));
-    sizePort(portedBox());
+    design().setPortedPortNumber(static_cast<unsigned int>(number));
     target.refreshTab(BoxKind::Ported);
 }
 
 void BPPortedPortNumberCommand::apply(const int &number)
 {
-    bandPassBox().setPortNumber(static_cast<unsigned int>(number));
-    sizePort(bandPassBox());
+    design().setBandPassPortNumber(static_cast<unsigned int>(number));
     target.refreshTab(BoxKind::BandPass);
 }
 
 void PortedPortDiamCommand::apply(const double &diam)
 {
-    portedBox().setPortDiam(diam);
-    portedBox().updateSlotWidth();
-    portedBox().updatePortLen();
+    design().setPortedPortDiam(diam);
     target.refreshTab(BoxKind::Ported);
 }
 
 void BPPortedPortDiamCommand::apply(const double &diam)
 {
-    bandPassBox().setPortDiam(diam);
-    bandPassBox().updatePortLen();
+    design().setBandPassPortDiam(diam);
     target.refreshTab(BoxKind::BandPass);
 }
 
 void PortedSlotPortCommand::apply(const bool &slot)
 {
-    portedBox().setSlotActivated(slot);
+    design().portedBox.setSlotActivated(slot);
     target.refreshTab(BoxKind::Ported);
 }
 
 void BPPortedSlotPortCommand::apply(const bool &slot)
 {
-    bandPassBox().setSlotActivated(slot);
+    design().bandPassBox.setSlotActivated(slot);
     target.refreshTab(BoxKind::BandPass);
 }
 
 void PortedSlotWidthCommand::apply(const double &width)
 {
-    portedBox().setSlotWidth(width);
+    design().portedBox.setSlotWidth(width);
     target.refreshTab(BoxKind::Ported);
 }
 
 void BPPortedSlotWidthCommand::apply(const double &width)
 {
-    bandPassBox().setSlotWidth(width);
+    design().bandPassBox.setSlotWidth(width);
     target.refreshTab(BoxKind::BandPass);
 }
 
 void PortedQualityCommand::apply(const int &ql)
 {
-    portedBox().setQl(ql);
+    design().portedBox.setQl(ql);
     target.refreshTab(BoxKind::Ported);
 }
 
 void BPQualityCommand::apply(const int &ql)
 {
-    bandPassBox().setQl(ql);
+    design().bandPassBox.setQl(ql);
     target.refreshTab(BoxKind::BandPass);
 }
 

@@ -8,9 +8,6 @@
 #include <QUndoCommand>
 
 struct Design;
-class SealedBox;
-class PortedBox;
-class BandPassBox;
 class QUndoStack;
 
 // What the undo commands act on: the design, and the window's operations that show a
@@ -46,13 +43,8 @@ public:
     void redo() override;
 
 protected:
-    SealedBox &sealedBox() const;
-    PortedBox &portedBox() const;
-    BandPassBox &bandPassBox() const;
-    // Sizes the port of a PortedBox or BandPassBox for the total piston area (m^2) and
-    // the Xmax (mm) of the design's drivers.
-    template <typename PortedKind>
-    void sizePort(PortedKind &box) const;
+    // The design the command edits, through the edits that keep its ports sized.
+    Design &design() const;
 
     CommandTarget &target;
 };

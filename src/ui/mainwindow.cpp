@@ -3,21 +3,39 @@
 
 #include "config.h"
 #include "db/speakerdatabase.h"
+#include "export/exportfiles.h"
+#include "export/exportmessages.h"
+#include "export/gnuplotexport.h"
+#include "export/report.h"
+#include "export/scadexport.h"
 #include "model/alignmentoptimizer.h"
 #include "model/boxkind.h"
 #include "model/enclosureresponse.h"
 #include "project/projectfile.h"
 #include "ui/bandpassdialog.h"
 #include "ui/commands.h"
+#include "ui/listdialog.h"
 #include "ui/plot.h"
 #include "ui/propertiesdialog.h"
+#include "ui/scaddialog.h"
+#include "ui/searchdialog.h"
+#include "ui/speakerdialog.h"
 
 #include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QDebug>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineSeries>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUndoStack>
@@ -30,8 +48,13 @@ namespace {
 
 const QString geometryKey = QStringLiteral("windowGeometry");
 const QString recentFilesKey = QStringLiteral("recentFileList");
+// The model box's first item while a vendor is chosen and none of its models yet.
+const QString noModel = QStringLiteral("?");
 // How long a refused alignment's reason stays in the status bar, in milliseconds.
 constexpr int refusalMessageTimeout = 15000;
+// How long "saved" stays in the status bar, in milliseconds.
+constexpr int savedMessageTimeout = 5000;
+const QLatin1String projectSuffix(".vnp");
 
 // The quality loss factors are reals in the model and whole numbers in the widgets.
 int truncatedToInt(double value)
@@ -116,20 +139,56 @@ bool isInAppData(const QString &path)
     return path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 }
 
+QString homeDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+void showWarning(QWidget *parent, const QString &text, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, MainWindow::tr("Warning"), text, QMessageBox::Ok, parent);
+    box.setInformativeText(details);
+    box.exec();
+}
+
+int itemOf(const QComboBox *box, const QString &text)
+{
+    return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 void selectItem(QComboBox *box, const QString &text)
 {
-    box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    box->setCurrentIndex(itemOf(box, text));
+}
+
+void removeItem(QComboBox *box, const QString &text)
+{
+    const int index = itemOf(box, text);
+    if (index >= 0)
+        box->removeItem(index);
+}
+
+bool hasNoModelItem(const QComboBox *models)
+{
+    return models->count() > 0 && models->itemText(0) == noModel;
+}
+
+bool sameIdentity(const Speaker &a, const Speaker &b)
+{
+    return a.getVendor() == b.getVendor() && a.getModel() == b.getModel();
 }
 
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), propertiesDialog(nullptr),
+    : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), speakerModifyMode(false),
+      speakerDialog(nullptr), searchDialog(nullptr), propertiesDialog(nullptr), listDialog(nullptr),
       bandpassDialog(nullptr), sealedPlot(nullptr), portedPlot(nullptr), bandPassPlot(nullptr),
-      unsavedSpeaker(false), undoStack(new QUndoStack(this)),
+      unsavedSpeaker(false), speakerMacroOpen(false), undoStack(new QUndoStack(this)),
       alignmentCommands(*undoStack, *this), recentFileActions{}
 {
     ui->setupUi(this);
+    showProjectPath(QString());
 
     createRecentFilesMenu();
     raiseSpinBoxMaxima();
@@ -153,10 +212,29 @@ MainWindow::MainWindow(QWidget *parent)
     // Undo and Redo follow the history, not the design: linked once, never cut.
     connect(undoStack, &QUndoStack::canUndoChanged, ui->actionUndo, &QAction::setEnabled);
     connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRedo, &QAction::setEnabled);
+    // Inside a macro the index stays put; it moves when the macro ends or the stack is
+    // cleared, and either way no macro of a vendor change is open any more.
+    connect(undoStack, &QUndoStack::indexChanged, this, [this] { speakerMacroOpen = false; });
 
     // When nothing can be loaded (the first run, a missing or damaged file) the design
-    // keeps its first-run values: one driver, the sealed tab.
-    const bool loaded = loadProject(ProjectFile::saveFilePath());
+    // keeps its first-run values: one driver, the sealed tab. A missing file named on
+    // the command line is a new project at that path.
+    const QString path = ProjectFile::saveFilePath();
+    ProjectFile::Problem problem;
+    bool loaded = loadProject(path, &problem);
+    if (!loaded && problem.kind != ProjectFile::Problem::NotFound) {
+        QString message = openProblemText(path, problem);
+        // A file named on the command line that is no project (a text, a picture, a
+        // folder) is neither shown nor written over: the window starts as without it.
+        if (path != ProjectFile::defaultSaveFilePath()) {
+            ProjectFile::setSaveFilePath(QString());
+            loaded = loadProject(ProjectFile::saveFilePath());
+            message += QLatin1Char(' ') + tr("The file is left as it is; Save keeps your work in "
+                                             "the program's own save file.");
+        }
+        ui->statusBar->showMessage(message);
+    }
+    showProjectPath(ProjectFile::saveFilePath());
     if (!design.speaker.isValid()) {
         design.speaker = SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(),
                                                       ui->modelComboBox->currentText());
@@ -178,7 +256,7 @@ MainWindow::MainWindow(QWidget *parent)
     refreshSealedTab(design.sealedBox);
     refreshPortedTab(design.portedBox);
     refreshBandPassTab(design.bandPassBox);
-    saved = true;
+    setSaved(true);
 
     connectActions();
     connectWidgets();
@@ -187,6 +265,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The stack outlives this part of the window: its clearing on destruction must not
+    // reach a window that is gone.
+    undoStack->disconnect(this);
     saveWindowGeometry();
     delete ui;
 }
@@ -249,6 +330,7 @@ void MainWindow::fillSpeakerBoxes()
     ui->modelComboBox->addItems(SpeakerDatabase::modelsOfVendor(ui->vendorComboBox->currentText()));
     ui->modelComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ui->modelComboBox->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    shownVendor = ui->vendorComboBox->currentText();
 }
 
 // The ported alignments only make sense on the ported tab, the bandpass alignment only
@@ -287,7 +369,16 @@ void MainWindow::connectActions()
             &MainWindow::onBandpassAlignment);
     connect(ui->actionProjectProperties, &QAction::triggered, this,
             &MainWindow::onProjectProperties);
+    connect(ui->actionProjectSave, &QAction::triggered, this, &MainWindow::onProjectSave);
+    connect(ui->actionProjectExport, &QAction::triggered, this, &MainWindow::onProjectExport);
+    connect(ui->actionProjectImport, &QAction::triggered, this, &MainWindow::onProjectImport);
+    connect(ui->actionProjectQuit, &QAction::triggered, this, &MainWindow::onProjectQuit);
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::onAboutAbout);
+    connect(ui->actionSpeakerNew, &QAction::triggered, this, &MainWindow::onSpeakerNew);
+    connect(ui->actionSpeakerModify, &QAction::triggered, this, &MainWindow::onSpeakerModify);
+    connect(ui->actionSpeakerRemove, &QAction::triggered, this, &MainWindow::onSpeakerRemove);
+    connect(ui->actionSpeakerSearch, &QAction::triggered, this, &MainWindow::onSpeakerSearch);
+    connectExportActions();
 }
 
 // Group B, the change notifications. Each pair is made once: a group that is connected
@@ -298,6 +389,8 @@ void MainWindow::connectWidgets()
         return;
     widgetConnections = {
         connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentTabChanged),
+        connect(ui->vendorComboBox, &QComboBox::textActivated, this, &MainWindow::onVendorChanged),
+        connect(ui->modelComboBox, &QComboBox::textActivated, this, &MainWindow::onModelChanged),
         connect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged),
         connect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
                 &MainWindow::onSealedVolumeDoubleSpinChanged),
@@ -367,7 +460,7 @@ void MainWindow::refreshSealedTab(const SealedBox &box)
     showValue(ui->sealedVolumeDoubleSpinBox, box.getVolume());
     drawResponse(sealedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
-    saved = false;
+    setSaved(false);
 }
 
 void MainWindow::refreshPortedTab(const PortedBox &box)
@@ -387,7 +480,7 @@ void MainWindow::refreshPortedTab(const PortedBox &box)
     ui->portedPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
     drawResponse(portedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
-    saved = false;
+    setSaved(false);
 }
 
 void MainWindow::refreshBandPassTab(const BandPassBox &box)
@@ -408,7 +501,7 @@ void MainWindow::refreshBandPassTab(const BandPassBox &box)
     ui->bandPassPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
     drawResponse(bandPassPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
-    saved = false;
+    setSaved(false);
 }
 
 void MainWindow::refreshTab(BoxKind kind)
@@ -493,11 +586,15 @@ void MainWindow::setCurrentSpeaker(const Speaker &speaker)
         speaker.getModel() == design.speaker.getModel())
         return;
     design.speaker = speaker;
+    // The question about a driver not stored concerns the driver shown.
+    unsavedSpeaker = false;
+    updateSpeakerActions();
     emit currentSpeakerChanged(design.speaker);
 }
 
 void MainWindow::showSpeaker(const Speaker &speaker)
 {
+    updateSpeakerActions();
     if (!speaker.isValid())
         return;
 
@@ -529,8 +626,10 @@ void MainWindow::showSpeaker(const Speaker &speaker)
             unsavedSpeaker = true;
         }
     } else {
-        ui->vendorComboBox->insertItem(0, vendor);
-        ui->vendorComboBox->setCurrentIndex(0);
+        // Shown once, also when the window shows the same driver again.
+        if (itemOf(ui->vendorComboBox, vendor) < 0)
+            ui->vendorComboBox->insertItem(0, vendor);
+        selectItem(ui->vendorComboBox, vendor);
         ui->modelComboBox->clear();
         ui->modelComboBox->addItem(model);
         ui->modelComboBox->setCurrentIndex(0);
@@ -539,18 +638,19 @@ void MainWindow::showSpeaker(const Speaker &speaker)
 
     ui->numberSpinBox->setValue(design.driverCount);
     showSpeakerValues(design.speaker);
+    shownVendor = ui->vendorComboBox->currentText();
 
     connectWidgets();
-    saved = false;
+    setSaved(false);
 }
 
-bool MainWindow::loadProject(const QString &path)
+bool MainWindow::loadProject(const QString &path, ProjectFile::Problem *problem)
 {
     undoStack->clear();
     disconnectModelSignals();
     disconnectWidgets();
 
-    if (!ProjectFile::importProject(design, path)) {
+    if (!ProjectFile::importProject(design, path, problem)) {
         updateRecentFiles(path, false);
         connectModelSignals();
         connectWidgets();
@@ -565,10 +665,9 @@ bool MainWindow::loadProject(const QString &path)
         design.tabIndex = int(BoxKind::Sealed);
 
     ProjectFile::setSaveFilePath(path);
-    if (!isInAppData(path)) {
+    if (!isInAppData(path))
         updateRecentFiles(path, true);
-        setWindowFilePath(ProjectFile::saveFilePath());
-    }
+    showProjectPath(path);
 
     showSpeaker(design.speaker);
     refreshSealedTab(design.sealedBox);
@@ -579,7 +678,7 @@ bool MainWindow::loadProject(const QString &path)
     connectWidgets();
     ui->tabWidget->setCurrentIndex(design.tabIndex);
 
-    saved = true;
+    setSaved(true);
     return true;
 }
 
@@ -613,18 +712,143 @@ void MainWindow::updateRecentFileActions()
         recentFileActions[i]->setVisible(false);
 }
 
+void MainWindow::setSaved(bool value)
+{
+    saved = value;
+    setWindowModified(!value);
+}
+
+void MainWindow::showProjectPath(const QString &path)
+{
+    const QString file = isInAppData(path) ? QString() : path;
+    setWindowFilePath(file);
+    const QString program = QGuiApplication::applicationDisplayName();
+    setWindowTitle(file.isEmpty()
+                       ? program + QLatin1String("[*]")
+                       : QStringLiteral("%1[*] - %2").arg(QFileInfo(file).fileName(), program));
+}
+
+// Writes the design to the save file. A failure is shown, and the design stays unsaved.
+bool MainWindow::saveDesign()
+{
+    const QString path = ProjectFile::saveFilePath();
+    ProjectFile::Problem problem;
+    if (!ProjectFile::saveProject(design, &problem)) {
+        reportSaveFailure(path, problem);
+        return false;
+    }
+    setSaved(true);
+    if (!isInAppData(path))
+        updateRecentFiles(path, true);
+    ui->statusBar->showMessage(tr("Project saved to %1.").arg(QDir::toNativeSeparators(path)),
+                               savedMessageTimeout);
+    return true;
+}
+
+// Asked before unsaved work would be lost. True when the caller may go on: the work
+// was saved, or the user chose to discard it.
+bool MainWindow::confirmUnsavedWork()
+{
+    if (saved)
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Project not saved"),
+        tr("The current project has not been saved. Do you want to save your changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return saveDesign();
+    return answer == QMessageBox::Discard;
+}
+
+void MainWindow::openProject(const QString &path)
+{
+    ProjectFile::Problem problem;
+    if (loadProject(path, &problem)) {
+        ui->statusBar->clearMessage();
+        return;
+    }
+    const QString reason = openProblemText(path, problem);
+    ui->statusBar->showMessage(reason);
+    showWarning(this, tr("Could not open project!"), reason);
+}
+
+void MainWindow::reportSaveFailure(const QString &path, const ProjectFile::Problem &problem)
+{
+    const QString reason = saveProblemText(path, problem);
+    ui->statusBar->showMessage(reason);
+    showWarning(this, tr("Could not save project!"), reason);
+}
+
+void MainWindow::onProjectSave()
+{
+    saveDesign();
+}
+
+void MainWindow::onProjectExport()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Export File"),
+                                                homeDir() + QLatin1Char('/') + tr("untitled.vnp"),
+                                                tr("Ventaro project (*.vnp)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(projectSuffix)) {
+        path += projectSuffix;
+        // The dialog asked about the name as typed, not about this one.
+        if (QFileInfo::exists(path) &&
+            QMessageBox::question(this, tr("Export File"),
+                                  tr("%1 already exists. Do you want to replace it?")
+                                      .arg(QDir::toNativeSeparators(path)),
+                                  QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
+    ProjectFile::Problem problem;
+    if (!ProjectFile::exportProject(path, design, &problem)) {
+        reportSaveFailure(path, problem);
+        return;
+    }
+    // A copy: Save keeps writing the project's own file, and the work is as saved as it was.
+    updateRecentFiles(path, true);
+    ui->statusBar->showMessage(
+        tr("A copy of the project was saved to %1.").arg(QDir::toNativeSeparators(path)),
+        savedMessageTimeout);
+}
+
+void MainWindow::onProjectImport()
+{
+    if (!confirmUnsavedWork())
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import File"), homeDir(),
+                                                      tr("Ventaro project (*.vnp)"));
+    if (path.isEmpty())
+        return;
+    openProject(path);
+}
+
 void MainWindow::onOpenRecentActionTriggered()
 {
-    if (!saved && QMessageBox::question(this, tr("Project not saved"),
-                                        tr("Current project has not been saved. Continue anyway?"),
-                                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-
     auto *action = qobject_cast<QAction *>(sender());
     if (!action)
         return;
-    if (!loadProject(action->data().toString()))
-        QMessageBox::warning(this, tr("Warning"), tr("Could not open project!"));
+    // Read before the question: saving there moves the saved file to the top of the
+    // list, and the entries change under the action.
+    const QString path = action->data().toString();
+    if (!confirmUnsavedWork())
+        return;
+    openProject(path);
+}
+
+void MainWindow::onProjectQuit()
+{
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (confirmUnsavedWork())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::onUndo()
@@ -736,23 +960,297 @@ void MainWindow::applyVendor(const QString &vendor, const Speaker &speaker)
     ui->modelComboBox->clear();
     ui->modelComboBox->addItems(SpeakerDatabase::modelsOfVendor(vendor));
     if (speaker.getVendor() == vendor) {
-        selectItem(ui->modelComboBox, speaker.getModel());
-        setCurrentSpeaker(SpeakerDatabase::findSpeaker(vendor, speaker.getModel()));
+        const Speaker stored = SpeakerDatabase::findSpeaker(vendor, speaker.getModel());
+        if (stored.isValid() || !speaker.isValid()) {
+            selectItem(ui->modelComboBox, speaker.getModel());
+            setCurrentSpeaker(stored);
+        } else {
+            // A driver that was shown but not stored comes back as it was, unstored.
+            setCurrentSpeaker(speaker);
+            showSpeaker(speaker);
+        }
     } else {
         // No model chosen yet: the current speaker is the invalid default until one is.
-        ui->modelComboBox->insertItem(0, QStringLiteral("?"));
+        ui->modelComboBox->insertItem(0, noModel);
         ui->modelComboBox->setCurrentIndex(0);
         setCurrentSpeaker(Speaker());
     }
+    shownVendor = ui->vendorComboBox->currentText();
 }
 
 void MainWindow::applyModel(const QString &model)
 {
-    selectItem(ui->modelComboBox, model);
-    if (ui->modelComboBox->count() > 0 && ui->modelComboBox->itemText(0) == QLatin1String("?") &&
-        ui->modelComboBox->currentIndex() != 0)
-        ui->modelComboBox->removeItem(0);
+    QComboBox *models = ui->modelComboBox;
+    if (model.isEmpty()) {
+        // The first pick after a vendor change or a removal is undone: no model again.
+        if (!hasNoModelItem(models))
+            models->insertItem(0, noModel);
+        models->setCurrentIndex(0);
+        setCurrentSpeaker(Speaker());
+        return;
+    }
+    selectItem(models, model);
+    if (models->currentIndex() < 0) {
+        // A model no longer listed (a driver not stored that the user let go): none.
+        applyModel(QString());
+        return;
+    }
+    if (hasNoModelItem(models) && models->currentIndex() != 0)
+        models->removeItem(0);
     setCurrentSpeaker(SpeakerDatabase::findSpeaker(ui->vendorComboBox->currentText(), model));
+}
+
+void MainWindow::updateSpeakerActions()
+{
+    // Nothing to change or remove while no driver is chosen.
+    const bool valid = design.speaker.isValid();
+    ui->actionSpeakerModify->setEnabled(valid);
+    ui->actionSpeakerRemove->setEnabled(valid);
+}
+
+// Lists the database's vendors and the models of vendor again and selects vendor and
+// model; an empty model selects the "?" item. A vendor or model the database lacks (that
+// of a driver shown but not stored) keeps its item.
+void MainWindow::listSpeakers(const QString &vendor, const QString &model)
+{
+    QStringList vendors = SpeakerDatabase::vendors();
+    if (!vendor.isEmpty() && !vendors.contains(vendor))
+        vendors.prepend(vendor);
+    ui->vendorComboBox->clear();
+    ui->vendorComboBox->addItems(vendors);
+    selectItem(ui->vendorComboBox, vendor);
+    shownVendor = ui->vendorComboBox->currentText();
+
+    QStringList models = SpeakerDatabase::modelsOfVendor(shownVendor);
+    if (!model.isEmpty() && !models.contains(model))
+        models.append(model);
+    ui->modelComboBox->clear();
+    ui->modelComboBox->addItems(models);
+    if (!model.isEmpty()) {
+        selectItem(ui->modelComboBox, model);
+    } else if (ui->vendorComboBox->currentIndex() >= 0) {
+        ui->modelComboBox->insertItem(0, noModel);
+        ui->modelComboBox->setCurrentIndex(0);
+    }
+}
+
+// The current driver is shown but not stored: asks whether to store it before another
+// one is chosen; if not, its items leave the boxes. False when it was to be stored and
+// the database could not take it: the driver then stays the current one.
+bool MainWindow::resolveUnsavedSpeaker()
+{
+    const QString vendor = design.speaker.getVendor();
+    const QString model = design.speaker.getModel();
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Unsaved speaker"),
+        tr("Speaker driver %1 is not present in the database. Do you want to insert it before "
+           "to continue?")
+            .arg(model),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        if (!SpeakerDatabase::insertOrReplace(vendor, model, design.speaker)) {
+            reportDatabaseWriteFailure();
+            return false;
+        }
+    } else {
+        if (SpeakerDatabase::speakersOfVendor(vendor).isEmpty())
+            removeItem(ui->vendorComboBox, vendor);
+        removeItem(ui->modelComboBox, model);
+    }
+    unsavedSpeaker = false;
+    return true;
+}
+
+void MainWindow::endSpeakerMacro()
+{
+    if (!speakerMacroOpen)
+        return;
+    speakerMacroOpen = false;
+    undoStack->endMacro();
+}
+
+void MainWindow::reportDatabaseWriteFailure()
+{
+    const SpeakerDatabase::Problem problem = SpeakerDatabase::userDatabaseProblem();
+    const QString file = QDir::toNativeSeparators(SpeakerDatabase::userDatabasePath());
+    QString reason;
+    if (!problem.isEmpty())
+        reason = databaseProblemText(problem);
+    else if (SpeakerDatabase::lastEditFailure() == SpeakerDatabase::EditFailure::Locked)
+        reason =
+            tr("Another program kept the loudspeaker database %1 locked; try again.").arg(file);
+    else
+        reason = tr("The loudspeaker database %1 could not be written.").arg(file);
+    ui->statusBar->showMessage(tr("The change was not stored. %1").arg(reason));
+}
+
+// A vendor change and the model pick that follows are one undo step: the macro begun
+// here ends with the pick (onModelChanged).
+void MainWindow::onVendorChanged(QString vendor)
+{
+    const QString previous = shownVendor;
+    if (vendor == design.speaker.getVendor() || vendor == previous)
+        return;
+    if (unsavedSpeaker && !resolveUnsavedSpeaker()) {
+        selectItem(ui->vendorComboBox, previous);
+        return;
+    }
+    // An earlier vendor change still waiting for its model becomes a step of its own.
+    endSpeakerMacro();
+    undoStack->beginMacro(QStringLiteral("changing loudspeaker"));
+    speakerMacroOpen = true;
+    undoStack->push(new VendorCommand(*this, design.speaker, previous, vendor));
+}
+
+void MainWindow::onModelChanged(QString model)
+{
+    if (model.isEmpty() || model == design.speaker.getModel())
+        return;
+    // The "?" item itself chooses nothing.
+    if (!design.speaker.isValid() && hasNoModelItem(ui->modelComboBox) &&
+        ui->modelComboBox->currentIndex() == 0)
+        return;
+    if (unsavedSpeaker && !resolveUnsavedSpeaker()) {
+        selectItem(ui->modelComboBox, design.speaker.getModel());
+        return;
+    }
+    previousSpeaker = design.speaker;
+    undoStack->push(new ModelCommand(*this, design.speaker.getModel(), model));
+    // A pick that completes a vendor change ends its macro; one within the vendor is a
+    // step of its own.
+    if (design.speaker.getVendor() != previousSpeaker.getVendor()) {
+        previousSpeaker = design.speaker;
+        endSpeakerMacro();
+    }
+}
+
+void MainWindow::openSpeakerDialog(bool modify)
+{
+    if (raiseOpenDialog(speakerDialog))
+        return;
+    speakerModifyMode = modify;
+    speakerDialog = modify ? new SpeakerDialog(design.speaker, this) : new SpeakerDialog(this);
+    connect(speakerDialog, &SpeakerDialog::speakerInserted, this, &MainWindow::onSpeakerInserted);
+    connect(speakerDialog, &SpeakerDialog::speakerNotStored, this, &MainWindow::onSpeakerNotStored);
+    connect(speakerDialog, &SpeakerDialog::speakerCancelled, this, &MainWindow::onSpeakerCancelled);
+    speakerDialog->show();
+}
+
+void MainWindow::onSpeakerNew()
+{
+    openSpeakerDialog(false);
+}
+
+void MainWindow::onSpeakerModify()
+{
+    if (design.speaker.isValid())
+        openSpeakerDialog(true);
+}
+
+// The editor has stored spk. When it replaces the driver in use (the one Modify was
+// opened on, or a new one under the same names) that driver is shown as stored;
+// otherwise the boxes only list it.
+void MainWindow::onSpeakerInserted(Speaker spk)
+{
+    const bool editedCurrent = speakerModifyMode && speakerDialog &&
+                               speakerDialog->editedVendor() == design.speaker.getVendor() &&
+                               speakerDialog->editedModel() == design.speaker.getModel();
+    if (editedCurrent || sameIdentity(spk, design.speaker)) {
+        design.speaker = spk;
+        unsavedSpeaker = false;
+        listSpeakers(spk.getVendor(), spk.getModel());
+        updateSpeakerActions();
+        emit currentSpeakerChanged(design.speaker);
+    } else {
+        const bool noModelChosen =
+            hasNoModelItem(ui->modelComboBox) && ui->modelComboBox->currentIndex() == 0;
+        listSpeakers(shownVendor, noModelChosen ? QString() : ui->modelComboBox->currentText());
+    }
+    closeDialog(speakerDialog, this);
+}
+
+void MainWindow::onSpeakerNotStored(Speaker)
+{
+    reportDatabaseWriteFailure();
+}
+
+void MainWindow::onSpeakerCancelled()
+{
+    closeDialog(speakerDialog, this);
+}
+
+// Removal is written to the database at once and cannot be undone.
+void MainWindow::onSpeakerRemove()
+{
+    if (!design.speaker.isValid())
+        return;
+    if (QMessageBox::question(this, tr("Removal confirmation"),
+                              tr("Do you really want to remove this loudspeaker from the "
+                                 "database?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QString vendor = design.speaker.getVendor();
+    if (!SpeakerDatabase::removeSpeaker(vendor, design.speaker.getModel())) {
+        reportDatabaseWriteFailure();
+        return;
+    }
+    // A vendor without models leaves the box, which then shows a neighbour.
+    if (SpeakerDatabase::modelsOfVendor(vendor).isEmpty())
+        ui->vendorComboBox->removeItem(ui->vendorComboBox->currentIndex());
+    shownVendor = ui->vendorComboBox->currentText();
+    ui->modelComboBox->clear();
+    ui->modelComboBox->addItems(SpeakerDatabase::modelsOfVendor(shownVendor));
+    ui->modelComboBox->insertItem(0, noModel);
+    ui->modelComboBox->setCurrentIndex(0);
+    unsavedSpeaker = false;
+    setCurrentSpeaker(Speaker());
+}
+
+void MainWindow::onSpeakerSearch()
+{
+    if (raiseOpenDialog(searchDialog))
+        return;
+    searchDialog = new SearchDialog(this);
+    connect(searchDialog, &SearchDialog::searchRequested, this, &MainWindow::onSearchRequested);
+    connect(searchDialog, &SearchDialog::searchCancelled, this, &MainWindow::onSearchCancelled);
+    searchDialog->show();
+}
+
+// The result list opens even when nothing was found; a new search replaces the list of
+// an earlier one.
+void MainWindow::onSearchRequested(QString param, double min, double max)
+{
+    closeDialog(searchDialog, this);
+    const QList<Speaker> found = SpeakerDatabase::searchByParameter(param, min, max);
+    closeDialog(listDialog, this);
+    listDialog = new ListDialog(found, this);
+    connect(listDialog, &ListDialog::speakerItemSelected, this, &MainWindow::onSpeakerItemSelected);
+    connect(listDialog, &ListDialog::speakerItemCancelled, this,
+            &MainWindow::onSpeakerItemCancelled);
+    listDialog->show();
+}
+
+void MainWindow::onSearchCancelled()
+{
+    closeDialog(searchDialog, this);
+}
+
+// A driver picked from the search results becomes the current one directly, without
+// an undo step; a vendor change waiting for its model becomes a step of its own first.
+void MainWindow::onSpeakerItemSelected(QString, Speaker speaker)
+{
+    if (speaker.isValid() &&
+        (sameIdentity(speaker, design.speaker) || !unsavedSpeaker || resolveUnsavedSpeaker())) {
+        endSpeakerMacro();
+        setCurrentSpeaker(speaker);
+        showSpeaker(speaker);
+    }
+    closeDialog(listDialog, this);
+}
+
+void MainWindow::onSpeakerItemCancelled()
+{
+    closeDialog(listDialog, this);
 }
 
 // An applied alignment clears the reason a refused one left in the status bar. A
@@ -867,7 +1365,7 @@ void MainWindow::onPropertiesAccepted()
     const QString title = propertiesDialog->getTitle();
     const QString note = propertiesDialog->getNote();
     if (title != design.properties.getTitle() || note != design.properties.getNote())
-        saved = false;
+        setSaved(false);
     design.properties.setTitle(title);
     design.properties.setNote(note);
     closeDialog(propertiesDialog, this);
@@ -908,6 +1406,40 @@ QString MainWindow::refusalText(const AlignmentRefusal &refusal)
     return QString();
 }
 
+QString MainWindow::openProblemText(const QString &path, const ProjectFile::Problem &problem)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    // The parser's messages end in a full stop; here they stand in brackets mid-sentence.
+    QString detail = problem.detail;
+    if (detail.endsWith(QLatin1Char('.')))
+        detail.chop(1);
+    switch (problem.kind) {
+    case ProjectFile::Problem::NotFound:
+        return tr("Could not open %1: the file does not exist.").arg(file);
+    case ProjectFile::Problem::Unreadable:
+        return tr("Could not open %1: the file cannot be read (%2).").arg(file, detail);
+    case ProjectFile::Problem::NotProject:
+        return tr("Could not open %1: it is not a Ventaro project (%2).").arg(file, detail);
+    case ProjectFile::Problem::Refused:
+        return tr("Could not open %1: it was refused as unsafe (%2).").arg(file, detail);
+    case ProjectFile::Problem::None:
+    case ProjectFile::Problem::TooLarge:
+    case ProjectFile::Problem::WriteFailed:
+        break;
+    }
+    return tr("Could not open %1.").arg(file);
+}
+
+QString MainWindow::saveProblemText(const QString &path, const ProjectFile::Problem &problem)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (problem.kind == ProjectFile::Problem::TooLarge)
+        return tr("The project was not saved to %1: it is larger than the %2 MiB a project file "
+                  "may hold. Shorten the project note.")
+            .arg(file, QString::number(ProjectFile::maxFileSize() / (1024 * 1024)));
+    return tr("The project was not saved: %1 could not be written (%2).").arg(file, problem.detail);
+}
+
 QString MainWindow::databaseProblemText(const SpeakerDatabase::Problem &problem)
 {
     QString text;
@@ -942,4 +1474,155 @@ void MainWindow::onAboutAbout()
            "PARTICULAR PURPOSE. See the licence that comes with it for the terms under which "
            "it may be used, copied and shared.")
             .arg(QStringLiteral(VENTARO_VERSION), QStringLiteral(VENTARO_RELEASE_LABEL)));
+}
+
+// The exports: the slots ask for what the user decides (sizes, file, printer) and hand
+// the design to the export library, which refuses what cannot be built or written.
+
+void MainWindow::connectExportActions()
+{
+    connect(ui->actionCurve_Plot, &QAction::triggered, this, &MainWindow::onCurvePlot);
+    connect(ui->action3D_OpenScad, &QAction::triggered, this, &MainWindow::on3DScadExport);
+    connect(ui->action2D_OpenScad, &QAction::triggered, this, &MainWindow::on2DScadExport);
+    connect(ui->actionProjectPrint, &QAction::triggered, this, &MainWindow::onProjectPrint);
+}
+
+Plot *MainWindow::plotOf(BoxKind kind) const
+{
+    switch (kind) {
+    case BoxKind::Sealed:
+        return sealedPlot;
+    case BoxKind::Ported:
+        return portedPlot;
+    case BoxKind::BandPass:
+        break;
+    }
+    return bandPassPlot;
+}
+
+// A failure is told in a warning, a written file in the status bar.
+bool MainWindow::reportExport(const ExportResult &result, const QString &path)
+{
+    if (!result.ok()) {
+        QMessageBox::warning(this, tr("Export"), ExportMessages::text(result));
+        return false;
+    }
+    if (!path.isEmpty())
+        ui->statusBar->showMessage(
+            tr("Written: %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    return true;
+}
+
+void MainWindow::onCurvePlot()
+{
+    if (!isBoxKind(design.tabIndex))
+        return;
+    const BoxKind kind = BoxKind(design.tabIndex);
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export for Gnuplot"),
+        ExportFiles::proposedPath(design.speaker, kind, QString(), QStringLiteral(".dat")),
+        tr("Gnuplot data (*.dat)"));
+    if (path.isEmpty())
+        return;
+    reportExport(GnuplotExport::write(path, design.speaker, plotOf(kind)->getSeries()->points()),
+                 path);
+}
+
+void MainWindow::on3DScadExport()
+{
+    exportScad(ScadExport::Output::Model3D);
+}
+
+void MainWindow::on2DScadExport()
+{
+    exportScad(ScadExport::Output::CuttingPlan2D);
+}
+
+// A design that cannot be built, or a missing template, is refused before anything is
+// asked.
+void MainWindow::exportScad(ScadExport::Output output)
+{
+    if (!isBoxKind(design.tabIndex))
+        return;
+    const BoxKind kind = BoxKind(design.tabIndex);
+    const bool plan = output == ScadExport::Output::CuttingPlan2D;
+    if (!reportExport(ScadExport::check(design, kind, ScadExport::Sizes()), QString()))
+        return;
+    const QString templatePath = ScadExport::findTemplate(kind, output);
+    if (templatePath.isEmpty()) {
+        reportExport(ScadExport::missingTemplate(kind, output), QString());
+        return;
+    }
+
+    bool accepted = false;
+    const QList<double> values = ScadDialog::getValues(plan ? 3 : 2, this, &accepted);
+    if (!accepted || values.size() < (plan ? 3 : 2))
+        return;
+    ScadExport::Sizes sizes;
+    sizes.margin = values[0];
+    sizes.woodThickness = values[1];
+    sizes.sawThickness = plan ? values[2] : 0;
+
+    const QString path = QFileDialog::getSaveFileName(
+        this, plan ? tr("Export for 2D OpenSCAD") : tr("Export for 3D OpenSCAD"),
+        ExportFiles::proposedPath(design.speaker, kind,
+                                  plan ? QStringLiteral(" 2D") : QStringLiteral(" 3D"),
+                                  QStringLiteral(".scad")),
+        tr("OpenSCAD script (*.scad)"));
+    if (path.isEmpty())
+        return;
+    reportExport(ScadExport::fillScadTemplate(templatePath, path, design, kind, output, sizes),
+                 path);
+}
+
+void MainWindow::onProjectPrint()
+{
+    if (!isBoxKind(design.tabIndex))
+        return;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setCreator(QStringLiteral("Ventaro"));
+    printer.setDocName(QStringLiteral("Ventaro Project"));
+    // The ending makes a PDF file the default output.
+    printer.setOutputFileName(
+        ExportFiles::reportFileName(design.speaker, BoxKind(design.tabIndex)));
+    printer.setPageOrientation(QPageLayout::Landscape);
+
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printReport(&printer);
+}
+
+void MainWindow::printReport(QPrinter *printer)
+{
+    if (!printer->isValid()) {
+        qWarning() << "printReport"
+                   << "invalid printer object";
+        reportExport(ExportResult::failure(ExportResult::Problem::PrinterInvalid), QString());
+        return;
+    }
+    const QString file = printer->outputFileName();
+    if (!printPage(printer)) {
+        qWarning() << "printerinfo definition null:" << QPrinterInfo(*printer).isNull();
+        qWarning() << "printerinfo state error:" << (printer->printerState() == QPrinter::Error);
+        reportExport(ExportResult::failure(ExportResult::Problem::PrintFailed, file), QString());
+        return;
+    }
+    reportExport(ExportResult(), file);
+}
+
+bool MainWindow::printPage(QPrinter *printer)
+{
+    if (!isBoxKind(design.tabIndex))
+        return false;
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    const BoxKind kind = BoxKind(design.tabIndex);
+    Plot *plot = plotOf(kind);
+    Report::paint(painter, printer->pageLayout(), printer->resolution(), design, kind,
+                  [plot](QPainter &target, const QRectF &rect) {
+                      plot->render(&target, rect, QRect(), Qt::KeepAspectRatio);
+                  });
+    return painter.end();
 }

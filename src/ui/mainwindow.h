@@ -1,17 +1,24 @@
 #pragma once
 
 #include "project/design.h"
+#include "project/projectfile.h"
 #include "ui/commands.h"
 
 #include <QMainWindow>
 
 class AlignmentOptimizer;
+class QCloseEvent;
 struct AlignmentRefusal;
 class BandpassDialog;
+class ListDialog;
 class Plot;
 class PropertiesDialog;
 class QAction;
+class QPrinter;
 class QUndoStack;
+class SearchDialog;
+class SpeakerDialog;
+struct ExportResult;
 
 namespace Ui {
 class MainWindow;
@@ -19,6 +26,10 @@ class MainWindow;
 
 namespace SpeakerDatabase {
 struct Problem;
+}
+
+namespace ScadExport {
+enum class Output;
 }
 
 // The program's window and the owner of the current design: the driver, the number of
@@ -47,11 +58,13 @@ public:
     void setCurrentSpeaker(const Speaker &speaker);
     void showSpeaker(const Speaker &speaker);
     // The work of the vendor and model commands: select the entry in its box and make
-    // the matching driver current.
+    // the matching driver current. An empty model goes back to no model chosen ("?").
     void applyVendor(const QString &vendor, const Speaker &speaker) override;
     void applyModel(const QString &model) override;
 
-    bool loadProject(const QString &path);
+    // Reads a project and shows it; on failure the design is unchanged and problem,
+    // when given, says why.
+    bool loadProject(const QString &path, ProjectFile::Problem *problem = nullptr);
     void updateRecentFiles(const QString &path, bool insert);
     void updateRecentFileActions();
 
@@ -72,6 +85,12 @@ public:
     const Design &getDesign() const { return design; }
     bool isUnsavedSpeaker() const { return unsavedSpeaker; }
 
+    // The report of the tab on screen, drawn on the printer; false when painting on it
+    // cannot begin or end (an output file that cannot be written).
+    bool printPage(QPrinter *printer);
+    // Prints on a printer already chosen, and tells the user when that fails.
+    void printReport(QPrinter *printer);
+
 signals:
     void currentSpeakerChanged(Speaker spk);
     void currentSealedBoxChanged(SealedBox box);
@@ -85,7 +104,11 @@ public slots:
     void onCurrentPortedBoxChanged(PortedBox box);
     void onCurrentBandPassBoxChanged(BandPassBox box);
 
+    void onProjectSave();
+    void onProjectExport();
+    void onProjectImport();
     void onOpenRecentActionTriggered();
+    void onProjectQuit();
 
     void onUndo();
     void onRedo();
@@ -123,6 +146,30 @@ public slots:
 
     void onAboutAbout();
 
+    void onCurvePlot();
+    void on3DScadExport();
+    void on2DScadExport();
+    void onProjectPrint();
+
+    // Choosing, entering, removing and finding drivers.
+    void onVendorChanged(QString vendor);
+    void onModelChanged(QString model);
+    void onSpeakerNew();
+    void onSpeakerModify();
+    void onSpeakerRemove();
+    void onSpeakerInserted(Speaker spk);
+    void onSpeakerNotStored(Speaker spk);
+    void onSpeakerCancelled();
+    void onSpeakerSearch();
+    void onSearchRequested(QString param, double min, double max);
+    void onSearchCancelled();
+    void onSpeakerItemSelected(QString title, Speaker speaker);
+    void onSpeakerItemCancelled();
+
+protected:
+    // Closing the window, by Quit or by the window manager, asks about unsaved work.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     // CommandTarget: the commands change the design and show it again.
     Design &editedDesign() override { return design; }
@@ -133,24 +180,61 @@ private:
     static QString refusalText(const AlignmentRefusal &refusal);
     static QString databaseProblemText(const SpeakerDatabase::Problem &problem);
 
+    // The saved flag; the title's modified marker follows it.
+    void setSaved(bool value);
+    // Shows the project's file in the title; files of the application data directory
+    // (the default save file) are not named.
+    void showProjectPath(const QString &path);
+    bool saveDesign();
+    bool confirmUnsavedWork();
+    void openProject(const QString &path);
+    void reportSaveFailure(const QString &path, const ProjectFile::Problem &problem);
+    static QString openProblemText(const QString &path, const ProjectFile::Problem &problem);
+    static QString saveProblemText(const QString &path, const ProjectFile::Problem &problem);
+
     void createRecentFilesMenu();
     void raiseSpinBoxMaxima();
     void createPlots();
     void fillSpeakerBoxes();
     void enableAlignmentActions(int tab);
     void showSpeakerValues(const Speaker &speaker);
+    void listSpeakers(const QString &vendor, const QString &model);
+    bool resolveUnsavedSpeaker();
+    void endSpeakerMacro();
+    void updateSpeakerActions();
+    void openSpeakerDialog(bool modify);
+    void reportDatabaseWriteFailure();
     void restoreWindowGeometry();
     void saveWindowGeometry();
 
+    void connectExportActions();
+    Plot *plotOf(BoxKind kind) const;
+    void exportScad(ScadExport::Output output);
+    bool reportExport(const ExportResult &result, const QString &path);
+
     Ui::MainWindow *ui;
     bool saved;
+    // Whether the open driver editor was opened by Modify.
+    bool speakerModifyMode;
+    SpeakerDialog *speakerDialog;
+    SearchDialog *searchDialog;
     PropertiesDialog *propertiesDialog;
+    ListDialog *listDialog;
     BandpassDialog *bandpassDialog;
+    // The driver before a model pick: the pick that gives another vendor's driver ends
+    // the "changing loudspeaker" macro.
+    Speaker previousSpeaker;
     Design design;
     Plot *sealedPlot;
     Plot *portedPlot;
     Plot *bandPassPlot;
     bool unsavedSpeaker;
+    // The vendor the vendor box shows, also while no model is chosen and the current
+    // driver has no vendor.
+    QString shownVendor;
+    // A vendor change's macro waits for the model pick. Clearing the stack (a tab switch,
+    // a load) discards it, so the flag falls with every change of the stack's index.
+    bool speakerMacroOpen;
     QList<QMetaObject::Connection> widgetConnections;
     QList<QMetaObject::Connection> modelConnections;
     QUndoStack *undoStack;

@@ -6,7 +6,8 @@ namespace Ui {
 class PropertiesDialog;
 }
 
-// Edits the project's title (one line) and note (plain text, several lines).
+// Edits the project's title (one line) and note (plain text, several lines), each no
+// longer than a project file can carry (ProjectProperties' limits).
 class PropertiesDialog : public QDialog
 {
     Q_OBJECT
@@ -21,5 +22,9 @@ public:
     QString getNote() const;
 
 private:
+    void limitNote();
+
     Ui::PropertiesDialog *ui;
+    // A note read from a file may be longer than the limit; it is kept, it only cannot grow.
+    int noteLimit;
 };

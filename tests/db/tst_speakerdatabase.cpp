@@ -1,6 +1,7 @@
 #include "db/speakerdatabase.h"
 
 #include "config.h"
+#include "db/databaseentry.h"
 #include "db/databasereader.h"
 #include "model/xmlguard.h"
 #include "model/xmltext.h"
@@ -740,6 +741,61 @@ private slots:
         QCOMPARE(readFile(user), before);
         QVERIFY(SpeakerDatabase::removeSpeaker("V", "A"));
         QVERIFY(SpeakerDatabase::vendors().isEmpty());
+    }
+
+    void modifyKeepsTheRestOfTheEntry()
+    {
+        const QString user = SpeakerDatabase::userDatabasePath();
+        writeFile(user,
+                  QByteArray(prologue + "<speakers>\n" + " " +
+                             entry("V", "A",
+                                   "fs=\"27.5\" vas=\"40.123456789\" vc=\"0\" "
+                                   "spl_ref=\"2.83V/1m\" source_url=\"https://e.org/a.pdf\"") +
+                             "\n <speaker vendor=\"V\" model=\"B\" fs=\"30\">"
+                             "<photo file=\"b.png\"/></speaker>\n " +
+                             entry("V", "A", "fs=\"99\" note=\"second\"") + "\n " +
+                             entry("V", "C", "fs=\"40\"") + "\n</speakers>\n"));
+
+        // One value changed: the others keep their text (more than six digits
+        // included), and what the record does not hold stays with the entry.
+        Speaker a = SpeakerDatabase::findSpeaker("V", "A");
+        QCOMPARE(a.getVas(), 40.123456789);
+        a.setFs(28);
+        QVERIFY(SpeakerDatabase::modifySpeaker("V", "A", a));
+        QCOMPARE(identities(readFile(user)), QStringList({"V/B", "V/C", "V/A"}));
+        const QList<DatabaseEntry> after = SpeakerDatabase::entries();
+        const DatabaseEntry &modified = after.last();
+        QCOMPARE(modified.attribute("fs"), "28");
+        QCOMPARE(modified.attribute("vas"), "40.123456789");
+        QCOMPARE(modified.attribute("vc"), "0");
+        QCOMPARE(modified.attribute("spl_ref"), "2.83V/1m");
+        QCOMPARE(modified.attribute("source_url"), "https://e.org/a.pdf");
+        QCOMPARE(modified.attribute("note"), QString()); // from the second entry, which went
+        QCOMPARE(modified.attribute("qts"), "0");        // every attribute of the record
+        QCOMPARE(numbers(SpeakerDatabase::findSpeaker("V", "A")), numbers(a));
+
+        // Renamed with its child nodes: the old identity goes, an entry that had the new
+        // one already stays before it.
+        Speaker b = SpeakerDatabase::findSpeaker("V", "B");
+        b.setModel("C");
+        QVERIFY(SpeakerDatabase::modifySpeaker("V", "B", b));
+        QCOMPARE(identities(readFile(user)), QStringList({"V/C", "V/A", "V/C"}));
+        QVERIFY(readFile(user).contains("<speaker vendor=\"V\" model=\"C\" fs=\"30\" vas=\"0\""));
+        QVERIFY(readFile(user).contains("<photo file=\"b.png\"/>"));
+
+        // A driver the database lacks is appended; an invalid record removes.
+        QVERIFY(SpeakerDatabase::modifySpeaker("W", "new", driver("W", "new", 20)));
+        QCOMPARE(identities(readFile(user)), QStringList({"V/C", "V/A", "V/C", "W/new"}));
+        QVERIFY(SpeakerDatabase::modifySpeaker("V", "C", Speaker()));
+        QCOMPARE(identities(readFile(user)), QStringList({"V/A", "W/new"}));
+
+        // A damaged file is left alone.
+        const QByteArray damaged = readFile(user).chopped(5);
+        writeFile(user, damaged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("readUserDatabase"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("modifySpeaker"));
+        QVERIFY(!SpeakerDatabase::modifySpeaker("V", "A", a));
+        QCOMPARE(readFile(user), damaged);
     }
 
     void insertIntoMissingFile()

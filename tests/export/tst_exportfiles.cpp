@@ -1,6 +1,8 @@
 #include "export/exportfiles.h"
 #include "model/speaker.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -56,6 +58,50 @@ private slots:
         QFETCH(QString, name);
         QCOMPARE(ExportFiles::proposedPath(named(vendor, model), kind, suffix, extension),
                  QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + "/" + name);
+    }
+
+    // Names that would lead elsewhere or cannot be shown: the proposal stays a plain
+    // file in the home directory, and the report a plain file in the current one.
+    void namesStayInTheirFolder_data()
+    {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("part");
+
+        QTest::newRow("parent folders") << "../../etc"
+                                        << "passwd"
+                                        << ".._.._etc_passwd";
+        QTest::newRow("absolute path") << "Acme"
+                                       << "/tmp/x"
+                                       << "Acme__tmp_x";
+        QTest::newRow("only dots") << ".."
+                                   << ".."
+                                   << ".._..";
+        QTest::newRow("backslash") << "Acme\\"
+                                   << "W8"
+                                   << "Acme__W8";
+        QTest::newRow("line break") << "Acme"
+                                    << "W8\nx"
+                                    << "Acme_W8_x";
+    }
+
+    void namesStayInTheirFolder()
+    {
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        QFETCH(QString, part);
+        const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+
+        const QString proposed =
+            ExportFiles::proposedPath(named(vendor, model), BoxKind::Sealed, " 3D", ".scad");
+        QCOMPARE(QFileInfo(proposed).absolutePath(), QDir(home).absolutePath());
+        QCOMPARE(QFileInfo(proposed).fileName(),
+                 QStringLiteral("Ventaro_%1_sealedBox_3D.scad").arg(part));
+
+        const QString report = ExportFiles::reportFileName(named(vendor, model), BoxKind::Sealed);
+        QVERIFY2(!report.contains('/') && QFileInfo(report).fileName() == report,
+                 qPrintable(report));
+        QVERIFY(!report.contains('\n'));
     }
 
     // The report keeps the spaces and has no directory part.

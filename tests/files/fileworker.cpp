@@ -11,8 +11,11 @@
 //   fileworker save-project PATH [N|forever]   saves design N (default 1) to PATH, or
 //                                              designs 0, 1, ... again and again, printing
 //                                              "saved N"; exits 1 if the save fails
+//   fileworker export-curve PATH [N]           writes curve N (default 1) to PATH as the
+//                                              Curve Plot export does; exits 1 on failure
 //   fileworker hold-lock MS                    holds the database's lock for MS ms
 #include "db/speakerdatabase.h"
+#include "export/gnuplotexport.h"
 #include "project/design.h"
 #include "project/projectfile.h"
 
@@ -99,6 +102,14 @@ int main(int argc, char *argv[])
         for (int i = 0;; ++i)
             report(saveProject(args.at(1), i) ? "saved %d\n" : "failed %d\n", i);
     }
+    if (command == QLatin1String("export-curve") && args.size() >= 2) {
+        const int n = args.size() > 2 ? args.at(2).toInt() : 1;
+        QList<QPointF> points;
+        for (int i = 0; i < 100; ++i)
+            points.append(QPointF(10 + i, 80 + (i * n) % 7));
+        return GnuplotExport::write(args.at(1), driver(QStringLiteral("C"), n), points).ok() ? 0
+                                                                                             : 1;
+    }
     if (command == QLatin1String("hold-lock") && args.size() >= 2) {
         QLockFile lock(SpeakerDatabase::userDatabasePath() + QLatin1String(".lock"));
         if (!lock.lock())
@@ -108,6 +119,8 @@ int main(int argc, char *argv[])
         QThread::msleep(args.at(1).toULong());
         return 0;
     }
-    std::fprintf(stderr, "usage: fileworker insert|insert-forever|save-project|hold-lock ...\n");
+    std::fprintf(
+        stderr,
+        "usage: fileworker insert|insert-forever|save-project|export-curve|hold-lock ...\n");
     return 2;
 }

@@ -118,25 +118,30 @@ private slots:
     void syncErrorsFailTheSave_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<bool>("project");
-        QTest::newRow("fdatasync, database") << "sync-eio" << false;
-        QTest::newRow("close, database") << "close-eio" << false;
-        QTest::newRow("fdatasync, project") << "sync-eio" << true;
-        QTest::newRow("close, project") << "close-eio" << true;
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"database", "project", "export"}) {
+            QTest::addRow("fdatasync, %s", kind) << "sync-eio" << kind;
+            QTest::addRow("close, %s", kind) << "close-eio" << kind;
+        }
     }
 
     void syncErrorsFailTheSave()
     {
         QFETCH(QString, fault);
-        QFETCH(bool, project);
-        const QString file =
-            project ? dataDir + "/design.vnp" : SpeakerDatabase::userDatabasePath();
-        const QStringList save =
-            project ? QStringList{"save-project", file, "2"} : QStringList{"insert", "New", "1"};
-        if (project)
-            QCOMPARE(runWorker({"save-project", file, "1"}).exitCode, 0);
-        else
-            QVERIFY(SpeakerDatabase::insertOrReplace("Old", "1", driver("Old", "1")));
+        QFETCH(QString, kind);
+        QString file = SpeakerDatabase::userDatabasePath();
+        QStringList first{"insert", "Old", "1"};
+        QStringList save{"insert", "New", "1"};
+        if (kind == "project") {
+            file = dataDir + "/design.vnp";
+            first = {"save-project", file, "1"};
+            save = {"save-project", file, "2"};
+        } else if (kind == "export") {
+            file = dataDir + "/curve.dat";
+            first = {"export-curve", file, "1"};
+            save = {"export-curve", file, "2"};
+        }
+        QCOMPARE(runWorker(first).exitCode, 0);
         const QByteArray before = readFile(file);
         QVERIFY(!before.isEmpty());
 
@@ -208,6 +213,10 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^insertOrReplace .*locked"));
         QVERIFY(!SpeakerDatabase::insertOrReplace("New", "1", driver("New", "1")));
         QVERIFY(timer.elapsed() < 30000);
+        QCOMPARE(int(SpeakerDatabase::lastEditFailure()),
+                 int(SpeakerDatabase::EditFailure::Locked));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^modifySpeaker .*locked"));
+        QVERIFY(!SpeakerDatabase::modifySpeaker("Old", "1", driver("Old", "2")));
         QCOMPARE(int(SpeakerDatabase::lastEditFailure()),
                  int(SpeakerDatabase::EditFailure::Locked));
         QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), before);

@@ -67,10 +67,13 @@ dpkg-deb --contents "$deb" >"$out/contents"
 awk '{ print $6 }' "$out/contents" | sed -e 's|^\./|/|' -e 's|/$||' | sort >"$out/paths"
 for path in \
     /usr/bin/ventaro \
+    /usr/bin/ventaro-cli \
     /usr/share/ventaro/ventaro_db.xml \
+    /usr/share/ventaro/{sealedbox,portedbox,bandpassbox}{,_cutting}_template.scad \
     /usr/share/ventaro/locale/ventaro_de.qm \
     /usr/share/ventaro/locale/ventaro_fr.qm \
     /usr/share/man/man1/ventaro.1.gz \
+    /usr/share/man/man1/ventaro-cli.1.gz \
     /usr/share/applications/org.orvane.Ventaro.desktop \
     /usr/share/metainfo/org.orvane.Ventaro.metainfo.xml \
     /usr/share/mime/packages/org.orvane.Ventaro.xml \
@@ -89,11 +92,13 @@ fi
 if awk '$2 != "root/root"' "$out/contents" | grep -q .; then
     fail "files not owned by root: $(awk '$2 != "root/root" { print $6 }' "$out/contents")"
 fi
-# The program is shipped stripped.
+# The programs are shipped stripped.
 dpkg-deb -x "$deb" "$out/root"
-if readelf -S "$out/root/usr/bin/ventaro" | grep -q '\.debug_info'; then
-    fail "/usr/bin/ventaro carries debugging information"
-fi
+for program in ventaro ventaro-cli; do
+    if readelf -S "$out/root/usr/bin/$program" | grep -q '\.debug_info'; then
+        fail "/usr/bin/$program carries debugging information"
+    fi
+done
 
 if [ $status -eq 0 ]; then
     echo "check-package: $(basename "$deb"): fields, dependencies and $(wc -l <"$out/paths") paths as expected"

@@ -139,10 +139,18 @@ private slots:
         QTest::addColumn<int>("iconSize");
 
         QTest::newRow("program") << "bin/ventaro" << 0;
+        QTest::newRow("command-line tool") << "bin/ventaro-cli" << 0;
         QTest::newRow("packaged drivers") << "share/ventaro/ventaro_db.xml" << 0;
+        for (const char *kind : {"sealedbox", "portedbox", "bandpassbox"}) {
+            for (const char *output : {"_template.scad", "_cutting_template.scad"}) {
+                const QString path = QStringLiteral("share/ventaro/%1%2").arg(kind, output);
+                QTest::newRow(qPrintable(path)) << path << 0;
+            }
+        }
         QTest::newRow("German catalogue") << "share/ventaro/locale/ventaro_de.qm" << 0;
         QTest::newRow("French catalogue") << "share/ventaro/locale/ventaro_fr.qm" << 0;
         QTest::newRow("manual page") << "share/man/man1/ventaro.1.gz" << 0;
+        QTest::newRow("command-line tool's manual page") << "share/man/man1/ventaro-cli.1.gz" << 0;
         QTest::newRow("menu entry") << "share/applications/org.orvane.Ventaro.desktop" << 0;
         QTest::newRow("metainfo") << "share/metainfo/org.orvane.Ventaro.metainfo.xml" << 0;
         QTest::newRow("file type") << "share/mime/packages/org.orvane.Ventaro.xml" << 0;
@@ -183,11 +191,20 @@ private slots:
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
     }
 
+    void manualPage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("program") << "ventaro";
+        QTest::newRow("command-line tool") << "ventaro-cli";
+    }
+
     void manualPage()
     {
+        QFETCH(QString, name);
         QByteArray page;
-        QCOMPARE(run("gzip", {"-dc", installed("share/man/man1/ventaro.1.gz")}, &page), 0);
-        QVERIFY2(page.startsWith(".TH VENTARO 1 "), page.left(80).constData());
+        QCOMPARE(run("gzip", {"-dc", installed("share/man/man1/" + name + ".1.gz")}, &page), 0);
+        QVERIFY2(page.startsWith(".TH " + name.toUpper().toUtf8() + " 1 "),
+                 page.left(80).constData());
         QVERIFY(page.contains("Ventaro " VENTARO_VERSION));
         QVERIFY(!page.contains('@'));
         QVERIFY(page.contains(".SH SYNOPSIS"));
@@ -313,6 +330,29 @@ private slots:
         QCOMPARE(process.state(), QProcess::Running);
         process.kill();
         process.waitForFinished();
+    }
+
+    // The installed command-line tool needs no display and finds the packaged drivers
+    // beside it: a first run lists them all.
+    void cliFindsItsDrivers()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(QDir(home.path()).mkdir("work"));
+        QProcessEnvironment env = programEnvironment(home);
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        QByteArray output;
+        QCOMPARE(run(installed("bin/ventaro-cli"), {"--version"}, &output, env, home.path()), 0);
+        QVERIFY2(output.startsWith("ventaro-cli " VENTARO_VERSION), output.constData());
+        QCOMPARE(
+            run(installed("bin/ventaro-cli"), {"db", "list"}, &output, env, home.filePath("work")),
+            0);
+        const int drivers =
+            int(readAll(installed("share/ventaro/ventaro_db.xml")).count("<speaker "));
+        QVERIFY(drivers > 10);
+        QCOMPARE(int(output.count('\n')), drivers);
     }
 
     // The catalogues installed beside the program translate it, here with no display:

@@ -215,6 +215,86 @@ private slots:
         QCOMPARE_EXACT(huge.getBoxVolume(), 3e7);
     }
 
+    // The ports that cannot be built, judged at the length shown and exported.
+    void portProblem_data()
+    {
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<double>("tuning");
+        QTest::addColumn<unsigned int>("ports");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("length");    // NaN: computed from the other values
+        QTest::addColumn<double>("slotWidth"); // 0: a round port
+        QTest::addColumn<PortProblem>("problem");
+
+        const double computed = qQNaN();
+        QTest::newRow("buildable")
+            << 50.0 << 40.0 << 1u << 9.14 << computed << 0.0 << PortProblem::None;
+        // 150 L tuned to 60 Hz with one 10 cm port: -2.96 cm.
+        QTest::newRow("negative") << 150.0 << 60.0 << 1u << 10.0 << computed << 0.0
+                                  << PortProblem::LengthNotPositive;
+        QTest::newRow("zero") << 50.0 << 40.0 << 1u << 0.0 << computed << 0.0
+                              << PortProblem::LengthNotPositive;
+        QTest::newRow("no port") << 50.0 << 40.0 << 0u << 9.14 << computed << 0.0
+                                 << PortProblem::LengthNotPositive;
+        QTest::newRow("zero tuning")
+            << 50.0 << 0.0 << 1u << 9.14 << computed << 0.0 << PortProblem::LengthNotFinite;
+        QTest::newRow("zero volume")
+            << 0.0 << 40.0 << 1u << 9.14 << computed << 0.0 << PortProblem::LengthNotFinite;
+        // 581.7 cm in a 10 L box.
+        QTest::newRow("far too long")
+            << 10.0 << 20.0 << 1u << 10.0 << computed << 0.0 << PortProblem::LongerThanBox;
+        // A 1 L cube is 10 cm inside.
+        QTest::newRow("as long as the cube")
+            << 1.0 << 40.0 << 1u << 5.0 << 10.0 << 0.0 << PortProblem::None;
+        QTest::newRow("just longer")
+            << 1.0 << 40.0 << 1u << 5.0 << 10.01 << 0.0 << PortProblem::LongerThanBox;
+        // The slot's corrected length, 8.2 cm, fits 0.6 L (8.43 cm); the 10 cm round port
+        // would not.
+        QTest::newRow("round, too long")
+            << 0.6 << 40.0 << 1u << 5.14 << 10.0 << 0.0 << PortProblem::LongerThanBox;
+        QTest::newRow("slot, shorter")
+            << 0.6 << 40.0 << 1u << 5.14 << 10.0 << 2.0 << PortProblem::None;
+        QTest::newRow("slot without width")
+            << 50.0 << 40.0 << 1u << 9.14 << computed << -1.0 << PortProblem::SlotWithoutWidth;
+        QTest::newRow("non-finite length")
+            << 50.0 << 40.0 << 1u << 9.14 << qInf() << 0.0 << PortProblem::LengthNotFinite;
+    }
+
+    void portProblem()
+    {
+        QFETCH(double, volume);
+        QFETCH(double, tuning);
+        QFETCH(unsigned int, ports);
+        QFETCH(double, diameter);
+        QFETCH(double, length);
+        QFETCH(double, slotWidth);
+        QFETCH(PortProblem, problem);
+
+        PortedBox ported(ports, volume, tuning, diameter);
+        if (std::isnan(length))
+            ported.updatePortLen();
+        else
+            ported.setPortLen(length);
+        if (slotWidth != 0) {
+            ported.setSlotActivated(true);
+            ported.setSlotWidth(std::max(slotWidth, 0.0));
+        }
+        QCOMPARE(ported.portProblem(), problem);
+
+        // The bandpass box judges its ported chamber's port the same way.
+        BandPassBox bandPass(ports, 20, volume, tuning, diameter);
+        if (std::isnan(length))
+            bandPass.updatePortLen();
+        else
+            bandPass.setPortLen(length);
+        if (slotWidth != 0) {
+            bandPass.setSlotActivated(true);
+            bandPass.setSlotWidth(std::max(slotWidth, 0.0));
+        }
+        QCOMPARE(bandPass.portProblem(), problem);
+        QCOMPARE(bandPass.maxPortLength(), ported.maxPortLength());
+    }
+
     void metaTypes()
     {
         for (const char *name : {"SealedBox", "PortedBox", "BandPassBox"})

@@ -1,16 +1,20 @@
 #include "project/design.h"
 #include "project/projectfile.h"
+#include "testhelpers.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -72,6 +76,7 @@ QMap<QString, QString> snapshot(const Design &d)
     addPorted(map, "b.p.", d.bandPassBox.getPortedChamber());
     map["count"] = QString::number(d.driverCount);
     map["tab"] = QString::number(d.tabIndex);
+    map["power"] = num(d.inputPower);
     return map;
 }
 
@@ -183,6 +188,31 @@ private slots:
         QVERIFY(ProjectFile::importProject(d, dataFile("reference.vnp")));
         QVERIFY(ProjectFile::exportProject(path("again.vnp"), d));
         QCOMPARE(readFile(path("again.vnp")), readFile(dataFile("reference.vnp")));
+    }
+
+    // The input power is an attribute of the layout, written only when it is not the
+    // default: a design at 1 W saves the same bytes as before it existed, and a file
+    // without it (every older file) opens at 1 W.
+    void powerAttribute()
+    {
+        Design withPower = untouched();
+        withPower.inputPower = 3;
+        QVERIFY(ProjectFile::importProject(withPower, dataFile("reference-power.vnp")));
+        QCOMPARE(withPower.inputPower, 25.0);
+        QVERIFY(ProjectFile::exportProject(path("power.vnp"), withPower));
+        QCOMPARE(readFile(path("power.vnp")), readFile(dataFile("reference-power.vnp")));
+
+        Design without = untouched();
+        without.inputPower = 3;
+        QVERIFY(ProjectFile::importProject(without, dataFile("reference.vnp")));
+        QCOMPARE(without.inputPower, 1.0);
+        without.inputPower = 25;
+        QCOMPARE(snapshot(withPower), snapshot(without));
+
+        Design reference = referenceDesign();
+        reference.inputPower = 25;
+        QVERIFY(ProjectFile::exportProject(path("power.vnp"), reference));
+        QCOMPARE(readFile(path("power.vnp")), readFile(dataFile("reference-power.vnp")));
     }
 
     // Whatever order the reader accepted, the writer emits its own.
@@ -313,9 +343,6 @@ private slots:
         QTest::newRow("empty project") << QByteArray("<project/>") << defaults << none;
         QTest::newRow("own doctype")
             << QByteArray("<!DOCTYPE VentaroProject>\n<project/>") << defaults << none;
-        QTest::newRow("other root")
-            << QByteArray("<design><layout sibling='4'/><box type='sealed' volume='5'/></design>")
-            << defaults << none;
         QTest::newRow("sealed") << QByteArray(
                                        "<project><box type='sealed' volume='12.3456'/></project>")
                                 << (defaults + QStringList{"sealed=12.3456"}) << none;
@@ -373,6 +400,21 @@ private slots:
         QTest::newRow("grouped integer")
             << QByteArray("<project><layout sibling='1,000'/><state tab=' 2 '/></project>")
             << QStringList{"title=", "note=", "count=0", "tab=2"} << none;
+        QTest::newRow("power") << QByteArray(
+                                      "<project><layout sibling='2' power='12.5'/></project>")
+                               << QStringList{"title=", "note=", "count=2", "tab=0", "power=12.5"}
+                               << none;
+        QTest::newRow("power in an exponent")
+            << QByteArray("<project><layout power='1.5e3'/></project>")
+            << (defaults + QStringList{"power=1500"}) << none;
+        for (const char *power : {"0", "-5", "-0", "ten", "12,5", "nan", "inf", "1e400", ""}) {
+            QTest::addRow("power '%s' unusable", power)
+                << QByteArray("<project><layout power='") + power + "'/></project>" << defaults
+                << none;
+        }
+        QTest::newRow("power elsewhere")
+            << QByteArray("<project><state power='7'/><layout/><layout power='9'/></project>")
+            << defaults << none;
         QTest::newRow("properties")
             << QByteArray("<project><properties><x><title>T <b>bold</b></title></x>"
                           "<note>first</note><note>second</note></properties></project>")
@@ -481,19 +523,164 @@ private slots:
         QCOMPARE(other.getPortLen(), 3.5);
     }
 
+    // Why a file does not open, for the window to tell the user.
+    void problems_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("detail");
+        const int notProject = ProjectFile::Problem::NotProject;
+        const int refused = ProjectFile::Problem::Refused;
+
+        QTest::newRow("missing") << QByteArray() << int(ProjectFile::Problem::NotFound) << "";
+        QTest::newRow("text") << QByteArray("Shopping: wood, glue, 4 screws\n") << notProject << "";
+        QTest::newRow("empty file") << QByteArray("") << notProject << "";
+        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << notProject
+                                 << "";
+        QTest::newRow("another document")
+            << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'><box type='sealed'/></svg>")
+            << notProject << "<svg>";
+        QTest::newRow("driver database")
+            << QByteArray("<speakers><speaker vendor='A' model='B'/></speakers>") << notProject
+            << "<speakers>";
+        QTest::newRow("truncated project")
+            << readFile(dataFile("reference.vnp")).chopped(20) << notProject << "";
+        QTest::newRow("internal DTD subset")
+            << QByteArray("<!DOCTYPE project [<!ENTITY e \"x\">]><project/>") << refused << "DTD";
+        QTest::newRow("too large")
+            << QByteArray("<project><properties><note>" + QByteArray(5 << 20, 'n') +
+                          "</note></properties></project>")
+            << refused << "larger";
+    }
+
+    void problems()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, kind);
+        QFETCH(QString, detail);
+        const QString file = path("problem.vnp");
+        QFile::remove(file);
+        if (!content.isNull())
+            QVERIFY(writeFile(file, content));
+        if (kind == ProjectFile::Problem::Refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^importProject "));
+
+        Design d = untouched();
+        ProjectFile::Problem problem;
+        QVERIFY(!ProjectFile::importProject(d, file, &problem));
+        QCOMPARE(int(problem.kind), kind);
+        QVERIFY2(problem.detail.contains(detail), qPrintable(problem.detail));
+        if (kind != ProjectFile::Problem::NotFound)
+            QVERIFY(!problem.detail.isEmpty());
+        QCOMPARE(snapshot(d), snapshot(untouched()));
+    }
+
+    void folderAndUnreadableFile()
+    {
+        Design d = untouched();
+        ProjectFile::Problem problem;
+        QVERIFY(!ProjectFile::importProject(d, dir.path(), &problem));
+        QCOMPARE(problem.kind, ProjectFile::Problem::NotProject);
+        QCOMPARE(problem.detail, "a folder");
+
+        const QString file = path("locked.vnp");
+        QVERIFY(ProjectFile::exportProject(file, referenceDesign()));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+        {
+            FilePermissionsEnforced enforced;
+            if (QFile(file).open(QIODevice::ReadOnly))
+                QSKIP("this user reads files without read permission");
+            QVERIFY(!ProjectFile::importProject(d, file, &problem));
+        }
+        QCOMPARE(problem.kind, ProjectFile::Problem::Unreadable);
+        QVERIFY(!problem.detail.isEmpty());
+        QCOMPARE(snapshot(d), snapshot(untouched()));
+    }
+
+    // The longest title and note the editor takes, in the characters that cost the most
+    // bytes, beside driver names as long as a line edit takes: written, and read again.
+    void largestTextsRoundTrip()
+    {
+        Design d = referenceDesign();
+        d.properties.setTitle(QString(ProjectProperties::maxTitleLength, u'&'));
+        d.properties.setNote(QString(ProjectProperties::maxNoteLength, u'&'));
+        d.speaker.setVendor(QString(32767, u'"'));
+        d.speaker.setModel(QString(32767, u'"'));
+        const QString file = path("largest.vnp");
+        ProjectFile::Problem problem;
+        QVERIFY(ProjectFile::exportProject(file, d, &problem));
+        QVERIFY(problem.isEmpty());
+        QVERIFY(QFileInfo(file).size() <= ProjectFile::maxFileSize());
+
+        Design back = untouched();
+        QVERIFY(ProjectFile::importProject(back, file, &problem));
+        QVERIFY(problem.isEmpty());
+        QCOMPARE(back.properties.getTitle(), d.properties.getTitle());
+        QCOMPARE(back.properties.getNote(), d.properties.getNote());
+        QCOMPARE(back.speaker.getVendor(), d.speaker.getVendor());
+        QCOMPARE(back.speaker.getModel(), d.speaker.getModel());
+    }
+
+    // A design the reader would refuse is not written: the old file stays.
+    void tooLargeNotWritten()
+    {
+        const QString file = path("large.vnp");
+        QVERIFY(ProjectFile::exportProject(file, referenceDesign()));
+        const QByteArray before = readFile(file);
+        Design d = referenceDesign();
+        d.properties.setNote(QString(ProjectProperties::maxNoteLength * 2, u'&'));
+        ProjectFile::Problem problem;
+        QVERIFY(!ProjectFile::exportProject(file, d, &problem));
+        QCOMPARE(problem.kind, ProjectFile::Problem::TooLarge);
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(QDir(dir.path()).entryList({"large.vnp*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"large.vnp"});
+    }
+
+    void readOnlyFolder()
+    {
+        const QString folder = path("read-only");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + "/kept.vnp";
+        QVERIFY(ProjectFile::exportProject(file, referenceDesign()));
+        const QByteArray before = readFile(file);
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        Design d = referenceDesign();
+        d.sealedBox = SealedBox(77);
+        ProjectFile::Problem problem;
+        bool written = true;
+        {
+            FilePermissionsEnforced enforced;
+            if (QFile(folder + "/probe").open(QIODevice::WriteOnly))
+                QSKIP("this user writes into read-only folders");
+            written = ProjectFile::exportProject(file, d, &problem);
+        }
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+        QVERIFY(!written);
+        QCOMPARE(problem.kind, ProjectFile::Problem::WriteFailed);
+        QVERIFY(!problem.detail.isEmpty());
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.vnp"});
+    }
+
     void unreadable_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("missing") << "does-not-exist.vnp";
-        QTest::newRow("directory") << ".";
+        QTest::addColumn<int>("reason");
+        QTest::newRow("missing") << "does-not-exist.vnp" << int(ProjectFile::Problem::NotFound);
+        QTest::newRow("directory") << "." << int(ProjectFile::Problem::NotProject);
     }
 
     void unreadable()
     {
         QFETCH(QString, file);
+        QFETCH(int, reason);
         Design d = untouched();
-        QVERIFY(!ProjectFile::importProject(d, path(file)));
+        ProjectFile::Problem why;
+        QVERIFY(!ProjectFile::importProject(d, path(file), &why));
         QCOMPARE(snapshot(d), snapshot(untouched()));
+        QCOMPARE(int(why.kind), reason);
     }
 
     void hostile_data()
@@ -592,24 +779,15 @@ private slots:
         if (warns)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^importProject "));
         Design d = untouched();
-        QCOMPARE(ProjectFile::importProject(d, path("hostile.vnp")), loads);
+        ProjectFile::Problem reason;
+        QCOMPARE(ProjectFile::importProject(d, path("hostile.vnp"), &reason), loads);
         QCOMPARE(snapshot(d), loads ? expectedSnapshot(changes) : snapshot(untouched()));
-    }
-
-    // A design whose file the reader would refuse (here: a note beyond the size
-    // cap) is not saved: the file stays as it was and can still be opened.
-    void unreadableSaveIsCancelled()
-    {
-        const QString file = path("too-big.vnp");
-        QVERIFY(ProjectFile::exportProject(file, referenceDesign()));
-        const QByteArray before = readFile(file);
-        Design big = referenceDesign();
-        big.properties.setNote(QString(5 * 1024 * 1024, u'n'));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^exportProject .*not written"));
-        QVERIFY(!ProjectFile::exportProject(file, big));
-        QCOMPARE(readFile(file), before);
-        Design d;
-        QVERIFY(ProjectFile::importProject(d, file));
+        // Why it does not load, for those who have to tell the user.
+        if (!loads) {
+            QCOMPARE(reason.kind,
+                     warns ? ProjectFile::Problem::Refused : ProjectFile::Problem::NotProject);
+            QVERIFY2(reason.detail.size() > 10, qPrintable(reason.detail));
+        }
     }
 
     // A save that cannot complete (here: the file size limit, as on a full disk)
@@ -629,18 +807,25 @@ private slots:
         struct rlimit limit = saved;
         limit.rlim_cur = 16 * 1024;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool result = ProjectFile::exportProject(file, big);
+        ProjectFile::Problem problem;
+        const bool result = ProjectFile::exportProject(file, big, &problem);
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!result);
+        // The system's reason, not a count of bytes.
+        QCOMPARE(problem.kind, ProjectFile::Problem::WriteFailed);
+        QCOMPARE(problem.detail, QString::fromLocal8Bit(strerror(EFBIG)));
         QCOMPARE(readFile(file), before);
         QCOMPARE(QDir(dir.path()).entryList({"full.vnp*"}, QDir::Files | QDir::Hidden),
                  QStringList{"full.vnp"});
         QVERIFY(ProjectFile::exportProject(file, big));
         QVERIFY(readFile(file).size() > 64 * 1024);
 
-        QVERIFY(!ProjectFile::exportProject(path("no-such-dir/x.vnp"), referenceDesign()));
+        ProjectFile::Problem error;
+        QVERIFY(!ProjectFile::exportProject(path("no-such-dir/x.vnp"), referenceDesign(), &error));
+        QCOMPARE(error.kind, ProjectFile::Problem::WriteFailed);
+        QVERIFY(!error.detail.isEmpty());
         QVERIFY(!QFile::exists(path("no-such-dir")));
     }
 };

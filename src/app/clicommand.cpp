@@ -1,0 +1,150 @@
+#include "clicommand.h"
+
+#include "project/design.h"
+#include "project/projectfile.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+
+CliCommand::CliCommand(const QString &name) : commandName(name) {}
+
+int CliCommand::run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Show this help and exit."));
+    parser.setApplicationDescription(description());
+    parser.addOption(help);
+    describe(parser);
+    if (!parser.parse(QStringList(programName()) + arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        // The parser's usage line names the program only; ours names the command.
+        const QString text = parser.helpText();
+        print(QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(synopsis()) +
+              text.mid(text.indexOf(QLatin1Char('\n'))).chopped(1));
+        return Success;
+    }
+    return execute(parser);
+}
+
+QString CliCommand::programName()
+{
+    return QStringLiteral("ventaro-cli");
+}
+
+QString CliCommand::number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+bool CliCommand::readNumber(const QString &text, double *value)
+{
+    // "1,000" is not a thousand here: a comma is always a mistake or a list.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double read = c.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(read))
+        return false;
+    *value = read;
+    return true;
+}
+
+QString CliCommand::boxKindName(BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::Sealed:
+        return QStringLiteral("sealed");
+    case BoxKind::Ported:
+        return QStringLiteral("ported");
+    case BoxKind::BandPass:
+        break;
+    }
+    return QStringLiteral("bandpass");
+}
+
+bool CliCommand::readBoxKind(const QString &text, BoxKind *kind)
+{
+    for (BoxKind candidate : {BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass}) {
+        if (text == boxKindName(candidate)) {
+            *kind = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CliCommand::print(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+void CliCommand::printError(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+int CliCommand::fail(const QString &message, Status status) const
+{
+    printError(QStringLiteral("%1 %2: %3\n").arg(programName(), commandName, message));
+    return status;
+}
+
+int CliCommand::usageError(const QString &message) const
+{
+    fail(message, Usage);
+    printError(tr("Try '%1 %2 --help'.").arg(programName(), commandName) + QLatin1Char('\n'));
+    return Usage;
+}
+
+bool CliCommand::checkPositional(const QCommandLineParser &parser, const QStringList &names) const
+{
+    const QStringList given = parser.positionalArguments();
+    if (given.size() < names.size()) {
+        usageError(tr("missing %1").arg(names.at(given.size())));
+        return false;
+    }
+    if (given.size() > names.size()) {
+        usageError(tr("unexpected argument '%1'").arg(given.at(names.size())));
+        return false;
+    }
+    return true;
+}
+
+QString CliCommand::problemText(const ProjectFile::Problem &problem)
+{
+    using Problem = ProjectFile::Problem;
+    switch (problem.kind) {
+    case Problem::None:
+        break;
+    case Problem::NotFound:
+        return tr("no such file");
+    case Problem::Unreadable:
+    case Problem::WriteFailed:
+        return problem.detail;
+    case Problem::NotProject:
+        return tr("not a project: %1").arg(problem.detail);
+    case Problem::Refused:
+        return tr("refused: %1").arg(problem.detail);
+    case Problem::TooLarge:
+        return tr("the project would be too large to open again (%1)").arg(problem.detail);
+    }
+    return QString();
+}
+
+bool CliCommand::loadProject(const QString &path, Design &design) const
+{
+    ProjectFile::Problem problem;
+    if (!ProjectFile::importProject(design, path, &problem)) {
+        fail(tr("cannot open the project %1: %2").arg(path, problemText(problem)));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,246 @@
+#include "curvecommand.h"
+
+#include "model/enclosureresponse.h"
+#include "project/design.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+QStringList quantityNames()
+{
+    QStringList names;
+    for (EnclosureAnalysis::Quantity quantity : EnclosureAnalysis::allQuantities)
+        names << EnclosureAnalysis::quantityName(quantity);
+    return names;
+}
+
+// JSON numbers carry what the text form shows: 6 significant digits (the writer then
+// uses the shortest form that reads back the same). NaN and infinity become null.
+QJsonValue jsonNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QJsonValue(QJsonValue::Null);
+    return CliCommand::number(value).toDouble();
+}
+
+} // namespace
+
+CurveCommand::CurveCommand()
+    : CliCommand(QStringLiteral("curve")),
+      boxOption(QStringLiteral("box"), tr("The box to analyse: sealed, ported or bandpass."),
+                tr("kind")),
+      quantityOption(QStringLiteral("quantity"),
+                     tr("What to compute: %1.").arg(quantityNames().join(QLatin1String(", "))),
+                     tr("name")),
+      powerOption(QStringLiteral("power"),
+                  tr("Input power in W, instead of the project's (1 W unless it says "
+                     "otherwise)."),
+                  tr("watts")),
+      freqOption(QStringLiteral("freq"),
+                 tr("Comma-separated frequencies in Hz, instead of the window's 201 points "
+                    "from 10 Hz to 1 kHz."),
+                 tr("list")),
+      formatOption(QStringLiteral("format"), tr("Output as text (the default), csv or json."),
+                   tr("format"), QStringLiteral("text"))
+{}
+
+QString CurveCommand::synopsis() const
+{
+    return tr("%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] "
+              "[--format text|csv|json]")
+        .arg(programName());
+}
+
+QString CurveCommand::description() const
+{
+    return tr("Prints one quantity of a box of the project over frequency: one line per "
+              "frequency, the frequency in Hz and the value, in text form.");
+}
+
+void CurveCommand::describe(QCommandLineParser &parser)
+{
+    parser.addOptions({boxOption, quantityOption, powerOption, freqOption, formatOption});
+    parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.vnp)."));
+}
+
+QString CurveCommand::unit(EnclosureAnalysis::Quantity quantity)
+{
+    using Quantity = EnclosureAnalysis::Quantity;
+    switch (quantity) {
+    case Quantity::Response:
+    case Quantity::Spl:
+    case Quantity::MaxSpl:
+        return QStringLiteral("dB");
+    case Quantity::Impedance:
+        return QStringLiteral("ohm");
+    case Quantity::Excursion:
+        return QStringLiteral("mm");
+    case Quantity::PortVelocity:
+        return QStringLiteral("m/s");
+    case Quantity::GroupDelay:
+        return QStringLiteral("ms");
+    case Quantity::MaxPower:
+        break;
+    }
+    return QStringLiteral("W");
+}
+
+QString CurveCommand::missingText(EnclosureAnalysis::Missing missing)
+{
+    using Missing = EnclosureAnalysis::Missing;
+    switch (missing) {
+    case Missing::None:
+        break;
+    case Missing::DriverCount:
+        return tr("the design has fewer than one driver");
+    case Missing::Fs:
+        return tr("the driver has no resonance frequency Fs");
+    case Missing::Vas:
+        return tr("the driver has no equivalent volume Vas");
+    case Missing::Qts:
+        return tr("the driver has no total Q (Qts)");
+    case Missing::Sd:
+        return tr("the driver has no cone area Sd");
+    case Missing::Re:
+        return tr("the driver has no voice coil resistance Re");
+    case Missing::BlOrQes:
+        return tr("the driver has neither a force factor Bl nor an electrical Q (Qes)");
+    case Missing::Qms:
+        return tr("the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out "
+                  "from");
+    case Missing::Xmax:
+        return tr("the driver has no maximum excursion Xmax");
+    case Missing::Pe:
+        return tr("the driver has no power handling Pe");
+    case Missing::BoxVolume:
+        return tr("a chamber of the box has no volume");
+    case Missing::Tuning:
+        return tr("the box has no tuning frequency");
+    case Missing::LossFactor:
+        return tr("the box's loss factor QL is not above 0");
+    case Missing::Port:
+        return tr("a sealed box has no port");
+    case Missing::PortArea:
+        return tr("the port has no area (no diameter, or a slot without width)");
+    case Missing::InputPower:
+        return tr("the input power is not above 0");
+    }
+    return QString();
+}
+
+bool CurveCommand::readFrequencies(const QString &text, std::vector<double> &frequencies) const
+{
+    for (const QString &item : text.split(QLatin1Char(','))) {
+        double frequency = 0;
+        if (!readNumber(item, &frequency) || frequency <= 0) {
+            usageError(
+                tr("--freq: '%1' is not a frequency in Hz (a number above 0)").arg(item.trimmed()));
+            return false;
+        }
+        frequencies.push_back(frequency);
+    }
+    return true;
+}
+
+int CurveCommand::execute(const QCommandLineParser &parser)
+{
+    if (!checkPositional(parser, {QStringLiteral("PROJECT")}))
+        return Usage;
+
+    BoxKind kind = BoxKind::Sealed;
+    if (!parser.isSet(boxOption))
+        return usageError(tr("--box is required: sealed, ported or bandpass"));
+    if (!readBoxKind(parser.value(boxOption), &kind))
+        return usageError(
+            tr("unknown box '%1': choose sealed, ported or bandpass").arg(parser.value(boxOption)));
+
+    EnclosureAnalysis::Quantity quantity = EnclosureAnalysis::Quantity::Response;
+    const QString quantityList = quantityNames().join(QLatin1String(", "));
+    if (!parser.isSet(quantityOption))
+        return usageError(tr("--quantity is required: %1").arg(quantityList));
+    if (!EnclosureAnalysis::quantityFromName(parser.value(quantityOption), &quantity))
+        return usageError(
+            tr("unknown quantity '%1': choose %2").arg(parser.value(quantityOption), quantityList));
+
+    Format format = Format::Text;
+    const QString formatName = parser.value(formatOption);
+    if (formatName == QLatin1String("csv"))
+        format = Format::Csv;
+    else if (formatName == QLatin1String("json"))
+        format = Format::Json;
+    else if (formatName != QLatin1String("text"))
+        return usageError(tr("unknown format '%1': choose text, csv or json").arg(formatName));
+
+    double power = 0;
+    if (parser.isSet(powerOption) && (!readNumber(parser.value(powerOption), &power) || power <= 0))
+        return usageError(tr("--power: '%1' is not a power in W (a number above 0)")
+                              .arg(parser.value(powerOption)));
+
+    std::vector<double> frequencies;
+    if (parser.isSet(freqOption)) {
+        if (!readFrequencies(parser.value(freqOption), frequencies))
+            return Usage;
+    } else {
+        // The window's charts: 10 Hz to 1 kHz.
+        frequencies = EnclosureResponse::frequencyGrid(10, 1000);
+    }
+
+    Design design;
+    const QString path = parser.positionalArguments().constFirst();
+    if (!loadProject(path, design))
+        return Failure;
+    if (!parser.isSet(powerOption))
+        power = design.inputPower;
+
+    const auto analysis = [&]() {
+        switch (kind) {
+        case BoxKind::Sealed:
+            return EnclosureAnalysis(design.speaker, design.sealedBox, design.driverCount, power);
+        case BoxKind::Ported:
+            return EnclosureAnalysis(design.speaker, design.portedBox, design.driverCount, power);
+        case BoxKind::BandPass:
+            break;
+        }
+        return EnclosureAnalysis(design.speaker, design.bandPassBox, design.driverCount, power);
+    }();
+    QList<QPointF> points;
+    const EnclosureAnalysis::Missing missing = analysis.curve(quantity, frequencies, points);
+    if (missing != EnclosureAnalysis::Missing::None)
+        return fail(tr("cannot compute %1 for the %2 box of %3: %4")
+                        .arg(EnclosureAnalysis::quantityName(quantity), boxKindName(kind), path,
+                             missingText(missing)));
+
+    switch (format) {
+    case Format::Text:
+        for (const QPointF &point : points)
+            print(number(point.x()) + QLatin1Char(' ') + number(point.y()));
+        break;
+    case Format::Csv:
+        print(QLatin1String("frequency,") + EnclosureAnalysis::quantityName(quantity));
+        for (const QPointF &point : points)
+            print(number(point.x()) + QLatin1Char(',') + number(point.y()));
+        break;
+    case Format::Json: {
+        QJsonArray values;
+        for (const QPointF &point : points)
+            values.append(QJsonObject{{QStringLiteral("frequency"), jsonNumber(point.x())},
+                                      {QStringLiteral("value"), jsonNumber(point.y())}});
+        const QJsonObject root{
+            {QStringLiteral("box"), boxKindName(kind)},
+            {QStringLiteral("quantity"), EnclosureAnalysis::quantityName(quantity)},
+            {QStringLiteral("unit"), unit(quantity)},
+            {QStringLiteral("power"), jsonNumber(power)},
+            {QStringLiteral("drivers"), design.driverCount},
+            {QStringLiteral("points"), values}};
+        print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));
+        break;
+    }
+    }
+    return Success;
+}

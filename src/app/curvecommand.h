@@ -1,0 +1,43 @@
+#pragma once
+
+#include "clicommand.h"
+#include "model/enclosureanalysis.h"
+
+#include <QCommandLineOption>
+
+// ventaro-cli curve: one analysis quantity of one box of a project, sampled at the
+// window's frequencies or at the ones given, as text, CSV or JSON.
+class CurveCommand final : public CliCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(CurveCommand)
+
+public:
+    CurveCommand();
+
+    // The unit of a quantity's values, as the outputs name it.
+    static QString unit(EnclosureAnalysis::Quantity quantity);
+    // Why a quantity cannot be computed, in words.
+    static QString missingText(EnclosureAnalysis::Missing missing);
+
+protected:
+    QString synopsis() const override;
+    QString description() const override;
+    void describe(QCommandLineParser &parser) override;
+    int execute(const QCommandLineParser &parser) override;
+
+private:
+    enum class Format
+    {
+        Text,
+        Csv,
+        Json
+    };
+
+    bool readFrequencies(const QString &text, std::vector<double> &frequencies) const;
+
+    const QCommandLineOption boxOption;
+    const QCommandLineOption quantityOption;
+    const QCommandLineOption powerOption;
+    const QCommandLineOption freqOption;
+    const QCommandLineOption formatOption;
+};

@@ -1,0 +1,65 @@
+#include "export/report.h"
+
+#include "model/enclosureresponse.h"
+#include "model/reportdrawing.h"
+#include "project/design.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+void paintSummary(QPainter &painter, const QRectF &rect, const Design &design, BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::Sealed:
+        EnclosureResponse(design.speaker, design.sealedBox, design.driverCount)
+            .render(painter, rect);
+        break;
+    case BoxKind::Ported:
+        EnclosureResponse(design.speaker, design.portedBox, design.driverCount)
+            .render(painter, rect);
+        break;
+    case BoxKind::BandPass:
+        EnclosureResponse(design.speaker, design.bandPassBox, design.driverCount)
+            .render(painter, rect);
+        break;
+    }
+}
+
+} // namespace
+
+namespace Report {
+
+void paint(QPainter &painter, const QPageLayout &layout, int resolution, const Design &design,
+           BoxKind kind, const ChartPainter &chart)
+{
+    const QRect paintRect = layout.paintRectPixels(resolution);
+    const double x0 = paintRect.x();
+    const double y0 = paintRect.y();
+    const double pw = paintRect.width();
+    const double h = paintRect.height();
+    const double w = pw - 2 * layout.marginsPixels(resolution).left();
+    const double fh = painter.fontMetrics().height();
+
+    QPen pen;
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setFont(ReportDrawing::font(true));
+    painter.drawText(QRectF(x0, y0, w, h), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     design.properties.getTitle());
+
+    paintSummary(painter, QRectF(x0, y0 + fh, w, h / 4), design, kind);
+    if (chart)
+        chart(painter, QRectF(x0, y0 + fh + h / 4, w, h / 2));
+
+    // The painter's origin is the paint rectangle's corner: the note ends at its right
+    // and bottom edges rather than running into the page margins.
+    painter.setFont(ReportDrawing::font(false));
+    const double noteTop = y0 + fh + 3 * h / 4;
+    painter.drawText(QRectF(x0, noteTop, pw - x0, h - noteTop),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, design.properties.getNote());
+}
+
+} // namespace Report

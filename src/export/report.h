@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/boxkind.h"
+
+#include <QRectF>
+
+#include <functional>
+
+class QPageLayout;
+class QPainter;
+struct Design;
+
+// The printed report: one landscape page with the project title, the summary of the
+// system (drivers, driver parameters, enclosure kind and box), the response chart and
+// the project note.
+namespace Report {
+
+// Draws the chart into a rectangle of the page (the window renders its chart widget).
+using ChartPainter = std::function<void(QPainter &painter, const QRectF &target)>;
+
+// Paints the page on a painter that is active on a paged device with the given layout
+// and resolution (dots per inch). Regions, in device pixels, from the paint rectangle
+// P (left x0, top y0, width Pw, height H), its left margin ml, W = Pw - 2 ml and the
+// line height fh of the painter's font on entry: the title in bold, centred, at
+// (x0, y0, W, H); the summary at (x0, y0 + fh, W, H/4); the chart at
+// (x0, y0 + fh + H/4, W, H/2); the note at (x0, y0 + fh + 3H/4), as wide as the paint
+// rectangle and down to its bottom, word-wrapped and cut off there.
+void paint(QPainter &painter, const QPageLayout &layout, int resolution, const Design &design,
+           BoxKind kind, const ChartPainter &chart);
+
+} // namespace Report

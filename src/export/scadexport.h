@@ -1,0 +1,85 @@
+#pragma once
+
+#include "export/exportresult.h"
+#include "model/boxkind.h"
+
+#include <QString>
+#include <QStringList>
+
+struct Design;
+
+// The OpenSCAD exports: a template script per enclosure kind and output, with the
+// design's values put in place of its placeholder words, and a comment on top that
+// names the driver, the volumes and the box's inner dimensions.
+//
+// Placeholders, each replaced everywhere in this order, each step acting on the text
+// of the one before: __VENDOR__, __MODEL__, __NUMBER__, __MARGIN__, __DIAMETER__,
+// __WOODTHICK__, __SAWTHICK__; for the sealed box __SEALEDBOXVOLUME__; for the ported
+// box __PORTEDBOXVOLUME__, __PORTEDBOXPORTNUMBER__, __PORTEDBOXPORTSLOTACTIVATED__,
+// __PORTEDBOXPORTSLOTWIDTH__, __PORTEDBOXPORTSLOTHEIGHT__, __PORTEDBOXPORTDIAMETER__,
+// __PORTEDBOXPORTLENGTH__; for the bandpass box __SEALEDBOXVOLUME__ then the ported
+// list. Lengths are in mm, volumes in L, numbers in the C locale with 6 significant
+// digits. Vendor and model are escaped for an OpenSCAD string literal, which also keeps
+// them on one line in a comment; templates use them in nothing else.
+namespace ScadExport {
+
+enum class Output
+{
+    Model3D,      // the assembled box
+    CuttingPlan2D // every panel laid out flat
+};
+
+// Construction sizes, mm. The saw kerf only counts for a cutting plan.
+struct Sizes
+{
+    double margin = 50;
+    double woodThickness = 20;
+    double sawThickness = 1;
+};
+
+// "sealedbox_template.scad", "portedbox_cutting_template.scad", ...
+QString templateFileName(BoxKind kind, Output output);
+// Where a template is looked for, in order: the working directory (the build's run
+// folder), "../ventaro/" beside it (a checkout), then the installed data folders.
+QStringList templateCandidates(const QString &fileName);
+// The first candidate that is a file, or an empty text.
+QString findTemplate(BoxKind kind, Output output);
+// The refusal when no template is found: its name, and the folder it is installed in.
+ExportResult missingTemplate(BoxKind kind, Output output);
+
+// Whether the design on the given tab can be exported: a driver count, the cutout, the
+// volumes, a port that can be built, usable sizes.
+ExportResult check(const Design &design, BoxKind kind, const Sizes &sizes);
+
+// The text in a form that is safe inside an OpenSCAD string literal and, having no
+// line break, inside a line comment: quotes, backslashes and control characters
+// escaped.
+QString escapedText(const QString &text);
+
+// The template text with the placeholders replaced; no check is made.
+QString filledTemplate(const QString &templateText, const Design &design, BoxKind kind,
+                       Output output, const Sizes &sizes);
+
+// The inner box the templates build (mm), from the same rules: width, height (a bandpass
+// box's includes the dividing panel) and depth, and a bandpass box's chamber heights.
+struct InnerBox
+{
+    double width = 0;
+    double height = 0;
+    double depth = 0;
+    double sealedHeight = 0;
+    double portedHeight = 0;
+};
+InnerBox innerBox(const Design &design, BoxKind kind, const Sizes &sizes);
+
+// The comment on top of an output: the program, the driver, the volumes, the port and
+// the inner dimensions.
+QString headerComment(const Design &design, BoxKind kind, Output output, const Sizes &sizes);
+
+// Checks the design, reads the template whole, fills it and writes the output whole.
+// Nothing is created or changed at outputPath unless everything succeeds.
+ExportResult fillScadTemplate(const QString &templatePath, const QString &outputPath,
+                              const Design &design, BoxKind kind, Output output,
+                              const Sizes &sizes);
+
+} // namespace ScadExport

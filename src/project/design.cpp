@@ -1,0 +1,67 @@
+#include "project/design.h"
+
+template <typename VentedBox>
+void Design::sizePort(VentedBox &box) const
+{
+    box.updatePortDiam(driverCount * speaker.getSd(), speaker.getXmax());
+}
+
+void Design::setSealedVolume(double volume)
+{
+    sealedBox.setVolume(volume);
+}
+
+void Design::setPortedVolume(double volume)
+{
+    portedBox.setBoxVolume(volume);
+    sizePort(portedBox);
+}
+
+void Design::setPortedResFreq(double freq)
+{
+    portedBox.setResFreq(freq);
+    sizePort(portedBox);
+}
+
+void Design::setPortedPortNumber(unsigned int number)
+{
+    portedBox.setPortNumber(number);
+    sizePort(portedBox);
+}
+
+void Design::setPortedPortDiam(double diam)
+{
+    portedBox.setPortDiam(diam);
+    portedBox.updateSlotWidth();
+    portedBox.updatePortLen();
+}
+
+void Design::setBandPassSealedVolume(double volume)
+{
+    bandPassBox.setSealedVolume(volume);
+}
+
+void Design::setBandPassPortedVolume(double volume)
+{
+    bandPassBox.setPortedVolume(volume);
+    sizePort(bandPassBox);
+}
+
+void Design::setBandPassPortedResFreq(double freq)
+{
+    bandPassBox.setPortedResFreq(freq);
+    sizePort(bandPassBox);
+}
+
+void Design::setBandPassPortNumber(unsigned int number)
+{
+    bandPassBox.setPortNumber(number);
+    sizePort(bandPassBox);
+}
+
+// The bandpass chamber's slot width is left as it is: a width of 0 stays 0.
+void Design::setBandPassPortDiam(double diam)
+{
+    bandPassBox.setPortDiam(diam);
+    bandPassBox.updatePortLen();
+}

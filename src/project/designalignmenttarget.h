@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/alignmenttarget.h"
+
+struct Design;
+
+// Applies an alignment straight to a design, without undo. Each value goes through the
+// same Design edit as the window's command for it: a new volume or tuning of a vented
+// chamber sizes its port again for the drivers' displacement, with the values at that
+// moment. So a design aligned here ends exactly as the window's menu leaves it (the
+// order matters: the volume sizes the port with the old tuning, and a slot width not
+// chosen yet is taken from that first port).
+class DesignAlignmentTarget final : public AlignmentTarget
+{
+public:
+    explicit DesignAlignmentTarget(Design &design);
+
+    void beginAlignmentMacro(const QString &) override {}
+    void endAlignmentMacro() override {}
+
+    void pushSealedVolume(double oldVolume, double newVolume) override;
+    void pushPortedVolume(double oldVolume, double newVolume) override;
+    void pushPortedResFreq(double oldFreq, double newFreq) override;
+    void pushBandPassSealedVolume(double oldVolume, double newVolume) override;
+    void pushBandPassPortedVolume(double oldVolume, double newVolume) override;
+    void pushBandPassPortedResFreq(double oldFreq, double newFreq) override;
+
+private:
+    Design &design;
+};

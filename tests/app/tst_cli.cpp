@@ -1,0 +1,858 @@
+#include "config.h"
+#include "model/enclosureanalysis.h"
+#include "model/enclosureresponse.h"
+#include "project/design.h"
+#include "project/projectfile.h"
+#include "testhelpers.h"
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+// ventaro-cli run as a process, as scripts run it: with a home of its own, no display,
+// and the outputs, messages and exit statuses checked.
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+    struct Result
+    {
+        int status = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    QTemporaryDir dir;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static bool writeFile(const QString &path, const QByteArray &data)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(data) == data.size();
+    }
+
+    // A home of the tool's own and nothing that would give it a display.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", path("home"));
+        env.insert("XDG_DATA_HOME", path("home/data"));
+        env.insert("XDG_CONFIG_HOME", path("home/config"));
+        env.insert("XDG_RUNTIME_DIR", path("home/run"));
+        env.insert("LC_ALL", "C.UTF-8");
+        env.remove("LANGUAGE");
+        for (const char *display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(display);
+        return env;
+    }
+
+    // Runs the tool; "@" at the start of an argument stands for the temporary folder.
+    Result run(QStringList arguments, const QProcessEnvironment &env,
+               const QString &workingDirectory = QString()) const
+    {
+        for (QString &argument : arguments) {
+            if (argument.startsWith(QLatin1Char('@')))
+                argument = dir.path() + argument.mid(1);
+        }
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(workingDirectory.isEmpty() ? dir.path() : workingDirectory);
+        process.start(QStringLiteral(VENTARO_CLI), arguments);
+        Result result;
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return result;
+        result.status = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    Result run(const QStringList &arguments) const { return run(arguments, environment()); }
+
+    // The design ventaro-cli reads from a project, read here the same way.
+    static Design load(const QString &file)
+    {
+        Design design;
+        if (!ProjectFile::importProject(design, file))
+            qFatal("cannot load %s", qPrintable(file));
+        return design;
+    }
+
+    static EnclosureAnalysis analysisOf(const Design &design, BoxKind kind, double power)
+    {
+        switch (kind) {
+        case BoxKind::Sealed:
+            return EnclosureAnalysis(design.speaker, design.sealedBox, design.driverCount, power);
+        case BoxKind::Ported:
+            return EnclosureAnalysis(design.speaker, design.portedBox, design.driverCount, power);
+        case BoxKind::BandPass:
+            break;
+        }
+        return EnclosureAnalysis(design.speaker, design.bandPassBox, design.driverCount, power);
+    }
+
+    static QString number(double value) { return QString::number(value, 'g', 6); }
+
+    // The box as align prints it, from a design: the same keys, in the same order.
+    static QStringList boxLines(const Design &design, BoxKind kind)
+    {
+        QStringList lines;
+        const auto add = [&](const char *key, double value, const char *unit) {
+            lines << QString::fromLatin1(key) + ' ' + number(value) +
+                         (unit ? QString(' ') + QLatin1String(unit) : QString());
+        };
+        const auto port = [&](const auto &box) {
+            add("ports", box.getPortNumber(), nullptr);
+            add("port-diameter", box.getPortDiam(), "cm");
+            if (box.getSlotActivated()) {
+                add("slot-width", box.getSlotWidth(), "cm");
+                add("slot-height", box.getSlotHeight(), "cm");
+            }
+            add("port-length", box.getEffectivePortLen(), "cm");
+        };
+        if (kind == BoxKind::Sealed) {
+            add("volume", design.sealedBox.getVolume(), "L");
+        } else if (kind == BoxKind::Ported) {
+            add("volume", design.portedBox.getBoxVolume(), "L");
+            add("tuning", design.portedBox.getResFreq(), "Hz");
+            port(design.portedBox);
+        } else {
+            add("sealed-volume", design.bandPassBox.getSealedVolume(), "L");
+            add("ported-volume", design.bandPassBox.getPortedVolume(), "L");
+            add("tuning", design.bandPassBox.getPortedResFreq(), "Hz");
+            port(design.bandPassBox);
+        }
+        return lines;
+    }
+
+    // Every value a box stores, the slot width of a circular port included (the window
+    // keeps it for when the slot is turned on).
+    static QStringList boxFields(const Design &design, BoxKind kind)
+    {
+        const auto ported = [](const PortedBox &box) {
+            return QStringList{number(box.getBoxVolume()), number(box.getResFreq()),
+                               number(box.getQl()),        number(box.getPortNumber()),
+                               number(box.getPortLen()),   number(box.getPortDiam()),
+                               number(box.getSlotWidth()), number(box.getSlotActivated())};
+        };
+        if (kind == BoxKind::Sealed)
+            return {number(design.sealedBox.getVolume())};
+        if (kind == BoxKind::Ported)
+            return ported(design.portedBox);
+        return QStringList{number(design.bandPassBox.getQl()),
+                           number(design.bandPassBox.getSealedVolume())} +
+               ported(design.bandPassBox.getPortedChamber());
+    }
+
+    static QStringList lines(const QByteArray &output)
+    {
+        QStringList list = QString::fromUtf8(output).split('\n');
+        if (!list.isEmpty() && list.last().isEmpty())
+            list.removeLast();
+        return list;
+    }
+
+    QString userDatabaseFile() const { return path("home/data/Orvane/Ventaro/ventaro_db.xml"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkpath("home/data/Orvane/Ventaro"));
+        const QByteArray design = readFile(VENTARO_TEST_DATA "/design.vnp");
+        QVERIFY(!design.isEmpty());
+        QVERIFY(writeFile(path("design.vnp"), design));
+
+        // The same design with a driver the lumped model cannot use, or without Xmax.
+        QByteArray bare = design;
+        bare.replace(QRegularExpression("<speaker [^>]*/>").match(design).captured().toUtf8(),
+                     "<speaker vendor=\"Bare\" model=\"W\" fs=\"40\" vas=\"20\" qts=\"0.8\"/>");
+        QVERIFY(bare != design);
+        QVERIFY(writeFile(path("bare.vnp"), bare));
+        QByteArray noXmax = design;
+        QVERIFY(writeFile(path("no-xmax.vnp"), noXmax.replace("xmax=\"5.5\"", "xmax=\"0\"")));
+        QByteArray slot = design;
+        slot.replace("len=\"15\" diam=\"5\" width=\"0\" slot=\"0\"",
+                     "len=\"15\" diam=\"5\" width=\"4\" slot=\"1\"");
+        QVERIFY(writeFile(path("slot.vnp"), slot));
+        QVERIFY(writeFile(path("truncated.vnp"), design.chopped(30)));
+        QVERIFY(writeFile(path("hostile.vnp"),
+                          "<!DOCTYPE project [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                          "<project><properties><title>&x;</title></properties></project>"));
+        QVERIFY(writeFile(path("damaged.xml"), "<speakers><speaker vendor='A' model="));
+        QVERIFY(writeFile(path("good.csv"), "vendor,model,fs\nAcme,W8,30\n"));
+        QCOMPARE(run({"db", "import", "@/good.csv", "--database", "@/drivers.xml"}).status, 0);
+    }
+
+    void help_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("usage");
+        QTest::addColumn<QString>("mentions");
+
+        QTest::newRow("program") << QStringList{"--help"} << "ventaro-cli COMMAND"
+                                 << "align ";
+        QTest::newRow("curve") << QStringList{"curve", "--help"} << "ventaro-cli curve PROJECT"
+                               << "port-velocity";
+        QTest::newRow("curve, short") << QStringList{"curve", "-h"} << "ventaro-cli curve PROJECT"
+                                      << "--format <format>";
+        QTest::newRow("align") << QStringList{"align", "--help"} << "ventaro-cli align PROJECT"
+                               << "qtc0707";
+        QTest::newRow("db") << QStringList{"db", "--help"} << "ventaro-cli db ACTION"
+                            << "export ";
+        for (const char *action : {"list", "search", "show", "import", "export"}) {
+            QTest::addRow("db %s", action)
+                << QStringList{"db", action, "--help"}
+                << QStringLiteral("ventaro-cli db %1").arg(action) << "--database <file>";
+        }
+        QTest::newRow("help before the other options")
+            << QStringList{"curve", "--help", "--box", "horn"} << "ventaro-cli curve PROJECT"
+            << "--power <watts>";
+    }
+
+    void help()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, usage);
+        QFETCH(QString, mentions);
+        const Result result = run(arguments);
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.startsWith("Usage: " + usage.toUtf8()), result.out.constData());
+        QVERIFY2(result.out.contains(mentions.toUtf8()), result.out.constData());
+        QVERIFY(result.out.endsWith(".\n"));
+        QCOMPARE(result.err, QByteArray());
+    }
+
+    void version()
+    {
+        const Result result = run({"--version"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, QByteArray("ventaro-cli " VENTARO_VERSION_STRING "\n"));
+    }
+
+    // The exact lines of each form, for a few frequencies of the fixture project (two
+    // drivers, an input power of 10 W).
+    void curveForms_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("text") << QStringList{"--box", "ported", "--quantity",
+                                             "spl",   "--freq", "20,50,200"}
+                              << QByteArray("20 80.4687\n50 98.7759\n200 100.687\n");
+        QTest::newRow("text, in any order and with blanks")
+            << QStringList{"--freq", "200, 20 ,50", "--quantity=spl", "--box=ported"}
+            << QByteArray("200 100.687\n20 80.4687\n50 98.7759\n");
+        QTest::newRow("csv") << QStringList{"--box",  "sealed",    "--quantity", "impedance",
+                                            "--freq", "20,50,200", "--format",   "csv"}
+                             << QByteArray("frequency,impedance\n20,3.11109\n50,6.92023\n"
+                                           "200,3.14865\n");
+        QTest::newRow("json") << QStringList{"--box",  "bandpass",  "--quantity", "excursion",
+                                             "--freq", "20,50,200", "--format",   "json"}
+                              << QByteArray(
+                                     "{\"box\":\"bandpass\",\"drivers\":2,\"points\":["
+                                     "{\"frequency\":20,\"value\":3.65263},"
+                                     "{\"frequency\":50,\"value\":1.5324},"
+                                     "{\"frequency\":200,\"value\":0.50671}],"
+                                     "\"power\":10,\"quantity\":\"excursion\",\"unit\":\"mm\"}\n");
+        QTest::newRow("6 significant digits, exponents")
+            << QStringList{"--box",     "sealed", "--quantity",
+                           "max-power", "--freq", "1234567,0.5,200.00001"}
+            << QByteArray("1.23457e+06 120\n0.5 21.6294\n200 120\n");
+    }
+
+    void curveForms()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expected);
+        const Result result = run(QStringList{"curve", "@/design.vnp"} + arguments);
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, expected);
+    }
+
+    // Every quantity of every box is the engine's value for the design the project
+    // holds, at the power asked for.
+    void curveValues_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("quantity");
+        for (BoxKind kind : {BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass}) {
+            for (EnclosureAnalysis::Quantity quantity : EnclosureAnalysis::allQuantities) {
+                QTest::addRow("%d %s", int(kind),
+                              qPrintable(EnclosureAnalysis::quantityName(quantity)))
+                    << int(kind) << int(quantity);
+            }
+        }
+    }
+
+    void curveValues()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, quantity);
+        const auto q = EnclosureAnalysis::Quantity(quantity);
+        const QString box = QStringList{"sealed", "ported", "bandpass"}.at(kind);
+        const Result result =
+            run({"curve", "@/design.vnp", "--box", box, "--quantity",
+                 EnclosureAnalysis::quantityName(q), "--power", "3", "--freq", "15,40,120,700"});
+        const EnclosureAnalysis analysis = analysisOf(load(path("design.vnp")), BoxKind(kind), 3);
+        if (analysis.missingFor(q) != EnclosureAnalysis::Missing::None) {
+            QCOMPARE(result.status, 1);
+            QCOMPARE(result.out, QByteArray());
+            QVERIFY(result.err.contains("cannot compute"));
+            return;
+        }
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.status, 0);
+        QStringList expected;
+        for (double f : {15.0, 40.0, 120.0, 700.0})
+            expected << number(f) + ' ' + number(analysis.valueAt(q, f));
+        QCOMPARE(lines(result.out), expected);
+    }
+
+    // Without --freq: the window's 201 points from 10 Hz to 1 kHz.
+    void defaultGrid()
+    {
+        const Result result =
+            run({"curve", "@/design.vnp", "--box", "ported", "--quantity", "response"});
+        QCOMPARE(result.status, 0);
+        const QStringList output = lines(result.out);
+        QCOMPARE(output.size(), 201);
+        const std::vector<double> grid = EnclosureResponse::frequencyGrid(10, 1000);
+        for (int i = 0; i < output.size(); ++i)
+            QCOMPARE(output.at(i).section(' ', 0, 0), number(grid.at(size_t(i))));
+        QCOMPARE(output.first().section(' ', 0, 0), "10");
+        QCOMPARE(output.last().section(' ', 0, 0), "1000");
+
+        const Result csv = run({"curve", "@/design.vnp", "--box", "ported", "--quantity",
+                                "response", "--format", "csv"});
+        QCOMPARE(lines(csv.out).size(), 202);
+        const Result json = run({"curve", "@/design.vnp", "--box", "ported", "--quantity",
+                                 "response", "--format", "json"});
+        QCOMPARE(QJsonDocument::fromJson(json.out).object().value("points").toArray().size(), 201);
+    }
+
+    // The project's input power (10 W) unless --power says otherwise: the level follows
+    // 10*log10(P), the excursion sqrt(P); the relative response does not move.
+    void power_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<double>("ratio");  // value at 10 W over the value at 1 W
+        QTest::addColumn<double>("offset"); // value at 10 W minus the value at 1 W
+        QTest::newRow("spl") << "spl" << 0.0 << 10.0;
+        QTest::newRow("excursion") << "excursion" << std::sqrt(10.0) << 0.0;
+        QTest::newRow("port velocity") << "port-velocity" << std::sqrt(10.0) << 0.0;
+        QTest::newRow("response") << "response" << 0.0 << 0.0;
+        QTest::newRow("impedance") << "impedance" << 1.0 << 0.0;
+    }
+
+    void power()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(double, ratio);
+        QFETCH(double, offset);
+        const QStringList arguments{"curve",      "@/design.vnp", "--box",  "ported",
+                                    "--quantity", quantity,       "--freq", "30,80,300"};
+        const Result project = run(arguments);
+        const Result ten = run(arguments + QStringList{"--power", "10"});
+        const Result one = run(arguments + QStringList{"--power", "1"});
+        QCOMPARE(project.status, 0);
+        QCOMPARE(ten.out, project.out);
+        const QStringList at10 = lines(ten.out);
+        const QStringList at1 = lines(one.out);
+        QCOMPARE(at1.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const double high = at10.at(i).section(' ', 1).toDouble();
+            const double low = at1.at(i).section(' ', 1).toDouble();
+            if (ratio != 0.0)
+                QVERIFY2(std::abs(high / low / ratio - 1) < 1e-5, qPrintable(at10.at(i)));
+            else
+                QVERIFY2(std::abs(high - low - offset) < 2e-3, qPrintable(at10.at(i)));
+        }
+    }
+
+    // The tool's output does not follow the user's locale.
+    void locale()
+    {
+        QProcessEnvironment env = environment();
+        env.insert("LC_ALL", "de_DE.UTF-8");
+        env.insert("LANG", "de_DE.UTF-8");
+        const QStringList arguments{"curve",      "@/design.vnp", "--box",  "sealed",
+                                    "--quantity", "spl",          "--freq", "20.5"};
+        const Result german = run(arguments, env);
+        QCOMPARE(german.status, 0);
+        QCOMPARE(german.out, run(arguments).out);
+        QVERIFY(german.out.startsWith("20.5 "));
+    }
+
+    void align_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("action"); // the window's, or empty for the bandpass dialog
+        QTest::addColumn<double>("ripple");
+        QTest::addColumn<double>("gain");
+
+        const struct
+        {
+            const char *alignment;
+            const char *action;
+        } ported[] = {{"bessel", "actionBessel"},   {"legendre", "actionLegendre"},
+                      {"bb4", "actionKeele_Hoge"},  {"sbb4", "actionBullock"},
+                      {"m4", "actionModerate_Inf"}, {"maxflat", "actionEditOptimize"}};
+        for (const auto &row : ported) {
+            QTest::addRow("%s", row.alignment)
+                << "design.vnp" << QStringList{"--box", "ported", "--alignment", row.alignment}
+                << int(BoxKind::Ported) << row.action << 0.0 << 0.0;
+        }
+        QTest::newRow("bessel, slot port")
+            << "slot.vnp" << QStringList{"--box", "ported", "--alignment", "bessel"}
+            << int(BoxKind::Ported) << "actionBessel" << 0.0 << 0.0;
+        QTest::newRow("qtc0707") << "design.vnp"
+                                 << QStringList{"--box", "sealed", "--alignment", "qtc0707"}
+                                 << int(BoxKind::Sealed) << "actionEditOptimize" << 0.0 << 0.0;
+        QTest::newRow("bandpass, defaults")
+            << "design.vnp" << QStringList{"--box", "bandpass", "--alignment", "bandpass"}
+            << int(BoxKind::BandPass) << "actionEditOptimize" << 0.0 << 0.0;
+        QTest::newRow("bandpass, ripple and gain")
+            << "design.vnp" << QStringList{"--box",    "bandpass", "--alignment", "bandpass",
+                                           "--ripple", "0.5",      "--gain",      "3"}
+            << int(BoxKind::BandPass) << QString() << 0.5 << 3.0;
+        QTest::newRow("bandpass, gain below 0")
+            << "design.vnp"
+            << QStringList{"--box", "bandpass", "--alignment", "bandpass", "--gain", "-2"}
+            << int(BoxKind::BandPass) << QString() << 0.7 << -2.0;
+    }
+
+    // align prints what the window's alignment leaves in the box of the same design, and
+    // --out writes that design.
+    void align()
+    {
+        QFETCH(QString, project);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, kind);
+        QFETCH(QString, action);
+        QFETCH(double, ripple);
+        QFETCH(double, gain);
+
+        // The window works on a copy: it may save into the file it opened.
+        const QString copy = path("window-" + project);
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(path(project), copy));
+        ProjectFile::setSaveFilePath(copy);
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(kind);
+        if (!action.isEmpty())
+            child<QAction>(window, qPrintable(action))->trigger();
+        else
+            QVERIFY(QMetaObject::invokeMethod(&window, "onBandpassOptimizeRequested",
+                                              Q_ARG(double, ripple), Q_ARG(double, gain)));
+        const Design &aligned = window.getDesign();
+        const QStringList expected = boxLines(aligned, BoxKind(kind));
+        QVERIFY(expected != boxLines(load(path(project)), BoxKind(kind)));
+
+        QFile::remove(path("aligned.vnp"));
+        const Result result =
+            run(QStringList{"align", "@/" + project, "--out", "@/aligned.vnp"} + arguments);
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(lines(result.out), expected);
+
+        // The written project opens on the aligned box, the rest as it was.
+        const Design written = load(path("aligned.vnp"));
+        QCOMPARE(boxLines(written, BoxKind(kind)), expected);
+        QCOMPARE(boxFields(written, BoxKind(kind)), boxFields(aligned, BoxKind(kind)));
+        QCOMPARE(written.tabIndex, kind);
+        Design unchanged = load(path(project));
+        for (BoxKind other : {BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass}) {
+            if (int(other) != kind)
+                QCOMPARE(boxFields(written, other), boxFields(unchanged, other));
+        }
+        QCOMPARE(written.speaker, unchanged.speaker);
+        QCOMPARE(written.speaker.getModel(), unchanged.speaker.getModel());
+        QCOMPARE(written.driverCount, 2);
+        QCOMPARE(written.inputPower, 10.0);
+        QCOMPARE(written.properties.getTitle(), unchanged.properties.getTitle());
+    }
+
+    // Without --out nothing is written.
+    void alignWritesNothing()
+    {
+        const QByteArray before = readFile(path("design.vnp"));
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        const Result result =
+            run({"align", "@/design.vnp", "--box", "sealed", "--alignment", "qtc0707"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(readFile(path("design.vnp")), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message"); // a pattern for the first line of stderr
+
+        const QStringList spl{"--box", "sealed", "--quantity", "spl"};
+        const QStringList curve{"curve", "@/design.vnp"};
+
+        QTest::newRow("no command") << QStringList() << 2 << "^ventaro-cli: name a command";
+        QTest::newRow("unknown command")
+            << QStringList{"plot"} << 2 << "^ventaro-cli: unknown command 'plot'";
+        QTest::newRow("unknown program option")
+            << QStringList{"--verbose"} << 2 << "^ventaro-cli: unknown option '--verbose'";
+        QTest::newRow("unknown option") << curve + spl + QStringList{"--frequency", "20"} << 2
+                                        << "^ventaro-cli curve: Unknown option 'frequency'";
+        QTest::newRow("option without its value")
+            << curve + QStringList{"--quantity", "spl", "--box"} << 2
+            << "^ventaro-cli curve: Missing value after '--box'";
+        QTest::newRow("no project")
+            << QStringList{"curve"} + spl << 2 << "^ventaro-cli curve: missing PROJECT$";
+        QTest::newRow("two projects")
+            << curve + QStringList{"@/bare.vnp"} + spl << 2 << "unexpected argument '.*bare.vnp'";
+        QTest::newRow("missing file")
+            << QStringList{"curve", "@/nothing.vnp"} + spl << 1
+            << "^ventaro-cli curve: cannot open the project .*/nothing.vnp: no such file$";
+        QTest::newRow("directory")
+            << QStringList{"curve", "@"} + spl << 1 << "cannot open the project .*: .+";
+        QTest::newRow("truncated project")
+            << QStringList{"curve", "@/truncated.vnp"} + spl << 1
+            << "cannot open the project .*/truncated.vnp: not a project: .+";
+        QTest::newRow("hostile project")
+            << QStringList{"curve", "@/hostile.vnp"} + spl << 1
+            << "cannot open the project .*/hostile.vnp: refused: DTD with an internal subset";
+        QTest::newRow("driver without Sd")
+            << QStringList{"curve", "@/bare.vnp"} + spl << 1
+            << "^ventaro-cli curve: cannot compute spl for the sealed box of .*/bare.vnp: the "
+               "driver has no cone area Sd$";
+        QTest::newRow("driver without Xmax")
+            << QStringList{"curve", "@/no-xmax.vnp", "--box", "ported", "--quantity", "max-power"}
+            << 1
+            << "cannot compute max-power for the ported box .*: the driver has no maximum "
+               "excursion Xmax$";
+        QTest::newRow("sealed box port velocity")
+            << curve + QStringList{"--box", "sealed", "--quantity", "port-velocity"} << 1
+            << "cannot compute port-velocity for the sealed box .*: a sealed box has no port$";
+        QTest::newRow("no --box") << curve + QStringList{"--quantity", "spl"} << 2
+                                  << "--box is required";
+        QTest::newRow("unknown box")
+            << curve + QStringList{"--box", "horn", "--quantity", "spl"} << 2
+            << "unknown box 'horn': choose sealed, ported or bandpass";
+        QTest::newRow("no --quantity") << curve + QStringList{"--box", "sealed"} << 2
+                                       << "--quantity is required: response, spl, ";
+        QTest::newRow("unknown quantity")
+            << curve + QStringList{"--box", "sealed", "--quantity", "loudness"} << 2
+            << "unknown quantity 'loudness': choose response, spl, impedance, excursion, "
+               "port-velocity, group-delay, max-spl, max-power$";
+        QTest::newRow("unknown format") << curve + spl + QStringList{"--format", "xml"} << 2
+                                        << "unknown format 'xml': choose text, csv or json";
+        for (const char *list :
+             {"20,abc", "20,,50", "20,", "-5", "0", "nan", "inf", "1e400", "20;50", "1e"}) {
+            QTest::addRow("--freq %s", list)
+                << curve + spl + QStringList{"--freq", list} << 2
+                << "^ventaro-cli curve: --freq: '.*' is not a frequency in Hz";
+        }
+        QTest::newRow("--freq with a decimal comma")
+            << curve + spl + QStringList{"--freq", "20,5x"} << 2 << "--freq: '5x' is not";
+        for (const char *power : {"0", "-1", "ten", "1,5", "1,000", "inf", ""}) {
+            QTest::addRow("--power %s", power) << curve + spl + QStringList{"--power", power} << 2
+                                               << "--power: '.*' is not a power in W";
+        }
+
+        const QStringList align{"align", "@/design.vnp"};
+        QTest::newRow("unknown alignment")
+            << align + QStringList{"--box", "ported", "--alignment", "chebyshev"} << 2
+            << "^ventaro-cli align: unknown alignment 'chebyshev': choose bessel, legendre, "
+               "bb4, sbb4, m4, maxflat, qtc0707, bandpass$";
+        QTest::newRow("alignment of another box")
+            << align + QStringList{"--box", "sealed", "--alignment", "bessel"} << 2
+            << "the bessel alignment sizes a ported box, not a sealed one";
+        QTest::newRow("align without --box")
+            << align + QStringList{"--alignment", "bessel"} << 2 << "--box is required";
+        QTest::newRow("align without --alignment")
+            << align + QStringList{"--box", "ported"} << 2 << "--alignment is required";
+        QTest::newRow("ripple for a ported box")
+            << align + QStringList{"--box", "ported", "--alignment", "m4", "--ripple", "0.5"} << 2
+            << "--ripple applies to the bandpass alignment only";
+        QTest::newRow("ripple out of range")
+            << align +
+                   QStringList{"--box", "bandpass", "--alignment", "bandpass", "--ripple", "0.9"}
+            << 2 << "--ripple: '0.9' is not a ripple parameter from 0.4 to 0.7";
+        QTest::newRow("gain out of range")
+            << align + QStringList{"--box", "bandpass", "--alignment", "bandpass", "--gain", "7"}
+            << 2 << "--gain: '7' is not a gain in dB from -6 to 6";
+        QTest::newRow("refused alignment")
+            << QStringList{"align", "@/bare.vnp", "--box", "sealed", "--alignment", "qtc0707"} << 1
+            << "^ventaro-cli align: the qtc0707 alignment is refused for .*/bare.vnp: a sealed "
+               "box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this "
+               "driver's Qts is 0.8$";
+        QTest::newRow("refused bandpass")
+            << QStringList{"align", "@/bare.vnp", "--box", "bandpass", "--alignment", "bandpass"}
+            << 1 << "with this ripple and gain the driver Qts must be below 0.714";
+        QTest::newRow("unwritable --out")
+            << align + QStringList{"--box",   "sealed", "--alignment",
+                                   "qtc0707", "--out",  "@/no-such-dir/out.vnp"}
+            << 1 << "^ventaro-cli align: cannot write the project .*/no-such-dir/out.vnp: .+";
+        QTest::newRow("align of a missing project")
+            << QStringList{"align", "@/nothing.vnp", "--box", "sealed", "--alignment", "qtc0707"}
+            << 1 << "cannot open the project .*: no such file";
+
+        QTest::newRow("db without action")
+            << QStringList{"db"} << 2 << "^ventaro-cli db: name an action";
+        QTest::newRow("unknown db action")
+            << QStringList{"db", "drop"} << 2 << "^ventaro-cli db: unknown action 'drop'";
+        QTest::newRow("missing database")
+            << QStringList{"db", "list", "--database", "@/none.xml"} << 1
+            << "^ventaro-cli db list: there is no database .*/none.xml$";
+        QTest::newRow("damaged database")
+            << QStringList{"db", "list", "--database", "@/damaged.xml"} << 1
+            << "^ventaro-cli db list: the database .*/damaged.xml is damaged \\(.+\\); it is "
+               "left unchanged$";
+        QTest::newRow("import into a damaged database")
+            << QStringList{"db", "import", "@/good.csv", "--database", "@/damaged.xml"} << 1
+            << "the database .*/damaged.xml is damaged";
+        QTest::newRow("show of an unknown driver")
+            << QStringList{"db", "show", "Acme", "W99", "--database", "@/drivers.xml"} << 1
+            << "^ventaro-cli db show: no driver 'Acme' 'W99' in the database .*/drivers.xml$";
+        QTest::newRow("show without model")
+            << QStringList{"db", "show", "Acme", "--database", "@/drivers.xml"} << 2
+            << "missing MODEL";
+        QTest::newRow("import of a missing file")
+            << QStringList{"db", "import", "@/none.csv", "--database", "@/new.xml"} << 1
+            << "there is no file .*/none.csv";
+        QTest::newRow("import of a file without header")
+            << QStringList{"db", "import", "@/design.vnp", "--database", "@/new.xml"} << 1
+            << "design.vnp:1: no first line naming the vendor and model columns$";
+        QTest::newRow("search without --parameter")
+            << QStringList{"db", "search", "--min", "1", "--max", "2"} << 2
+            << "--parameter is required";
+        QTest::newRow("search by an unknown parameter")
+            << QStringList{"db", "search", "--parameter", "colour", "--min", "1", "--max", "2"} << 2
+            << "unknown parameter 'colour'";
+        QTest::newRow("search without --max")
+            << QStringList{"db", "search", "--parameter", "fs", "--min", "1"} << 2
+            << "--max is required";
+        QTest::newRow("search, bad number")
+            << QStringList{"db", "search", "--parameter", "fs", "--min", "x", "--max", "2"} << 2
+            << "--min: 'x' is not a number";
+        QTest::newRow("search, empty range")
+            << QStringList{"db", "search", "--parameter", "fs", "--min", "3", "--max", "2"} << 2
+            << "--min 3 is above --max 2";
+        QTest::newRow("empty --database")
+            << QStringList{"db", "list", "--database", ""} << 2 << "--database needs a file name";
+    }
+
+    // A clear message on stderr, nothing on stdout, and the status scripts can test:
+    // 2 for a wrong command line, 1 for work that could not be done.
+    void errors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const QByteArray damaged = readFile(path("damaged.xml"));
+
+        const Result result = run(arguments);
+        const QStringList messages = lines(result.err);
+        QVERIFY2(!messages.isEmpty(), result.out.constData());
+        QVERIFY2(QRegularExpression(message).match(messages.first()).hasMatch(),
+                 qPrintable(messages.first()));
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.status, status);
+        if (status == 2)
+            QVERIFY2(messages.last().startsWith("Try 'ventaro-cli"), qPrintable(messages.last()));
+        // Nothing is written where a command failed.
+        QCOMPARE(readFile(path("damaged.xml")), damaged);
+        QVERIFY(!QFile::exists(path("new.xml")));
+        QVERIFY(!QFile::exists(path("no-such-dir")));
+    }
+
+    // import, list, search, show and export on a database of its own.
+    void database()
+    {
+        const QString db = path("db/drivers.xml");
+        QVERIFY(QDir(dir.path()).mkpath("db"));
+        QFile::remove(db);
+        QVERIFY(writeFile(path("db/in.csv"), "vendor,model,fs,vas,qts,sd,xmax,note,colour\n"
+                                             "Acme,W8,30,50,0.4,0.022,5,\"big, bold\",red\n"
+                                             "Acme,T1,1200,,,,,,\n"
+                                             "Zed,Sub 12,22.5,120,0.35,0.05,12.5,,\n"
+                                             "Bad,Row,abc,1,1,,,,\n"
+                                             "Acme,Mid 5,55,8,0.5,0.009,3.2,,\n"));
+
+        const Result imported = run({"db", "import", "@/db/in.csv", "--database", db});
+        QCOMPARE(imported.status, 3); // a row was skipped
+        QCOMPARE(imported.out, ("imported 4 drivers into " + db + "\n").toUtf8());
+        QCOMPARE(lines(imported.err),
+                 QStringList({"ventaro-cli db import: " + path("db/in.csv") +
+                                  ":1: unknown column colour ignored",
+                              "ventaro-cli db import: " + path("db/in.csv") +
+                                  ":5: 'abc' in column fs is not a number; row skipped"}));
+
+        const Result list = run({"db", "list", "--database", db});
+        QCOMPARE(list.status, 0);
+        QCOMPARE(list.out, QByteArray("Acme\tMid 5\nAcme\tT1\nAcme\tW8\nZed\tSub 12\n"));
+        QCOMPARE(run({"db", "list", "--vendor", "Zed", "--database", db}).out,
+                 QByteArray("Zed\tSub 12\n"));
+        QCOMPARE(run({"db", "list", "--vendor", "Nobody", "--database", db}).out, QByteArray());
+
+        const Result search = run({"db", "search", "--parameter", "fs", "--min", "22.5", "--max",
+                                   "55", "--database", db});
+        QCOMPARE(search.status, 0);
+        QCOMPARE(search.out, QByteArray("Acme\tW8\nZed\tSub 12\nAcme\tMid 5\n"));
+        QCOMPARE(run({"db", "search", "--parameter", "xmax", "--min", "10", "--max", "1e9",
+                      "--database", db})
+                     .out,
+                 QByteArray("Zed\tSub 12\n"));
+
+        const Result show = run({"db", "show", "Acme", "W8", "--database", db});
+        QCOMPARE(show.status, 0);
+        QCOMPARE(
+            lines(show.out),
+            QStringList({"vendor Acme", "model W8", "fs 30 Hz", "vas 50 L", "re 0 ohm", "qts 0.4",
+                         "sd 0.022 m^2", "z 0 ohm", "qms 0", "qes 0", "spl 0 dB", "pe 0 W",
+                         "le 0 mH", "xmax 5 mm", "bl 0 T*m", "vc 1", "dia 0 m", "note big, bold"}));
+        QCOMPARE(run({"db", "show", "Zed", "Sub 12", "--database", db}).status, 0);
+
+        // Export writes what import reads back; the file is replaced whole.
+        QVERIFY(writeFile(path("db/out.csv"), QByteArray(100000, 'x')));
+        const Result exported = run({"db", "export", "@/db/out.csv", "--database", db});
+        QCOMPARE(exported.status, 0);
+        QCOMPARE(exported.out, QByteArray());
+        QCOMPARE(readFile(path("db/out.csv")),
+                 QByteArray("vendor,model,fs,vas,re,qts,sd,z,qms,qes,spl,pe,le,xmax,bl,vc,dia,"
+                            "spl_ref,source_url,note\n"
+                            "Acme,W8,30,50,,0.4,0.022,,,,,,,5,,1,,,,\"big, bold\"\n"
+                            "Acme,T1,1200,,,,,,,,,,,,,1,,,,\n"
+                            "Zed,Sub 12,22.5,120,,0.35,0.05,,,,,,,12.5,,1,,,,\n"
+                            "Acme,Mid 5,55,8,,0.5,0.009,,,,,,,3.2,,1,,,,\n"));
+        QFile::remove(path("db/again.xml"));
+        const Result again = run({"db", "import", "@/db/out.csv", "--database", "@/db/again.xml"});
+        QCOMPARE(again.status, 0);
+        QCOMPARE(again.err, QByteArray());
+        QCOMPARE(run({"db", "list", "--database", "@/db/again.xml"}).out, list.out);
+
+        // An import replaces the driver of the same vendor and model.
+        QVERIFY(writeFile(path("db/update.csv"), "vendor,model,fs\nAcme,T1,1500\n"));
+        QCOMPARE(run({"db", "import", "@/db/update.csv", "--database", db}).status, 0);
+        QVERIFY(
+            lines(run({"db", "show", "Acme", "T1", "--database", db}).out).contains("fs 1500 Hz"));
+        QCOMPARE(run({"db", "list", "--database", db}).out, list.out);
+    }
+
+    // Another program editing the same database holds its lock: the import waits a few
+    // seconds for it, then fails, saying why, and leaves the file as it was.
+    void lockedDatabase()
+    {
+        const QString db = path("locked/drivers.xml");
+        QVERIFY(QDir(dir.path()).mkpath("locked"));
+        QVERIFY(writeFile(path("locked/in.csv"), "vendor,model,fs\nAcme,W8,30\n"));
+        QVERIFY(writeFile(path("locked/more.csv"), "vendor,model,fs\nAcme,W9,31\n"));
+        QCOMPARE(run({"db", "import", "@/locked/in.csv", "--database", db}).status, 0);
+        const QByteArray before = readFile(db);
+        {
+            QLockFile lock(db + ".lock");
+            QVERIFY(lock.tryLock(0));
+            const Result locked = run({"db", "import", "@/locked/more.csv", "--database", db});
+            QCOMPARE(locked.status, 1);
+            QVERIFY2(locked.err.contains("ventaro-cli db import: the database " + db.toUtf8() +
+                                         " is locked by another program; nothing imported\n"),
+                     locked.err.constData());
+            QCOMPARE(readFile(db), before);
+        }
+        QCOMPARE(run({"db", "import", "@/locked/more.csv", "--database", db}).status, 0);
+        QCOMPARE(run({"db", "list", "--database", db}).out, QByteArray("Acme\tW8\nAcme\tW9\n"));
+    }
+
+    // Without --database: the user's database, where the window finds it.
+    void userDatabase()
+    {
+        // Dated ahead, so that no packaged database this machine may have is merged in.
+        QFile file(userDatabaseFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<!DOCTYPE VentaroSpeakerDB>\n<speakers/>\n");
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(1),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+
+        QVERIFY(writeFile(path("user.csv"), "vendor,model,fs\nMine,One,40\n"));
+        const Result imported = run({"db", "import", "@/user.csv"});
+        QCOMPARE(imported.err, QByteArray());
+        QCOMPARE(imported.status, 0);
+        QCOMPARE(imported.out, ("imported 1 drivers into " + userDatabaseFile() + "\n").toUtf8());
+        QVERIFY(readFile(userDatabaseFile()).contains("model=\"One\""));
+        QCOMPARE(run({"db", "list"}).out, QByteArray("Mine\tOne\n"));
+    }
+
+    // A first run folds the packaged drivers into a new user database, as the window does.
+    void packagedDatabase()
+    {
+        if (QFile::exists(VENTARO_DATA_DIR "/ventaro_db.xml"))
+            QSKIP("this machine has a packaged database installed, which would be merged first");
+        QFile::remove(userDatabaseFile());
+        QVERIFY(QDir(dir.path()).mkpath("packaged"));
+        QVERIFY(writeFile(path("packaged/ventaro_db.xml"),
+                          "<!DOCTYPE VentaroSpeakerDB>\n<speakers>\n"
+                          " <speaker vendor=\"Pack\" model=\"P1\" fs=\"30\"/>\n</speakers>\n"));
+        const Result list = run({"db", "list"}, environment(), path("packaged"));
+        QCOMPARE(list.status, 0);
+        QCOMPARE(list.out, QByteArray("Pack\tP1\n"));
+        QVERIFY(readFile(userDatabaseFile()).contains("model=\"P1\""));
+    }
+
+    // Output that cannot be written is not a success.
+    void outputLost()
+    {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(VENTARO_CLI),
+                      {"curve", path("design.vnp"), "--box", "sealed", "--quantity", "spl"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("ventaro-cli: cannot write the output: No space left on device\n"));
+    }
+
+    // A core application: it runs without a display and links no widgets (Qt Gui comes
+    // with the model, which draws the report blocks, and needs no display).
+    void noWidgets()
+    {
+        const QString readelf = QStandardPaths::findExecutable("readelf");
+        QVERIFY2(!readelf.isEmpty(), "readelf (binutils) is not installed");
+        QProcess process;
+        process.start(readelf, {"--dynamic", VENTARO_CLI});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray dynamic = process.readAllStandardOutput();
+        QVERIFY(dynamic.contains("libQt6Core.so"));
+        for (const char *library : {"libQt6Widgets", "libQt6Charts", "libQt6PrintSupport"})
+            QVERIFY2(!dynamic.contains(library), dynamic.constData());
+    }
+};
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,166 @@
+#include "export/report.h"
+#include "exporttools.h"
+#include "model/enclosureresponse.h"
+#include "project/design.h"
+#include "testhelpers.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The report page, drawn into a PDF and read back with poppler's tools.
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    // 50 L tuned to 40 Hz with a 20 cm wide slot: 9.45 cm of diameter make it 3.5 cm high.
+    static Design slotDesign()
+    {
+        Design d;
+        d.speaker = driver("Acme", "W8", 30, 50, 0.4);
+        d.tabIndex = int(BoxKind::Ported);
+        d.portedBox = PortedBox(1, 50, 40, 9.45);
+        d.portedBox.updatePortLen();
+        d.portedBox.setSlotWidth(20);
+        d.portedBox.setSlotActivated(true);
+        d.sealedBox.setVolume(40);
+        d.bandPassBox = BandPassBox(2, 20, 15, 60, 8.26);
+        d.bandPassBox.updatePortLen();
+        d.properties.setTitle("Living room subwoofer");
+        d.properties.setNote("Birch plywood, glued and screwed.\nPort rounded over on both ends.");
+        return d;
+    }
+
+    // Writes the report of one tab to a landscape A4 PDF, the chart drawn as a frame with
+    // a word in it; returns the file.
+    QString writePdf(const Design &design, BoxKind kind, const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        QPdfWriter writer(path);
+        writer.setResolution(96);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QString();
+        Report::paint(painter, writer.pageLayout(), writer.resolution(), design, kind,
+                      [](QPainter &p, const QRectF &rect) {
+                          p.drawRect(rect);
+                          p.drawText(rect, Qt::AlignCenter, "CHARTAREA");
+                      });
+        return painter.end() ? path : QString();
+    }
+
+    static QString pdfText(const QString &pdf)
+    {
+        const ToolRun run = runTool("pdftotext", {"-layout", pdf, "-"});
+        return run.ok() ? QString::fromUtf8(run.out) : QString();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    // One landscape page with the title, the summary, the chart and the note.
+    void onePage()
+    {
+        const QString pdf = writePdf(slotDesign(), BoxKind::Ported, "ported.pdf");
+        QVERIFY(!pdf.isEmpty());
+
+        const ToolRun info = runTool("pdfinfo", {pdf});
+        QVERIFY2(info.ok(), qPrintable(info.describe()));
+        const QString infoText = QString::fromUtf8(info.out);
+        QCOMPARE(matchedNumbers(infoText, "Pages:\\s+(\\d+)"), QList<double>{1});
+        const QList<double> size = matchedNumbers(infoText, "Page size:\\s+([0-9.]+) x ([0-9.]+)");
+        QCOMPARE(size.size(), 2);
+        QVERIFY2(size[0] > size[1], qPrintable(infoText));
+
+        const QString text = pdfText(pdf);
+        for (const char *expected : {"Living room subwoofer",
+                                     "Loudspeaker(s): 1",
+                                     "Acme W8",
+                                     "Spl: 88 dB",
+                                     "Fs: 30 Hz",
+                                     "Qts: 0.4",
+                                     "Vas: 50 L",
+                                     "Dia: 0.2 m",
+                                     "Xmax: 5 mm",
+                                     "Z: 8 Ohm",
+                                     "Re: 0 Ohm",
+                                     "Vc: 1",
+                                     "Enclosure: ported",
+                                     "Volume: 50.00 L",
+                                     "Slot port: 20.0 x 3.5 cm",
+                                     "Port Length: ",
+                                     "Port #: 1",
+                                     "Fb: 40 Hz",
+                                     "CHARTAREA",
+                                     "Birch plywood, glued and screwed.",
+                                     "Port rounded over on both ends."})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QString("\n") + text));
+        QVERIFY(!text.contains("Port Diameter"));
+        // Top to bottom: title, summary, chart, note.
+        QVERIFY(text.indexOf("Living room") < text.indexOf("Loudspeaker(s)"));
+        QVERIFY(text.indexOf("Fb: 40 Hz") < text.indexOf("CHARTAREA"));
+        QVERIFY(text.indexOf("CHARTAREA") < text.indexOf("Birch plywood"));
+    }
+
+    void kinds_data()
+    {
+        QTest::addColumn<BoxKind>("kind");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("sealed") << BoxKind::Sealed
+                                << QStringList{"Enclosure: sealed", "Volume: 40.00 L"};
+        QTest::newRow("bandpass") << BoxKind::BandPass
+                                  << QStringList{"Loudspeaker(s): 2",
+                                                 "Enclosure: bandpass",
+                                                 "Sealed Volume: 20.00 L",
+                                                 "Ported Volume: 15.00 L",
+                                                 "Port Diameter: 8.3 cm",
+                                                 "Port #: 2",
+                                                 "Fb: 60 Hz"};
+    }
+
+    void kinds()
+    {
+        QFETCH(BoxKind, kind);
+        QFETCH(QStringList, expected);
+        Design design = slotDesign();
+        design.driverCount = kind == BoxKind::BandPass ? 2 : 1;
+        const QString text = pdfText(writePdf(design, kind, "kind.pdf"));
+        for (const QString &item : expected)
+            QVERIFY2(text.contains(item), qPrintable(item + "\n" + text));
+        QVERIFY(!text.contains("Slot port"));
+    }
+
+    // Each block leaves the painter's font as it found it.
+    void renderKeepsTheFont()
+    {
+        QImage image(800, 400, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QFont font("DejaVu Serif", 17);
+        font.setItalic(true);
+        painter.setFont(font);
+        const Design d = slotDesign();
+        const QRectF rect(0, 0, 800, 400);
+        d.speaker.render(painter, rect);
+        QCOMPARE(painter.font(), font);
+        static_cast<const Box &>(d.sealedBox).render(painter, rect);
+        QCOMPARE(painter.font(), font);
+        static_cast<const Box &>(d.portedBox).render(painter, rect);
+        QCOMPARE(painter.font(), font);
+        static_cast<const Box &>(d.bandPassBox).render(painter, rect);
+        QCOMPARE(painter.font(), font);
+        EnclosureResponse(d.speaker, d.bandPassBox, 2).render(painter, rect);
+        QCOMPARE(painter.font(), font);
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

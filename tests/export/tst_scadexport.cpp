@@ -1,0 +1,502 @@
+#include "export/exportmessages.h"
+#include "export/scadexport.h"
+#include "exporttools.h"
+#include "project/design.h"
+#include "testhelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using Output = ScadExport::Output;
+using Problem = ExportResult::Problem;
+
+// The OpenSCAD exports: the placeholders, what is refused, and the six templates
+// rendered by OpenSCAD itself.
+class TestScadExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    const ScadExport::Sizes sizes = {20, 18, 3};
+
+    static QString templatePath(BoxKind kind, Output output)
+    {
+        return QStringLiteral(VENTARO_RUN_DIR "/") + ScadExport::templateFileName(kind, output);
+    }
+
+    static bool writeFile(const QString &path, const QByteArray &data)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(data) == data.size();
+    }
+
+    // A 20 cm driver (Sd 214 cm^2, Xmax 6 mm) in each box, the ports sized for it.
+    static Design design(BoxKind kind, int drivers, bool slot)
+    {
+        Design d;
+        d.speaker = driver("Acme", "W8", 30, 50, 0.4);
+        d.speaker.setSd(0.0214);
+        d.speaker.setXmax(6);
+        d.driverCount = drivers;
+        d.tabIndex = int(kind);
+        d.sealedBox.setVolume(40);
+        d.portedBox = PortedBox(1, 50 * drivers, 40);
+        d.portedBox.updatePortDiam(drivers * 0.0214, 6);
+        d.portedBox.setSlotActivated(slot);
+        if (slot)
+            d.portedBox.setSlotWidth(20);
+        d.bandPassBox = BandPassBox(1, 20 * drivers, 15 * drivers, 60);
+        d.bandPassBox.updatePortDiam(drivers * 0.0214, 6);
+        d.bandPassBox.setSlotWidth(slot ? 20 : 0);
+        d.bandPassBox.setSlotActivated(slot);
+        return d;
+    }
+
+    static int portCount(const Design &d, BoxKind kind)
+    {
+        if (kind == BoxKind::Ported)
+            return int(d.portedBox.getPortNumber());
+        return kind == BoxKind::BandPass ? int(d.bandPassBox.getPortNumber()) : 0;
+    }
+
+    static bool isSlot(const Design &d, BoxKind kind)
+    {
+        return (kind == BoxKind::Ported && d.portedBox.getSlotActivated()) ||
+               (kind == BoxKind::BandPass && d.bandPassBox.getSlotActivated());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        for (BoxKind kind : {BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass}) {
+            for (Output output : {Output::Model3D, Output::CuttingPlan2D})
+                QVERIFY(QFileInfo(templatePath(kind, output)).isFile());
+        }
+    }
+
+    void templateNames()
+    {
+        QCOMPARE(ScadExport::templateFileName(BoxKind::Sealed, Output::Model3D),
+                 "sealedbox_template.scad");
+        QCOMPARE(ScadExport::templateFileName(BoxKind::Ported, Output::CuttingPlan2D),
+                 "portedbox_cutting_template.scad");
+        QCOMPARE(ScadExport::templateFileName(BoxKind::BandPass, Output::Model3D),
+                 "bandpassbox_template.scad");
+    }
+
+    // The values of every placeholder, lengths in mm, as one template shows them.
+    void placeholders()
+    {
+        const QString all = "__VENDOR__|__MODEL__|__NUMBER__|__MARGIN__|__DIAMETER__|"
+                            "__WOODTHICK__|__SAWTHICK__|__SEALEDBOXVOLUME__|__PORTEDBOXVOLUME__|"
+                            "__PORTEDBOXPORTNUMBER__|__PORTEDBOXPORTSLOTACTIVATED__|"
+                            "__PORTEDBOXPORTSLOTWIDTH__|__PORTEDBOXPORTSLOTHEIGHT__|"
+                            "__PORTEDBOXPORTDIAMETER__|__PORTEDBOXPORTLENGTH__";
+        Design d = design(BoxKind::Ported, 3, false);
+        d.speaker.setDia(0.25);
+        d.portedBox = PortedBox(2, 50.5, 40, 7.5, 21.3);
+
+        QCOMPARE(ScadExport::filledTemplate(all, d, BoxKind::Ported, Output::Model3D, sizes),
+                 "Acme|W8|3|20|250|18|0|__SEALEDBOXVOLUME__|50.5|2|false|0|0|75|213");
+        QCOMPARE(ScadExport::filledTemplate(all, d, BoxKind::Sealed, Output::CuttingPlan2D, sizes),
+                 "Acme|W8|3|20|250|18|3|40|__PORTEDBOXVOLUME__|__PORTEDBOXPORTNUMBER__|"
+                 "__PORTEDBOXPORTSLOTACTIVATED__|__PORTEDBOXPORTSLOTWIDTH__|"
+                 "__PORTEDBOXPORTSLOTHEIGHT__|__PORTEDBOXPORTDIAMETER__|__PORTEDBOXPORTLENGTH__");
+
+        // A slot port: its width and height, and the length corrected for its shape.
+        d.bandPassBox = BandPassBox(1, 20, 15, 60, 5.14, 10);
+        d.bandPassBox.setSlotWidth(2);
+        d.bandPassBox.setSlotActivated(true);
+        QCOMPARE(ScadExport::filledTemplate(all, d, BoxKind::BandPass, Output::Model3D, sizes),
+                 "Acme|W8|3|20|250|18|0|20|15|1|true|20|103.7|51.4|82");
+    }
+
+    // Vendor and model are replaced first; a placeholder word inside them is then
+    // replaced like any other, always inside the string literal it was put in.
+    void chainedReplacement()
+    {
+        Design d = design(BoxKind::Sealed, 1, false);
+        d.speaker.setVendor("__MODEL__");
+        d.speaker.setModel("__WOODTHICK__ \"__NUMBER__\"");
+        QCOMPARE(ScadExport::filledTemplate("v = \"__VENDOR__\"; m = \"__MODEL__\";", d,
+                                            BoxKind::Sealed, Output::Model3D, sizes),
+                 "v = \"18 \\\"1\\\"\"; m = \"18 \\\"1\\\"\";");
+    }
+
+    void escapedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("plain") << "Hörwerk Ω 10"
+                               << "Hörwerk Ω 10";
+        QTest::newRow("quote") << "x\"); import(\"a"
+                               << "x\\\"); import(\\\"a";
+        QTest::newRow("backslash") << "a\\"
+                                   << "a\\\\";
+        QTest::newRow("line breaks") << "a\nb\rc\td"
+                                     << "a\\nb\\rc\\td";
+        QTest::newRow("controls") << QString("a") + QChar(1) + QChar(0x7f) + QChar(0)
+                                  << "a\\x01\\x7f\\ufffd";
+        QTest::newRow("unicode breaks")
+            << QString("a") + QChar(0x85) + QChar(0x2028) + QChar(0x2029)
+            << "a\\u0085\\u2028\\u2029";
+    }
+
+    void escapedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, escaped);
+        QCOMPARE(ScadExport::escapedText(text), escaped);
+    }
+
+    // Names that must not become code: OpenSCAD reads each back as the very text given,
+    // in its string literal, and the comment on top stays a comment.
+    void hostileNames_data()
+    {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("shown"); // what OpenSCAD echoes for vendor and model
+
+        QTest::newRow("quote") << "Acme"
+                               << "x\"); import(\"/etc/passwd"
+                               << "Acme x\"); import(\"/etc/passwd";
+        QTest::newRow("backslash") << "Acme\\"
+                                   << "\\W8\\\""
+                                   << "Acme\\ \\W8\\\"";
+        QTest::newRow("line feed") << "Acme"
+                                   << "W8\nimport(\"/etc/passwd\");\n//"
+                                   << "Acme W8\nimport(\"/etc/passwd\");\n//";
+        QTest::newRow("other breaks")
+            << QString("A\rc") + QChar(0x2028) + "me" << QString("W") + QChar(0x85) + "8\t"
+            << QString("A\rc") + QChar(0x2028) + "me W" + QChar(0x85) + "8\t";
+        QTest::newRow("parent folders") << "../../etc"
+                                        << "passwd"
+                                        << "../../etc passwd";
+        QTest::newRow("placeholder word") << "__WOODTHICK__"
+                                          << "__VENDOR__ __NUMBER__"
+                                          << "18 __VENDOR__ 2";
+        QTest::newRow("letters beyond ASCII") << "Hörwerk"
+                                              << "Ω 10"
+                                              << "Hörwerk Ω 10";
+    }
+
+    void hostileNames()
+    {
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        QFETCH(QString, shown);
+
+        Design d = design(BoxKind::Ported, 2, true);
+        d.speaker.setVendor(vendor);
+        d.speaker.setModel(model);
+        const QString script = dir.filePath("hostile.scad");
+        const QString echo = dir.filePath("hostile.echo");
+        QVERIFY(ScadExport::fillScadTemplate(templatePath(BoxKind::Ported, Output::Model3D), script,
+                                             d, BoxKind::Ported, Output::Model3D, sizes)
+                    .ok());
+
+        // The comment on top: comment lines up to the first blank line, the driver in it.
+        const QStringList lines = QString::fromUtf8(fileContents(script)).split('\n');
+        const int blank = int(lines.indexOf(QString()));
+        QVERIFY(blank > 3);
+        for (int i = 0; i < blank; ++i)
+            QVERIFY2(lines[i].startsWith("// "), qPrintable(lines[i]));
+
+        const ToolRun run = runTool("openscad", {"-o", echo, script});
+        QVERIFY2(run.ok(), qPrintable(run.describe()));
+        QVERIFY2(!run.err.contains("WARNING") && !run.err.contains("ERROR"), run.err.constData());
+        const QString echoed = QString::fromUtf8(fileContents(echo));
+        QVERIFY2(
+            echoed.startsWith("ECHO: \"Ventaro: " + shown + ", 2 driver(s), ported box 100 L\""),
+            qPrintable(echoed));
+    }
+
+    // Designs that cannot be built are refused with a reason, and nothing is written.
+    void refused_data()
+    {
+        QTest::addColumn<Design>("d");
+        QTest::addColumn<BoxKind>("kind");
+        QTest::addColumn<ScadExport::Sizes>("sizesUsed");
+        QTest::addColumn<Problem>("problem");
+        QTest::addColumn<PortProblem>("port");
+
+        const ScadExport::Sizes usual = {20, 18, 3};
+        Design d = design(BoxKind::Ported, 1, false);
+        d.portedBox = PortedBox(1, 10, 20, 10);
+        d.portedBox.updatePortLen();
+        QTest::newRow("port longer than the box")
+            << d << BoxKind::Ported << usual << Problem::Port << PortProblem::LongerThanBox;
+
+        d = design(BoxKind::Ported, 1, false);
+        d.portedBox = PortedBox(1, 150, 60, 10);
+        d.portedBox.updatePortLen();
+        QTest::newRow("negative port length")
+            << d << BoxKind::Ported << usual << Problem::Port << PortProblem::LengthNotPositive;
+
+        d = design(BoxKind::Ported, 1, true);
+        d.portedBox.setSlotWidth(0);
+        QTest::newRow("slot without width (infinite height)")
+            << d << BoxKind::Ported << usual << Problem::Port << PortProblem::SlotWithoutWidth;
+
+        d = design(BoxKind::BandPass, 1, false);
+        d.bandPassBox.setPortedResFreq(0);
+        d.bandPassBox.updatePortLen();
+        QTest::newRow("bandpass without tuning")
+            << d << BoxKind::BandPass << usual << Problem::Port << PortProblem::LengthNotFinite;
+
+        d = design(BoxKind::Ported, 1, false);
+        d.portedBox = PortedBox(1, 50, 40, -5);
+        d.portedBox.updatePortLen();
+        QTest::newRow("negative port diameter")
+            << d << BoxKind::Ported << usual << Problem::PortSize << PortProblem::None;
+
+        d = design(BoxKind::Sealed, 1, false);
+        d.speaker.setDia(0);
+        QTest::newRow("no cutout")
+            << d << BoxKind::Sealed << usual << Problem::NoCutout << PortProblem::None;
+
+        d = design(BoxKind::Sealed, 1, false);
+        d.speaker.setDia(qInf());
+        QTest::newRow("infinite cutout")
+            << d << BoxKind::Sealed << usual << Problem::NoCutout << PortProblem::None;
+
+        d = design(BoxKind::Sealed, 1, false);
+        d.driverCount = 0;
+        QTest::newRow("no drivers")
+            << d << BoxKind::Sealed << usual << Problem::NoDrivers << PortProblem::None;
+
+        d = design(BoxKind::Sealed, 1, false);
+        d.sealedBox.setVolume(0);
+        QTest::newRow("no volume")
+            << d << BoxKind::Sealed << usual << Problem::BoxVolume << PortProblem::None;
+
+        d = design(BoxKind::BandPass, 1, false);
+        d.bandPassBox.setSealedVolume(qQNaN());
+        QTest::newRow("bandpass without a sealed volume")
+            << d << BoxKind::BandPass << usual << Problem::BoxVolume << PortProblem::None;
+
+        QTest::newRow("size not a number")
+            << design(BoxKind::Sealed, 1, false) << BoxKind::Sealed
+            << ScadExport::Sizes{qQNaN(), 18, 3} << Problem::Sizes << PortProblem::None;
+        QTest::newRow("no wood") << design(BoxKind::Sealed, 1, false) << BoxKind::Sealed
+                                 << ScadExport::Sizes{20, 0, 3} << Problem::Sizes
+                                 << PortProblem::None;
+    }
+
+    void refused()
+    {
+        QFETCH(Design, d);
+        QFETCH(BoxKind, kind);
+        QFETCH(ScadExport::Sizes, sizesUsed);
+        QFETCH(Problem, problem);
+        QFETCH(PortProblem, port);
+
+        const ExportResult checked = ScadExport::check(d, kind, sizesUsed);
+        QCOMPARE(checked.problem, problem);
+        QCOMPARE(checked.port, port);
+        const QString message = ExportMessages::text(checked);
+        QVERIFY(!message.isEmpty());
+        QVERIFY2(!message.contains("inf") && !message.contains("nan"), qPrintable(message));
+        if (port != PortProblem::None) {
+            const QString portText = kind == BoxKind::Ported
+                                         ? ExportMessages::portText(d.portedBox)
+                                         : ExportMessages::portText(d.bandPassBox);
+            QVERIFY2(message.contains(portText), qPrintable(message));
+        }
+
+        for (Output output : {Output::Model3D, Output::CuttingPlan2D}) {
+            const QString fresh = dir.filePath("refused-new.scad");
+            const QString earlier = dir.filePath("refused-earlier.scad");
+            QVERIFY(writeFile(earlier, "earlier"));
+            QCOMPARE(ScadExport::fillScadTemplate(templatePath(kind, output), fresh, d, kind,
+                                                  output, sizesUsed)
+                         .problem,
+                     problem);
+            QCOMPARE(ScadExport::fillScadTemplate(templatePath(kind, output), earlier, d, kind,
+                                                  output, sizesUsed)
+                         .problem,
+                     problem);
+            QVERIFY(!QFile::exists(fresh));
+            QCOMPARE(fileContents(earlier), QByteArray("earlier"));
+        }
+    }
+
+    // A template that cannot be read neither creates nor empties the output.
+    void unreadableTemplate_data()
+    {
+        QTest::addColumn<QString>("templateName");
+        QTest::newRow("missing") << "missing.scad";
+        QTest::newRow("a folder") << "folder.scad";
+        QTest::newRow("empty") << "empty.scad";
+    }
+
+    void unreadableTemplate()
+    {
+        QFETCH(QString, templateName);
+        QVERIFY(QDir(dir.path()).mkpath("folder.scad"));
+        QVERIFY(writeFile(dir.filePath("empty.scad"), ""));
+        const QString fresh = dir.filePath("unread-new.scad");
+        const QString earlier = dir.filePath("unread-earlier.scad");
+        QVERIFY(writeFile(earlier, "earlier"));
+        const Design d = design(BoxKind::Sealed, 1, false);
+
+        for (const QString &output : {fresh, earlier}) {
+            const ExportResult result = ScadExport::fillScadTemplate(
+                dir.filePath(templateName), output, d, BoxKind::Sealed, Output::Model3D, sizes);
+            QCOMPARE(result.problem, Problem::TemplateUnreadable);
+            QCOMPARE(result.path, dir.filePath(templateName));
+            QVERIFY(!result.detail.isEmpty());
+        }
+        QVERIFY(!QFile::exists(fresh));
+        QCOMPARE(fileContents(earlier), QByteArray("earlier"));
+    }
+
+    void unwritableOutput()
+    {
+        const QString path = dir.filePath("missing/box.scad");
+        const ExportResult result = ScadExport::fillScadTemplate(
+            templatePath(BoxKind::Sealed, Output::Model3D), path, design(BoxKind::Sealed, 1, false),
+            BoxKind::Sealed, Output::Model3D, sizes);
+        QCOMPARE(result.problem, Problem::OutputUnwritable);
+        QCOMPARE(result.path, path);
+        QVERIFY(ExportMessages::text(result).contains(QDir::toNativeSeparators(path)));
+    }
+
+    // The working directory (a build's run folder) first, then a checkout's ../ventaro/,
+    // then the installed folders.
+    void templateLookup()
+    {
+        const QString name = ScadExport::templateFileName(BoxKind::Ported, Output::Model3D);
+        const QStringList candidates = ScadExport::templateCandidates(name);
+        QCOMPARE(candidates.mid(0, 2), QStringList({"./" + name, "../ventaro/" + name}));
+        QVERIFY(candidates.size() > 2);
+        for (const QString &installed : candidates.mid(2))
+            QVERIFY2(QFileInfo(installed).isAbsolute() && installed.endsWith("/ventaro/" + name),
+                     qPrintable(installed));
+
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir(dir.path()).mkpath("lookup/run"));
+        QVERIFY(QDir(dir.path()).mkpath("lookup/ventaro"));
+        QVERIFY(QDir::setCurrent(dir.filePath("lookup/run")));
+        QVERIFY(writeFile("../ventaro/" + name, "// sibling"));
+        QCOMPARE(ScadExport::findTemplate(BoxKind::Ported, Output::Model3D), "../ventaro/" + name);
+        QVERIFY(writeFile(name, "// run folder"));
+        QCOMPARE(ScadExport::findTemplate(BoxKind::Ported, Output::Model3D), "./" + name);
+        QVERIFY(QDir::setCurrent(previous));
+
+        // None found: the user learns which file is missing and where it belongs.
+        const ExportResult missing = ScadExport::missingTemplate(BoxKind::Ported, Output::Model3D);
+        QCOMPARE(missing.problem, Problem::NoTemplate);
+        QCOMPARE(missing.path + "/" + name, candidates.value(2));
+        const QString message = ExportMessages::text(missing);
+        QVERIFY2(message.contains(name) && message.contains(QDir::toNativeSeparators(missing.path)),
+                 qPrintable(message));
+    }
+
+    // Every template renders in OpenSCAD for small designs of each kind: the 3D models
+    // to a closed mesh as large as the inner box and its walls, the plans to one
+    // outline per panel and cutout. The comment on top and OpenSCAD's echo agree on the
+    // inner dimensions.
+    void openscadRenders_data()
+    {
+        QTest::addColumn<BoxKind>("kind");
+        QTest::addColumn<int>("drivers");
+        QTest::addColumn<bool>("slot");
+
+        QTest::newRow("sealed") << BoxKind::Sealed << 1 << false;
+        QTest::newRow("sealed, 2 drivers") << BoxKind::Sealed << 2 << false;
+        QTest::newRow("ported, round port") << BoxKind::Ported << 1 << false;
+        QTest::newRow("ported, 2 drivers, slot port") << BoxKind::Ported << 2 << true;
+        QTest::newRow("bandpass, round port") << BoxKind::BandPass << 1 << false;
+        QTest::newRow("bandpass, 2 drivers, slot port") << BoxKind::BandPass << 2 << true;
+    }
+
+    void openscadRenders()
+    {
+        QFETCH(BoxKind, kind);
+        QFETCH(int, drivers);
+        QFETCH(bool, slot);
+        const Design d = design(kind, drivers, slot);
+        QVERIFY2(ScadExport::check(d, kind, sizes).ok(),
+                 qPrintable(ExportMessages::text(ScadExport::check(d, kind, sizes))));
+        const ScadExport::InnerBox inner = ScadExport::innerBox(d, kind, sizes);
+        const QString innerPattern =
+            "inner dimensions ([0-9.]+) x ([0-9.]+) x ([0-9.]+) mm \\(width x height x depth\\)";
+        const auto near = [](const QList<double> &actual, const QList<double> &expected,
+                             double tolerance) {
+            if (actual.size() != expected.size())
+                return false;
+            for (int i = 0; i < actual.size(); ++i) {
+                if (std::fabs(actual[i] - expected[i]) > tolerance)
+                    return false;
+            }
+            return true;
+        };
+        const QList<double> expected = {inner.width, inner.height, inner.depth};
+
+        // The 3D model.
+        const QString model = dir.filePath("model.scad");
+        const QString stl = dir.filePath("model.stl");
+        QFile::remove(stl);
+        QVERIFY(ScadExport::fillScadTemplate(templatePath(kind, Output::Model3D), model, d, kind,
+                                             Output::Model3D, sizes)
+                    .ok());
+        const QString header = QString::fromUtf8(fileContents(model));
+        QVERIFY2(near(matchedNumbers(header, "Inner dimensions \\(width x height x depth\\): "
+                                             "([0-9.]+) x ([0-9.]+) x ([0-9.]+) mm"),
+                      expected, 0.06),
+                 qPrintable(header.left(600)));
+        QVERIFY(header.contains("// Driver: " + QString::number(drivers) + " x Acme W8"));
+
+        const ToolRun render = runTool("openscad", {"-o", stl, model});
+        QVERIFY2(render.ok(), qPrintable(render.describe()));
+        QVERIFY2(!render.err.contains("WARNING") && !render.err.contains("ERROR"),
+                 render.err.constData());
+        const QList<double> echoed = matchedNumbers(QString::fromUtf8(render.err), innerPattern);
+        QVERIFY2(near(echoed, expected, 0.01), render.err.constData());
+
+        const Mesh mesh = readStl(stl);
+        QVERIFY(mesh.triangles > 0);
+        QVERIFY(mesh.closed);
+        // x across the front, y the depth, z the height: the inner box and two walls.
+        const QVector3D size = mesh.highest - mesh.lowest;
+        const QList<double> outer = {size.x(), size.z(), size.y()};
+        QVERIFY2(
+            near(outer,
+                 {inner.width + 2 * sizes.woodThickness, inner.height + 2 * sizes.woodThickness,
+                  inner.depth + 2 * sizes.woodThickness},
+                 1.0),
+            qPrintable(QString("%1 x %2 x %3").arg(outer[0]).arg(outer[1]).arg(outer[2])));
+
+        // The cutting plan.
+        const QString plan = dir.filePath("plan.scad");
+        const QString dxf = dir.filePath("plan.dxf");
+        QFile::remove(dxf);
+        QVERIFY(ScadExport::fillScadTemplate(templatePath(kind, Output::CuttingPlan2D), plan, d,
+                                             kind, Output::CuttingPlan2D, sizes)
+                    .ok());
+        const ToolRun cut = runTool("openscad", {"-o", dxf, plan});
+        QVERIFY2(cut.ok(), qPrintable(cut.describe()));
+        QVERIFY2(!cut.err.contains("WARNING") && !cut.err.contains("ERROR"), cut.err.constData());
+        QVERIFY2(near(matchedNumbers(QString::fromUtf8(cut.err), innerPattern), expected, 0.01),
+                 cut.err.constData());
+
+        // Front, back, two sides, top, bottom, a bandpass box's dividing panel and the four
+        // walls of each slot duct; a cutout per driver and per port.
+        const int ports = portCount(d, kind);
+        const int panels =
+            6 + (kind == BoxKind::BandPass ? 1 : 0) + (isSlot(d, kind) ? 4 * ports : 0);
+        QCOMPARE(int(cut.err.count("ECHO: \"Ventaro: panel ")), panels);
+        QCOMPARE(dxfOutlines(dxf), panels + drivers + ports);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScadExport)
+#include "tst_scadexport.moc"
