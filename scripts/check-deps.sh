@@ -17,9 +17,9 @@ set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 list="${1:-$root/scripts/packages.txt}"
-# Programs the scripts run besides the build's own (xvfb-run needs xauth and Xvfb), and
-# the ones the tests run on the exports.
-programs=(xvfb-run xauth Xvfb openscad gnuplot pdfinfo pdftotext)
+# Programs the scripts run besides the build's own (xvfb-run needs xauth and Xvfb; the
+# fuzz build uses clang), and the ones the tests run on the exports.
+programs=(xvfb-run xauth Xvfb clang clang++ openscad gnuplot pdfinfo pdftotext)
 
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that the package list covers what the build needs and
 # that the sources are formatted, then builds Ventaro and runs the whole test suite twice: in
-# a normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer; last
+# it runs each fuzz target for a short while (VENTARO_FUZZ_SECONDS each, 45 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,3 +24,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+
+scripts/fuzz.sh "${VENTARO_FUZZ_SECONDS:-45}"

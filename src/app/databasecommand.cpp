@@ -394,10 +394,13 @@ int DatabaseCommand::importCsv(const QCommandLineParser &parser) const
         return fail(tr("nothing imported from %1").arg(file));
     if (!stored) {
         const SpeakerDatabase::Problem problem = SpeakerDatabase::userDatabaseProblem();
-        return fail(
-            problem.isEmpty()
-                ? tr("cannot write the database %1").arg(SpeakerDatabase::userDatabasePath())
-                : problemText(problem));
+        if (!problem.isEmpty())
+            return fail(problemText(problem));
+        const QString database = SpeakerDatabase::userDatabasePath();
+        if (SpeakerDatabase::lastEditFailure() == SpeakerDatabase::EditFailure::Locked)
+            return fail(
+                tr("the database %1 is locked by another program; nothing imported").arg(database));
+        return fail(tr("cannot write the database %1").arg(database));
     }
     print(tr("imported %1 drivers into %2")
               .arg(result.rows.size())

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 namespace {
 
 void nameApplication()
@@ -89,6 +91,11 @@ QStringList printingOptions(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // A file size limit (ulimit -f) would otherwise end the program on the write that
+    // crosses it, unsaved design and all; ignored, that write fails with EFBIG and the
+    // save reports it, leaving the old file as it was.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     const QStringList printing = printingOptions(argc, argv);
     if (!printing.isEmpty())
         printAndExit(argc, argv, printing);

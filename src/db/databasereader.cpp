@@ -1,116 +1,106 @@
 #include "db/databasereader.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <cstring>
+#include <limits>
+
 namespace {
 
-QDomElement newElement(QDomDocument &doc, const QString &name,
-                       const QXmlStreamAttributes &attributes)
+// What any file may use however small it is.
+constexpr qint64 allowance = 65536;
+
+int share(qint64 size, int bytesPerItem)
 {
-    QDomElement element = doc.createElement(name);
-    for (const QXmlStreamAttribute &a : attributes)
-        element.setAttribute(a.qualifiedName().toString(), a.value().toString());
-    return element;
+    return int(qMin<qint64>(std::numeric_limits<int>::max(), size / bytesPerItem + allowance));
 }
 
-// Reads one speaker element whose start tag the reader has just delivered. An
-// element with child nodes is rebuilt as the DOM would hold it (whitespace-only text
-// dropped, like QDomDocument::setContent), so that it is written back whole.
-// Returns false when the element nests deeper than maxDepth levels (itself included).
-bool readSpeaker(QXmlStreamReader &reader, QList<DatabaseEntry> &entries, int maxDepth)
+// Hands a document to the stream reader in pieces, each scanned by the guard first:
+// the reader never sees a byte past the first one the guard stopped at.
+class GuardedSource : public QIODevice
 {
-    if (maxDepth <= 0)
-        return false;
-    const QXmlStreamAttributes attributes = reader.attributes();
-    QDomDocument doc;
-    QDomElement top;
-    QDomNode current;
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::Invalid)
-            break;
-        if (token == QXmlStreamReader::EndElement) {
-            if (depth == 0)
-                break;
-            current = current.parentNode();
-            --depth;
-            continue;
-        }
-        if (token == QXmlStreamReader::Characters && !reader.isCDATA() && reader.isWhitespace())
-            continue;
-        if (top.isNull()) {
-            top = newElement(doc, QStringLiteral("speaker"), attributes);
-            doc.appendChild(top);
-            current = top;
-        }
-        switch (token) {
-        case QXmlStreamReader::StartElement: {
-            const QDomElement child =
-                newElement(doc, reader.qualifiedName().toString(), reader.attributes());
-            current.appendChild(child);
-            current = child;
-            if (++depth >= maxDepth)
-                return false;
-            break;
-        }
-        case QXmlStreamReader::Characters:
-            if (reader.isCDATA())
-                current.appendChild(doc.createCDATASection(reader.text().toString()));
-            else
-                current.appendChild(doc.createTextNode(reader.text().toString()));
-            break;
-        case QXmlStreamReader::Comment:
-            current.appendChild(doc.createComment(reader.text().toString()));
-            break;
-        case QXmlStreamReader::ProcessingInstruction:
-            current.appendChild(
-                doc.createProcessingInstruction(reader.processingInstructionTarget().toString(),
-                                                reader.processingInstructionData().toString()));
-            break;
-        case QXmlStreamReader::EntityReference:
-            current.appendChild(doc.createEntityReference(reader.name().toString()));
-            break;
-        default:
-            break;
-        }
+public:
+    GuardedSource(const QByteArray &data, XmlGuard::Scanner &scanner) : data(data), scanner(scanner)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    if (top.isNull()) {
-        entries.append(DatabaseEntry::fromAttributes(
-            attributes, entries.isEmpty() ? nullptr : &entries.last()));
-        return true;
+
+    bool isSequential() const override { return true; }
+
+    qint64 bytesAvailable() const override
+    {
+        return (scanner.stopped() ? 0 : data.size() - next) + QIODevice::bytesAvailable();
     }
-    // A speaker element inside this one stays part of it and is no entry of its own:
-    // counted twice, it would be copied out once more by every rewrite of the file.
-    entries.append(DatabaseEntry::fromElement(top));
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        if (scanner.stopped() || next >= data.size())
+            return 0;
+        const QByteArrayView piece(data.constData() + next, qMin(max, data.size() - next));
+        const qsizetype passed = scanner.scan(piece);
+        std::memcpy(out, piece.data(), size_t(passed));
+        next += passed;
+        return passed;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray &data;
+    XmlGuard::Scanner &scanner;
+    qint64 next = 0;
+};
+
+bool isBlank(const QByteArray &data)
+{
+    for (const char c : data) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    }
     return true;
 }
 
 } // namespace
 
-DatabaseReader::Result DatabaseReader::readFile(const QString &path)
+XmlGuard::Limits DatabaseReader::limits(qint64 size)
 {
-    Result result;
+    XmlGuard::Limits bounds{maxBytes, 32};
+    bounds.maxElements = share(size, 128);
+    bounds.maxNodes = share(size, 128);
+    bounds.maxAttributes = share(size, 8);
+    bounds.maxAttributesPerElement = 64;
+    return bounds;
+}
+
+DatabaseReader::Status DatabaseReader::readBytes(const QString &path, QByteArray &data,
+                                                 QString *reason)
+{
+    data.clear();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
-        return result;
-    if (info.size() > limits().maxBytes) {
-        result.status = Status::Hostile;
-        result.reason = QStringLiteral("file larger than %1 bytes").arg(limits().maxBytes);
-        return result;
+        return Status::Missing;
+    if (info.size() > maxBytes) {
+        if (reason)
+            *reason = QStringLiteral("file larger than %1 bytes").arg(maxBytes);
+        return Status::Hostile;
     }
     QFile file(path);
-    QByteArray data;
-    if (!XmlGuard::readDevice(file, limits(), data, &result.reason)) {
+    if (!XmlGuard::readDevice(file, limits(maxBytes), data, reason)) {
         // Grown past the limit since the size was looked at, or cannot be opened.
-        result.status =
-            QFileInfo(path).size() > limits().maxBytes ? Status::Hostile : Status::Unreadable;
-        return result;
+        return QFileInfo(path).size() > maxBytes ? Status::Hostile : Status::Unreadable;
     }
-    return readData(data);
+    return Status::Good;
+}
+
+DatabaseReader::Result DatabaseReader::readFile(const QString &path)
+{
+    QByteArray data;
+    Result result;
+    result.status = readBytes(path, data, &result.reason);
+    return result.status == Status::Good ? readData(data) : result;
 }
 
 DatabaseReader::Result DatabaseReader::readData(const QByteArray &data)
@@ -118,48 +108,57 @@ DatabaseReader::Result DatabaseReader::readData(const QByteArray &data)
     Result result;
     result.status = Status::Good;
     // An empty file holds nothing that could be lost; it reads as an empty database.
-    if (data.trimmed().isEmpty())
+    if (isBlank(data))
         return result;
 
-    const XmlGuard::Verdict verdict = XmlGuard::inspect(data, limits(), &result.reason);
-    if (verdict == XmlGuard::Verdict::Hostile) {
-        result.status = Status::Hostile;
-        return result;
-    }
+    const XmlGuard::Limits bounds = limits(data.size());
+    XmlGuard::Scanner scanner(bounds);
+    GuardedSource source(data, scanner);
+    // The entries as they will be written: a file that could not be written back
+    // within the size cap could not be read again either.
+    qint64 byteBudget = maxBytes;
 
-    // The guard reads with namespace processing; this reader does not, like the DOM.
-    // A prefix declared outside the speaker elements (and so lost when they are
-    // copied) is therefore no error here. The guard stops at its first error, so the
-    // depth is watched again.
-    result.entries.reserve(data.count("<speaker"));
-    QXmlStreamReader reader(data);
+    // Without namespaces, like the DOM: a prefix declared outside the speaker elements
+    // (and so lost when they are copied) is no error.
+    QXmlStreamReader reader(&source);
     reader.setNamespaceProcessing(false);
-    int depth = 0;
+    result.entries.reserve(qMin<qsizetype>(data.count("<speaker"), bounds.maxElements));
     while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
-            if (reader.qualifiedName() == QLatin1String("speaker")) {
-                if (!readSpeaker(reader, result.entries, limits().maxDepth - depth)) {
-                    result.entries.clear();
-                    result.status = Status::Hostile;
-                    result.reason = QStringLiteral("nesting deeper than %1").arg(limits().maxDepth);
-                    return result;
-                }
-            } else if (++depth > limits().maxDepth) {
-                result.entries.clear();
-                result.status = Status::Hostile;
-                result.reason = QStringLiteral("nesting deeper than %1").arg(limits().maxDepth);
-                return result;
-            }
+        if (reader.readNext() != QXmlStreamReader::StartElement ||
+            reader.qualifiedName() != QLatin1String("speaker"))
+            continue;
+        // A speaker element inside an entry stays part of it and is no entry of its
+        // own: counted twice, it would be copied out once more by every rewrite.
+        DatabaseEntry entry;
+        switch (DatabaseEntry::read(reader, entry,
+                                    result.entries.isEmpty() ? nullptr : &result.entries.last(),
+                                    byteBudget)) {
+        case DatabaseEntry::ReadResult::Read:
+            result.entries.append(std::move(entry));
+            break;
+        case DatabaseEntry::ReadResult::TooLarge:
+            result.entries.clear();
+            result.status = Status::Hostile;
+            result.reason =
+                QStringLiteral("entries larger than %1 bytes once written").arg(maxBytes);
+            return result;
+        case DatabaseEntry::ReadResult::BadName:
+            // Not well-formed, though Qt's stream reader lets it pass.
+            result.status = Status::Malformed;
+            result.reason = QStringLiteral("a name holds a character XML cannot carry");
+            return result;
         }
     }
-    if (reader.hasError()) {
+    if (scanner.verdict() == XmlGuard::Verdict::Hostile) {
+        result.entries.clear();
+        result.status = Status::Hostile;
+        result.reason = scanner.reason();
+    } else if (scanner.verdict() == XmlGuard::Verdict::Malformed) {
+        result.status = Status::Malformed;
+        result.reason = scanner.reason();
+    } else if (reader.hasError()) {
         result.status = Status::Malformed;
         result.reason = reader.errorString();
-    } else {
-        result.reason.clear();
     }
     return result;
 }

@@ -21,15 +21,13 @@ QByteArray DatabaseWriter::serialise(const QList<DatabaseEntry> &entries)
         XmlWriter::toByteArray(newDocument(), Speaker::attributeOrder());
     if (entries.isEmpty())
         return prologue + "<speakers/>\n";
-    qsizetype size = prologue.size() + 32;
-    for (const DatabaseEntry &entry : entries)
-        size += entry.xml().size();
     QByteArray data;
-    data.reserve(size);
+    // About what an ordinary entry takes; growing beyond is cheap.
+    data.reserve(prologue.size() + 32 + entries.size() * 224);
     data += prologue;
     data += "<speakers>\n";
     for (const DatabaseEntry &entry : entries)
-        data += entry.xml();
+        entry.appendXml(data);
     data += "</speakers>\n";
     return data;
 }

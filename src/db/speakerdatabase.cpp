@@ -8,25 +8,35 @@
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QPair>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 
 namespace {
 
+// How long an edit waits for another program's edit to finish.
+constexpr int lockTimeoutMs = 5000;
+
 // The user database as last read or written. Queries are answered from it; it is
 // read again whenever the file's stamp (size, modification time, inode) changes, so
-// an edit by another process is seen on the next call.
+// an edit by another process is seen on the next call. Edits, under the lock, also
+// compare the content: within one tick of the file system's clock, a file can be
+// replaced twice and get back an inode and size it had.
 struct UserDatabase
 {
     bool loaded = false;
     QString path;
     FileStamp stamp;
+    size_t contentHash = 0;
     SpeakerTable table;
     // Empty when the file may be rewritten; otherwise why it is left alone.
     SpeakerDatabase::Problem problem;
@@ -78,19 +88,28 @@ QDebug operator<<(QDebug debug, const SpeakerDatabase::Problem &problem)
     return debug << problem.path << "left unchanged:" << problem.detail;
 }
 
-const UserDatabase &currentUserDatabase()
+const UserDatabase &currentUserDatabase(bool compareContent = false)
 {
     UserDatabase &database = userDatabase();
     const QString path = SpeakerDatabase::userDatabasePath();
     const FileStamp stamp = FileStamp::of(path);
-    if (database.loaded && database.path == path && database.stamp == stamp)
+    const bool sameStamp = database.loaded && database.path == path && database.stamp == stamp;
+    if (sameStamp && !compareContent)
         return database;
 
     // The stamp is taken before reading: a change during the read is seen next time.
-    DatabaseReader::Result result = DatabaseReader::readFile(path);
+    QByteArray data;
+    DatabaseReader::Result result;
+    result.status = DatabaseReader::readBytes(path, data, &result.reason);
+    const size_t hash = qHash(data);
+    if (sameStamp && hash == database.contentHash)
+        return database;
+    if (result.status == DatabaseReader::Status::Good)
+        result = DatabaseReader::readData(data);
     database.loaded = true;
     database.path = path;
     database.stamp = stamp;
+    database.contentHash = hash;
     database.table = SpeakerTable(result.entries);
     database.problem = problemOf(path, result);
     if (!database.problem.isEmpty())
@@ -98,17 +117,112 @@ const UserDatabase &currentUserDatabase()
     return database;
 }
 
+// Serialises the edits of several running programs: the lock file beside the
+// database, taken before the file is read for an edit and released once it is
+// written. QLockFile's own wait backs off up to seconds between tries, which a
+// program editing in a steady stream would win every time; here the tries come at
+// short random intervals until the time is up. A lock left by a program that died
+// is taken over: QLockFile checks whether its owner still runs, and a lock file
+// without an owner written into it (the program died between creating and writing
+// it, a matter of microseconds) is taken over once it is a second old.
+class EditLock
+{
+public:
+    explicit EditLock(const QString &databasePath)
+        : path(databasePath + QLatin1String(".lock")), lock(path)
+    {
+        QDeadlineTimer deadline(lockTimeoutMs);
+        while (!(locked = lock.tryLock(0)) && lock.error() == QLockFile::LockFailedError &&
+               !deadline.hasExpired()) {
+            qint64 pid = 0;
+            QString host, application;
+            const QDateTime changed = QFileInfo(path).lastModified();
+            if (!lock.getLockInfo(&pid, &host, &application) && changed.isValid() &&
+                changed.msecsTo(QDateTime::currentDateTime()) > 1000)
+                lock.removeStaleLockFile();
+            else
+                QThread::msleep(QRandomGenerator::global()->bounded(1, 6));
+        }
+    }
+
+    bool isLocked() const { return locked; }
+    QLockFile::LockError error() const { return lock.error(); }
+
+private:
+    const QString path;
+    QLockFile lock;
+    bool locked = false;
+};
+
+SpeakerDatabase::EditFailure &lastFailure()
+{
+    static SpeakerDatabase::EditFailure failure = SpeakerDatabase::EditFailure::None;
+    return failure;
+}
+
+bool refuseEdit(const char *operation, const UserDatabase &user)
+{
+    qWarning() << operation << user.problem;
+    lastFailure() = SpeakerDatabase::EditFailure::FileProblem;
+    return false;
+}
+
+bool lockFailed(const char *operation, const EditLock &lock)
+{
+    if (lock.error() == QLockFile::LockFailedError) {
+        qWarning() << operation << "database locked by another program for more than"
+                   << lockTimeoutMs << "ms; nothing changed";
+        lastFailure() = SpeakerDatabase::EditFailure::Locked;
+    } else {
+        qWarning() << operation << "cannot create the database's lock file; nothing changed";
+        lastFailure() = SpeakerDatabase::EditFailure::WriteFailed;
+    }
+    return false;
+}
+
+// Writes the entries as the whole user file, once the bytes have passed our own
+// reader with every entry found again: a file the program would refuse never
+// replaces one it reads. The table is then what that reading delivered.
 bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entries)
 {
     UserDatabase &database = userDatabase();
+    DatabaseReader::Result check;
+    bool verified = false;
+    auto readsBack = [&](const QByteArray &data, QString *reason) {
+        check = DatabaseReader::readData(data);
+        if (check.status != DatabaseReader::Status::Good) {
+            *reason = check.reason;
+            return false;
+        }
+        if (check.entries.size() != entries.size()) {
+            *reason = QStringLiteral("%1 of %2 entries read")
+                          .arg(check.entries.size())
+                          .arg(entries.size());
+            return false;
+        }
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (check.entries.at(i).vendor() != entries.at(i).vendor() ||
+                check.entries.at(i).model() != entries.at(i).model()) {
+                *reason = QStringLiteral("entry %1 reads as another driver").arg(i);
+                return false;
+            }
+        }
+        verified = true;
+        return true;
+    };
     QString error;
-    if (!XmlWriter::save(database.path, DatabaseWriter::serialise(entries), &error)) {
+    const QByteArray data = DatabaseWriter::serialise(entries);
+    if (!XmlWriter::save(database.path, data, &error, readsBack)) {
         qWarning() << operation << "could not write" << database.path << error;
+        lastFailure() = verified ? SpeakerDatabase::EditFailure::WriteFailed
+                                 : SpeakerDatabase::EditFailure::NotVerified;
         return false;
     }
-    database.table = SpeakerTable(entries);
+    database.table = SpeakerTable(check.entries);
     database.stamp = FileStamp::of(database.path);
+    database.contentHash = qHash(data);
     database.problem = SpeakerDatabase::Problem();
+    lastFailure() = SpeakerDatabase::EditFailure::None;
     return true;
 }
 
@@ -221,9 +335,14 @@ void mergePackagedDatabase(const QString &packagedPath)
 {
     if (packagedPath.isEmpty() || !QFileInfo(packagedPath).isFile())
         return;
-    const UserDatabase &user = currentUserDatabase();
+    const EditLock lock(userDatabasePath());
+    if (!lock.isLocked()) {
+        lockFailed("mergePackagedDatabase", lock);
+        return;
+    }
+    const UserDatabase &user = currentUserDatabase(true);
     if (!user.problem.isEmpty()) {
-        qWarning() << "mergePackagedDatabase" << user.problem;
+        refuseEdit("mergePackagedDatabase", user);
         return;
     }
     const DatabaseReader::Result packaged = DatabaseReader::readFile(packagedPath);
@@ -280,11 +399,12 @@ QList<Speaker> searchByParameter(const QString &attribute, double min, double ma
 
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker)
 {
-    const UserDatabase &user = currentUserDatabase();
-    if (!user.problem.isEmpty()) {
-        qWarning() << "insertOrReplace" << user.problem;
-        return false;
-    }
+    const EditLock lock(userDatabasePath());
+    if (!lock.isLocked())
+        return lockFailed("insertOrReplace", lock);
+    const UserDatabase &user = currentUserDatabase(true);
+    if (!user.problem.isEmpty())
+        return refuseEdit("insertOrReplace", user);
     return writeUserDatabase(
         "insertOrReplace",
         user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), speaker));
@@ -292,11 +412,12 @@ bool insertOrReplace(const QString &vendor, const QString &model, const Speaker 
 
 bool removeSpeaker(const QString &vendor, const QString &model)
 {
-    const UserDatabase &user = currentUserDatabase();
-    if (!user.problem.isEmpty()) {
-        qWarning() << "removeSpeaker" << user.problem;
-        return false;
-    }
+    const EditLock lock(userDatabasePath());
+    if (!lock.isLocked())
+        return lockFailed("removeSpeaker", lock);
+    const UserDatabase &user = currentUserDatabase(true);
+    if (!user.problem.isEmpty())
+        return refuseEdit("removeSpeaker", user);
     return writeUserDatabase(
         "removeSpeaker",
         user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), Speaker()));
@@ -304,11 +425,12 @@ bool removeSpeaker(const QString &vendor, const QString &model)
 
 bool modifySpeaker(const QString &vendor, const QString &model, const Speaker &speaker)
 {
-    const UserDatabase &user = currentUserDatabase();
-    if (!user.problem.isEmpty()) {
-        qWarning() << "modifySpeaker" << user.problem;
-        return false;
-    }
+    const EditLock lock(userDatabasePath());
+    if (!lock.isLocked())
+        return lockFailed("modifySpeaker", lock);
+    const UserDatabase &user = currentUserDatabase(true);
+    if (!user.problem.isEmpty())
+        return refuseEdit("modifySpeaker", user);
     const QString cleanVendor = XmlText::clean(vendor);
     const QString cleanModel = XmlText::clean(model);
     QList<DatabaseEntry> result = user.table.replaced(cleanVendor, cleanModel, Speaker());
@@ -330,11 +452,12 @@ QList<DatabaseEntry> entries()
 
 bool insertOrReplace(const QList<DatabaseEntry> &entries)
 {
-    const UserDatabase &user = currentUserDatabase();
-    if (!user.problem.isEmpty()) {
-        qWarning() << "insertOrReplace" << user.problem;
-        return false;
-    }
+    const EditLock lock(userDatabasePath());
+    if (!lock.isLocked())
+        return lockFailed("insertOrReplace", lock);
+    const UserDatabase &user = currentUserDatabase(true);
+    if (!user.problem.isEmpty())
+        return refuseEdit("insertOrReplace", user);
     using Identity = QPair<QString, QString>;
     QSet<Identity> identities;
     QList<DatabaseEntry> added;
@@ -354,6 +477,11 @@ bool insertOrReplace(const QList<DatabaseEntry> &entries)
     }
     result.append(added);
     return writeUserDatabase("insertOrReplace", result);
+}
+
+EditFailure lastEditFailure()
+{
+    return lastFailure();
 }
 
 Problem userDatabaseProblem()

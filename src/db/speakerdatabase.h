@@ -48,8 +48,11 @@ QList<Speaker> speakersOfVendor(const QString &vendor);
 Speaker findSpeaker(const QString &vendor, const QString &model);
 QList<Speaker> searchByParameter(const QString &attribute, double min, double max);
 
-// Both return false when the file could not be written (or was left alone because it
-// does not parse); the old file is then unchanged.
+// The edits return false when the file could not be written (or was left alone because
+// it does not parse); the old file is then unchanged. Edits by several running programs
+// are serialised through a lock file beside the database, its name followed by ".lock"
+// ("ventaro_db.xml.lock"): each edit reads the file again under the lock, and gives up
+// when the lock cannot be had within a few seconds.
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker);
 bool removeSpeaker(const QString &vendor, const QString &model);
 // insertOrReplace for a driver that was edited: the new entry also keeps what the first
@@ -85,5 +88,17 @@ struct Problem
 };
 
 Problem userDatabaseProblem();
+
+// Why the last edit (insertOrReplace, removeSpeaker, modifySpeaker or the merge) left
+// the file as it was, for the window to tell the user.
+enum class EditFailure
+{
+    None,        // the last edit was written
+    FileProblem, // the file is refused or damaged: see userDatabaseProblem()
+    Locked,      // another program kept the database locked
+    NotVerified, // the new content would not read back, so it was not written
+    WriteFailed  // the file could not be written (full disk, no permission, ...)
+};
+EditFailure lastEditFailure();
 
 } // namespace SpeakerDatabase

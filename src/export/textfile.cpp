@@ -1,15 +1,16 @@
 #include "export/textfile.h"
 
-#include <QSaveFile>
+#include "model/xmlwriter.h"
 
 namespace TextFile {
 
 ExportResult write(const QString &path, const QByteArray &data)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        return ExportResult::failure(ExportResult::Problem::OutputUnwritable, path,
-                                     file.errorString());
+    // The same save as projects and the database: synced and checked before the old
+    // file is replaced.
+    QString error;
+    if (!XmlWriter::save(path, data, &error))
+        return ExportResult::failure(ExportResult::Problem::OutputUnwritable, path, error);
     return ExportResult();
 }
 

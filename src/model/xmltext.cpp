@@ -30,7 +30,7 @@ bool isXmlChar(char32_t c)
 
 } // namespace
 
-bool XmlText::isClean(const QString &text)
+bool XmlText::isClean(QStringView text)
 {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Text and number forms shared by every XML file the program writes: numbers in the
 // C locale, 6 significant digits; strings stripped of what XML 1.0 cannot carry.
@@ -16,5 +17,5 @@ public:
     // than tab, line feed and carriage return, U+FFFE/U+FFFF, unpaired surrogates) by
     // U+FFFD, so that a written file always loads again. A null string stays null.
     static QString clean(const QString &text);
-    static bool isClean(const QString &text);
+    static bool isClean(QStringView text);
 };

@@ -1,11 +1,20 @@
 #include "model/xmlwriter.h"
 
+#include "model/xmltext.h"
+
+#include <QDateTime>
+#include <QDir>
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +101,58 @@ public:
     }
 };
 
+// QSaveFile's temporary files are named after the file, a dot and six random letters.
+// Words people give their own copies are never taken for such a suffix.
+bool looksLikeTemporarySuffix(QStringView suffix)
+{
+    if (suffix.size() != 6)
+        return false;
+    for (const QChar c : suffix) {
+        if (!(c.unicode() >= 'A' && c.unicode() <= 'Z') &&
+            !(c.unicode() >= 'a' && c.unicode() <= 'z'))
+            return false;
+    }
+    static const char *const words[] = {"backup", "before", "change", "copied", "edited",
+                                        "export", "latest", "master", "newest", "oldest",
+                                        "origin", "second", "stable", "unused"};
+    for (const char *word : words) {
+        if (suffix.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
+}
+
+// Where the file system has no unnamed temporary files (NFS, CIFS, many FUSE homes),
+// QSaveFile writes a named one beside the file; a program killed during a save leaves
+// it there, complete, cut short or empty, and nothing else ever removes it. After a
+// save of the file has succeeded, those old enough not to be another program's save
+// in progress and either empty or starting like the file just written go.
+void removeStaleTemporaries(const QString &path, const QByteArray &data)
+{
+    const qsizetype lineEnd = data.indexOf('\n');
+    const QByteArray signature = data.left(lineEnd < 0 ? 256 : qMin<qsizetype>(lineEnd, 256));
+    if (signature.isEmpty())
+        return;
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-5 * 60);
+    const QFileInfoList candidates = info.absoluteDir().entryInfoList(
+        {prefix + QStringLiteral("??????")},
+        QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    for (const QFileInfo &candidate : candidates) {
+        if (!candidate.fileName().startsWith(prefix) || candidate.isSymLink() ||
+            !looksLikeTemporarySuffix(QStringView(candidate.fileName()).sliced(prefix.size())) ||
+            candidate.lastModified().toUTC() > staleBefore)
+            continue;
+        QFile file(candidate.filePath());
+        if (file.open(QIODevice::ReadOnly) &&
+            (file.size() == 0 || file.read(signature.size()) == signature)) {
+            file.close();
+            file.remove();
+        }
+    }
+}
+
 } // namespace
 
 QByteArray XmlWriter::toByteArray(const QDomDocument &doc, const AttributeOrder &order)
@@ -114,7 +175,8 @@ QByteArray XmlWriter::toByteArray(const QDomDocument &doc, const AttributeOrder 
             continue;
         w.node(n, 0);
     }
-    return w.out.toUtf8();
+    // Names, values, texts, comments, entity names: nothing XML cannot carry.
+    return XmlText::clean(w.out).toUtf8();
 }
 
 int XmlWriter::attributeRank(QStringView name, const AttributeOrder &order)
@@ -129,6 +191,10 @@ int XmlWriter::attributeRank(QStringView name, const AttributeOrder &order)
 
 void XmlWriter::appendEscaped(QString &out, QStringView value, bool attribute)
 {
+    if (!XmlText::isClean(value)) {
+        appendEscaped(out, XmlText::clean(value.toString()), attribute);
+        return;
+    }
     const qsizetype n = value.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = value.at(i);
@@ -163,8 +229,82 @@ void XmlWriter::appendEscaped(QString &out, QStringView value, bool attribute)
     }
 }
 
-bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error)
+void XmlWriter::appendUtf8(QByteArray &out, QStringView text)
 {
+    // Most texts are short and ASCII (names, numbers): copied as they are.
+    bool ascii = text.size() <= 256;
+    for (qsizetype i = 0; ascii && i < text.size(); ++i)
+        ascii = text.at(i).unicode() >= 0x20 && text.at(i).unicode() < 0x7f;
+    if (ascii) {
+        const qsizetype start = out.size();
+        out.resize(start + text.size());
+        char *data = out.data() + start;
+        for (const QChar c : text)
+            *data++ = char(c.unicode());
+        return;
+    }
+    constexpr qsizetype slice = 4096;
+    while (!text.isEmpty()) {
+        qsizetype n = qMin(slice, text.size());
+        if (n < text.size() && text.at(n - 1).isHighSurrogate())
+            --n; // keeps a surrogate pair together
+        const QStringView part = text.first(n);
+        out += XmlText::isClean(part) ? part.toUtf8() : XmlText::clean(part.toString()).toUtf8();
+        text = text.sliced(n);
+    }
+}
+
+void XmlWriter::appendEscaped(QByteArray &out, QStringView value, bool attribute)
+{
+    const qsizetype n = value.size();
+    qsizetype run = 0; // start of the characters not yet appended
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = value.at(i).unicode();
+        const char *escaped = nullptr;
+        switch (c) {
+        case u'<':
+            escaped = "&lt;";
+            break;
+        case u'&':
+            escaped = "&amp;";
+            break;
+        case u'"':
+            escaped = attribute ? "&quot;" : nullptr;
+            break;
+        case u'>':
+            if (i >= 2 && value.at(i - 1) == u']' && value.at(i - 2) == u']')
+                escaped = "&gt;";
+            break;
+        case u'\r':
+            escaped = "&#xd;";
+            break;
+        case u'\n':
+            escaped = attribute ? "&#xa;" : nullptr;
+            break;
+        case u'\t':
+            escaped = attribute ? "&#x9;" : nullptr;
+            break;
+        default:
+            break;
+        }
+        if (escaped) {
+            appendUtf8(out, value.sliced(run, i - run));
+            out += escaped;
+            run = i + 1;
+        }
+    }
+    appendUtf8(out, value.sliced(run));
+}
+
+bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error,
+                     const Verifier &verify)
+{
+    QString reason;
+    if (verify && !verify(data, &reason)) {
+        if (error)
+            *error = QStringLiteral("not written, it would not read back: %1").arg(reason);
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered, so that a short write (full disk, file size limit) shows in the
     // count write() returns: a buffered flush drops it silently.
@@ -191,10 +331,43 @@ bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error
         file.cancelWriting();
         return false;
     }
+    // QSaveFile (Qt 6.4) ignores what fdatasync and close report when it commits and
+    // renames the file over the old one all the same, so the data is synced here and
+    // the result checked first. Closing a duplicate of the descriptor runs the file
+    // system's flush (where NFS reports write errors) and leaves QSaveFile its own.
+    const int fd = int(file.handle());
+    if (::fdatasync(fd) != 0) {
+        if (error)
+            *error = QStringLiteral("cannot sync the data: %1").arg(qt_error_string(errno));
+        file.cancelWriting();
+        return false;
+    }
+    const int copy = ::dup(fd);
+    if (copy < 0 || ::close(copy) != 0) {
+        if (error)
+            *error = QStringLiteral("cannot close the file: %1").arg(qt_error_string(errno));
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
         return false;
     }
+    // The rename only lasts through a crash once the folder itself is synced. The new
+    // file is in place either way; a failure here is still reported.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = dir >= 0 && (::fsync(dir) == 0 || errno == EINVAL);
+    const int syncError = errno;
+    if (dir >= 0)
+        ::close(dir);
+    if (!synced) {
+        if (error)
+            *error = QStringLiteral("written, but the folder cannot be synced: %1")
+                         .arg(qt_error_string(syncError));
+        return false;
+    }
+    removeStaleTemporaries(path, data);
     return true;
 }

@@ -25,7 +25,7 @@ QString &saveFilePathOverride()
 // A project file is a few kilobytes, four levels deep, with about twenty elements and
 // forty attributes; the size cap still leaves room for a very long note. Anything
 // beyond is refused before a parser sees it.
-constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 4096, 64};
+constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 4096, 64, 8192};
 
 // A character of text costs at most 5 bytes in the file ('&' is written "&amp;", a
 // carriage return "&#xd;"). The longest title and note leave more than a megabyte for
@@ -124,8 +124,17 @@ bool exportProject(const QString &path, const Design &design, Problem *problem)
     }
     // Written beside the old file and renamed over it only when every byte is on
     // disk: a full disk, a crash or a failed write leaves the previous project intact.
+    // Bytes importProject would refuse are not written at all.
+    bool verified = true;
+    auto readsBack = [&verified](const QByteArray &bytes, QString *reason) {
+        QDomDocument doc;
+        verified = XmlGuard::parse(bytes, projectLimits, doc, reason) == XmlGuard::Verdict::Safe;
+        return verified;
+    };
     QString error;
-    if (!XmlWriter::save(path, data, &error)) {
+    if (!XmlWriter::save(path, data, &error, readsBack)) {
+        if (!verified)
+            qWarning().noquote() << "exportProject" << error;
         report(problem, Problem::WriteFailed, error);
         return false;
     }

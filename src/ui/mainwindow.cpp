@@ -1072,10 +1072,15 @@ void MainWindow::endSpeakerMacro()
 void MainWindow::reportDatabaseWriteFailure()
 {
     const SpeakerDatabase::Problem problem = SpeakerDatabase::userDatabaseProblem();
-    const QString reason =
-        problem.isEmpty() ? tr("The loudspeaker database %1 could not be written.")
-                                .arg(QDir::toNativeSeparators(SpeakerDatabase::userDatabasePath()))
-                          : databaseProblemText(problem);
+    const QString file = QDir::toNativeSeparators(SpeakerDatabase::userDatabasePath());
+    QString reason;
+    if (!problem.isEmpty())
+        reason = databaseProblemText(problem);
+    else if (SpeakerDatabase::lastEditFailure() == SpeakerDatabase::EditFailure::Locked)
+        reason =
+            tr("Another program kept the loudspeaker database %1 locked; try again.").arg(file);
+    else
+        reason = tr("The loudspeaker database %1 could not be written.").arg(file);
     ui->statusBar->showMessage(tr("The change was not stored. %1").arg(reason));
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -759,6 +760,30 @@ private slots:
         QVERIFY(
             lines(run({"db", "show", "Acme", "T1", "--database", db}).out).contains("fs 1500 Hz"));
         QCOMPARE(run({"db", "list", "--database", db}).out, list.out);
+    }
+
+    // Another program editing the same database holds its lock: the import waits a few
+    // seconds for it, then fails, saying why, and leaves the file as it was.
+    void lockedDatabase()
+    {
+        const QString db = path("locked/drivers.xml");
+        QVERIFY(QDir(dir.path()).mkpath("locked"));
+        QVERIFY(writeFile(path("locked/in.csv"), "vendor,model,fs\nAcme,W8,30\n"));
+        QVERIFY(writeFile(path("locked/more.csv"), "vendor,model,fs\nAcme,W9,31\n"));
+        QCOMPARE(run({"db", "import", "@/locked/in.csv", "--database", db}).status, 0);
+        const QByteArray before = readFile(db);
+        {
+            QLockFile lock(db + ".lock");
+            QVERIFY(lock.tryLock(0));
+            const Result locked = run({"db", "import", "@/locked/more.csv", "--database", db});
+            QCOMPARE(locked.status, 1);
+            QVERIFY2(locked.err.contains("ventaro-cli db import: the database " + db.toUtf8() +
+                                         " is locked by another program; nothing imported\n"),
+                     locked.err.constData());
+            QCOMPARE(readFile(db), before);
+        }
+        QCOMPARE(run({"db", "import", "@/locked/more.csv", "--database", db}).status, 0);
+        QCOMPARE(run({"db", "list", "--database", db}).out, QByteArray("Acme\tW8\nAcme\tW9\n"));
     }
 
     // Without --database: the user's database, where the window finds it.

@@ -11,9 +11,11 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <csignal>
@@ -327,6 +329,149 @@ private slots:
         writeFile(SpeakerDatabase::userDatabasePath(), written + "\n");
         QVERIFY(SpeakerDatabase::removeSpeaker("no", "such"));
         QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), written);
+    }
+
+    // Entries written exactly as the program writes them are kept as their values and
+    // written from them again; every other form is kept as it was read. Either way an
+    // edit writes each entry as a deep copy through the DOM would.
+    void entriesWrittenAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        const QByteArray all = "vendor=\"Acme\" model=\"W10\" fs=\"27.5\" vas=\"40.1235\" "
+                               "re=\"3.2\" qts=\"0.38\" sd=\"0.0133\" xmax=\"6.5\" z=\"8\" "
+                               "le=\"0.000123457\" qms=\"1.2e-05\" qes=\"0.42\" spl=\"123456\" "
+                               "pe=\"1.23457e+06\" bl=\"-7.25\" dia=\"0\" vc=\"2\"";
+        auto with = [&all](const char *from, const char *to) {
+            QByteArray changed = all;
+            return "<speaker " + changed.replace(from, to) + "/>";
+        };
+        QTest::newRow("as the program writes it") << "<speaker " + all + "/>";
+        QTest::newRow("attributes in another order")
+            << "<speaker vc=\"2\" " + QByteArray(all).replace(" vc=\"2\"", "") + "/>";
+        QTest::newRow("single quotes and blanks")
+            << "<speaker  " + QByteArray(all).replace('"', '\'').replace(" ", "\n ") + " />";
+        QTest::newRow("end tag, blanks inside") << "<speaker " + all + ">\n  \n</speaker>";
+        QTest::newRow("trailing zero") << with("fs=\"27.5\"", "fs=\"27.50\"");
+        QTest::newRow("seven digits") << with("fs=\"27.5\"", "fs=\"27.51234\"");
+        QTest::newRow("exponent where fixed is written") << with("fs=\"27.5\"", "fs=\"2.75e+01\"");
+        QTest::newRow("fixed where an exponent is written")
+            << with("qms=\"1.2e-05\"", "qms=\"0.000012\"");
+        QTest::newRow("capital E") << with("qms=\"1.2e-05\"", "qms=\"1.2E-05\"");
+        QTest::newRow("exponent without sign") << with("qms=\"1.2e-05\"", "qms=\"1.2e5\"");
+        QTest::newRow("three exponent digits") << with("qms=\"1.2e-05\"", "qms=\"1.2e-005\"");
+        QTest::newRow("negative zero") << with("dia=\"0\"", "dia=\"-0\"");
+        QTest::newRow("leading zero") << with("z=\"8\"", "z=\"08\"");
+        QTest::newRow("plus sign") << with("z=\"8\"", "z=\"+8\"");
+        QTest::newRow("decimal comma") << with("fs=\"27.5\"", "fs=\"27,5\"");
+        QTest::newRow("not finite") << with("fs=\"27.5\"", "fs=\"inf\"");
+        QTest::newRow("near the smallest doubles") << with("fs=\"27.5\"", "fs=\"1.23456e-320\"");
+        QTest::newRow("character reference") << with("fs=\"27.5\"", "fs=\"2&#55;.5\"");
+        QTest::newRow("vc zero") << with("vc=\"2\"", "vc=\"0\"");
+        QTest::newRow("vc with leading zero") << with("vc=\"2\"", "vc=\"02\"");
+        QTest::newRow("vc real") << with("vc=\"2\"", "vc=\"2.5\"");
+        QTest::newRow("vc negative") << with("vc=\"2\"", "vc=\"-3\"");
+        QTest::newRow("attribute missing") << with(" bl=\"-7.25\"", "");
+        QTest::newRow("attribute of our own") << with("vc=\"2\"", "vc=\"2\" rating=\"5\"");
+        QTest::newRow("empty vendor") << with("vendor=\"Acme\"", "vendor=\"\"");
+        QTest::newRow("names to escape")
+            << with("vendor=\"Acme\"", "vendor=\"A&amp;B &lt;&quot;&#9;&#10;&#13;\"");
+        QTest::newRow("name cleaned") << with("model=\"W10\"", "model=\"W&q\x01;\"");
+        // The DOM drops text made only of blanks, references to them and Unicode
+        // spaces included; the stream reader calls only plain XML blanks whitespace.
+        QTest::newRow("referenced blanks inside")
+            << "<speaker " + all + ">\n&#13;&#32;\xc2\xa0&#x2028;</speaker>";
+        QTest::newRow("referenced blanks between children")
+            << "<speaker " + all + "><a/>\n&#13;  <b>&#160;</b></speaker>";
+        QTest::newRow("child element") << "<speaker " + all + "><photo/></speaker>";
+        QTest::newRow("comment inside") << "<speaker " + all + "><!-- c --></speaker>";
+        QTest::newRow("text inside") << "<speaker " + all + ">text</speaker>";
+    }
+
+    void entriesWrittenAsRead()
+    {
+        QFETCH(QByteArray, element);
+        const QByteArray data = database({entry("First", "1"), element, entry("Last", "1")});
+        writeFile(SpeakerDatabase::userDatabasePath(), data);
+        QCOMPARE(SpeakerDatabase::vendors().size(), 3);
+        QVERIFY(SpeakerDatabase::removeSpeaker("no", "such"));
+        const QByteArray written = readFile(SpeakerDatabase::userDatabasePath());
+        QCOMPARE(written, domRewrite(data));
+        // Read as Speaker::fromDomElement reads the element.
+        QDomDocument doc;
+        QVERIFY(doc.setContent(data));
+        Speaker expected;
+        expected.fromDomElement(doc.elementsByTagName("speaker").at(1).toElement());
+        const QList<Speaker> found = SpeakerDatabase::speakersOfVendor(expected.getVendor());
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(numbers(found.first()), numbers(expected));
+    }
+
+    // What an entry takes from the size budget is what it will take in the file: a
+    // file of ordinary drivers up to the size cap reads, one byte more does not.
+    void budgetIsWhatIsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QDomDocument doc;
+        doc.appendChild(driver("Acme", "W10", 27.5).toDomElement(doc));
+        QTest::newRow("as the program writes it")
+            << XmlWriter::toByteArray(doc, Speaker::attributeOrder()).trimmed();
+        doc.documentElement().setAttribute("vendor", "B&<\"\t\n\x01ä😀");
+        QTest::newRow("names to escape")
+            << XmlWriter::toByteArray(doc, Speaker::attributeOrder()).trimmed();
+        QTest::newRow("kept as read")
+            << QByteArray("<speaker vendor='V' model='M' fs='27.50' x='1'><a> b </a></speaker>");
+    }
+
+    void budgetIsWhatIsWritten()
+    {
+        QFETCH(QByteArray, element);
+        auto readWith = [&element](qint64 budget, DatabaseEntry &entry) {
+            QXmlStreamReader reader(element);
+            reader.readNextStartElement();
+            return DatabaseEntry::read(reader, entry, nullptr, budget);
+        };
+        DatabaseEntry entry;
+        QCOMPARE(int(readWith(1 << 20, entry)), int(DatabaseEntry::ReadResult::Read));
+        const qint64 size = entry.xml().size();
+        QCOMPARE(int(readWith(size, entry)), int(DatabaseEntry::ReadResult::Read));
+        QCOMPARE(int(readWith(size - 1, entry)), int(DatabaseEntry::ReadResult::TooLarge));
+    }
+
+    // Any number the program writes is kept as a value and written again unchanged.
+    void numbersWrittenAsRead()
+    {
+        QRandomGenerator random(1234);
+        QList<QByteArray> elements;
+        for (int i = 0; i < 1000; ++i) {
+            Speaker s = driver("Random", QString::number(i), 0);
+            double values[14];
+            for (double &v : values) {
+                const int exponent = int(random.bounded(600)) - 300;
+                v = (random.generateDouble() - 0.3) * std::pow(10.0, exponent % (i % 3 ? 8 : 300));
+            }
+            s.setFs(values[0]);
+            s.setVas(values[1]);
+            s.setRe(values[2]);
+            s.setQts(values[3]);
+            s.setSd(values[4]);
+            s.setXmax(values[5]);
+            s.setZ(values[6]);
+            s.setLe(values[7]);
+            s.setQms(values[8]);
+            s.setQes(values[9]);
+            s.setSpl(values[10]);
+            s.setPe(values[11]);
+            s.setBl(values[12]);
+            s.setDia(values[13]);
+            s.setVc(int(random.bounded(2000)) - 1000);
+            QDomDocument doc;
+            doc.appendChild(s.toDomElement(doc));
+            elements << XmlWriter::toByteArray(doc, Speaker::attributeOrder()).trimmed();
+        }
+        const QByteArray data = database(elements);
+        writeFile(SpeakerDatabase::userDatabasePath(), data);
+        QVERIFY(SpeakerDatabase::removeSpeaker("no", "such"));
+        QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), domRewrite(data));
     }
 
     void firstStart()
@@ -741,6 +886,55 @@ private slots:
         QVERIFY(SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
     }
 
+    // Markup that costs a parser far more than its bytes: within the size cap, the work
+    // and memory a file may take grow with its size, so these are refused.
+    void denseMarkupIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray dtd = "<!DOCTYPE Ventaro PUBLIC \"-//ORVANE//DTD Ventaro 1.0 //EN\" "
+                               "\"http://ventaro.orvane.org/DTD/ventaro1.dtd\">\n";
+        const QByteArray open = dtd + "<speakers><speaker vendor=\"V\" model=\"M\">";
+        const QByteArray close = "</speaker></speakers>";
+        QTest::newRow("empty children") << open + QByteArray("<a/>").repeated(1 << 20) + close;
+        QTest::newRow("comments") << open + QByteArray("<!---->").repeated(600000) + close;
+        QTest::newRow("entity references") << open + QByteArray("&e;").repeated(1 << 20) + close;
+        QTest::newRow("empty speakers")
+            << dtd + "<speakers>" + QByteArray("<speaker/>").repeated(400000) + "</speakers>";
+        QTest::newRow("elements outside speakers")
+            << dtd + "<speakers>" + QByteArray("<a/>").repeated(1 << 20) + "</speakers>";
+        QByteArray crowded = "<a";
+        for (int i = 0; i < 64; ++i)
+            crowded += " a" + QByteArray::number(i) + "=\"\"";
+        QTest::newRow("attributes outside speakers")
+            << dtd + "<speakers>" + (crowded + "/>").repeated(10000) + "</speakers>";
+    }
+
+    void denseMarkupIsRefused()
+    {
+        QFETCH(QByteArray, data);
+        const DatabaseReader::Result result = DatabaseReader::readData(data);
+        QCOMPARE(int(result.status), int(DatabaseReader::Status::Hostile));
+        QVERIFY(result.entries.isEmpty());
+        QVERIFY(!result.reason.isEmpty());
+    }
+
+    void largeOrdinaryFileIsRead()
+    {
+        QByteArray data = prologue + "<speakers>\n";
+        for (int i = 0; i < 100000; ++i) {
+            data += " <speaker vendor=\"Vendor " + QByteArray::number(i / 25) + "\" model=\"W" +
+                    QByteArray::number(i) +
+                    "-8\" fs=\"27.5\" vas=\"40.1235\" re=\"3.2\" qts=\"0.38\" sd=\"0.0133\" "
+                    "xmax=\"6.5\" z=\"8\" le=\"0.45\" qms=\"3.1\" qes=\"0.42\" spl=\"88.5\" "
+                    "pe=\"150\" bl=\"7.25\" dia=\"0.185\" vc=\"1\"/>\n";
+        }
+        data += "</speakers>\n";
+        const DatabaseReader::Result result = DatabaseReader::readData(data);
+        QCOMPARE(int(result.status), int(DatabaseReader::Status::Good));
+        QCOMPARE(result.entries.size(), 100000);
+        QCOMPARE(result.entries.last().model(), QString("W99999-8"));
+    }
+
     void hugeUserFileIsRefused()
     {
         const QString user = SpeakerDatabase::userDatabasePath();
@@ -831,6 +1025,116 @@ private slots:
         // And it is removed by the name it was given.
         QVERIFY(SpeakerDatabase::removeSpeaker("V", model));
         QVERIFY(SpeakerDatabase::vendors().isEmpty());
+    }
+
+    // Qt's stream reader passes an undeclared entity reference whose name holds a
+    // character XML cannot carry through as text when the file has an external DTD
+    // id (as ours do). Such a file reads fine; what is written back must read again.
+    void unwritableTextsAreCleaned_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        const QString r(QChar::ReplacementCharacter);
+        QTest::newRow("number attribute")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\" fs=\"&q\x01;\"/>") << "V"
+            << "M";
+        QTest::newRow("unknown attribute")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\" note=\"a&q\x02;b\"/>") << "V"
+            << "M";
+        QTest::newRow("vendor") << QByteArray("<speaker vendor=\"V&q\x1b;\" model=\"M\"/>")
+                                << "V&q" + r + ";"
+                                << "M";
+        QTest::newRow("model") << QByteArray("<speaker vendor=\"V\" model=\"M&q\x1f;\"/>") << "V"
+                               << "M&q" + r + ";";
+        QTest::newRow("attribute of a child")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\"><x a=\"&r\x0b;\"/></speaker>") << "V"
+            << "M";
+    }
+
+    void unwritableTextsAreCleaned()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        const QString user = SpeakerDatabase::userDatabasePath();
+        writeFile(user, database({entry("A", "1"), element}));
+        QCOMPARE(SpeakerDatabase::findSpeaker(vendor, model).getModel(), model);
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
+
+        QVERIFY(SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+        const QByteArray written = readFile(user);
+        for (const char c : written)
+            QVERIFY2(uchar(c) >= 0x20 || c == '\n' || c == '\t' || c == '\r', written.constData());
+        const DatabaseReader::Result again = DatabaseReader::readData(written);
+        QCOMPARE(int(again.status), int(DatabaseReader::Status::Good));
+        QCOMPARE(again.entries.size(), 3);
+        QCOMPARE(again.entries.at(1).vendor(), vendor);
+        QCOMPARE(again.entries.at(1).model(), model);
+        QCOMPARE(SpeakerDatabase::findSpeaker(vendor, model).getModel(), model);
+        QVERIFY(SpeakerDatabase::removeSpeaker(vendor, model));
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"A", "N"}));
+    }
+
+    // The stream reader also takes characters XML cannot carry inside names, where
+    // cleaning is no repair (two attributes could end up with one name, and the order
+    // of attributes changes): such a file counts as damaged and is left alone.
+    void namesXmlCannotCarry_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::newRow("attribute name")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\" q\x1a\x1ats=\"1\" q.ms=\"2\"/>");
+        QTest::newRow("two attribute names")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\" a\x01=\"1\" a\x02=\"2\"/>");
+        QTest::newRow("attribute of a child")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\"><x a\x01=\"1\"/></speaker>");
+        QTest::newRow("entity reference in a child")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\"><x>&r\x02;</x></speaker>");
+    }
+
+    void namesXmlCannotCarry()
+    {
+        QFETCH(QByteArray, element);
+        const QByteArray data = database({entry("A", "1"), element, entry("B", "1")});
+        const DatabaseReader::Result result = DatabaseReader::readData(data);
+        QCOMPARE(int(result.status), int(DatabaseReader::Status::Malformed));
+        QCOMPARE(result.entries.size(), 1);
+        writeFile(SpeakerDatabase::userDatabasePath(), data);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("readUserDatabase"));
+        QVERIFY(!SpeakerDatabase::userDatabaseProblem().isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("insertOrReplace"));
+        QVERIFY(!SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+        QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), data);
+    }
+
+    // Each file is fine on its own; merged, the file would hold more elements than
+    // its size allows, so the reader would refuse it: the merge is not written.
+    void unreadableMergeIsNotWritten()
+    {
+        QList<QByteArray> mine, theirs;
+        for (int i = 0; i < 60000; ++i) {
+            mine << entry("u", QByteArray::number(i).constData());
+            theirs << entry("p", QByteArray::number(i).constData());
+        }
+        const QString user = SpeakerDatabase::userDatabasePath();
+        writeFile(user, database(mine));
+        writeFile(packaged, database(theirs));
+        QCOMPARE(int(DatabaseReader::readFile(packaged).status), int(DatabaseReader::Status::Good));
+        QCOMPARE(SpeakerDatabase::modelsOfVendor("u").size(), 60000);
+
+        const QByteArray before = readFile(user);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("mergePackagedDatabase.*not written"));
+        SpeakerDatabase::mergePackagedDatabase(packaged);
+        QCOMPARE(readFile(user), before);
+        QCOMPARE(int(SpeakerDatabase::lastEditFailure()),
+                 int(SpeakerDatabase::EditFailure::NotVerified));
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
+        QCOMPARE(SpeakerDatabase::modelsOfVendor("u").size(), 60000);
+
+        // Edits that keep the file readable go on.
+        QVERIFY(SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+        QCOMPARE(int(SpeakerDatabase::lastEditFailure()), int(SpeakerDatabase::EditFailure::None));
     }
 
     // Every driver shipped with the program: named, once, with the parameters the curves

@@ -5,7 +5,9 @@
 #include "model/speaker.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QDomDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -48,6 +50,8 @@ private slots:
         QTest::newRow("deep and unclosed") << QByteArray("<a>").repeated(100000) << hostile;
         QTest::newRow("at depth limit")
             << QByteArray("<a>").repeated(32) + QByteArray("</a>").repeated(32) << safe;
+        QTest::newRow("empty element below the depth limit")
+            << QByteArray("<a>").repeated(32) + "<b/>" + QByteArray("</a>").repeated(32) << hostile;
         QByteArray wide = "<a";
         for (int i = 0; i < 65; ++i)
             wide += " a" + QByteArray::number(i) + "='1'";
@@ -62,17 +66,68 @@ private slots:
         QTest::newRow("too many attributes")
             << QByteArray("<a>") + QByteArray("<b x='1' y='2'/>").repeated(60) + "</a>" << hostile;
         QTest::newRow("too big") << QByteArray("<a>") + QByteArray(70000, 'x') + "</a>" << hostile;
+        // The counts do not stop at the first error a parser would report.
+        QTest::newRow("deep behind an undeclared prefix")
+            << QByteArray("<a><q:z/>") + QByteArray("<b>").repeated(40) +
+                   QByteArray("</b>").repeated(40) + "</a>"
+            << hostile;
+        QTest::newRow("deep behind a wrong end tag")
+            << QByteArray("<a></x>") + QByteArray("<b>").repeated(40) << hostile;
+        QTest::newRow("crowded behind an undeclared prefix")
+            << QByteArray("<a><q:z/>") + QByteArray("<b/>").repeated(101) + "</a>" << hostile;
+        QTest::newRow("too many comments")
+            << QByteArray("<a>") + QByteArray("<!-- x -->").repeated(300) + "</a>" << hostile;
+        QTest::newRow("too many entity references")
+            << QByteArray("<!DOCTYPE a SYSTEM \"a.dtd\"><a>") + QByteArray("&e;").repeated(300) +
+                   "</a>"
+            << hostile;
+        QTest::newRow("predefined and character references are text")
+            << QByteArray("<a>") + QByteArray("&lt;&#x41;&#66;&amp;").repeated(300) + "</a>"
+            << safe;
+        QTest::newRow("bracket in a quoted identifier")
+            << QByteArray("<!DOCTYPE a SYSTEM \"[x].dtd\"><a/>") << safe;
+        QTest::newRow("UTF-8 declaration")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><a/>") << safe;
+        // Another encoding would show a parser other markup than the byte scan sees.
+        QTest::newRow("other encoding declared")
+            << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><a/>") << hostile;
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfe<\0a\0/\0>\0", 10) << malformed;
+        QTest::newRow("NUL byte") << QByteArray("<a>x\0y</a>", 10) << malformed;
     }
 
     void verdicts()
     {
         QFETCH(QByteArray, xml);
         QFETCH(int, verdict);
-        const XmlGuard::Limits limits{65536, 32, 101, 100, 64};
+        const XmlGuard::Limits limits{65536, 32, 101, 100, 64, 200};
         QString reason;
         QCOMPARE(int(XmlGuard::inspect(xml, limits, &reason)), verdict);
         if (verdict != int(XmlGuard::Verdict::Safe))
             QVERIFY(!reason.isEmpty());
+
+        // Scanned in pieces of any size, the bytes give the same verdict and, unless
+        // refused (where nothing is used), the same counts and bytes to pass on.
+        XmlGuard::Scanner whole(limits);
+        const qsizetype passed = whole.scan(xml);
+        for (qsizetype piece : {1, 2, 3, 7, 64}) {
+            XmlGuard::Scanner scanner(limits);
+            qsizetype total = 0;
+            for (qsizetype at = 0; at < xml.size() && !scanner.stopped(); at += piece) {
+                const QByteArrayView part =
+                    QByteArrayView(xml).sliced(at, qMin(piece, xml.size() - at));
+                const qsizetype taken = scanner.scan(part);
+                total += taken;
+                if (taken < part.size())
+                    QVERIFY(scanner.stopped());
+            }
+            QCOMPARE(int(scanner.verdict()), int(whole.verdict()));
+            if (whole.verdict() == XmlGuard::Verdict::Hostile)
+                continue;
+            QCOMPARE(total, passed);
+            QCOMPARE(scanner.elements(), whole.elements());
+            QCOMPARE(scanner.attributes(), whole.attributes());
+            QCOMPARE(scanner.nodes(), whole.nodes());
+        }
     }
 
     void hostileLeavesDocumentUntouched()
@@ -148,6 +203,49 @@ private slots:
                             "re=\"1.23457e+06\" qts=\"0\" sd=\"0\" xmax=\"0\" z=\"0\" le=\"0\" "
                             "qms=\"0\" qes=\"0\" spl=\"0\" pe=\"0\" bl=\"0\" dia=\"0\" vc=\"2\" "
                             "extra=\"2\" zzz=\"1\"/>\n"));
+    }
+
+    // The bytes are checked before anything is written: a refusal keeps the old file.
+    void saveVerifiesFirst()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.xml");
+        QVERIFY(XmlWriter::save(path, "<old/>"));
+        QByteArray seen;
+        auto refuse = [&seen](const QByteArray &data, QString *reason) {
+            seen = data;
+            *reason = QStringLiteral("not ours");
+            return false;
+        };
+        QString error;
+        QVERIFY(!XmlWriter::save(path, "<new/>", &error, refuse));
+        QCOMPARE(seen, QByteArray("<new/>"));
+        QVERIFY(error.contains("not ours"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<old/>"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("file.xml"));
+        QVERIFY(XmlWriter::save(path, "<new/>", &error,
+                                [](const QByteArray &, QString *) { return true; }));
+    }
+
+    void writerCleansEverything()
+    {
+        // Whatever a document holds, the writer puts out only what XML can carry.
+        QDomDocument doc;
+        QDomElement root = doc.createElement("r");
+        doc.appendChild(root);
+        const QString bad = QString("a") + QChar(0x01) + QChar(0xFFFF) + QChar(0xD800) + "b";
+        root.setAttribute("x", bad);
+        root.appendChild(doc.createTextNode(bad));
+        root.appendChild(doc.createComment(bad));
+        root.appendChild(doc.createEntityReference("e" + QString(QChar(0x02))));
+        const QByteArray written = XmlWriter::toByteArray(doc, {});
+        QCOMPARE(XmlText::isClean(QString::fromUtf8(written)), true);
+        QVERIFY(!written.contains('\x01') && !written.contains('\x02'));
+        QByteArray bytes;
+        XmlWriter::appendEscaped(bytes, bad, true);
+        QCOMPARE(QString::fromUtf8(bytes), QString("a\uFFFD\uFFFD\uFFFDb"));
     }
 
     // The order is the caller's: named attributes in its order, the rest by name.

@@ -715,6 +715,12 @@ private slots:
             << QByteArray("<project>" + QByteArray("<a>").repeated(100000) +
                           QByteArray("</a>").repeated(100000) + "</project>")
             << false << true << none;
+        // An undeclared prefix is an error to a namespace-aware parser but not to the
+        // DOM, which reads without namespaces: the nesting is still refused.
+        QTest::newRow("deep nesting behind an undeclared prefix")
+            << QByteArray("<project><q:z/>" + QByteArray("<a>").repeated(4000) +
+                          QByteArray("</a>").repeated(4000) + "</project>")
+            << false << true << none;
         QTest::newRow("50 MB attribute")
             << QByteArray("<project><properties><title t=\"" + QByteArray(50 << 20, 'x') +
                           "\"/></properties></project>")

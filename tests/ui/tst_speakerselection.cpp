@@ -98,6 +98,10 @@ void answerNextQuestion(Question *question, QMessageBox::StandardButton answer)
 
 // While alive, files cannot grow beyond a few bytes: any database write fails as on a
 // full disk.
+// What an edit of the database says on a full disk: the lock file beside it, written
+// first, cannot hold its owner's name either.
+const char *const fullDiskWarning = "could not write|cannot create the database's lock file";
+
 class FullDisk
 {
 public:
@@ -401,7 +405,7 @@ private slots:
         answerNextQuestion(&question, QMessageBox::Yes);
         {
             FullDisk full;
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not write"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(fullDiskWarning));
             activate(vendors(window), "Zeta");
         }
         QCOMPARE(question.title, "Unsaved speaker");
@@ -474,7 +478,7 @@ private slots:
         answerNextQuestion(&question, QMessageBox::Yes);
         {
             FullDisk full;
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not write"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(fullDiskWarning));
             child<QAction>(window, "actionSpeakerRemove")->trigger();
         }
         checkShows(window, "Alpha", "A10");
@@ -593,7 +597,7 @@ private slots:
         child<QLineEdit>(dialog, "modelLineEdit")->setText("A11");
         {
             FullDisk full;
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not write"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(fullDiskWarning));
             clickOk(dialog, "speakerButtonBox");
         }
         QVERIFY(dialog && dialog->isVisible());
