@@ -682,17 +682,22 @@
         <translation>nichts aus %1 importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="399"/>
+        <location filename="../../src/app/databasecommand.cpp" line="402"/>
+        <source>the database %1 is locked by another program; nothing imported</source>
+        <translation>die Datenbank %1 ist von einem anderen Programm gesperrt; nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="403"/>
         <source>cannot write the database %1</source>
         <translation>die Datenbank %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="402"/>
+        <location filename="../../src/app/databasecommand.cpp" line="405"/>
         <source>imported %1 drivers into %2</source>
         <translation>%1 Chassis in %2 importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="417"/>
+        <location filename="../../src/app/databasecommand.cpp" line="420"/>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -1143,7 +1148,7 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="739"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1463"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1468"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
@@ -1323,22 +1328,22 @@
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1445"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1450"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 ist beschädigt (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1449"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1454"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 wurde zurückgewiesen (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1453"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1458"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1386"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1391"/>
         <source>Zbinden alignment refused: it needs a driver Qts above 0.139, and this driver&apos;s Qts is %1.</source>
         <translation>Zbinden-Abstimmung abgelehnt: Sie verlangt ein Chassis mit einem Qts über 0,139, der Qts dieses Chassis beträgt aber %1.</translation>
     </message>
@@ -1395,82 +1400,87 @@
         <translation>Das Chassis %1 ist nicht in der Datenbank. Möchten Sie es eintragen, bevor Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1076"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1081"/>
+        <source>Another program kept the loudspeaker database %1 locked; try again.</source>
+        <translation>Ein anderes Programm hielt die Lautsprecherdatenbank %1 gesperrt; versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1083"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1079"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1084"/>
         <source>The change was not stored. %1</source>
         <translation>Die Änderung wurde nicht gespeichert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1182"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1187"/>
         <source>Removal confirmation</source>
         <translation>Entfernen bestätigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1183"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1188"/>
         <source>Do you really want to remove this loudspeaker from the database?</source>
         <translation>Möchten Sie diesen Lautsprecher wirklich aus der Datenbank entfernen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1390"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1395"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Bandpass-Abstimmung abgelehnt: Bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1394"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1399"/>
         <source>Optimization refused: a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1.</source>
         <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von 0,707 nur mit einem Chassis-Qts unter 0,707, der Qts dieses Chassis beträgt aber %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1502"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1507"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1507"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1512"/>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1517"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1522"/>
         <source>Export for Gnuplot</source>
         <translation>Export für Gnuplot</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1519"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1524"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Gnuplot-Daten (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1562"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1567"/>
         <source>Export for 2D OpenSCAD</source>
         <translation>2D-Zuschnittplan für OpenSCAD exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1562"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1567"/>
         <source>Export for 3D OpenSCAD</source>
         <translation>3D-Modell für OpenSCAD exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1566"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1571"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>OpenSCAD-Skript (*.scad)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1381"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1386"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Abstimmung abgelehnt: Der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1384"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1389"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Abstimmung abgelehnt: Die Anzahl der Chassis muss mindestens 1 betragen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1398"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1403"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Abstimmung abgelehnt: Sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse.</translation>
     </message>
@@ -1520,42 +1530,42 @@
         <translation>Das Projekt konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1413"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1418"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1415"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1420"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1417"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1422"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1419"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1424"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei wurde als unsicher zurückgewiesen (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1425"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1430"/>
         <source>Could not open %1.</source>
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1432"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1437"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Das Projekt wurde nicht unter %1 gespeichert: Es ist größer als die %2 MiB, die eine Projektdatei fassen darf. Kürzen Sie die Projektnotiz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1435"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1440"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1464"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1469"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -1620,7 +1630,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/main.cpp" line="47"/>
+        <location filename="../../src/app/main.cpp" line="49"/>
         <source>Loudspeaker enclosure computation program.</source>
         <translation>Programm zur Berechnung von Lautsprechergehäusen.</translation>
     </message>
@@ -1776,7 +1786,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Vc: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1095"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1100"/>
         <source>changing loudspeaker</source>
         <translation>Lautsprecher wechseln</translation>
     </message>
@@ -2026,7 +2036,7 @@ Aktionen:
 <context>
     <name>main</name>
     <message>
-        <location filename="../../src/app/main.cpp" line="51"/>
+        <location filename="../../src/app/main.cpp" line="53"/>
         <source>Project file to work on.</source>
         <translation>Zu bearbeitende Projektdatei.</translation>
     </message>

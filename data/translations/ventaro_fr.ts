@@ -682,17 +682,22 @@
         <translation>aucun haut-parleur importé depuis %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="399"/>
+        <location filename="../../src/app/databasecommand.cpp" line="402"/>
+        <source>the database %1 is locked by another program; nothing imported</source>
+        <translation>la base de données %1 est verrouillée par un autre programme&#xa0;; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="403"/>
         <source>cannot write the database %1</source>
         <translation>impossible d&apos;écrire la base de données %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="402"/>
+        <location filename="../../src/app/databasecommand.cpp" line="405"/>
         <source>imported %1 drivers into %2</source>
         <translation>haut-parleurs importés dans %2&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="417"/>
+        <location filename="../../src/app/databasecommand.cpp" line="420"/>
         <source>cannot write %1: %2</source>
         <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
@@ -1143,7 +1148,7 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="739"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1463"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1468"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
@@ -1323,22 +1328,22 @@
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1445"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1450"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 est endommagée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1449"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1454"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 a été refusée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1453"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1458"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 ne peut pas être lue (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1386"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1391"/>
         <source>Zbinden alignment refused: it needs a driver Qts above 0.139, and this driver&apos;s Qts is %1.</source>
         <translation>Alignement de Zbinden refusé&#xa0;: il exige un haut-parleur dont le Qts dépasse 0,139, or le Qts de ce haut-parleur vaut %1.</translation>
     </message>
@@ -1395,82 +1400,87 @@
         <translation>Le haut-parleur %1 n&apos;est pas dans la base de données. Voulez-vous l&apos;y ajouter avant de continuer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1076"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1081"/>
+        <source>Another program kept the loudspeaker database %1 locked; try again.</source>
+        <translation>Un autre programme a gardé la base de données des haut-parleurs %1 verrouillée&#xa0;; réessayez.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1083"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>La base de données des haut-parleurs %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1079"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1084"/>
         <source>The change was not stored. %1</source>
         <translation>La modification n&apos;a pas été enregistrée. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1182"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1187"/>
         <source>Removal confirmation</source>
         <translation>Confirmation de la suppression</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1183"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1188"/>
         <source>Do you really want to remove this loudspeaker from the database?</source>
         <translation>Voulez-vous vraiment supprimer ce haut-parleur de la base de données&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1390"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1395"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement passe-bande refusé&#xa0;: avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1394"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1399"/>
         <source>Optimization refused: a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1.</source>
         <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de 0,707 qu&apos;avec un haut-parleur dont le Qts est inférieur à 0,707, or le Qts de ce haut-parleur vaut %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1502"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1507"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1507"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1512"/>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1517"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1522"/>
         <source>Export for Gnuplot</source>
         <translation>Exporter pour Gnuplot</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1519"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1524"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Données Gnuplot (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1562"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1567"/>
         <source>Export for 2D OpenSCAD</source>
         <translation>Exporter le plan de découpe 2D pour OpenSCAD</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1562"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1567"/>
         <source>Export for 3D OpenSCAD</source>
         <translation>Exporter le modèle 3D pour OpenSCAD</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1566"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1571"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>Script OpenSCAD (*.scad)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1381"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1386"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Alignement refusé&#xa0;: le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1384"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1389"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Alignement refusé&#xa0;: le nombre de haut-parleurs doit être d&apos;au moins 1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1398"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1403"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Alignement refusé&#xa0;: il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1.</translation>
     </message>
@@ -1520,42 +1530,42 @@
         <translation>Impossible d&apos;ouvrir le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1413"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1418"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1415"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1420"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1417"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1422"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un projet Ventaro (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1419"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1424"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier a été refusé car il est jugé dangereux (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1425"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1430"/>
         <source>Could not open %1.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1432"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1437"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Le projet n&apos;a pas été enregistré dans %1&#xa0;: il dépasse les %2 Mio qu&apos;un fichier de projet peut contenir. Raccourcissez la note du projet.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1435"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1440"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1464"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1469"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -1620,7 +1630,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/main.cpp" line="47"/>
+        <location filename="../../src/app/main.cpp" line="49"/>
         <source>Loudspeaker enclosure computation program.</source>
         <translation>Programme de calcul d&apos;enceintes acoustiques.</translation>
     </message>
@@ -1776,7 +1786,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Vc&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1095"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1100"/>
         <source>changing loudspeaker</source>
         <translation>changement de haut-parleur</translation>
     </message>
@@ -2027,7 +2037,7 @@ Actions&#xa0;:
 <context>
     <name>main</name>
     <message>
-        <location filename="../../src/app/main.cpp" line="51"/>
+        <location filename="../../src/app/main.cpp" line="53"/>
         <source>Project file to work on.</source>
         <translation>Fichier de projet à traiter.</translation>
     </message>
