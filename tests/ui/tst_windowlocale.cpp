@@ -8,8 +8,12 @@
 #include "model/portedbox.h"
 #include "project/design.h"
 #include "project/projectfile.h"
+#include "ui/bandpassdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/numberspinbox.h"
+#include "ui/scaddialog.h"
+#include "ui/searchdialog.h"
+#include "ui/speakerdialog.h"
 #include "windowfixture.h"
 
 #include <QAbstractSpinBox>
@@ -366,6 +370,68 @@ private slots:
         child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
         typeInto(child<QDoubleSpinBox>(window, "portedVolumeDoubleSpinBox"), typed);
         QCOMPARE(window.getPortedBox().getBoxVolume(), 47.5);
+    }
+
+    // Every dialog's number fields read both separators, and a whole number field shows
+    // a separator as not readable.
+    void dialogFields_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("fr point") << "fr_FR"
+                                  << ".";
+        QTest::newRow("fr comma") << "fr_FR"
+                                  << ",";
+        QTest::newRow("de point") << "de_DE"
+                                  << ".";
+        QTest::newRow("de comma") << "de_DE"
+                                  << ",";
+    }
+
+    void dialogFields()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, separator);
+        QLocale::setDefault(QLocale(locale));
+        const auto typed = [&](const char *whole, const char *fraction) {
+            return QLatin1String(whole) + separator + QLatin1String(fraction);
+        };
+
+        SpeakerDialog editor;
+        for (const char *name : {"fsDoubleSpinBox", "vasDoubleSpinBox", "sdDoubleSpinBox"}) {
+            auto *field = child<QDoubleSpinBox>(&editor, name);
+            typeInto(field, typed("28", "25"));
+            QCOMPARE(field->value(), 28.25);
+        }
+        typeInto(child<QDoubleSpinBox>(&editor, "sdDoubleSpinBox"), typed("0", "0214"));
+        QCOMPARE(child<QDoubleSpinBox>(&editor, "sdDoubleSpinBox")->value(), 0.0214);
+        auto *coils = child<QSpinBox>(&editor, "vcSpinBox");
+        typeInto(coils, typed("1", "5"));
+        QCOMPARE(coils->value(), 1);
+
+        SearchDialog search;
+        for (const char *name : {"searchMinDoubleSpinBox", "searchMaxdoubleSpinBox"}) {
+            auto *bound = child<QDoubleSpinBox>(&search, name);
+            typeInto(bound, typed("47", "5"));
+            QCOMPARE(bound->value(), 47.5);
+        }
+
+        BandpassDialog bandpass;
+        auto *ripple = child<QDoubleSpinBox>(&bandpass, "rippleDoubleSpinBox");
+        typeInto(ripple, typed("0", "5"));
+        QCOMPARE(ripple->value(), 0.5);
+        QVERIFY(child<QLabel>(&bandpass, "rippleLabel")->text().contains(QLocale().toString(0.7)));
+
+        ScadDialog sizes(3);
+        const auto counts = sizes.findChildren<QSpinBox *>();
+        QCOMPARE(counts.size(), 3);
+        for (QSpinBox *count : counts) {
+            const int before = count->value();
+            typeInto(count, typed("2", "5"));
+            QCOMPARE(count->value(), 2);
+            QCOMPARE(count->text(), typed("2", "5"));
+            count->setValue(before);
+        }
     }
 
     void oneSeparatorOnScreen_data()
