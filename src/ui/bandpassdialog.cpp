@@ -2,9 +2,13 @@
 
 #include "ui_bandpassdialog.h"
 
+#include <QLocale>
+
 BandpassDialog::BandpassDialog(QWidget *parent) : QDialog(parent), ui(new Ui::BandpassDialog)
 {
     ui->setupUi(this);
+    // The ripple's reference value in the user's number form, like the field beside it.
+    ui->rippleLabel->setText(tr("Curve ripple (%1 = 0dB)").arg(QLocale().toString(0.7)));
     connect(this, &QDialog::accepted, this, &BandpassDialog::onAccepted);
     connect(this, &QDialog::rejected, this, &BandpassDialog::onRejected);
 }

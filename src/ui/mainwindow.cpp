@@ -15,6 +15,7 @@
 #include "ui/bandpassdialog.h"
 #include "ui/commands.h"
 #include "ui/listdialog.h"
+#include "ui/numberspinbox.h"
 #include "ui/plot.h"
 #include "ui/propertiesdialog.h"
 #include "ui/scaddialog.h"
@@ -29,6 +30,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMessageBox>
@@ -36,8 +40,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -81,7 +87,7 @@ int portCountForWidget(unsigned int count)
 // port length: such fields stay empty rather than reading "nan" or "inf".
 QString oneDecimal(double value)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', 1) : QString();
+    return NumberText::format(value, 'f', 1);
 }
 
 // Writing a value into a spin box reformats its text even when the value is the same
@@ -94,6 +100,38 @@ void showValue(QDoubleSpinBox *spinBox, double value)
     const double rounded = QString::number(bounded, 'f', spinBox->decimals()).toDouble();
     if (!(spinBox->value() == rounded))
         spinBox->setValue(value);
+}
+
+// A port that cannot be built is said beside the port fields, in the words the exports
+// use when they refuse it; the box keeps the values the model computes.
+void showPortWarning(QWidget *warning, QLabel *text, const QString &message)
+{
+    text->setText(message);
+    warning->setVisible(!message.isEmpty());
+}
+
+// Computed values are shown, not entered: read-only, on the window's colour instead of
+// the white of an input field, and still selectable for copying.
+void showAsComputed(QLineEdit *field)
+{
+    field->setReadOnly(true);
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+    field->setPalette(palette);
+}
+
+// The form's key (Ctrl+U, Ctrl+R) first, then the platform's own keys for the same
+// command.
+void addStandardKeys(QAction *action, QKeySequence::StandardKey key)
+{
+    QList<QKeySequence> keys = action->shortcuts();
+    const QList<QKeySequence> standard = QKeySequence::keyBindings(key);
+    for (const QKeySequence &sequence : standard) {
+        if (!keys.contains(sequence))
+            keys << sequence;
+    }
+    action->setShortcuts(keys);
 }
 
 void drawResponse(Plot *plot, const EnclosureResponse &response)
@@ -198,6 +236,9 @@ MainWindow::MainWindow(QWidget *parent)
     ui->mainToolBar->setFloatable(false);
     ui->mainToolBar->setMovable(false);
     createPlots();
+    setUpComputedFields();
+    addStandardKeys(ui->actionUndo, QKeySequence::Undo);
+    addStandardKeys(ui->actionRedo, QKeySequence::Redo);
 
     SpeakerDatabase::updateUserDatabase();
     // A user database that could not be read is left untouched rather than rewritten;
@@ -307,9 +348,12 @@ void MainWindow::createPlots()
 {
     const auto makePlot = [](QWidget *container, const QString &title, const char *name) {
         auto *layout = new QHBoxLayout(container);
+        // The chart takes the room the fields leave; on a 1024×700 screen that is about
+        // 250 pixels in height.
+        layout->setContentsMargins(0, 0, 0, 0);
         auto *plot = new Plot(title, container);
         plot->setObjectName(QLatin1String(name));
-        plot->setMinimumSize(400, 300);
+        plot->setMinimumSize(400, 240);
         layout->insertWidget(0, plot);
         return plot;
     };
@@ -346,7 +390,33 @@ void MainWindow::enableAlignmentActions(int tab)
 void MainWindow::restoreWindowGeometry()
 {
     QSettings settings;
-    restoreGeometry(settings.value(geometryKey).toByteArray());
+    const bool restored = restoreGeometry(settings.value(geometryKey).toByteArray());
+    // Neither the form's size nor one saved on a larger screen opens the window beyond
+    // the screen's available area.
+    const QScreen *shownOn = screen();
+    if (!shownOn || isMaximized() || isFullScreen())
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const QSize bounded = size().boundedTo(available.size());
+    if (bounded != size())
+        resize(bounded);
+    if (!restored || !available.contains(geometry()))
+        move(available.topLeft() +
+             QPoint((available.width() - width()) / 2, (available.height() - height()) / 2));
+}
+
+void MainWindow::setUpComputedFields()
+{
+    for (QLineEdit *field : {ui->portedPortSlotHeightLineEdit, ui->portedPortLengthLineEdit,
+                             ui->bandpassPortSlotHeightLineEdit, ui->bandPassPortLengthLineEdit})
+        showAsComputed(field);
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const QPixmap icon =
+        style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize);
+    for (QLabel *label : {ui->portedPortWarningIconLabel, ui->bandPassPortWarningIconLabel})
+        label->setPixmap(icon);
+    ui->portedPortWarning->hide();
+    ui->bandPassPortWarning->hide();
 }
 
 void MainWindow::saveWindowGeometry()
@@ -478,6 +548,8 @@ void MainWindow::refreshPortedTab(const PortedBox &box)
     showValue(ui->portedPortSlotWidthDoubleSpinBox, box.getSlotWidth());
     ui->portedPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
     ui->portedPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
+    showPortWarning(ui->portedPortWarning, ui->portedPortWarningLabel,
+                    ExportMessages::portText(box));
     drawResponse(portedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
     setSaved(false);
@@ -499,6 +571,8 @@ void MainWindow::refreshBandPassTab(const BandPassBox &box)
     showValue(ui->bandpassPortSlotWidthDoubleSpinBox, box.getSlotWidth());
     ui->bandpassPortSlotHeightLineEdit->setText(oneDecimal(box.getSlotHeight()));
     ui->bandPassPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
+    showPortWarning(ui->bandPassPortWarning, ui->bandPassPortWarningLabel,
+                    ExportMessages::portText(box));
     drawResponse(bandPassPlot, EnclosureResponse(design.speaker, box, design.driverCount));
     connectWidgets();
     setSaved(false);
@@ -542,13 +616,13 @@ void MainWindow::onCurrentTabChanged(int tab)
 
 void MainWindow::showSpeakerValues(const Speaker &speaker)
 {
-    ui->splValueLabel->setText(QString::number(speaker.getSpl()));
-    ui->fsValueLabel->setText(QString::number(speaker.getFs()));
-    ui->qtsValueLabel->setText(QString::number(speaker.getQts()));
-    ui->vasValueLabel->setText(QString::number(speaker.getVas()));
-    ui->diaValueLabel->setText(QString::number(speaker.getDia()));
-    ui->zValueLabel->setText(QString::number(speaker.getZ()));
-    ui->vcValueLabel->setText(QString::number(speaker.getVc()));
+    ui->splValueLabel->setText(NumberText::format(speaker.getSpl()));
+    ui->fsValueLabel->setText(NumberText::format(speaker.getFs()));
+    ui->qtsValueLabel->setText(NumberText::format(speaker.getQts()));
+    ui->vasValueLabel->setText(NumberText::format(speaker.getVas()));
+    ui->diaValueLabel->setText(NumberText::format(speaker.getDia()));
+    ui->zValueLabel->setText(NumberText::format(speaker.getZ()));
+    ui->vcValueLabel->setText(NumberText::format(speaker.getVc()));
 }
 
 void MainWindow::onCurrentSpeakerChanged(Speaker spk)
@@ -1388,17 +1462,17 @@ QString MainWindow::refusalText(const AlignmentRefusal &refusal)
     case AlignmentRefusal::NoDrivers:
         return tr("Alignment refused: the number of drivers must be at least 1.");
     case AlignmentRefusal::ZbindenQts:
-        return tr("Zbinden alignment refused: it needs a driver Qts above 0.139, and this "
-                  "driver's Qts is %1.")
-            .arg(qts);
+        return tr("Zbinden alignment refused: it needs a driver Qts above %1, and this "
+                  "driver's Qts is %2.")
+            .arg(QLocale().toString(0.139), qts);
     case AlignmentRefusal::BandpassQts:
         return tr("Bandpass alignment refused: with this ripple and gain the driver Qts must be "
                   "below %1, and this driver's Qts is %2.")
             .arg(QLocale().toString(refusal.limit, 'f', 3), qts);
     case AlignmentRefusal::SealedQts:
-        return tr("Optimization refused: a sealed box reaches a total Q of 0.707 only with a "
-                  "driver Qts below 0.707, and this driver's Qts is %1.")
-            .arg(qts);
+        return tr("Optimization refused: a sealed box reaches a total Q of %1 only with a "
+                  "driver Qts below %1, and this driver's Qts is %2.")
+            .arg(QLocale().toString(0.707), qts);
     case AlignmentRefusal::Unusable:
         return tr("Alignment refused: it gives no usable enclosure for a driver Qts of %1.")
             .arg(qts);

@@ -205,6 +205,7 @@ private:
     void openSpeakerDialog(bool modify);
     void reportDatabaseWriteFailure();
     void restoreWindowGeometry();
+    void setUpComputedFields();
     void saveWindowGeometry();
 
     void connectExportActions();

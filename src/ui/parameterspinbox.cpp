@@ -14,7 +14,7 @@ constexpr int keptDecimals = 15;
 
 } // namespace
 
-ParameterSpinBox::ParameterSpinBox(QWidget *parent) : QDoubleSpinBox(parent)
+ParameterSpinBox::ParameterSpinBox(QWidget *parent) : NumberSpinBox(parent)
 {
     setDecimals(keptDecimals);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDoubleSpinBox>
+#include "ui/numberspinbox.h"
 
 struct SpeakerParameter;
 
@@ -9,7 +9,7 @@ struct SpeakerParameter;
 // trailing zeros: an Sd of 0.000123456 m² reads as such instead of being rounded to a
 // fixed number of decimals, and a value the database holds is shown and given back
 // unchanged.
-class ParameterSpinBox : public QDoubleSpinBox
+class ParameterSpinBox : public NumberSpinBox
 {
     Q_OBJECT
 

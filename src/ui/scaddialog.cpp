@@ -1,8 +1,9 @@
 #include "ui/scaddialog.h"
 
+#include "ui/numberspinbox.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QSpinBox>
 
 #include <utility>
 
@@ -16,7 +17,7 @@ ScadDialog::ScadDialog(int count, QWidget *parent) : QDialog(parent)
 
     auto *layout = new QFormLayout(this);
     for (int i = 0; i < count; ++i) {
-        auto *spinBox = new QSpinBox(this);
+        auto *spinBox = new CountSpinBox(this);
         spinBox->setObjectName(QStringLiteral("valueSpinBox%1").arg(i));
         spinBox->setRange(1, 1000);
         if (i < labelled) {

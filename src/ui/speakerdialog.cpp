@@ -1,6 +1,7 @@
 #include "ui/speakerdialog.h"
 
 #include "db/speakerdatabase.h"
+#include "ui/numberspinbox.h"
 #include "ui/parameterspinbox.h"
 #include "ui/speakerparameter.h"
 
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,7 +117,7 @@ void SpeakerDialog::buildForm()
         spinBox->setParameter(SpeakerParameter::of(QLatin1String(field.attribute)));
         fields.insert(QLatin1String(field.attribute), spinBox);
     }
-    vcSpinBox = new QSpinBox(contents);
+    vcSpinBox = new CountSpinBox(contents);
     vcSpinBox->setObjectName(QStringLiteral("vcSpinBox"));
     vcSpinBox->setRange(1, SpeakerParameter::maximumVoiceCoils);
     vcSpinBox->setValue(1);

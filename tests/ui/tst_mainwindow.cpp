@@ -22,6 +22,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -635,16 +636,20 @@ private slots:
     void geometryKept()
     {
         QByteArray saved;
+        QSize size;
         {
             MainWindow window;
-            window.resize(1000, 650);
+            // A size that the screen holds: a larger one comes back within the screen.
+            const QSize available = window.screen()->availableGeometry().size();
+            window.resize(QSize(1000, 650).boundedTo(available).expandedTo(window.minimumSize()));
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
+            size = window.size();
         }
         saved = QSettings().value("windowGeometry").toByteArray();
         QVERIFY(!saved.isEmpty());
         MainWindow again;
-        QCOMPARE(again.size(), QSize(1000, 650));
+        QCOMPARE(again.size(), size);
     }
 };
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDoubleSpinBox>
+#include <QLocale>
+#include <QSpinBox>
+#include <QValidator>
+
+// Reading and writing numbers in the user's locale. Engineers type the point whatever
+// their locale, so a field takes both the point and the locale's decimal separator; a
+// text that is not plainly one number (group separators, two separators, letters) is
+// refused instead of guessed, since "47.5" read with the point as a group separator
+// silently becomes 475.
+namespace NumberText {
+
+// The state of text as a number of at most decimals decimals, and its value when it
+// can be read. Empty text, a lone sign or separator, and a text with a second decimal
+// separator or a grouping mark are Intermediate (kept as typed, not read); other
+// characters are Invalid.
+QValidator::State read(const QString &text, const QLocale &locale, int decimals,
+                       double *value = nullptr);
+
+// value in the locale, without group separators; precision as in QLocale::toString.
+// A value that is not finite gives an empty text.
+QString format(double value, char format = 'g', int precision = 6,
+               const QLocale &locale = QLocale());
+
+} // namespace NumberText
+
+// A spin box for a real number that reads the point and the locale's decimal separator
+// alike and refuses what it cannot read.
+class NumberSpinBox : public QDoubleSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit NumberSpinBox(QWidget *parent = nullptr);
+
+    QValidator::State validate(QString &input, int &pos) const override;
+    double valueFromText(const QString &text) const override;
+    void fixup(QString &input) const override;
+
+private:
+    QString numberPart(const QString &text) const;
+};
+
+// A spin box for a whole number that shows a decimal or group separator as not readable
+// instead of dropping it ("2.5" ports is not 25 ports).
+class CountSpinBox : public QSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit CountSpinBox(QWidget *parent = nullptr);
+
+    QValidator::State validate(QString &input, int &pos) const override;
+    int valueFromText(const QString &text) const override;
+    void fixup(QString &input) const override;
+
+private:
+    QString numberPart(const QString &text) const;
+};
