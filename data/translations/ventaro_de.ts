@@ -171,6 +171,11 @@
         <source>Curve ripple (0.7 = 0dB)</source>
         <translation>Welligkeit der Kurve (0,7 = 0 dB)</translation>
     </message>
+    <message>
+        <location filename="../../src/ui/bandpassdialog.cpp" line="11"/>
+        <source>Curve ripple (%1 = 0dB)</source>
+        <translation>Welligkeit der Kurve (%1 = 0 dB)</translation>
+    </message>
 </context>
 <context>
     <name>CliCommand</name>
@@ -821,751 +826,751 @@
         <translation>Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="25"/>
+        <location filename="../../src/ui/mainwindow.ui" line="28"/>
         <source>number</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="37"/>
+        <location filename="../../src/ui/mainwindow.ui" line="40"/>
         <source>vendor</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="47"/>
+        <location filename="../../src/ui/mainwindow.ui" line="50"/>
         <source>model</source>
         <translation>Modell</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="65"/>
+        <location filename="../../src/ui/mainwindow.ui" line="73"/>
         <source>Spl:</source>
         <translation>Spl:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="70"/>
-        <location filename="../../src/ui/mainwindow.ui" line="86"/>
-        <location filename="../../src/ui/mainwindow.ui" line="102"/>
-        <location filename="../../src/ui/mainwindow.ui" line="113"/>
-        <location filename="../../src/ui/mainwindow.ui" line="129"/>
-        <location filename="../../src/ui/mainwindow.ui" line="145"/>
+        <location filename="../../src/ui/mainwindow.ui" line="78"/>
+        <location filename="../../src/ui/mainwindow.ui" line="101"/>
+        <location filename="../../src/ui/mainwindow.ui" line="124"/>
+        <location filename="../../src/ui/mainwindow.ui" line="142"/>
+        <location filename="../../src/ui/mainwindow.ui" line="165"/>
+        <location filename="../../src/ui/mainwindow.ui" line="188"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="75"/>
+        <location filename="../../src/ui/mainwindow.ui" line="83"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="81"/>
+        <location filename="../../src/ui/mainwindow.ui" line="96"/>
         <source>Fs:</source>
         <translation>Fs:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="91"/>
-        <location filename="../../src/ui/mainwindow.ui" line="289"/>
-        <location filename="../../src/ui/mainwindow.ui" line="518"/>
+        <location filename="../../src/ui/mainwindow.ui" line="106"/>
+        <location filename="../../src/ui/mainwindow.ui" line="339"/>
+        <location filename="../../src/ui/mainwindow.ui" line="545"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="97"/>
+        <location filename="../../src/ui/mainwindow.ui" line="119"/>
         <source>Qts:</source>
         <translation>Qts:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="108"/>
+        <location filename="../../src/ui/mainwindow.ui" line="137"/>
         <source>Vas:</source>
         <translation>Vas:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="118"/>
-        <location filename="../../src/ui/mainwindow.ui" line="207"/>
-        <location filename="../../src/ui/mainwindow.ui" line="265"/>
-        <location filename="../../src/ui/mainwindow.ui" line="458"/>
-        <location filename="../../src/ui/mainwindow.ui" line="494"/>
+        <location filename="../../src/ui/mainwindow.ui" line="147"/>
+        <location filename="../../src/ui/mainwindow.ui" line="267"/>
+        <location filename="../../src/ui/mainwindow.ui" line="320"/>
+        <location filename="../../src/ui/mainwindow.ui" line="508"/>
+        <location filename="../../src/ui/mainwindow.ui" line="526"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="124"/>
+        <location filename="../../src/ui/mainwindow.ui" line="160"/>
         <source>Dia:</source>
         <translation>Durchm.:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="134"/>
+        <location filename="../../src/ui/mainwindow.ui" line="170"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="140"/>
+        <location filename="../../src/ui/mainwindow.ui" line="183"/>
         <source>Z:</source>
         <translation>Z:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="150"/>
+        <location filename="../../src/ui/mainwindow.ui" line="193"/>
         <source>Ohm</source>
         <translation>Ohm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="156"/>
+        <location filename="../../src/ui/mainwindow.ui" line="206"/>
         <source>Vc:</source>
         <translation>Vc:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="161"/>
+        <location filename="../../src/ui/mainwindow.ui" line="211"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="171"/>
+        <location filename="../../src/ui/mainwindow.ui" line="230"/>
         <source>Sealed enclosure</source>
         <translation>Geschlossenes Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="172"/>
+        <location filename="../../src/ui/mainwindow.ui" line="231"/>
         <source>1st order filter</source>
         <translation>Filter 1. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="173"/>
+        <location filename="../../src/ui/mainwindow.ui" line="232"/>
         <source>Simple, safe enclosure good for several speakers.</source>
         <translation>Einfaches, unkritisches Gehäuse, das zu vielen Chassis passt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="196"/>
+        <location filename="../../src/ui/mainwindow.ui" line="254"/>
         <source>Enclosure volume</source>
         <translation>Gehäusevolumen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="229"/>
+        <location filename="../../src/ui/mainwindow.ui" line="289"/>
         <source>Ported enclosure</source>
         <translation>Bassreflexgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="230"/>
+        <location filename="../../src/ui/mainwindow.ui" line="290"/>
         <source>2nd order filter</source>
         <translation>Filter 2. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="231"/>
+        <location filename="../../src/ui/mainwindow.ui" line="291"/>
         <source>Popular enclosure type to enhance bass for most speakers.</source>
         <translation>Beliebte Gehäuseart, die bei den meisten Chassis den Bass verstärkt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="254"/>
+        <location filename="../../src/ui/mainwindow.ui" line="307"/>
         <source>Enclosure volume (Vb)</source>
         <translation>Gehäusevolumen (Vb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="277"/>
+        <location filename="../../src/ui/mainwindow.ui" line="325"/>
         <source>Enclosure filter resonance (Fb)</source>
         <translation>Abstimmfrequenz des Gehäuses (Fb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="301"/>
+        <location filename="../../src/ui/mainwindow.ui" line="344"/>
         <source>Enclosure quality loss factor (Ql)</source>
         <translation>Verlustgüte des Gehäuses (Ql)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="330"/>
-        <location filename="../../src/ui/mainwindow.ui" line="559"/>
+        <location filename="../../src/ui/mainwindow.ui" line="369"/>
+        <location filename="../../src/ui/mainwindow.ui" line="575"/>
         <source>Number of ports</source>
         <translation>Anzahl der Bassreflexrohre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="341"/>
-        <location filename="../../src/ui/mainwindow.ui" line="570"/>
+        <location filename="../../src/ui/mainwindow.ui" line="382"/>
+        <location filename="../../src/ui/mainwindow.ui" line="588"/>
         <source>Port diameter</source>
         <translation>Rohrdurchmesser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="352"/>
-        <location filename="../../src/ui/mainwindow.ui" line="389"/>
-        <location filename="../../src/ui/mainwindow.ui" line="412"/>
-        <location filename="../../src/ui/mainwindow.ui" line="581"/>
-        <location filename="../../src/ui/mainwindow.ui" line="614"/>
-        <location filename="../../src/ui/mainwindow.ui" line="637"/>
+        <location filename="../../src/ui/mainwindow.ui" line="395"/>
+        <location filename="../../src/ui/mainwindow.ui" line="413"/>
+        <location filename="../../src/ui/mainwindow.ui" line="444"/>
+        <location filename="../../src/ui/mainwindow.ui" line="601"/>
+        <location filename="../../src/ui/mainwindow.ui" line="619"/>
+        <location filename="../../src/ui/mainwindow.ui" line="648"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="364"/>
-        <location filename="../../src/ui/mainwindow.ui" line="593"/>
+        <location filename="../../src/ui/mainwindow.ui" line="418"/>
+        <location filename="../../src/ui/mainwindow.ui" line="624"/>
         <source>Slot port</source>
         <translation>Schlitzkanal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="377"/>
-        <location filename="../../src/ui/mainwindow.ui" line="605"/>
+        <location filename="../../src/ui/mainwindow.ui" line="431"/>
+        <location filename="../../src/ui/mainwindow.ui" line="636"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="401"/>
-        <location filename="../../src/ui/mainwindow.ui" line="626"/>
+        <location filename="../../src/ui/mainwindow.ui" line="400"/>
+        <location filename="../../src/ui/mainwindow.ui" line="606"/>
         <source>Port length</source>
         <translation>Rohrlänge</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="422"/>
+        <location filename="../../src/ui/mainwindow.ui" line="477"/>
         <source>Bandpass enclosure</source>
         <translation>Bandpassgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="423"/>
+        <location filename="../../src/ui/mainwindow.ui" line="478"/>
         <source>4th order filter</source>
         <translation>Filter 4. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="424"/>
+        <location filename="../../src/ui/mainwindow.ui" line="479"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Gehäuse für Subwoofer, meist in 2.1-, 5.1- und 7.1-Systemen eingesetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="447"/>
+        <location filename="../../src/ui/mainwindow.ui" line="495"/>
         <source>Sealed enclosure volume</source>
         <translation>Volumen der geschlossenen Kammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="483"/>
+        <location filename="../../src/ui/mainwindow.ui" line="513"/>
         <source>Ported enclosure volume</source>
         <translation>Volumen der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="506"/>
+        <location filename="../../src/ui/mainwindow.ui" line="531"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Abstimmfrequenz der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="530"/>
+        <location filename="../../src/ui/mainwindow.ui" line="550"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Verlustgüte des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="653"/>
+        <location filename="../../src/ui/mainwindow.ui" line="687"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="664"/>
+        <location filename="../../src/ui/mainwindow.ui" line="698"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="666"/>
+        <location filename="../../src/ui/mainwindow.ui" line="700"/>
         <source>Ported alignments</source>
         <translation>Bassreflex-Abstimmungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="681"/>
+        <location filename="../../src/ui/mainwindow.ui" line="715"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="685"/>
+        <location filename="../../src/ui/mainwindow.ui" line="719"/>
         <source>Speaker</source>
         <translation>Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="692"/>
+        <location filename="../../src/ui/mainwindow.ui" line="726"/>
         <source>Exports</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="714"/>
+        <location filename="../../src/ui/mainwindow.ui" line="748"/>
         <source>Open...</source>
         <translation>Öffnen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="715"/>
+        <location filename="../../src/ui/mainwindow.ui" line="749"/>
         <source>Open a speaker project</source>
         <translation>Ein Lautsprecherprojekt öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="716"/>
+        <location filename="../../src/ui/mainwindow.ui" line="750"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="719"/>
+        <location filename="../../src/ui/mainwindow.ui" line="753"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="720"/>
+        <location filename="../../src/ui/mainwindow.ui" line="754"/>
         <source>Save the current project</source>
         <translation>Das aktuelle Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="721"/>
+        <location filename="../../src/ui/mainwindow.ui" line="755"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="724"/>
+        <location filename="../../src/ui/mainwindow.ui" line="758"/>
         <source>Save copy...</source>
         <translation>Kopie speichern...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="725"/>
+        <location filename="../../src/ui/mainwindow.ui" line="759"/>
         <source>Save the current project in a copy</source>
         <translation>Eine Kopie des aktuellen Projekts speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="726"/>
+        <location filename="../../src/ui/mainwindow.ui" line="760"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="729"/>
+        <location filename="../../src/ui/mainwindow.ui" line="763"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="730"/>
+        <location filename="../../src/ui/mainwindow.ui" line="764"/>
         <source>Print the current project</source>
         <translation>Das aktuelle Projekt drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="731"/>
+        <location filename="../../src/ui/mainwindow.ui" line="765"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="734"/>
+        <location filename="../../src/ui/mainwindow.ui" line="768"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="735"/>
+        <location filename="../../src/ui/mainwindow.ui" line="769"/>
         <source>Quit the application</source>
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="736"/>
+        <location filename="../../src/ui/mainwindow.ui" line="770"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="739"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1468"/>
+        <location filename="../../src/ui/mainwindow.ui" line="773"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1542"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="740"/>
+        <location filename="../../src/ui/mainwindow.ui" line="774"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="743"/>
+        <location filename="../../src/ui/mainwindow.ui" line="777"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="744"/>
+        <location filename="../../src/ui/mainwindow.ui" line="778"/>
         <source>New speaker parameters</source>
         <translation>Parameter eines neuen Lautsprechers eingeben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="745"/>
+        <location filename="../../src/ui/mainwindow.ui" line="779"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="748"/>
+        <location filename="../../src/ui/mainwindow.ui" line="782"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="749"/>
+        <location filename="../../src/ui/mainwindow.ui" line="783"/>
         <source>Search a speaker</source>
         <translation>Einen Lautsprecher suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="752"/>
+        <location filename="../../src/ui/mainwindow.ui" line="786"/>
         <source>Optimize</source>
         <translation>Optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="753"/>
+        <location filename="../../src/ui/mainwindow.ui" line="787"/>
         <source>Optimize frequency response</source>
         <translation>Den Frequenzgang optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="754"/>
+        <location filename="../../src/ui/mainwindow.ui" line="788"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="757"/>
+        <location filename="../../src/ui/mainwindow.ui" line="791"/>
         <source>Modify</source>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="758"/>
+        <location filename="../../src/ui/mainwindow.ui" line="792"/>
         <source>Modify the current speaker</source>
         <translation>Den aktuellen Lautsprecher ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="759"/>
+        <location filename="../../src/ui/mainwindow.ui" line="793"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="762"/>
+        <location filename="../../src/ui/mainwindow.ui" line="796"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="763"/>
+        <location filename="../../src/ui/mainwindow.ui" line="797"/>
         <source>Remove the current speaker</source>
         <translation>Den aktuellen Lautsprecher entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="766"/>
+        <location filename="../../src/ui/mainwindow.ui" line="800"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="767"/>
+        <location filename="../../src/ui/mainwindow.ui" line="801"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Abstimmung mit linearer Phase und schnellem Einschwingverhalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="770"/>
+        <location filename="../../src/ui/mainwindow.ui" line="804"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="771"/>
+        <location filename="../../src/ui/mainwindow.ui" line="805"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Erweiterter Bassbereich bei minimaler Welligkeit</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="774"/>
+        <location filename="../../src/ui/mainwindow.ui" line="808"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="775"/>
+        <location filename="../../src/ui/mainwindow.ui" line="809"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Boombox (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="778"/>
+        <location filename="../../src/ui/mainwindow.ui" line="812"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="779"/>
+        <location filename="../../src/ui/mainwindow.ui" line="813"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Super-Boombox (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="782"/>
+        <location filename="../../src/ui/mainwindow.ui" line="816"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="783"/>
+        <location filename="../../src/ui/mainwindow.ui" line="817"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Gemäßigte Abstimmung (unendliche Schallwand)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="786"/>
+        <location filename="../../src/ui/mainwindow.ui" line="820"/>
         <source>Bandpass alignment</source>
         <translation>Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="790"/>
+        <location filename="../../src/ui/mainwindow.ui" line="824"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="791"/>
+        <location filename="../../src/ui/mainwindow.ui" line="825"/>
         <source>Undo action</source>
         <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="792"/>
+        <location filename="../../src/ui/mainwindow.ui" line="826"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="796"/>
+        <location filename="../../src/ui/mainwindow.ui" line="830"/>
         <source>Redo</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="797"/>
+        <location filename="../../src/ui/mainwindow.ui" line="831"/>
         <source>Redo action</source>
         <translation>Die rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="798"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="801"/>
+        <location filename="../../src/ui/mainwindow.ui" line="835"/>
         <source>3D OpenScad</source>
         <translation>3D-Modell (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="804"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>2D OpenScad</source>
         <translation>2D-Zuschnittplan (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="807"/>
+        <location filename="../../src/ui/mainwindow.ui" line="841"/>
         <source>Curve Plot</source>
         <translation>Kurvendaten (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="810"/>
+        <location filename="../../src/ui/mainwindow.ui" line="844"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1450"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1524"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 ist beschädigt (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1454"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1528"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 wurde zurückgewiesen (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1458"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1532"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1391"/>
-        <source>Zbinden alignment refused: it needs a driver Qts above 0.139, and this driver&apos;s Qts is %1.</source>
-        <translation>Zbinden-Abstimmung abgelehnt: Sie verlangt ein Chassis mit einem Qts über 0,139, der Qts dieses Chassis beträgt aber %1.</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="756"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="830"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="779"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="853"/>
         <source>Could not save project!</source>
         <translation>Das Projekt konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="789"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="798"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="863"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="872"/>
         <source>Export File</source>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="790"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="864"/>
         <source>untitled.vnp</source>
         <translation>unbenannt.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="791"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="822"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="865"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="896"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Ventaro-Projekt (*.vnp)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="799"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="873"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="813"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="887"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Eine Kopie des Projekts wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="821"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="895"/>
         <source>Import File</source>
         <translation>Datei importieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1045"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1119"/>
         <source>Unsaved speaker</source>
         <translation>Nicht gespeicherter Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1046"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1120"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Das Chassis %1 ist nicht in der Datenbank. Möchten Sie es eintragen, bevor Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1081"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1155"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Ein anderes Programm hielt die Lautsprecherdatenbank %1 gesperrt; versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1083"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1157"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1084"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1158"/>
         <source>The change was not stored. %1</source>
         <translation>Die Änderung wurde nicht gespeichert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1187"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1261"/>
         <source>Removal confirmation</source>
         <translation>Entfernen bestätigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1188"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1262"/>
         <source>Do you really want to remove this loudspeaker from the database?</source>
         <translation>Möchten Sie diesen Lautsprecher wirklich aus der Datenbank entfernen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1395"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1465"/>
+        <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
+        <translation>Zbinden-Abstimmung abgelehnt: Sie verlangt ein Chassis mit einem Qts über %1, der Qts dieses Chassis beträgt aber %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1469"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Bandpass-Abstimmung abgelehnt: Bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1399"/>
-        <source>Optimization refused: a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1.</source>
-        <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von 0,707 nur mit einem Chassis-Qts unter 0,707, der Qts dieses Chassis beträgt aber %1.</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1507"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1581"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1512"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1586"/>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1522"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1596"/>
         <source>Export for Gnuplot</source>
         <translation>Export für Gnuplot</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1524"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1598"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Gnuplot-Daten (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1567"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1641"/>
         <source>Export for 2D OpenSCAD</source>
         <translation>2D-Zuschnittplan für OpenSCAD exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1567"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1641"/>
         <source>Export for 3D OpenSCAD</source>
         <translation>3D-Modell für OpenSCAD exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1571"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1645"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>OpenSCAD-Skript (*.scad)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1386"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1460"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Abstimmung abgelehnt: Der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1389"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1463"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Abstimmung abgelehnt: Die Anzahl der Chassis muss mindestens 1 betragen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1403"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1477"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Abstimmung abgelehnt: Sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="282"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="323"/>
         <source>Recently opened</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="232"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="273"/>
         <source>The file is left as it is; Save keeps your work in the program&apos;s own save file.</source>
         <translation>Die Datei bleibt unverändert; Speichern sichert Ihre Arbeit in der programmeigenen Sicherungsdatei.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="317"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="361"/>
         <source>Sealed volume frequency response</source>
         <translation>Frequenzgang des geschlossenen Gehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="319"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="363"/>
         <source>Ported volume frequency response</source>
         <translation>Frequenzgang des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="321"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="365"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Frequenzgang des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="743"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="817"/>
         <source>Project saved to %1.</source>
         <translation>Projekt unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="755"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="829"/>
         <source>Project not saved</source>
         <translation>Projekt nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="149"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="187"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="772"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="846"/>
         <source>Could not open project!</source>
         <translation>Das Projekt konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1418"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1473"/>
+        <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
+        <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von %1 nur mit einem Chassis-Qts unter %1, der Qts dieses Chassis beträgt aber %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1492"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1420"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1494"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1422"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1496"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1424"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1498"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei wurde als unsicher zurückgewiesen (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1430"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1504"/>
         <source>Could not open %1.</source>
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1437"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1511"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Das Projekt wurde nicht unter %1 gespeichert: Es ist größer als die %2 MiB, die eine Projektdatei fassen darf. Kürzen Sie die Projektnotiz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1440"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1514"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1469"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1543"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -1786,7 +1791,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Vc: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1100"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1174"/>
         <source>changing loudspeaker</source>
         <translation>Lautsprecher wechseln</translation>
     </message>
@@ -1794,17 +1799,17 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>ScadDialog</name>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="12"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
         <source>Loudspeaker margin (mm)</source>
         <translation>Rand um den Lautsprecher (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="12"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
         <source>Wood thick (mm)</source>
         <translation>Holzstärke (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="14"/>
         <source>Saw thick (mm)</source>
         <translation>Sägeblattstärke (mm)</translation>
     </message>

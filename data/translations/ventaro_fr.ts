@@ -171,6 +171,11 @@
         <source>Curve ripple (0.7 = 0dB)</source>
         <translation>Ondulation de la courbe (0,7 = 0 dB)</translation>
     </message>
+    <message>
+        <location filename="../../src/ui/bandpassdialog.cpp" line="11"/>
+        <source>Curve ripple (%1 = 0dB)</source>
+        <translation>Ondulation de la courbe (%1 = 0 dB)</translation>
+    </message>
 </context>
 <context>
     <name>CliCommand</name>
@@ -821,751 +826,751 @@
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="25"/>
+        <location filename="../../src/ui/mainwindow.ui" line="28"/>
         <source>number</source>
         <translation>nombre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="37"/>
+        <location filename="../../src/ui/mainwindow.ui" line="40"/>
         <source>vendor</source>
         <translation>fabricant</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="47"/>
+        <location filename="../../src/ui/mainwindow.ui" line="50"/>
         <source>model</source>
         <translation>modèle</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="65"/>
+        <location filename="../../src/ui/mainwindow.ui" line="73"/>
         <source>Spl:</source>
         <translation>Spl&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="70"/>
-        <location filename="../../src/ui/mainwindow.ui" line="86"/>
-        <location filename="../../src/ui/mainwindow.ui" line="102"/>
-        <location filename="../../src/ui/mainwindow.ui" line="113"/>
-        <location filename="../../src/ui/mainwindow.ui" line="129"/>
-        <location filename="../../src/ui/mainwindow.ui" line="145"/>
+        <location filename="../../src/ui/mainwindow.ui" line="78"/>
+        <location filename="../../src/ui/mainwindow.ui" line="101"/>
+        <location filename="../../src/ui/mainwindow.ui" line="124"/>
+        <location filename="../../src/ui/mainwindow.ui" line="142"/>
+        <location filename="../../src/ui/mainwindow.ui" line="165"/>
+        <location filename="../../src/ui/mainwindow.ui" line="188"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="75"/>
+        <location filename="../../src/ui/mainwindow.ui" line="83"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="81"/>
+        <location filename="../../src/ui/mainwindow.ui" line="96"/>
         <source>Fs:</source>
         <translation>Fs&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="91"/>
-        <location filename="../../src/ui/mainwindow.ui" line="289"/>
-        <location filename="../../src/ui/mainwindow.ui" line="518"/>
+        <location filename="../../src/ui/mainwindow.ui" line="106"/>
+        <location filename="../../src/ui/mainwindow.ui" line="339"/>
+        <location filename="../../src/ui/mainwindow.ui" line="545"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="97"/>
+        <location filename="../../src/ui/mainwindow.ui" line="119"/>
         <source>Qts:</source>
         <translation>Qts&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="108"/>
+        <location filename="../../src/ui/mainwindow.ui" line="137"/>
         <source>Vas:</source>
         <translation>Vas&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="118"/>
-        <location filename="../../src/ui/mainwindow.ui" line="207"/>
-        <location filename="../../src/ui/mainwindow.ui" line="265"/>
-        <location filename="../../src/ui/mainwindow.ui" line="458"/>
-        <location filename="../../src/ui/mainwindow.ui" line="494"/>
+        <location filename="../../src/ui/mainwindow.ui" line="147"/>
+        <location filename="../../src/ui/mainwindow.ui" line="267"/>
+        <location filename="../../src/ui/mainwindow.ui" line="320"/>
+        <location filename="../../src/ui/mainwindow.ui" line="508"/>
+        <location filename="../../src/ui/mainwindow.ui" line="526"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="124"/>
+        <location filename="../../src/ui/mainwindow.ui" line="160"/>
         <source>Dia:</source>
         <translation>Diam.&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="134"/>
+        <location filename="../../src/ui/mainwindow.ui" line="170"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="140"/>
+        <location filename="../../src/ui/mainwindow.ui" line="183"/>
         <source>Z:</source>
         <translation>Z&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="150"/>
+        <location filename="../../src/ui/mainwindow.ui" line="193"/>
         <source>Ohm</source>
         <translation>ohms</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="156"/>
+        <location filename="../../src/ui/mainwindow.ui" line="206"/>
         <source>Vc:</source>
         <translation>Vc&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="161"/>
+        <location filename="../../src/ui/mainwindow.ui" line="211"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="171"/>
+        <location filename="../../src/ui/mainwindow.ui" line="230"/>
         <source>Sealed enclosure</source>
         <translation>Enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="172"/>
+        <location filename="../../src/ui/mainwindow.ui" line="231"/>
         <source>1st order filter</source>
         <translation>Filtre du 1er ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="173"/>
+        <location filename="../../src/ui/mainwindow.ui" line="232"/>
         <source>Simple, safe enclosure good for several speakers.</source>
         <translation>Enceinte simple et sans risque, qui convient à de nombreux haut-parleurs.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="196"/>
+        <location filename="../../src/ui/mainwindow.ui" line="254"/>
         <source>Enclosure volume</source>
         <translation>Volume de l&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="229"/>
+        <location filename="../../src/ui/mainwindow.ui" line="289"/>
         <source>Ported enclosure</source>
         <translation>Enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="230"/>
+        <location filename="../../src/ui/mainwindow.ui" line="290"/>
         <source>2nd order filter</source>
         <translation>Filtre du 2e ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="231"/>
+        <location filename="../../src/ui/mainwindow.ui" line="291"/>
         <source>Popular enclosure type to enhance bass for most speakers.</source>
         <translation>Type d&apos;enceinte répandu qui renforce le grave de la plupart des haut-parleurs.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="254"/>
+        <location filename="../../src/ui/mainwindow.ui" line="307"/>
         <source>Enclosure volume (Vb)</source>
         <translation>Volume de l&apos;enceinte (Vb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="277"/>
+        <location filename="../../src/ui/mainwindow.ui" line="325"/>
         <source>Enclosure filter resonance (Fb)</source>
         <translation>Fréquence d&apos;accord de l&apos;enceinte (Fb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="301"/>
+        <location filename="../../src/ui/mainwindow.ui" line="344"/>
         <source>Enclosure quality loss factor (Ql)</source>
         <translation>Facteur de pertes de l&apos;enceinte (Ql)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="330"/>
-        <location filename="../../src/ui/mainwindow.ui" line="559"/>
+        <location filename="../../src/ui/mainwindow.ui" line="369"/>
+        <location filename="../../src/ui/mainwindow.ui" line="575"/>
         <source>Number of ports</source>
         <translation>Nombre d&apos;évents</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="341"/>
-        <location filename="../../src/ui/mainwindow.ui" line="570"/>
+        <location filename="../../src/ui/mainwindow.ui" line="382"/>
+        <location filename="../../src/ui/mainwindow.ui" line="588"/>
         <source>Port diameter</source>
         <translation>Diamètre de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="352"/>
-        <location filename="../../src/ui/mainwindow.ui" line="389"/>
-        <location filename="../../src/ui/mainwindow.ui" line="412"/>
-        <location filename="../../src/ui/mainwindow.ui" line="581"/>
-        <location filename="../../src/ui/mainwindow.ui" line="614"/>
-        <location filename="../../src/ui/mainwindow.ui" line="637"/>
+        <location filename="../../src/ui/mainwindow.ui" line="395"/>
+        <location filename="../../src/ui/mainwindow.ui" line="413"/>
+        <location filename="../../src/ui/mainwindow.ui" line="444"/>
+        <location filename="../../src/ui/mainwindow.ui" line="601"/>
+        <location filename="../../src/ui/mainwindow.ui" line="619"/>
+        <location filename="../../src/ui/mainwindow.ui" line="648"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="364"/>
-        <location filename="../../src/ui/mainwindow.ui" line="593"/>
+        <location filename="../../src/ui/mainwindow.ui" line="418"/>
+        <location filename="../../src/ui/mainwindow.ui" line="624"/>
         <source>Slot port</source>
         <translation>Évent en fente</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="377"/>
-        <location filename="../../src/ui/mainwindow.ui" line="605"/>
+        <location filename="../../src/ui/mainwindow.ui" line="431"/>
+        <location filename="../../src/ui/mainwindow.ui" line="636"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="401"/>
-        <location filename="../../src/ui/mainwindow.ui" line="626"/>
+        <location filename="../../src/ui/mainwindow.ui" line="400"/>
+        <location filename="../../src/ui/mainwindow.ui" line="606"/>
         <source>Port length</source>
         <translation>Longueur de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="422"/>
+        <location filename="../../src/ui/mainwindow.ui" line="477"/>
         <source>Bandpass enclosure</source>
         <translation>Enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="423"/>
+        <location filename="../../src/ui/mainwindow.ui" line="478"/>
         <source>4th order filter</source>
         <translation>Filtre du 4e ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="424"/>
+        <location filename="../../src/ui/mainwindow.ui" line="479"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Enceinte pour caisson de basses, surtout utilisée dans les systèmes 2.1, 5.1 et 7.1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="447"/>
+        <location filename="../../src/ui/mainwindow.ui" line="495"/>
         <source>Sealed enclosure volume</source>
         <translation>Volume de la chambre close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="483"/>
+        <location filename="../../src/ui/mainwindow.ui" line="513"/>
         <source>Ported enclosure volume</source>
         <translation>Volume de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="506"/>
+        <location filename="../../src/ui/mainwindow.ui" line="531"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Fréquence d&apos;accord de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="530"/>
+        <location filename="../../src/ui/mainwindow.ui" line="550"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Facteur de pertes de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="653"/>
+        <location filename="../../src/ui/mainwindow.ui" line="687"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="664"/>
+        <location filename="../../src/ui/mainwindow.ui" line="698"/>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="666"/>
+        <location filename="../../src/ui/mainwindow.ui" line="700"/>
         <source>Ported alignments</source>
         <translation>Alignements bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="681"/>
+        <location filename="../../src/ui/mainwindow.ui" line="715"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="685"/>
+        <location filename="../../src/ui/mainwindow.ui" line="719"/>
         <source>Speaker</source>
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="692"/>
+        <location filename="../../src/ui/mainwindow.ui" line="726"/>
         <source>Exports</source>
         <translation>Exports</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="714"/>
+        <location filename="../../src/ui/mainwindow.ui" line="748"/>
         <source>Open...</source>
         <translation>Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="715"/>
+        <location filename="../../src/ui/mainwindow.ui" line="749"/>
         <source>Open a speaker project</source>
         <translation>Ouvrir un projet d&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="716"/>
+        <location filename="../../src/ui/mainwindow.ui" line="750"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="719"/>
+        <location filename="../../src/ui/mainwindow.ui" line="753"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="720"/>
+        <location filename="../../src/ui/mainwindow.ui" line="754"/>
         <source>Save the current project</source>
         <translation>Enregistrer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="721"/>
+        <location filename="../../src/ui/mainwindow.ui" line="755"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="724"/>
+        <location filename="../../src/ui/mainwindow.ui" line="758"/>
         <source>Save copy...</source>
         <translation>Enregistrer une copie...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="725"/>
+        <location filename="../../src/ui/mainwindow.ui" line="759"/>
         <source>Save the current project in a copy</source>
         <translation>Enregistrer une copie du projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="726"/>
+        <location filename="../../src/ui/mainwindow.ui" line="760"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="729"/>
+        <location filename="../../src/ui/mainwindow.ui" line="763"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="730"/>
+        <location filename="../../src/ui/mainwindow.ui" line="764"/>
         <source>Print the current project</source>
         <translation>Imprimer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="731"/>
+        <location filename="../../src/ui/mainwindow.ui" line="765"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="734"/>
+        <location filename="../../src/ui/mainwindow.ui" line="768"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="735"/>
+        <location filename="../../src/ui/mainwindow.ui" line="769"/>
         <source>Quit the application</source>
         <translation>Quitter l&apos;application</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="736"/>
+        <location filename="../../src/ui/mainwindow.ui" line="770"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="739"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1468"/>
+        <location filename="../../src/ui/mainwindow.ui" line="773"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1542"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="740"/>
+        <location filename="../../src/ui/mainwindow.ui" line="774"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="743"/>
+        <location filename="../../src/ui/mainwindow.ui" line="777"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="744"/>
+        <location filename="../../src/ui/mainwindow.ui" line="778"/>
         <source>New speaker parameters</source>
         <translation>Saisir les paramètres d&apos;un nouveau haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="745"/>
+        <location filename="../../src/ui/mainwindow.ui" line="779"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="748"/>
+        <location filename="../../src/ui/mainwindow.ui" line="782"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="749"/>
+        <location filename="../../src/ui/mainwindow.ui" line="783"/>
         <source>Search a speaker</source>
         <translation>Rechercher un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="752"/>
+        <location filename="../../src/ui/mainwindow.ui" line="786"/>
         <source>Optimize</source>
         <translation>Optimiser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="753"/>
+        <location filename="../../src/ui/mainwindow.ui" line="787"/>
         <source>Optimize frequency response</source>
         <translation>Optimiser la réponse en fréquence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="754"/>
+        <location filename="../../src/ui/mainwindow.ui" line="788"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="757"/>
+        <location filename="../../src/ui/mainwindow.ui" line="791"/>
         <source>Modify</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="758"/>
+        <location filename="../../src/ui/mainwindow.ui" line="792"/>
         <source>Modify the current speaker</source>
         <translation>Modifier le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="759"/>
+        <location filename="../../src/ui/mainwindow.ui" line="793"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="762"/>
+        <location filename="../../src/ui/mainwindow.ui" line="796"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="763"/>
+        <location filename="../../src/ui/mainwindow.ui" line="797"/>
         <source>Remove the current speaker</source>
         <translation>Supprimer le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="766"/>
+        <location filename="../../src/ui/mainwindow.ui" line="800"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="767"/>
+        <location filename="../../src/ui/mainwindow.ui" line="801"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Alignement à phase linéaire et réponse transitoire rapide</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="770"/>
+        <location filename="../../src/ui/mainwindow.ui" line="804"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="771"/>
+        <location filename="../../src/ui/mainwindow.ui" line="805"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Grave étendu avec une ondulation minimale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="774"/>
+        <location filename="../../src/ui/mainwindow.ui" line="808"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="775"/>
+        <location filename="../../src/ui/mainwindow.ui" line="809"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;boom box&#xa0;» (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="778"/>
+        <location filename="../../src/ui/mainwindow.ui" line="812"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="779"/>
+        <location filename="../../src/ui/mainwindow.ui" line="813"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;super boom box&#xa0;» (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="782"/>
+        <location filename="../../src/ui/mainwindow.ui" line="816"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="783"/>
+        <location filename="../../src/ui/mainwindow.ui" line="817"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Alignement modéré (baffle infini)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="786"/>
+        <location filename="../../src/ui/mainwindow.ui" line="820"/>
         <source>Bandpass alignment</source>
         <translation>Alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="790"/>
+        <location filename="../../src/ui/mainwindow.ui" line="824"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="791"/>
+        <location filename="../../src/ui/mainwindow.ui" line="825"/>
         <source>Undo action</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="792"/>
+        <location filename="../../src/ui/mainwindow.ui" line="826"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="796"/>
+        <location filename="../../src/ui/mainwindow.ui" line="830"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="797"/>
+        <location filename="../../src/ui/mainwindow.ui" line="831"/>
         <source>Redo action</source>
         <translation>Rétablir l&apos;action annulée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="798"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="801"/>
+        <location filename="../../src/ui/mainwindow.ui" line="835"/>
         <source>3D OpenScad</source>
         <translation>Modèle 3D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="804"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>2D OpenScad</source>
         <translation>Plan de découpe 2D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="807"/>
+        <location filename="../../src/ui/mainwindow.ui" line="841"/>
         <source>Curve Plot</source>
         <translation>Données de la courbe (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="810"/>
+        <location filename="../../src/ui/mainwindow.ui" line="844"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1450"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1524"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 est endommagée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1454"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1528"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 a été refusée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1458"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1532"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 ne peut pas être lue (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1391"/>
-        <source>Zbinden alignment refused: it needs a driver Qts above 0.139, and this driver&apos;s Qts is %1.</source>
-        <translation>Alignement de Zbinden refusé&#xa0;: il exige un haut-parleur dont le Qts dépasse 0,139, or le Qts de ce haut-parleur vaut %1.</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="756"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="830"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="779"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="853"/>
         <source>Could not save project!</source>
         <translation>Impossible d&apos;enregistrer le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="789"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="798"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="863"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="872"/>
         <source>Export File</source>
         <translation>Exporter le fichier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="790"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="864"/>
         <source>untitled.vnp</source>
         <translation>sans-titre.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="791"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="822"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="865"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="896"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Projet Ventaro (*.vnp)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="799"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="873"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="813"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="887"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Une copie du projet a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="821"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="895"/>
         <source>Import File</source>
         <translation>Importer un fichier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1045"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1119"/>
         <source>Unsaved speaker</source>
         <translation>Haut-parleur non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1046"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1120"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Le haut-parleur %1 n&apos;est pas dans la base de données. Voulez-vous l&apos;y ajouter avant de continuer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1081"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1155"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Un autre programme a gardé la base de données des haut-parleurs %1 verrouillée&#xa0;; réessayez.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1083"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1157"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>La base de données des haut-parleurs %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1084"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1158"/>
         <source>The change was not stored. %1</source>
         <translation>La modification n&apos;a pas été enregistrée. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1187"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1261"/>
         <source>Removal confirmation</source>
         <translation>Confirmation de la suppression</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1188"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1262"/>
         <source>Do you really want to remove this loudspeaker from the database?</source>
         <translation>Voulez-vous vraiment supprimer ce haut-parleur de la base de données&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1395"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1465"/>
+        <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
+        <translation>Alignement de Zbinden refusé&#xa0;: il exige un haut-parleur dont le Qts dépasse %1, or le Qts de ce haut-parleur vaut %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1469"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement passe-bande refusé&#xa0;: avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1399"/>
-        <source>Optimization refused: a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1.</source>
-        <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de 0,707 qu&apos;avec un haut-parleur dont le Qts est inférieur à 0,707, or le Qts de ce haut-parleur vaut %1.</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1507"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1581"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1512"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1586"/>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1522"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1596"/>
         <source>Export for Gnuplot</source>
         <translation>Exporter pour Gnuplot</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1524"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1598"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Données Gnuplot (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1567"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1641"/>
         <source>Export for 2D OpenSCAD</source>
         <translation>Exporter le plan de découpe 2D pour OpenSCAD</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1567"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1641"/>
         <source>Export for 3D OpenSCAD</source>
         <translation>Exporter le modèle 3D pour OpenSCAD</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1571"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1645"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>Script OpenSCAD (*.scad)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1386"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1460"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Alignement refusé&#xa0;: le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1389"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1463"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Alignement refusé&#xa0;: le nombre de haut-parleurs doit être d&apos;au moins 1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1403"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1477"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Alignement refusé&#xa0;: il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="282"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="323"/>
         <source>Recently opened</source>
         <translation>Ouverts récemment</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="232"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="273"/>
         <source>The file is left as it is; Save keeps your work in the program&apos;s own save file.</source>
         <translation>Le fichier reste tel quel&#xa0;; Enregistrer conserve votre travail dans le fichier de sauvegarde du programme.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="317"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="361"/>
         <source>Sealed volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="319"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="363"/>
         <source>Ported volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="321"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="365"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="743"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="817"/>
         <source>Project saved to %1.</source>
         <translation>Projet enregistré dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="755"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="829"/>
         <source>Project not saved</source>
         <translation>Projet non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="149"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="187"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="772"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="846"/>
         <source>Could not open project!</source>
         <translation>Impossible d&apos;ouvrir le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1418"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1473"/>
+        <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
+        <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de %1 qu&apos;avec un haut-parleur dont le Qts est inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1492"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1420"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1494"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1422"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1496"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un projet Ventaro (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1424"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1498"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier a été refusé car il est jugé dangereux (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1430"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1504"/>
         <source>Could not open %1.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1437"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1511"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Le projet n&apos;a pas été enregistré dans %1&#xa0;: il dépasse les %2 Mio qu&apos;un fichier de projet peut contenir. Raccourcissez la note du projet.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1440"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1514"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1469"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1543"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -1786,7 +1791,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Vc&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1100"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1174"/>
         <source>changing loudspeaker</source>
         <translation>changement de haut-parleur</translation>
     </message>
@@ -1794,17 +1799,17 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>ScadDialog</name>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="12"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
         <source>Loudspeaker margin (mm)</source>
         <translation>Marge autour du haut-parleur (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="12"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
         <source>Wood thick (mm)</source>
         <translation>Épaisseur du bois (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="14"/>
         <source>Saw thick (mm)</source>
         <translation>Épaisseur du trait de scie (mm)</translation>
     </message>
