@@ -14,6 +14,8 @@ class ListDialog;
 class Plot;
 class PropertiesDialog;
 class QAction;
+class QComboBox;
+class QDoubleSpinBox;
 class QPrinter;
 class QUndoStack;
 class SearchDialog;
@@ -54,6 +56,7 @@ public:
     void refreshPortedTab(const PortedBox &box);
     void refreshBandPassTab(const BandPassBox &box);
     void setDriverCount(int n) override;
+    void setInputPower(double watts) override;
 
     void setCurrentSpeaker(const Speaker &speaker);
     void showSpeaker(const Speaker &speaker);
@@ -113,6 +116,7 @@ public slots:
     void onUndo();
     void onRedo();
     void onNumberSpinChanged(int number);
+    void onInputPowerDoubleSpinChanged(double watts);
     void onSealedVolumeDoubleSpinChanged(double val);
     void onPortedVolumeDoubleSpinChanged(double val);
     void onPortedResonanceDoubleSpinChanged(double val);
@@ -195,6 +199,11 @@ private:
     void createRecentFilesMenu();
     void raiseSpinBoxMaxima();
     void createPlots();
+    void createInputPowerField();
+    void showInputPower();
+    // Draws the tab's chosen graph for the box shown in it.
+    void drawChart(BoxKind kind);
+    void onGraphChosen(BoxKind kind, int index);
     void fillSpeakerBoxes();
     void enableAlignmentActions(int tab);
     void showSpeakerValues(const Speaker &speaker);
@@ -228,6 +237,9 @@ private:
     Plot *sealedPlot;
     Plot *portedPlot;
     Plot *bandPassPlot;
+    // The choice of graph above each tab's chart, and the design's input power.
+    QComboBox *graphBoxes[3];
+    QDoubleSpinBox *inputPowerSpinBox;
     bool unsavedSpeaker;
     // The vendor the vendor box shows, also while no model is chosen and the current
     // driver has no vendor.

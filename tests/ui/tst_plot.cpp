@@ -140,9 +140,13 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.first()->pen().style(), Qt::DashLine);
         // The marker spans the level axis at its frequency; the label hangs from its top.
-        const QPointF top = plot.chart()->mapToPosition(QPointF(frequency, 10.0), plot.getSeries());
+        // A curve above +10 dB extends the axis, and the marker with it.
+        const auto *axis = qobject_cast<QValueAxis *>(plot.valueAxis());
+        QVERIFY(axis);
+        const QPointF top =
+            plot.chart()->mapToPosition(QPointF(frequency, axis->max()), plot.getSeries());
         const QPointF bottom =
-            plot.chart()->mapToPosition(QPointF(frequency, -40.0), plot.getSeries());
+            plot.chart()->mapToPosition(QPointF(frequency, axis->min()), plot.getSeries());
         QVERIFY(std::abs(lines.first()->line().p1().x() - top.x()) < 0.5);
         QVERIFY(std::abs(lines.first()->line().p1().y() - top.y()) < 0.5);
         QVERIFY(std::abs(lines.first()->line().p2().y() - bottom.y()) < 0.5);
@@ -211,7 +215,7 @@ private slots:
         const int left = Qt::LeftButton;
         QTest::newRow("inside the curve") << 57.3 << left << "^-7 dB at \\d+ Hz$"
                                           << "^-7\\.25 dB at \\d+\\.\\d+ Hz$";
-        QTest::newRow("above the last sample") << 1000.0 << left << "^0 dB at \\d+ Hz$"
+        QTest::newRow("above the last sample") << 1010.0 << left << "^0 dB at \\d+ Hz$"
                                                << "^0 dB at \\d+(\\.\\d+)? Hz$";
         QTest::newRow("below the first sample") << 9.0 << left << "^0 dB at \\d+ Hz$"
                                                 << "^0 dB at \\d+(\\.\\d+)? Hz$";
