@@ -325,10 +325,22 @@ QString Plot::getMessage() const
 
 void Plot::appendPoint(const QPointF &point)
 {
-    if (isFinitePoint(point)) {
-        curve->append(point);
-        updateRange();
+    if (!isFinitePoint(point) || (usesLogAxis(quantity) && point.y() <= 0))
+        return;
+    curve->append(point);
+    // Only a point outside the view changes it; a whole range pass per point would make
+    // filling a curve quadratic.
+    double low, high;
+    if (usesLogAxis(quantity)) {
+        low = logAxis->min();
+        high = logAxis->max();
+    } else {
+        low = linearAxis->min();
+        high = linearAxis->max();
     }
+    // The relative response's view never grows downwards.
+    if (point.y() > high || (quantity != Quantity::Response && point.y() < low))
+        updateRange();
 }
 
 void Plot::setPoints(const QList<QPointF> &points)
@@ -406,10 +418,10 @@ void Plot::updateRange()
             bottom = 40;
             top = 100;
         } else {
+            // A fixed span under the top: the axis moves only when the peak crosses a
+            // 10 dB line, not with every small change of the lowest level.
             top = std::ceil(high / 10 - 1e-9) * 10;
-            bottom = std::max(std::floor(low / 10 + 1e-9) * 10, top - splSpan);
-            if (!(top > bottom))
-                top = bottom + 10;
+            bottom = top - splSpan;
         }
         ticks = int(std::lround((top - bottom) / 10)) + 1;
         break;
