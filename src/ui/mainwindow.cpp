@@ -406,8 +406,8 @@ void MainWindow::createInputPowerField()
 {
     inputPowerSpinBox = new QDoubleSpinBox(this);
     inputPowerSpinBox->setObjectName(QStringLiteral("inputPowerDoubleSpinBox"));
-    inputPowerSpinBox->setRange(0.01, 100000.0);
-    inputPowerSpinBox->setDecimals(2);
+    inputPowerSpinBox->setRange(0.001, 100000.0);
+    inputPowerSpinBox->setDecimals(3);
     inputPowerSpinBox->setSuffix(tr(" W"));
     inputPowerSpinBox->setValue(Design::defaultInputPower);
     inputPowerSpinBox->setToolTip(
@@ -1669,8 +1669,30 @@ void MainWindow::onCurvePlot()
         tr("Gnuplot data (*.dat)"));
     if (path.isEmpty())
         return;
-    reportExport(GnuplotExport::write(path, design.speaker, plotOf(kind)->getSeries()->points()),
-                 path);
+    // The data are levels in dB: while the chart shows another graph, the relative
+    // response is sampled as the chart would draw it.
+    const Plot *plot = plotOf(kind);
+    QList<QPointF> points = plot->getSeries()->points();
+    if (plot->getQuantity() != EnclosureAnalysis::Quantity::Response) {
+        QList<QPointF> sampled;
+        const double low = plot->getMinFrequency();
+        const double high = plot->getMaxFrequency();
+        if (kind == BoxKind::Sealed)
+            sampled = EnclosureResponse(design.speaker, design.sealedBox, design.driverCount)
+                          .sample(low, high);
+        else if (kind == BoxKind::Ported)
+            sampled = EnclosureResponse(design.speaker, design.portedBox, design.driverCount)
+                          .sample(low, high);
+        else
+            sampled = EnclosureResponse(design.speaker, design.bandPassBox, design.driverCount)
+                          .sample(low, high);
+        points.clear();
+        for (const QPointF &p : std::as_const(sampled)) {
+            if (std::isfinite(p.x()) && std::isfinite(p.y()))
+                points.append(p);
+        }
+    }
+    reportExport(GnuplotExport::write(path, design.speaker, points), path);
 }
 
 void MainWindow::on3DScadExport()
