@@ -395,6 +395,19 @@ private slots:
         if (!response)
             QVERIFY(low <= 0.5 && high >= 10.5);
 
+        // The read-out names the unit.
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint pos = viewPosition(plot, QPointF(100, 1.5));
+        sendMouse(plot, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        const QString shownUnit = unit.mid(1, unit.size() - 2);
+        QVERIFY2(QRegularExpression(QStringLiteral("^[-0-9.]+ %1 at \\d+ Hz$")
+                                        .arg(QRegularExpression::escape(shownUnit)))
+                     .match(QToolTip::text())
+                     .hasMatch(),
+                 qPrintable(QToolTip::text()));
+        sendMouse(plot, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+
         // Back to the relative response: one vertical axis, the marker shown again.
         plot.setQuantity(Plot::Quantity::Response);
         plot.setPoints(sealedCurve(driver(30, 50, 0.4), 40, 2));
