@@ -154,12 +154,6 @@ void Plot::setupAxes()
     plotChart->addAxis(linearAxis, Qt::AlignLeft);
     curve->attachAxis(linearAxis);
     limitSeries->attachAxis(linearAxis);
-
-    logAxis = new QLogValueAxis;
-    logAxis->setBase(10.0);
-    logAxis->setLabelFormat(QStringLiteral("%g"));
-    logAxis->setMinorTickCount(8);
-    logAxis->setRange(0.1, 1000);
 }
 
 QAbstractAxis *Plot::valueAxis() const
@@ -275,6 +269,14 @@ QString Plot::missingText(EnclosureAnalysis::Missing missing)
 void Plot::setQuantity(Quantity newQuantity)
 {
     QAbstractAxis *oldAxis = valueAxis();
+    // Made when first needed: most charts never show the maximum power.
+    if (usesLogAxis(newQuantity) && !logAxis) {
+        logAxis = new QLogValueAxis;
+        logAxis->setBase(10.0);
+        logAxis->setLabelFormat(QStringLiteral("%g"));
+        logAxis->setMinorTickCount(8);
+        logAxis->setRange(0.1, 1000);
+    }
     quantity = newQuantity;
     QAbstractAxis *newAxis = valueAxis();
     if (newAxis != oldAxis) {
