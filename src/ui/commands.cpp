@@ -20,6 +20,11 @@ void NumberCommand::apply(const int &count)
     target.setDriverCount(count);
 }
 
+void InputPowerCommand::apply(const double &watts)
+{
+    target.setInputPower(watts);
+}
+
 VendorCommand::VendorCommand(CommandTarget &target, const Speaker &oldSpeaker,
                              const QString &oldVendor, const QString &newVendor)
     : GenericCommand(target), oldSpeaker(oldSpeaker), oldVendor(oldVendor), newVendor(newVendor)

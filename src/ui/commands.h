@@ -20,6 +20,8 @@ public:
     virtual void refreshTab(BoxKind kind) = 0;
     // Stores and shows a driver count; redraws the three tabs when the driver is valid.
     virtual void setDriverCount(int count) = 0;
+    // Stores and shows the input power (W); redraws the curves that depend on it.
+    virtual void setInputPower(double watts) = 0;
     // Selects the vendor, or a model of the shown vendor, and makes the matching driver
     // current.
     virtual void applyVendor(const QString &vendor, const Speaker &speaker) = 0;
@@ -75,6 +77,13 @@ class NumberCommand : public ValueCommand<int>
 {
     using ValueCommand::ValueCommand;
     void apply(const int &count) override;
+};
+
+// The amplifier power the analysis curves are drawn for (W).
+class InputPowerCommand : public ValueCommand<double>
+{
+    using ValueCommand::ValueCommand;
+    void apply(const double &watts) override;
 };
 
 // A vendor chosen in the vendor box. The driver that was current before is kept, so

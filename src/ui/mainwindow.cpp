@@ -10,6 +10,7 @@
 #include "export/scadexport.h"
 #include "model/alignmentoptimizer.h"
 #include "model/boxkind.h"
+#include "model/enclosureanalysis.h"
 #include "model/enclosureresponse.h"
 #include "project/projectfile.h"
 #include "ui/bandpassdialog.h"
@@ -23,6 +24,7 @@
 #include "ui/speakerdialog.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
@@ -44,6 +46,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QToolBar>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -134,10 +137,57 @@ void addStandardKeys(QAction *action, QKeySequence::StandardKey key)
     action->setShortcuts(keys);
 }
 
-void drawResponse(Plot *plot, const EnclosureResponse &response)
+// The port air velocity above which port noise is to be expected (m/s, peak).
+constexpr double portNoiseVelocity = 17.0;
+
+const std::vector<double> &frequencyGrid()
 {
-    plot->setPoints(response.sample(plot->getMinFrequency(), plot->getMaxFrequency()));
-    plot->updateCutoffMarker();
+    static const std::vector<double> grid = EnclosureResponse::frequencyGrid(10.0, 1000.0);
+    return grid;
+}
+
+// The plot's graph for this box: the relative response as ever, or a quantity of the
+// analysis with its limit line, or the reason why it cannot be drawn.
+template <typename B>
+void drawChart(Plot *plot, const Design &design, const B &box)
+{
+    using Quantity = EnclosureAnalysis::Quantity;
+    const Quantity quantity = plot->getQuantity();
+    if (quantity == Quantity::Response) {
+        plot->setPoints(EnclosureResponse(design.speaker, box, design.driverCount)
+                            .sample(plot->getMinFrequency(), plot->getMaxFrequency()));
+        plot->updateCutoffMarker();
+        return;
+    }
+    const EnclosureAnalysis analysis(design.speaker, box, design.driverCount, design.inputPower);
+    QList<QPointF> points;
+    const EnclosureAnalysis::Missing missing = analysis.curve(quantity, frequencyGrid(), points);
+    double limit = std::numeric_limits<double>::quiet_NaN();
+    QString limitText;
+    const QLocale locale;
+    if (missing == EnclosureAnalysis::Missing::None) {
+        if (quantity == Quantity::Excursion && design.speaker.getXmax() > 0) {
+            limit = design.speaker.getXmax();
+            limitText = Plot::tr("Xmax %1 mm").arg(locale.toString(limit, 'g', 6));
+        } else if (quantity == Quantity::PortVelocity) {
+            limit = portNoiseVelocity;
+            limitText = Plot::tr("%1 m/s").arg(locale.toString(limit, 'g', 6));
+        } else if (quantity == Quantity::MaxPower && analysis.getThermalLimit() > 0) {
+            limit = analysis.getThermalLimit();
+            limitText = Plot::tr("N·Pe %1 W").arg(locale.toString(limit, 'g', 6));
+        }
+    }
+    plot->setLimit(limit, limitText);
+    plot->setPoints(points);
+    plot->setMessage(Plot::missingText(missing));
+}
+
+// The graphs that change with the input power.
+bool dependsOnPower(EnclosureAnalysis::Quantity quantity)
+{
+    using Quantity = EnclosureAnalysis::Quantity;
+    return quantity == Quantity::Spl || quantity == Quantity::Excursion ||
+           quantity == Quantity::PortVelocity;
 }
 
 void disconnectAll(QList<QMetaObject::Connection> &connections)
@@ -221,8 +271,9 @@ bool sameIdentity(const Speaker &a, const Speaker &b)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), saved(true), speakerModifyMode(false),
       speakerDialog(nullptr), searchDialog(nullptr), propertiesDialog(nullptr), listDialog(nullptr),
-      bandpassDialog(nullptr), sealedPlot(nullptr), portedPlot(nullptr), bandPassPlot(nullptr),
-      unsavedSpeaker(false), speakerMacroOpen(false), undoStack(new QUndoStack(this)),
+      bandpassDialog(nullptr), sealedPlot(nullptr), portedPlot(nullptr),
+      bandPassPlot(nullptr), graphBoxes{}, inputPowerSpinBox(nullptr), unsavedSpeaker(false),
+      speakerMacroOpen(false), undoStack(new QUndoStack(this)),
       alignmentCommands(*undoStack, *this), recentFileActions{}
 {
     ui->setupUi(this);
@@ -239,6 +290,7 @@ MainWindow::MainWindow(QWidget *parent)
     setUpComputedFields();
     addStandardKeys(ui->actionUndo, QKeySequence::Undo);
     addStandardKeys(ui->actionRedo, QKeySequence::Redo);
+    createInputPowerField();
 
     SpeakerDatabase::updateUserDatabase();
     // A user database that could not be read is left untouched rather than rewritten;
@@ -290,6 +342,7 @@ MainWindow::MainWindow(QWidget *parent)
     }
 
     ui->numberSpinBox->setValue(design.driverCount);
+    showInputPower();
     ui->tabWidget->setCurrentIndex(design.tabIndex);
     enableAlignmentActions(design.tabIndex);
 
@@ -346,23 +399,98 @@ void MainWindow::raiseSpinBoxMaxima()
 
 void MainWindow::createPlots()
 {
-    const auto makePlot = [](QWidget *container, const QString &title, const char *name) {
-        auto *layout = new QHBoxLayout(container);
+    using Quantity = EnclosureAnalysis::Quantity;
+    const auto makePlot = [this](BoxKind kind, QWidget *container, const QString &title,
+                                 const char *name, const char *choiceName) {
+        auto *layout = new QVBoxLayout(container);
         // The chart takes the room the fields leave; on a 1024×700 screen that is about
         // 250 pixels in height.
         layout->setContentsMargins(0, 0, 0, 0);
+        auto *choiceRow = new QHBoxLayout;
+        auto *choice = new QComboBox(container);
+        choice->setObjectName(QLatin1String(choiceName));
+        for (Quantity quantity : EnclosureAnalysis::allQuantities) {
+            // A sealed box has no port.
+            if (quantity == Quantity::PortVelocity && kind == BoxKind::Sealed)
+                continue;
+            choice->addItem(Plot::titleOf(quantity), int(quantity));
+        }
+        auto *label = new QLabel(tr("Graph:"), container);
+        label->setBuddy(choice);
+        choiceRow->addWidget(label);
+        choiceRow->addWidget(choice);
+        choiceRow->addStretch();
+        layout->addLayout(choiceRow);
+
         auto *plot = new Plot(title, container);
         plot->setObjectName(QLatin1String(name));
         plot->setMinimumSize(400, 240);
-        layout->insertWidget(0, plot);
+        layout->addWidget(plot, 1);
+        graphBoxes[int(kind)] = choice;
+        connect(choice, &QComboBox::currentIndexChanged, this,
+                [this, kind](int index) { onGraphChosen(kind, index); });
         return plot;
     };
     sealedPlot =
-        makePlot(ui->sealedVolumePlotWidget, tr("Sealed volume frequency response"), "sealedPlot");
+        makePlot(BoxKind::Sealed, ui->sealedVolumePlotWidget,
+                 tr("Sealed volume frequency response"), "sealedPlot", "sealedGraphComboBox");
     portedPlot =
-        makePlot(ui->portedPlotWidget, tr("Ported volume frequency response"), "portedPlot");
-    bandPassPlot =
-        makePlot(ui->bandpassPlotWidget, tr("Bandpass volumes frequency response"), "bandPassPlot");
+        makePlot(BoxKind::Ported, ui->portedPlotWidget, tr("Ported volume frequency response"),
+                 "portedPlot", "portedGraphComboBox");
+    bandPassPlot = makePlot(BoxKind::BandPass, ui->bandpassPlotWidget,
+                            tr("Bandpass volumes frequency response"), "bandPassPlot",
+                            "bandPassGraphComboBox");
+}
+
+// One input power for the whole design, beside the window's commands so that it is
+// at hand on every tab.
+void MainWindow::createInputPowerField()
+{
+    inputPowerSpinBox = new NumberSpinBox(this);
+    inputPowerSpinBox->setObjectName(QStringLiteral("inputPowerDoubleSpinBox"));
+    inputPowerSpinBox->setRange(0.001, 100000.0);
+    inputPowerSpinBox->setDecimals(3);
+    inputPowerSpinBox->setSuffix(tr(" W"));
+    inputPowerSpinBox->setValue(Design::defaultInputPower);
+    inputPowerSpinBox->setToolTip(
+        tr("The amplifier power that the SPL, excursion and port velocity graphs are drawn for"));
+    auto *label = new QLabel(tr("Input power:"), this);
+    label->setBuddy(inputPowerSpinBox);
+    ui->mainToolBar->addSeparator();
+    ui->mainToolBar->addWidget(label);
+    ui->mainToolBar->addWidget(inputPowerSpinBox);
+}
+
+void MainWindow::showInputPower()
+{
+    const QSignalBlocker blocker(inputPowerSpinBox);
+    showValue(inputPowerSpinBox, design.inputPower);
+}
+
+void MainWindow::drawChart(BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::Sealed:
+        ::drawChart(sealedPlot, design, design.sealedBox);
+        break;
+    case BoxKind::Ported:
+        ::drawChart(portedPlot, design, design.portedBox);
+        break;
+    case BoxKind::BandPass:
+        ::drawChart(bandPassPlot, design, design.bandPassBox);
+        break;
+    }
+}
+
+// A view of the design, not an edit of it: no undo command, the saved flag stays.
+void MainWindow::onGraphChosen(BoxKind kind, int index)
+{
+    if (index < 0)
+        return;
+    const auto quantity =
+        EnclosureAnalysis::Quantity(graphBoxes[int(kind)]->itemData(index).toInt());
+    plotOf(kind)->setQuantity(quantity);
+    drawChart(kind);
 }
 
 void MainWindow::fillSpeakerBoxes()
@@ -462,6 +590,8 @@ void MainWindow::connectWidgets()
         connect(ui->vendorComboBox, &QComboBox::textActivated, this, &MainWindow::onVendorChanged),
         connect(ui->modelComboBox, &QComboBox::textActivated, this, &MainWindow::onModelChanged),
         connect(ui->numberSpinBox, &QSpinBox::valueChanged, this, &MainWindow::onNumberSpinChanged),
+        connect(inputPowerSpinBox, &QDoubleSpinBox::valueChanged, this,
+                &MainWindow::onInputPowerDoubleSpinChanged),
         connect(ui->sealedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
                 &MainWindow::onSealedVolumeDoubleSpinChanged),
         connect(ui->portedVolumeDoubleSpinBox, &QDoubleSpinBox::valueChanged, this,
@@ -528,7 +658,7 @@ void MainWindow::refreshSealedTab(const SealedBox &box)
 {
     disconnectWidgets();
     showValue(ui->sealedVolumeDoubleSpinBox, box.getVolume());
-    drawResponse(sealedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
+    ::drawChart(sealedPlot, design, box);
     connectWidgets();
     setSaved(false);
 }
@@ -550,7 +680,7 @@ void MainWindow::refreshPortedTab(const PortedBox &box)
     ui->portedPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
     showPortWarning(ui->portedPortWarning, ui->portedPortWarningLabel,
                     ExportMessages::portText(box));
-    drawResponse(portedPlot, EnclosureResponse(design.speaker, box, design.driverCount));
+    ::drawChart(portedPlot, design, box);
     connectWidgets();
     setSaved(false);
 }
@@ -573,7 +703,7 @@ void MainWindow::refreshBandPassTab(const BandPassBox &box)
     ui->bandPassPortLengthLineEdit->setText(oneDecimal(box.getEffectivePortLen()));
     showPortWarning(ui->bandPassPortWarning, ui->bandPassPortWarningLabel,
                     ExportMessages::portText(box));
-    drawResponse(bandPassPlot, EnclosureResponse(design.speaker, box, design.driverCount));
+    ::drawChart(bandPassPlot, design, box);
     connectWidgets();
     setSaved(false);
 }
@@ -602,6 +732,17 @@ void MainWindow::setDriverCount(int n)
         refreshPortedTab(design.portedBox);
         refreshBandPassTab(design.bandPassBox);
     }
+}
+
+void MainWindow::setInputPower(double watts)
+{
+    design.inputPower = watts;
+    showInputPower();
+    for (BoxKind kind : {BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass}) {
+        if (dependsOnPower(plotOf(kind)->getQuantity()))
+            drawChart(kind);
+    }
+    setSaved(false);
 }
 
 void MainWindow::onCurrentTabChanged(int tab)
@@ -744,6 +885,7 @@ bool MainWindow::loadProject(const QString &path, ProjectFile::Problem *problem)
     showProjectPath(path);
 
     showSpeaker(design.speaker);
+    showInputPower();
     refreshSealedTab(design.sealedBox);
     refreshPortedTab(design.portedBox);
     refreshBandPassTab(design.bandPassBox);
@@ -943,6 +1085,12 @@ void MainWindow::onNumberSpinChanged(int number)
     // report of that change finds the count already equal and pushes nothing.
     if (number != design.driverCount)
         undoStack->push(new NumberCommand(*this, design.driverCount, number));
+}
+
+void MainWindow::onInputPowerDoubleSpinChanged(double watts)
+{
+    if (watts != design.inputPower)
+        undoStack->push(new InputPowerCommand(*this, design.inputPower, watts));
 }
 
 void MainWindow::onSealedVolumeDoubleSpinChanged(double val)
@@ -1598,8 +1746,30 @@ void MainWindow::onCurvePlot()
         tr("Gnuplot data (*.dat)"));
     if (path.isEmpty())
         return;
-    reportExport(GnuplotExport::write(path, design.speaker, plotOf(kind)->getSeries()->points()),
-                 path);
+    // The data are levels in dB: while the chart shows another graph, the relative
+    // response is sampled as the chart would draw it.
+    const Plot *plot = plotOf(kind);
+    QList<QPointF> points = plot->getSeries()->points();
+    if (plot->getQuantity() != EnclosureAnalysis::Quantity::Response) {
+        QList<QPointF> sampled;
+        const double low = plot->getMinFrequency();
+        const double high = plot->getMaxFrequency();
+        if (kind == BoxKind::Sealed)
+            sampled = EnclosureResponse(design.speaker, design.sealedBox, design.driverCount)
+                          .sample(low, high);
+        else if (kind == BoxKind::Ported)
+            sampled = EnclosureResponse(design.speaker, design.portedBox, design.driverCount)
+                          .sample(low, high);
+        else
+            sampled = EnclosureResponse(design.speaker, design.bandPassBox, design.driverCount)
+                          .sample(low, high);
+        points.clear();
+        for (const QPointF &p : std::as_const(sampled)) {
+            if (std::isfinite(p.x()) && std::isfinite(p.y()))
+                points.append(p);
+        }
+    }
+    reportExport(GnuplotExport::write(path, design.speaker, points), path);
 }
 
 void MainWindow::on3DScadExport()

@@ -12,8 +12,10 @@ struct AlignmentRefusal;
 class BandpassDialog;
 class ListDialog;
 class Plot;
+class NumberSpinBox;
 class PropertiesDialog;
 class QAction;
+class QComboBox;
 class QPrinter;
 class QUndoStack;
 class SearchDialog;
@@ -54,6 +56,7 @@ public:
     void refreshPortedTab(const PortedBox &box);
     void refreshBandPassTab(const BandPassBox &box);
     void setDriverCount(int n) override;
+    void setInputPower(double watts) override;
 
     void setCurrentSpeaker(const Speaker &speaker);
     void showSpeaker(const Speaker &speaker);
@@ -113,6 +116,7 @@ public slots:
     void onUndo();
     void onRedo();
     void onNumberSpinChanged(int number);
+    void onInputPowerDoubleSpinChanged(double watts);
     void onSealedVolumeDoubleSpinChanged(double val);
     void onPortedVolumeDoubleSpinChanged(double val);
     void onPortedResonanceDoubleSpinChanged(double val);
@@ -195,6 +199,11 @@ private:
     void createRecentFilesMenu();
     void raiseSpinBoxMaxima();
     void createPlots();
+    void createInputPowerField();
+    void showInputPower();
+    // Draws the tab's chosen graph for the box shown in it.
+    void drawChart(BoxKind kind);
+    void onGraphChosen(BoxKind kind, int index);
     void fillSpeakerBoxes();
     void enableAlignmentActions(int tab);
     void showSpeakerValues(const Speaker &speaker);
@@ -229,6 +238,9 @@ private:
     Plot *sealedPlot;
     Plot *portedPlot;
     Plot *bandPassPlot;
+    // The choice of graph above each tab's chart, and the design's input power.
+    QComboBox *graphBoxes[3];
+    NumberSpinBox *inputPowerSpinBox;
     bool unsavedSpeaker;
     // The vendor the vendor box shows, also while no model is chosen and the current
     // driver has no vendor.

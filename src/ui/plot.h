@@ -1,29 +1,43 @@
 #pragma once
 
+#include "model/enclosureanalysis.h"
+
 #include <QChartView>
 #include <QList>
 #include <QPointF>
 
+class QAbstractAxis;
 class QChart;
 class QGraphicsLineItem;
 class QGraphicsSimpleTextItem;
+class QGraphicsTextItem;
 class QLineSeries;
+class QLogValueAxis;
+class QValueAxis;
 
-// The response chart of one enclosure tab: level in dB over a logarithmic frequency
-// axis, with a dashed marker at the -3 dB frequency and, while the left button is
-// held, a dashed line and a tooltip that read out the curve under the pointer.
+// The chart of one enclosure tab: one quantity of the design (by default the relative
+// response in dB) over a logarithmic frequency axis. The relative response carries a
+// dashed marker at its -3 dB frequency; some quantities a dashed limit line (Xmax, the
+// port velocity at which noise starts, the thermal limit). While the left button is
+// held, a dashed line and a tooltip read out the curve under the pointer.
+//
+// Every item on top of the chart is created once and moved afterwards: a refresh
+// costs one replace of the curve's points and the repaint, nothing more.
 class Plot : public QChartView
 {
     Q_OBJECT
 
 public:
+    using Quantity = EnclosureAnalysis::Quantity;
+
     explicit Plot(const QString &title, QWidget *parent = nullptr);
     explicit Plot(QWidget *parent = nullptr);
     ~Plot() override;
 
     void appendPoint(const QPointF &point);
-    // Replaces the whole curve at once; levels that are not finite (a driver or box
+    // Replaces the whole curve at once; points that are not finite (a driver or box
     // with zero parameters) are left out, so the chart only ever holds drawable points.
+    // The value axis follows the curve.
     void setPoints(const QList<QPointF> &points);
     void clear();
     QLineSeries *getSeries() const { return curve; }
@@ -31,6 +45,31 @@ public:
     double getMinFrequency() const { return minFrequency; }
     double getMaxFrequency() const { return maxFrequency; }
 
+    // The quantity shown: the value axis's title, unit and scale. Clears the limit and
+    // the message; the caller fills the curve again.
+    void setQuantity(Quantity quantity);
+    Quantity getQuantity() const { return quantity; }
+    // The unit of a quantity as shown on its axis and in the read-out ("dB", "Ω", ...).
+    static QString unitOf(Quantity quantity);
+    // The name of a quantity as offered in the graph choice.
+    static QString titleOf(Quantity quantity);
+    // Why a quantity cannot be drawn, in the user's words.
+    static QString missingText(EnclosureAnalysis::Missing missing);
+
+    // A horizontal dashed line at this value of the shown quantity, with a text at its
+    // right end; NaN (the default) hides it.
+    void setLimit(double value, const QString &text = QString());
+    double getLimit() const { return limit; }
+    QLineSeries *getLimitSeries() const { return limitSeries; }
+    // A text in the middle of the chart, saying why the curve is empty; an empty text
+    // hides it.
+    void setMessage(const QString &text);
+    QString getMessage() const;
+    // The value axis currently attached to the curve (linear, or logarithmic for the
+    // maximum power).
+    QAbstractAxis *valueAxis() const;
+
+    // Moves the -3 dB marker to the current curve (relative response only).
     void updateCutoffMarker();
 
 protected:
@@ -42,8 +81,14 @@ protected:
 
 private:
     void setupAxes();
+    void updateRange();
+    void updateOverlays();
+    void placeLimitLabel();
+    void placeMessage();
+    void valueRange(double *low, double *high) const;
     void updateHoverLine(const QPoint &position);
     void showReadout(const QPoint &position, const QPoint &globalPosition, bool rounded);
+    QString readout(double value, double frequency) const;
     double frequencyAt(const QPoint &position) const;
     double levelAt(double frequency) const;
     double frequencyAtLevel(double level) const;
@@ -55,4 +100,12 @@ private:
     QGraphicsLineItem *hoverLine;
     QGraphicsLineItem *cutoffLine;
     QGraphicsSimpleTextItem *cutoffLabel;
+
+    Quantity quantity = Quantity::Response;
+    QValueAxis *linearAxis = nullptr;
+    QLogValueAxis *logAxis = nullptr;
+    QLineSeries *limitSeries = nullptr;
+    QGraphicsTextItem *limitLabel = nullptr;
+    QGraphicsTextItem *messageItem = nullptr;
+    double limit;
 };

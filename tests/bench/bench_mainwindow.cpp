@@ -1,9 +1,18 @@
 #include "benchdatabase.h"
 #include "db/speakerdatabase.h"
+#include "model/enclosureanalysis.h"
+#include "model/enclosureresponse.h"
 #include "paintcounter.h"
 #include "project/projectfile.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QValueAxis>
 
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -69,21 +78,85 @@ private slots:
         }
     }
 
-    void editToPaintedChart_data() { databaseRows(); }
+    void editToPaintedChart_data()
+    {
+        QTest::addColumn<int>("drivers");
+        QTest::addColumn<QString>("graph");
+        QTest::newRow("floor: bare chart of the plot's size, one replace, repaint")
+            << -1 << QString();
+        for (const char *graph : {"response", "excursion"}) {
+            QTest::addRow("packaged database, %s", graph) << 0 << QString(graph);
+            QTest::addRow("20000 drivers, %s", graph) << 20000 << QString(graph);
+        }
+    }
 
     // A new sealed box reaches the window (as an alignment announces it) and the chart
-    // is repainted.
+    // is repainted; the other tabs' charts are not touched. The floor: a bare chart view
+    // as large as the sealed plot, one replace of precomputed points and the repaint.
     void editToPaintedChart()
     {
         QFETCH(int, drivers);
+        QFETCH(QString, graph);
+        if (drivers < 0) {
+            if (!prepare(0))
+                QSKIP("no database to measure with");
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QSize size = window.findChild<Plot *>("sealedPlot")->size();
+            const Speaker speaker = window.getCurrentSpeaker();
+            window.hide();
+            QChartView view;
+            auto *chart = new QChart;
+            chart->legend()->hide();
+            auto *series = new QLineSeries;
+            chart->addSeries(series);
+            auto *x = new QLogValueAxis;
+            x->setRange(10, 1000);
+            chart->addAxis(x, Qt::AlignBottom);
+            series->attachAxis(x);
+            auto *y = new QValueAxis;
+            y->setRange(-40, 10);
+            chart->addAxis(y, Qt::AlignLeft);
+            series->attachAxis(y);
+            view.setChart(chart);
+            view.setRenderHint(QPainter::Antialiasing);
+            view.resize(size);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            const QList<QPointF> a = EnclosureResponse(speaker, SealedBox(40), 1).sample(10, 1000);
+            const QList<QPointF> b = EnclosureResponse(speaker, SealedBox(41), 1).sample(10, 1000);
+            PaintCounter paints;
+            view.viewport()->installEventFilter(&paints);
+            bool flip = false;
+            int iterations = 0;
+            QBENCHMARK
+            {
+                series->replace(flip ? a : b);
+                flip = !flip;
+                QCoreApplication::processEvents();
+                ++iterations;
+            }
+            QVERIFY(paints.count >= iterations);
+            return;
+        }
         if (!prepare(drivers))
             QSKIP("no database to measure with");
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (graph == "excursion") {
+            auto *choice = window.findChild<QComboBox *>("sealedGraphComboBox");
+            choice->setCurrentIndex(choice->findData(int(EnclosureAnalysis::Quantity::Excursion)));
+        }
+        QCoreApplication::processEvents();
         Plot *plot = window.findChild<Plot *>("sealedPlot");
+        QVERIFY(plot->getSeries()->count() > 0);
         PaintCounter paints;
         plot->viewport()->installEventFilter(&paints);
+        PaintCounter otherPaints;
+        window.findChild<Plot *>("portedPlot")->viewport()->installEventFilter(&otherPaints);
+        window.findChild<Plot *>("bandPassPlot")->viewport()->installEventFilter(&otherPaints);
         double volume = 40;
         int iterations = 0;
         QBENCHMARK
@@ -94,6 +167,7 @@ private slots:
             ++iterations;
         }
         QVERIFY(paints.count >= iterations);
+        QCOMPARE(otherPaints.count, 0);
     }
 
     void driverChange_data() { databaseRows(); }

@@ -1,3 +1,4 @@
+#include "model/enclosureanalysis.h"
 #include "model/enclosureresponse.h"
 #include "model/sealedbox.h"
 #include "model/speaker.h"
@@ -5,10 +6,31 @@
 #include "testhelpers.h"
 #include "ui/plot.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QTest>
+#include <QValueAxis>
 
-// Costs of one curve refresh on a shown chart (offscreen).
+namespace {
+
+// A driver with what the analysis needs besides the test helpers' parameters.
+Speaker fullDriver()
+{
+    Speaker s = driver();
+    s.setRe(6.0);
+    s.setQes(0.45);
+    s.setQms(3.6);
+    s.setPe(100);
+    return s;
+}
+
+} // namespace
+
+// Costs of one curve refresh on a shown chart (offscreen), beside the floor: a bare chart
+// view of the same size whose series gets one replace of precomputed points and is
+// repainted.
 class BenchPlot : public QObject
 {
     Q_OBJECT
@@ -48,16 +70,69 @@ private slots:
         QCOMPARE(plot.getSeries()->count(), 201);
     }
 
-    // One edit as the window does it: sample, fill, move the marker, then paint.
+    void editToPaintedChart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("floor: bare chart, one replace, repaint") << "floor";
+        QTest::newRow("relative response") << "response";
+        QTest::newRow("cone excursion, with its Xmax line") << "excursion";
+        QTest::newRow("SPL") << "spl";
+    }
+
+    // One edit as the window does it: compute, fill, move the marker, then paint.
     void editToPaintedChart()
     {
+        QFETCH(QString, kind);
+        const Speaker speaker = fullDriver();
+        if (kind == "floor") {
+            QChartView view;
+            auto *chart = new QChart;
+            chart->legend()->hide();
+            auto *series = new QLineSeries;
+            chart->addSeries(series);
+            auto *x = new QLogValueAxis;
+            x->setRange(10, 1000);
+            chart->addAxis(x, Qt::AlignBottom);
+            series->attachAxis(x);
+            auto *y = new QValueAxis;
+            y->setRange(-40, 10);
+            chart->addAxis(y, Qt::AlignLeft);
+            series->attachAxis(y);
+            view.setChart(chart);
+            view.setRenderHint(QPainter::Antialiasing);
+            view.resize(1200, 500);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            const QList<QPointF> a = EnclosureResponse(speaker, SealedBox(40), 2).sample(10, 1000);
+            const QList<QPointF> b = EnclosureResponse(speaker, SealedBox(41), 2).sample(10, 1000);
+            PaintCounter paints;
+            view.viewport()->installEventFilter(&paints);
+            bool flip = false;
+            int iterations = 0;
+            QBENCHMARK
+            {
+                series->replace(flip ? a : b);
+                flip = !flip;
+                QCoreApplication::processEvents();
+                ++iterations;
+            }
+            QVERIFY(paints.count >= iterations);
+            return;
+        }
+
         Plot plot;
         plot.resize(1200, 500);
         plot.show();
         QVERIFY(QTest::qWaitForWindowExposed(&plot));
-        const Speaker speaker = driver();
+        const bool response = kind == "response";
+        const auto quantity = kind == "excursion" ? EnclosureAnalysis::Quantity::Excursion
+                              : kind == "spl"     ? EnclosureAnalysis::Quantity::Spl
+                                                  : EnclosureAnalysis::Quantity::Response;
+        plot.setQuantity(quantity);
+        const std::vector<double> grid = EnclosureResponse::frequencyGrid(10, 1000);
         SealedBox box(40);
         double volume = 40;
+        QList<QPointF> points;
         PaintCounter paints;
         plot.viewport()->installEventFilter(&paints);
         int iterations = 0;
@@ -65,13 +140,23 @@ private slots:
         {
             volume = volume == 40 ? 41 : 40;
             box.setVolume(volume);
-            plot.setPoints(EnclosureResponse(speaker, box, 2)
-                               .sample(plot.getMinFrequency(), plot.getMaxFrequency()));
-            plot.updateCutoffMarker();
+            if (response) {
+                plot.setPoints(EnclosureResponse(speaker, box, 2)
+                                   .sample(plot.getMinFrequency(), plot.getMaxFrequency()));
+                plot.updateCutoffMarker();
+            } else {
+                const EnclosureAnalysis analysis(speaker, box, 2);
+                analysis.curve(quantity, grid, points);
+                if (quantity == EnclosureAnalysis::Quantity::Excursion)
+                    plot.setLimit(speaker.getXmax(), QStringLiteral("Xmax"));
+                plot.setPoints(points);
+                plot.setMessage(QString());
+            }
             QCoreApplication::processEvents();
             ++iterations;
         }
         QVERIFY(paints.count >= iterations);
+        QCOMPARE(plot.getSeries()->count(), 201);
     }
 };
 

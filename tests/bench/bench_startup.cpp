@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +28,8 @@ const char floorFlag[] = "--floor-child";
 const char startVariable[] = "VENTARO_BENCH_START_NS";
 // The packaged database the child is to use, when set.
 const char packagedVariable[] = "VENTARO_BENCH_PACKAGED";
+// The driver file the floor child reads before its window, when set.
+const char floorFileVariable[] = "VENTARO_BENCH_FLOOR_FILE";
 
 qint64 monotonicNs()
 {
@@ -92,11 +95,33 @@ int runChild(int argc, char **argv)
 
 // The floor: the least a window with three charts costs on this platform, without any
 // file or computation of ours. Same application object and names, same first paint.
+// With a file named, the floor first reads it as the least a driver list needs: one
+// stream pass into a vector of entries with a hash index by vendor and model.
 int runFloorChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Orvane");
     QApplication::setApplicationName("Ventaro");
+    std::vector<QXmlStreamAttributes> entries;
+    QHash<QString, qsizetype> index;
+    if (qEnvironmentVariableIsSet(floorFileVariable)) {
+        QFile file(qEnvironmentVariable(floorFileVariable));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        QXmlStreamReader reader(&file);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement &&
+                reader.name() == QLatin1String("speaker")) {
+                entries.push_back(reader.attributes());
+                const QXmlStreamAttributes &a = entries.back();
+                index.insert(a.value(QLatin1String("vendor")).toString() + QChar(0) +
+                                 a.value(QLatin1String("model")).toString(),
+                             qsizetype(entries.size() - 1));
+            }
+        }
+        if (reader.hasError() || entries.empty())
+            return 1;
+    }
     QMainWindow window;
     auto *tabs = new QTabWidget(&window);
     QChartView *first = nullptr;
@@ -135,7 +160,8 @@ class BenchStartup : public QObject
 private:
     QMap<QString, Sample> medians;
 
-    static Sample runOnce(const QTemporaryDir &home, const QString &flag, const QString &packaged)
+    static Sample runOnce(const QTemporaryDir &home, const QString &flag, const QString &packaged,
+                          const QString &floorFile = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
@@ -146,6 +172,8 @@ private:
             env.insert("QT_QPA_PLATFORM", "offscreen");
         if (!packaged.isEmpty())
             env.insert(packagedVariable, packaged);
+        if (!floorFile.isEmpty())
+            env.insert(floorFileVariable, floorFile);
         QProcess process;
         env.insert(startVariable, QString::number(monotonicNs()));
         process.setProcessEnvironment(env);
@@ -175,7 +203,7 @@ private:
             ready = BenchDatabase::writePackaged(packaged);
         else if (kind == "packaged")
             ready = BenchDatabase::writePackaged(db);
-        else if (kind == "generated")
+        else if (kind == "generated" || kind == "floor reading")
             ready = BenchDatabase::writeGenerated(db, drivers);
         if (!ready)
             return false;
@@ -187,8 +215,10 @@ private:
                 QFile::remove(db);
                 QDir(home.filePath("config")).removeRecursively();
             }
-            const Sample s = runOnce(home, kind == "floor" ? floorFlag : childFlag,
-                                     kind == "first start" ? packaged : QString());
+            const bool floor = kind == "floor" || kind == "floor reading";
+            const Sample s = runOnce(home, floor ? floorFlag : childFlag,
+                                     kind == "first start" ? packaged : QString(),
+                                     kind == "floor reading" ? db : QString());
             if (s.firstPaintMs <= 0)
                 return false;
             times << s.firstPaintMs;
@@ -211,6 +241,7 @@ private:
         QTest::newRow("first start, packaged database") << "first start" << 0;
         QTest::newRow("packaged database as user database") << "packaged" << 0;
         QTest::newRow("100 drivers") << "generated" << 100;
+        QTest::newRow("floor reading the 20000-driver file") << "floor reading" << 20000;
         QTest::newRow("20000 drivers") << "generated" << 20000;
     }
 

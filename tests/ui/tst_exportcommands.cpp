@@ -1,12 +1,14 @@
 #include "export/exportmessages.h"
 #include "export/gnuplotexport.h"
 #include "exporttools.h"
+#include "model/enclosureanalysis.h"
 #include "project/projectfile.h"
 #include "ui/mainwindow.h"
 #include "ui/scaddialog.h"
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -148,6 +150,15 @@ private slots:
         QCOMPARE(points.size(), 201);
         QCOMPARE(fileContents(path), GnuplotExport::contents(window.getCurrentSpeaker(), points));
         QVERIFY2(statusOf(window).contains(path), qPrintable(statusOf(window)));
+
+        // While the chart shows another graph, the data stay the relative response in dB.
+        auto *choice = child<QComboBox>(window, "portedGraphComboBox");
+        choice->setCurrentIndex(choice->findData(int(EnclosureAnalysis::Quantity::Excursion)));
+        QVERIFY(child<Plot>(window, "portedPlot")->getSeries()->points() != points);
+        const QString other = work.filePath("curve2.dat");
+        saveAs(other);
+        child<QAction>(window, "actionCurve_Plot")->trigger();
+        QCOMPARE(fileContents(other), GnuplotExport::contents(window.getCurrentSpeaker(), points));
 
         // A file that cannot be written is told, not reported as done.
         const QString unwritable = work.filePath("missing/curve.dat");

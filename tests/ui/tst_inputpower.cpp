@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The design's input power has no field in the window yet; it must still come through
-// the window untouched: opened with the project, kept through edits, saved again.
+// The design's input power comes through the window untouched: opened with the
+// project and shown in its field, kept through other edits, saved again.
 class TestInputPower : public QObject
 {
     Q_OBJECT
@@ -46,6 +46,8 @@ private slots:
 
         MainWindow window;
         QCOMPARE(window.getDesign().inputPower, power);
+        QCOMPARE(child<QDoubleSpinBox>(window, "inputPowerDoubleSpinBox")->value(), power);
+        QVERIFY(window.isSaved());
         QVERIFY(ProjectFile::exportProject(dir.filePath("saved.vnp"), window.getDesign()));
         QCOMPARE(readFile(dir.filePath("saved.vnp")), readFile(original));
 

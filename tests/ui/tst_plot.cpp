@@ -140,9 +140,13 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.first()->pen().style(), Qt::DashLine);
         // The marker spans the level axis at its frequency; the label hangs from its top.
-        const QPointF top = plot.chart()->mapToPosition(QPointF(frequency, 10.0), plot.getSeries());
+        // A curve above +10 dB extends the axis, and the marker with it.
+        const auto *axis = qobject_cast<QValueAxis *>(plot.valueAxis());
+        QVERIFY(axis);
+        const QPointF top =
+            plot.chart()->mapToPosition(QPointF(frequency, axis->max()), plot.getSeries());
         const QPointF bottom =
-            plot.chart()->mapToPosition(QPointF(frequency, -40.0), plot.getSeries());
+            plot.chart()->mapToPosition(QPointF(frequency, axis->min()), plot.getSeries());
         QVERIFY(std::abs(lines.first()->line().p1().x() - top.x()) < 0.5);
         QVERIFY(std::abs(lines.first()->line().p1().y() - top.y()) < 0.5);
         QVERIFY(std::abs(lines.first()->line().p2().y() - bottom.y()) < 0.5);
@@ -211,7 +215,7 @@ private slots:
         const int left = Qt::LeftButton;
         QTest::newRow("inside the curve") << 57.3 << left << "^-7 dB at \\d+ Hz$"
                                           << "^-7\\.25 dB at \\d+\\.\\d+ Hz$";
-        QTest::newRow("above the last sample") << 1000.0 << left << "^0 dB at \\d+ Hz$"
+        QTest::newRow("above the last sample") << 1010.0 << left << "^0 dB at \\d+ Hz$"
                                                << "^0 dB at \\d+(\\.\\d+)? Hz$";
         QTest::newRow("below the first sample") << 9.0 << left << "^0 dB at \\d+ Hz$"
                                                 << "^0 dB at \\d+(\\.\\d+)? Hz$";
@@ -266,6 +270,237 @@ private slots:
         const auto lines = topLevelItems<QGraphicsLineItem>(plot);
         QCOMPARE(lines.size(), 1);
         QCOMPARE(cutoffText(plot), QStringLiteral("-3 dB at 1 Hz"));
+    }
+
+    // Item 7 of the level axis: -40 to +10 dB by default, grown in whole 10 dB steps for
+    // a curve above it, and back when it fits again.
+    void levelAxisFollowsPeaks_data()
+    {
+        QTest::addColumn<double>("peak");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("0 dB") << 0.0 << 10.0 << 6;
+        QTest::newRow("exactly +10 dB") << 10.0 << 10.0 << 6;
+        QTest::newRow("+15 dB") << 15.0 << 20.0 << 7;
+        QTest::newRow("+31 dB") << 31.0 << 40.0 << 9;
+    }
+
+    void levelAxisFollowsPeaks()
+    {
+        QFETCH(double, peak);
+        QFETCH(double, top);
+        QFETCH(int, ticks);
+        Plot plot;
+        plot.resize(800, 600);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        QList<QPointF> points = flatCurve(-20.0);
+        points[100].setY(peak);
+        plot.setPoints(points);
+        plot.updateCutoffMarker();
+        auto *axis = qobject_cast<QValueAxis *>(plot.valueAxis());
+        QVERIFY(axis);
+        QCOMPARE(axis->min(), -40.0);
+        QCOMPARE(axis->max(), top);
+        QCOMPARE(axis->tickCount(), ticks);
+        // The peak is inside the plot area.
+        const QPointF at = plot.chart()->mapToPosition(points[100], plot.getSeries());
+        QVERIFY(plot.chart()->plotArea().adjusted(0, -0.5, 0, 0.5).contains(at));
+        // The -3 dB marker spans the grown axis.
+        const auto lines = topLevelItems<QGraphicsLineItem>(plot);
+        QCOMPARE(lines.size(), 1);
+        QTRY_VERIFY(std::abs(lines.first()->line().p1().y() - plot.chart()->plotArea().top()) <
+                    0.5);
+
+        plot.setPoints(flatCurve(-20.0));
+        QCOMPARE(axis->max(), 10.0);
+        QCOMPARE(axis->tickCount(), 6);
+    }
+
+    // The marker is one line and one label for the plot's life, moved on each refresh.
+    void markerMoves()
+    {
+        Plot plot;
+        plot.resize(800, 600);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setPoints(sealedCurve(driver(30, 50, 0.4), 40, 2));
+        plot.updateCutoffMarker();
+        QGraphicsLineItem *line = topLevelItems<QGraphicsLineItem>(plot).first();
+        QGraphicsSimpleTextItem *label = topLevelItems<QGraphicsSimpleTextItem>(plot).first();
+        const double before = line->line().x1();
+
+        plot.setPoints(sealedCurve(driver(30, 50, 0.4), 10, 2));
+        plot.updateCutoffMarker();
+        QCOMPARE(topLevelItems<QGraphicsLineItem>(plot), QList<QGraphicsLineItem *>{line});
+        QCOMPARE(topLevelItems<QGraphicsSimpleTextItem>(plot),
+                 QList<QGraphicsSimpleTextItem *>{label});
+        QVERIFY(line->line().x1() > before + 1);
+        QVERIFY(label->text() != QStringLiteral("-3 dB at 52.4807 Hz"));
+        QCOMPARE(label->pos(), line->line().p1());
+    }
+
+    // Each quantity with its unit on the value axis; only the relative response has the
+    // -3 dB marker, only the maximum power a logarithmic axis.
+    void quantities_data()
+    {
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("logarithmic");
+        using Q = Plot::Quantity;
+        QTest::newRow("response") << int(Q::Response) << "[dB]" << false;
+        QTest::newRow("spl") << int(Q::Spl) << "[dB]" << false;
+        QTest::newRow("impedance") << int(Q::Impedance) << "[Ω]" << false;
+        QTest::newRow("excursion") << int(Q::Excursion) << "[mm]" << false;
+        QTest::newRow("port velocity") << int(Q::PortVelocity) << "[m/s]" << false;
+        QTest::newRow("group delay") << int(Q::GroupDelay) << "[ms]" << false;
+        QTest::newRow("max spl") << int(Q::MaxSpl) << "[dB]" << false;
+        QTest::newRow("max power") << int(Q::MaxPower) << "[W]" << true;
+    }
+
+    void quantities()
+    {
+        QFETCH(int, quantity);
+        QFETCH(QString, unit);
+        QFETCH(bool, logarithmic);
+        Plot plot;
+        plot.resize(800, 600);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setQuantity(Plot::Quantity(quantity));
+        QList<QPointF> points;
+        for (double f : EnclosureResponse::frequencyGrid(10.0, 1000.0))
+            points.append(QPointF(f, 0.5 + f / 100));
+        plot.setPoints(points);
+        plot.updateCutoffMarker();
+
+        const auto vertical = plot.chart()->axes(Qt::Vertical);
+        QCOMPARE(vertical.size(), 1);
+        QCOMPARE(vertical.first(), plot.valueAxis());
+        QVERIFY2(vertical.first()->titleText().endsWith(unit),
+                 qPrintable(vertical.first()->titleText()));
+        QCOMPARE(qobject_cast<QLogValueAxis *>(vertical.first()) != nullptr, logarithmic);
+        const bool response = quantity == int(Plot::Quantity::Response);
+        QCOMPARE(topLevelItems<QGraphicsLineItem>(plot).first()->isVisible(), response);
+        // The whole curve is inside the axis range.
+        double low = 0, high = 0;
+        if (auto *linear = qobject_cast<QValueAxis *>(vertical.first())) {
+            low = linear->min();
+            high = linear->max();
+        } else {
+            auto *log = qobject_cast<QLogValueAxis *>(vertical.first());
+            low = log->min();
+            high = log->max();
+        }
+        if (!response)
+            QVERIFY(low <= 0.5 && high >= 10.5);
+
+        // The read-out names the unit.
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint pos = viewPosition(plot, QPointF(100, 1.5));
+        sendMouse(plot, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        const QString shownUnit = unit.mid(1, unit.size() - 2);
+        QVERIFY2(QRegularExpression(QStringLiteral("^[-0-9.]+ %1 at \\d+ Hz$")
+                                        .arg(QRegularExpression::escape(shownUnit)))
+                     .match(QToolTip::text())
+                     .hasMatch(),
+                 qPrintable(QToolTip::text()));
+        sendMouse(plot, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+
+        // Back to the relative response: one vertical axis, the marker shown again.
+        plot.setQuantity(Plot::Quantity::Response);
+        plot.setPoints(sealedCurve(driver(30, 50, 0.4), 40, 2));
+        plot.updateCutoffMarker();
+        QCOMPARE(plot.chart()->axes(Qt::Vertical).size(), 1);
+        QVERIFY(qobject_cast<QValueAxis *>(plot.valueAxis()));
+        QCOMPARE(cutoffText(plot), QStringLiteral("-3 dB at 52.4807 Hz"));
+        QVERIFY(topLevelItems<QGraphicsLineItem>(plot).first()->isVisible());
+    }
+
+    // A limit line stands at its value across the axis, inside the range, and goes with
+    // NaN; a message says why a curve is empty.
+    void limitAndMessage()
+    {
+        Plot plot;
+        plot.resize(800, 600);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setQuantity(Plot::Quantity::Excursion);
+        plot.setPoints(flatCurve(2.0));
+        plot.setLimit(8.0, QStringLiteral("Xmax 8 mm"));
+        const QList<QPointF> line = plot.getLimitSeries()->points();
+        QCOMPARE(line, QList<QPointF>({QPointF(10, 8), QPointF(1000, 8)}));
+        QVERIFY(plot.getLimitSeries()->isVisible());
+        QVERIFY(qobject_cast<QValueAxis *>(plot.valueAxis())->max() > 8.0);
+        plot.setLimit(std::nan(""));
+        QVERIFY(!plot.getLimitSeries()->isVisible());
+
+        QCOMPARE(plot.getMessage(), QString());
+        const QString text = Plot::missingText(EnclosureAnalysis::Missing::Re);
+        QVERIFY(text.contains("(Re)"));
+        plot.setPoints({});
+        plot.setMessage(text);
+        QCOMPARE(plot.getMessage(), text);
+        plot.setMessage(QString());
+        QCOMPARE(plot.getMessage(), QString());
+    }
+
+    // The labels, the marker and the read-out are in the user's locale; the curve keeps
+    // plain numbers for the exports.
+    void locale_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("tick");
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "-3 dB at 52,4807 Hz"
+                               << "0,4";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "-3 dB at 52,4807 Hz"
+                               << "0,4";
+        QTest::newRow("C") << "C"
+                           << "-3 dB at 52.4807 Hz"
+                           << "0.4";
+    }
+
+    void locale()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, marker);
+        QFETCH(QString, tick);
+        QLocale::setDefault(QLocale(name));
+        struct Restore
+        {
+            ~Restore() { QLocale::setDefault(QLocale::c()); }
+        } restore;
+
+        Plot plot;
+        plot.resize(800, 600);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        const QList<QPointF> points = sealedCurve(driver(30, 50, 0.4), 40, 2);
+        plot.setPoints(points);
+        plot.updateCutoffMarker();
+        QCOMPARE(cutoffText(plot), marker);
+        QCOMPARE(plot.getSeries()->points(), points);
+
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint pos = viewPosition(plot, QPointF(57.3, -2.5));
+        sendMouse(plot, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(plot, QEvent::MouseMove, pos + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
+        const QString separator = QLocale(name).decimalPoint();
+        QVERIFY2(QRegularExpression(QStringLiteral("^-?\\d+%1\\d+ dB at \\d+%1\\d+ Hz$")
+                                        .arg(QRegularExpression::escape(separator)))
+                     .match(QToolTip::text())
+                     .hasMatch(),
+                 qPrintable(QToolTip::text()));
+        sendMouse(plot, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+
+        // The axes format their labels with the chart's locale.
+        QVERIFY(plot.chart()->localizeNumbers());
+        QCOMPARE(plot.chart()->locale().toString(0.4, 'g', 6), tick);
     }
 
     void markerFollowsResize()

@@ -1,0 +1,307 @@
+#include "model/enclosureanalysis.h"
+#include "project/projectfile.h"
+#include "ui/plot.h"
+#include "windowfixture.h"
+
+#include <QComboBox>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QSettings>
+#include <QTabWidget>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace {
+
+using Quantity = EnclosureAnalysis::Quantity;
+
+// A driver with every parameter the analysis needs (Qts 0.4 from Qes and Qms).
+Speaker fullDriver()
+{
+    Speaker s = driver("Alpha", "A10", 30, 50, 0.4);
+    s.setRe(6.0);
+    s.setQes(0.45);
+    s.setQms(3.6);
+    s.setPe(100);
+    s.setXmax(6);
+    s.setLe(0.5);
+    return s;
+}
+
+// The test helpers' driver has no Re, Bl or Qes.
+Speaker sparseDriver()
+{
+    return driver("Beta", "B1", 40, 30, 0.45);
+}
+
+const char *const plotNames[] = {"sealedPlot", "portedPlot", "bandPassPlot"};
+const char *const choiceNames[] = {"sealedGraphComboBox", "portedGraphComboBox",
+                                   "bandPassGraphComboBox"};
+
+QList<Quantity> offered(const QComboBox *choice)
+{
+    QList<Quantity> quantities;
+    for (int i = 0; i < choice->count(); ++i)
+        quantities << Quantity(choice->itemData(i).toInt());
+    return quantities;
+}
+
+void choose(MainWindow &window, int tab, Quantity quantity)
+{
+    auto *choice = child<QComboBox>(window, choiceNames[tab]);
+    const int index = choice->findData(int(quantity));
+    QVERIFY(index >= 0);
+    choice->setCurrentIndex(index);
+}
+
+QGraphicsLineItem *cutoffLine(const Plot &plot)
+{
+    const auto items = plot.scene()->items();
+    for (QGraphicsItem *item : items) {
+        if (item->parentItem() == nullptr && item->type() == QGraphicsLineItem::Type)
+            return static_cast<QGraphicsLineItem *>(item);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The graphs of each tab in the window: the choice, units, limit lines, the input power
+// and its undo, a driver lacking parameters.
+class TestCharts : public QObject
+{
+    Q_OBJECT
+
+    static QString savePath() { return appDataDir() + "/ventaro_save.xml"; }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName("Orvane");
+        QCoreApplication::setApplicationName("Ventaro");
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        QFile::remove(savePath());
+        writeDatabase({fullDriver(), sparseDriver()});
+        ProjectFile::setSaveFilePath(savePath());
+    }
+
+    // The relative response first and by default; the port velocity only where there is
+    // a port.
+    void choices_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("portVelocity");
+        QTest::newRow("sealed") << 0 << false;
+        QTest::newRow("ported") << 1 << true;
+        QTest::newRow("bandpass") << 2 << true;
+    }
+
+    void choices()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, portVelocity);
+        MainWindow window;
+        auto *choice = child<QComboBox>(window, choiceNames[tab]);
+        const QList<Quantity> quantities = offered(choice);
+        QCOMPARE(quantities.first(), Quantity::Response);
+        QCOMPARE(choice->currentIndex(), 0);
+        QCOMPARE(quantities.contains(Quantity::PortVelocity), portVelocity);
+        QCOMPARE(quantities.size(), portVelocity ? 8 : 7);
+        QCOMPARE(child<Plot>(window, plotNames[tab])->getQuantity(), Quantity::Response);
+    }
+
+    // Every graph of every tab, with one and two drivers: a full curve, its unit, the
+    // limit line where one belongs, the -3 dB marker on the relative response only.
+    void graphs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("limit"); // NaN: no line
+        const double none = std::nan("");
+        const char *const tabs[] = {"sealed", "ported", "bandpass"};
+        for (int tab = 0; tab < 3; ++tab) {
+            for (int count : {1, 2}) {
+                const auto row = [&](Quantity q, const char *name, const char *unit, double limit) {
+                    if (q == Quantity::PortVelocity && tab == 0)
+                        return;
+                    QTest::addRow("%s, %s, N=%d", tabs[tab], name, count)
+                        << tab << int(q) << count << unit << limit;
+                };
+                row(Quantity::Response, "response", "[dB]", none);
+                row(Quantity::Spl, "spl", "[dB]", none);
+                row(Quantity::Impedance, "impedance", "[Ω]", none);
+                row(Quantity::Excursion, "excursion", "[mm]", 6.0);
+                row(Quantity::PortVelocity, "port velocity", "[m/s]", 17.0);
+                row(Quantity::GroupDelay, "group delay", "[ms]", none);
+                row(Quantity::MaxSpl, "max spl", "[dB]", none);
+                row(Quantity::MaxPower, "max power", "[W]", 100.0 * count);
+            }
+        }
+    }
+
+    void graphs()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, quantity);
+        QFETCH(int, count);
+        QFETCH(QString, unit);
+        QFETCH(double, limit);
+        MainWindow window;
+        window.setDriverCount(count);
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        const bool saved = window.isSaved();
+        choose(window, tab, Quantity(quantity));
+        // A view, not an edit.
+        QCOMPARE(window.isSaved(), saved);
+
+        const Plot *plot = child<Plot>(window, plotNames[tab]);
+        QCOMPARE(plot->getQuantity(), Quantity(quantity));
+        QCOMPARE(plot->getSeries()->count(), 201);
+        QCOMPARE(plot->getMessage(), QString());
+        QVERIFY2(plot->valueAxis()->titleText().endsWith(unit),
+                 qPrintable(plot->valueAxis()->titleText()));
+        if (std::isnan(limit)) {
+            QVERIFY(!plot->getLimitSeries()->isVisible());
+        } else {
+            QVERIFY(plot->getLimitSeries()->isVisible());
+            QCOMPARE(plot->getLimit(), limit);
+            for (const QPointF &p : plot->getLimitSeries()->points())
+                QCOMPARE(p.y(), limit);
+        }
+        QCOMPARE(cutoffLine(*plot)->isVisible(), quantity == int(Quantity::Response));
+
+        // The values are the model's, unfiltered.
+        const Design &design = window.getDesign();
+        const QPointF sample = plot->getSeries()->at(100);
+        double expected = 0;
+        if (tab == 0)
+            expected = EnclosureAnalysis(design.speaker, design.sealedBox, count)
+                           .valueAt(Quantity(quantity), sample.x());
+        else if (tab == 1)
+            expected = EnclosureAnalysis(design.speaker, design.portedBox, count)
+                           .valueAt(Quantity(quantity), sample.x());
+        else
+            expected = EnclosureAnalysis(design.speaker, design.bandPassBox, count)
+                           .valueAt(Quantity(quantity), sample.x());
+        QCOMPARE(sample.y(), expected);
+    }
+
+    // The input power: one field, an undoable edit that clears the saved flag and
+    // redraws the curves that depend on it.
+    void inputPower()
+    {
+        MainWindow window;
+        QVERIFY(window.isSaved());
+        auto *field = child<QDoubleSpinBox>(window, "inputPowerDoubleSpinBox");
+        QCOMPARE(field->value(), 1.0);
+        choose(window, 0, Quantity::Spl);
+        const Plot *plot = child<Plot>(window, "sealedPlot");
+        const QList<QPointF> at1W = plot->getSeries()->points();
+        QVERIFY(window.isSaved());
+
+        field->setValue(10.0);
+        QCOMPARE(window.getDesign().inputPower, 10.0);
+        QVERIFY(!window.isSaved());
+        QUndoStack *stack = stackOf(window);
+        QCOMPARE(stack->count(), 1);
+        const QList<QPointF> at10W = plot->getSeries()->points();
+        QCOMPARE(at10W.size(), at1W.size());
+        for (qsizetype i = 0; i < at1W.size(); ++i)
+            QVERIFY(std::abs(at10W[i].y() - at1W[i].y() - 10.0) < 1e-9);
+
+        stack->undo();
+        QCOMPARE(window.getDesign().inputPower, 1.0);
+        QCOMPARE(field->value(), 1.0);
+        QCOMPARE(plot->getSeries()->points(), at1W);
+        QCOMPARE(stack->count(), 1); // showing the old value pushed nothing
+        stack->redo();
+        QCOMPARE(field->value(), 10.0);
+        QCOMPARE(plot->getSeries()->points(), at10W);
+    }
+
+    // Without Re, Bl or Qes only the relative response can be drawn; the other graphs
+    // stay empty and say why.
+    void driverLackingParameters()
+    {
+        MainWindow window;
+        window.setCurrentSpeaker(sparseDriver());
+        QCOMPARE(window.getCurrentSpeaker().getVendor(), "Beta");
+        const Plot *plot = child<Plot>(window, "portedPlot");
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
+        QCOMPARE(plot->getSeries()->count(), 201);
+        for (Quantity q : {Quantity::Spl, Quantity::Impedance, Quantity::MaxPower}) {
+            choose(window, 1, q);
+            QCOMPARE(plot->getSeries()->count(), 0);
+            QVERIFY2(plot->getMessage().contains("(Re)"), qPrintable(plot->getMessage()));
+            QVERIFY(!plot->getLimitSeries()->isVisible());
+        }
+        // A driver with every parameter brings the curve back and the message goes.
+        window.setCurrentSpeaker(fullDriver());
+        QCOMPARE(plot->getSeries()->count(), 201);
+        QCOMPARE(plot->getMessage(), QString());
+        choose(window, 1, Quantity::Response);
+        QCOMPARE(plot->getSeries()->count(), 201);
+    }
+
+    // A box edit redraws its own tab only, and moves the marker it already has.
+    void editTouchesOneTab()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Plot *sealed = child<Plot>(window, "sealedPlot");
+        QGraphicsLineItem *marker = cutoffLine(*sealed);
+        const QLineF before = marker->line();
+        int otherReplaced = 0;
+        for (const char *name : {"portedPlot", "bandPassPlot"})
+            connect(child<Plot>(window, name)->getSeries(), &QXYSeries::pointsReplaced, this,
+                    [&otherReplaced] { ++otherReplaced; });
+        int replaced = 0;
+        connect(sealed->getSeries(), &QXYSeries::pointsReplaced, this, [&replaced] { ++replaced; });
+
+        child<QDoubleSpinBox>(window, "sealedVolumeDoubleSpinBox")->setValue(5.0);
+        QCOMPARE(replaced, 1);
+        QCOMPARE(otherReplaced, 0);
+        QCOMPARE(cutoffLine(*sealed), marker);
+        QVERIFY(marker->line() != before);
+    }
+
+    // A bandpass box with gain rises above +10 dB: the level axis grows to show it whole.
+    void axisGrowsForGain()
+    {
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(2);
+        BandPassBox box = window.getBandPassBox();
+        // A small vented chamber tuned high: a narrow band about 15 dB above the
+        // reference level.
+        box.setSealedVolume(20);
+        box.setPortedVolume(5);
+        box.setPortedResFreq(150);
+        emit window.currentBandPassBoxChanged(box);
+        const Plot *plot = child<Plot>(window, "bandPassPlot");
+        double peak = -1e9;
+        for (const QPointF &p : plot->getSeries()->points())
+            peak = std::max(peak, p.y());
+        QVERIFY2(peak > 10, qPrintable(QString::number(peak)));
+        const auto *axis = qobject_cast<QValueAxis *>(plot->valueAxis());
+        QCOMPARE(axis->max(), 20.0);
+        QCOMPARE(axis->min(), -40.0);
+
+        // Back to a box that stays below +10 dB: the default view again.
+        emit window.currentBandPassBoxChanged(BandPassBox());
+        QCOMPARE(axis->max(), 10.0);
+    }
+};
+
+QTEST_MAIN(TestCharts)
+#include "tst_charts.moc"
