@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="773"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1542"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1690"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
@@ -1333,244 +1333,264 @@
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1524"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1672"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 ist beschädigt (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1528"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1676"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 wurde zurückgewiesen (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1532"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1680"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="830"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="972"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="853"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="418"/>
+        <source>Graph:</source>
+        <translation>Diagramm:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="453"/>
+        <source> W</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="456"/>
+        <source>The amplifier power that the SPL, excursion and port velocity graphs are drawn for</source>
+        <translation>Die Verstärkerleistung, für die die Diagramme von Schalldruckpegel, Auslenkung und Luftgeschwindigkeit im Rohr gezeichnet werden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="457"/>
+        <source>Input power:</source>
+        <translation>Eingangsleistung:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="995"/>
         <source>Could not save project!</source>
         <translation>Das Projekt konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="863"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="872"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1005"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1014"/>
         <source>Export File</source>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="864"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1006"/>
         <source>untitled.vnp</source>
         <translation>unbenannt.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="865"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="896"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1007"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1038"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Ventaro-Projekt (*.vnp)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="873"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1015"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="887"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1029"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Eine Kopie des Projekts wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="895"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1037"/>
         <source>Import File</source>
         <translation>Datei importieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1119"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1267"/>
         <source>Unsaved speaker</source>
         <translation>Nicht gespeicherter Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1120"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1268"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Das Chassis %1 ist nicht in der Datenbank. Möchten Sie es eintragen, bevor Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1155"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1303"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Ein anderes Programm hielt die Lautsprecherdatenbank %1 gesperrt; versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1157"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1305"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1158"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1306"/>
         <source>The change was not stored. %1</source>
         <translation>Die Änderung wurde nicht gespeichert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1261"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1409"/>
         <source>Removal confirmation</source>
         <translation>Entfernen bestätigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1262"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1410"/>
         <source>Do you really want to remove this loudspeaker from the database?</source>
         <translation>Möchten Sie diesen Lautsprecher wirklich aus der Datenbank entfernen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1465"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1613"/>
         <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
         <translation>Zbinden-Abstimmung abgelehnt: Sie verlangt ein Chassis mit einem Qts über %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1469"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1617"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Bandpass-Abstimmung abgelehnt: Bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1581"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1729"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1586"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1734"/>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1596"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1744"/>
         <source>Export for Gnuplot</source>
         <translation>Export für Gnuplot</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1598"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1746"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Gnuplot-Daten (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1641"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
         <source>Export for 2D OpenSCAD</source>
         <translation>2D-Zuschnittplan für OpenSCAD exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1641"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
         <source>Export for 3D OpenSCAD</source>
         <translation>3D-Modell für OpenSCAD exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1645"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1815"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>OpenSCAD-Skript (*.scad)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1460"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1608"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Abstimmung abgelehnt: Der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1463"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1611"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Abstimmung abgelehnt: Die Anzahl der Chassis muss mindestens 1 betragen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1477"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1625"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Abstimmung abgelehnt: Sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="323"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="376"/>
         <source>Recently opened</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="273"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="325"/>
         <source>The file is left as it is; Save keeps your work in the program&apos;s own save file.</source>
         <translation>Die Datei bleibt unverändert; Speichern sichert Ihre Arbeit in der programmeigenen Sicherungsdatei.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="361"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="436"/>
         <source>Sealed volume frequency response</source>
         <translation>Frequenzgang des geschlossenen Gehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="363"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="438"/>
         <source>Ported volume frequency response</source>
         <translation>Frequenzgang des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="365"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="441"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Frequenzgang des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="817"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="959"/>
         <source>Project saved to %1.</source>
         <translation>Projekt unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="829"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="971"/>
         <source>Project not saved</source>
         <translation>Projekt nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="187"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="237"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="846"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="988"/>
         <source>Could not open project!</source>
         <translation>Das Projekt konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1473"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1621"/>
         <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von %1 nur mit einem Chassis-Qts unter %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1492"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1640"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1494"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1642"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1496"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1644"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1498"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1646"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei wurde als unsicher zurückgewiesen (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1504"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1652"/>
         <source>Could not open %1.</source>
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1511"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1659"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Das Projekt wurde nicht unter %1 gespeichert: Es ist größer als die %2 MiB, die eine Projektdatei fassen darf. Kürzen Sie die Projektnotiz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1514"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1662"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1543"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1691"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -1586,19 +1606,201 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="29"/>
+        <location filename="../../src/ui/plot.cpp" line="506"/>
+        <location filename="../../src/ui/plot.cpp" line="558"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB bei %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="77"/>
+        <location filename="../../src/ui/plot.cpp" line="140"/>
         <source>Frequency [Hz]</source>
         <translation>Frequenz [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="85"/>
+        <location filename="../../src/ui/plot.cpp" line="149"/>
+        <location filename="../../src/ui/plot.cpp" line="291"/>
         <source>Sound pressure [dB]</source>
         <translation>Schalldruck [dB]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="172"/>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="174"/>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="176"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="178"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="180"/>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="182"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="191"/>
+        <source>Relative response</source>
+        <translation>Relativer Frequenzgang</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="193"/>
+        <source>SPL at 1 m</source>
+        <translation>Schalldruckpegel in 1 m</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="195"/>
+        <source>Impedance</source>
+        <translation>Impedanz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="197"/>
+        <source>Cone excursion (peak)</source>
+        <translation>Membranauslenkung (Spitze)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="199"/>
+        <source>Port air velocity (peak)</source>
+        <translation>Luftgeschwindigkeit im Rohr (Spitze)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="201"/>
+        <source>Group delay</source>
+        <translation>Gruppenlaufzeit</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <source>Maximum SPL</source>
+        <translation>Maximaler Schalldruckpegel</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="205"/>
+        <source>Maximum power</source>
+        <translation>Maximale Leistung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <source>there is no driver in the box.</source>
+        <translation>im Gehäuse ist kein Chassis.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="221"/>
+        <source>the driver has no resonance frequency (Fs).</source>
+        <translation>das Chassis hat keine Resonanzfrequenz (Fs).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="224"/>
+        <source>the driver has no equivalent volume (Vas).</source>
+        <translation>das Chassis hat kein Äquivalenzvolumen (Vas).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="227"/>
+        <source>the driver has no total Q (Qts).</source>
+        <translation>das Chassis hat keine Gesamtgüte (Qts).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="230"/>
+        <source>the driver has no cone area (Sd).</source>
+        <translation>das Chassis hat keine Membranfläche (Sd).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="233"/>
+        <source>the driver has no voice coil resistance (Re).</source>
+        <translation>das Chassis hat keinen Gleichstromwiderstand der Schwingspule (Re).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="236"/>
+        <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
+        <translation>das Chassis hat weder einen Antriebsfaktor (Bl) noch eine elektrische Güte (Qes).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="239"/>
+        <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
+        <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich ergibt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="242"/>
+        <source>the driver has no maximum excursion (Xmax).</source>
+        <translation>das Chassis hat keinen maximalen Hub (Xmax).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="245"/>
+        <source>the driver has no power handling (Pe).</source>
+        <translation>das Chassis hat keine Belastbarkeit (Pe).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="248"/>
+        <source>a volume of the box is not above 0.</source>
+        <translation>ein Volumen des Gehäuses ist nicht größer als 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="251"/>
+        <source>the tuning frequency is not above 0.</source>
+        <translation>die Abstimmfrequenz ist nicht größer als 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="254"/>
+        <source>the loss factor (QL) is not above 0.</source>
+        <translation>die Verlustgüte (QL) ist nicht größer als 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="257"/>
+        <source>a sealed box has no port.</source>
+        <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="260"/>
+        <source>the port has no area: give it a diameter or a slot width.</source>
+        <translation>das Rohr hat keine Fläche: Geben Sie einen Durchmesser oder eine Schlitzbreite an.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="263"/>
+        <source>the input power is not above 0 W.</source>
+        <translation>die Eingangsleistung ist nicht größer als 0 W.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="266"/>
+        <source>Nothing to draw: %1</source>
+        <translation>Nichts zu zeichnen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="293"/>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="559"/>
+        <source>%1 %2 at %3 Hz</source>
+        <translation>%1 %2 bei %3 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="171"/>
+        <source>Xmax %1 mm</source>
+        <translation>Xmax %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="174"/>
+        <source>%1 m/s</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
+        <source>N·Pe %1 W</source>
+        <translation>N·Pe %1 W</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1993,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Vc: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1174"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1322"/>
         <source>changing loudspeaker</source>
         <translation>Lautsprecher wechseln</translation>
     </message>

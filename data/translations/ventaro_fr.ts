@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="773"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1542"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1690"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
@@ -1333,244 +1333,264 @@
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1524"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1672"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 est endommagée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1528"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1676"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 a été refusée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1532"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1680"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 ne peut pas être lue (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="830"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="972"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="853"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="418"/>
+        <source>Graph:</source>
+        <translation>Graphique&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="453"/>
+        <source> W</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="456"/>
+        <source>The amplifier power that the SPL, excursion and port velocity graphs are drawn for</source>
+        <translation>La puissance d&apos;amplificateur pour laquelle sont tracés les graphiques de SPL, d&apos;excursion et de vitesse de l&apos;air dans l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="457"/>
+        <source>Input power:</source>
+        <translation>Puissance d&apos;entrée&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="995"/>
         <source>Could not save project!</source>
         <translation>Impossible d&apos;enregistrer le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="863"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="872"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1005"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1014"/>
         <source>Export File</source>
         <translation>Exporter le fichier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="864"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1006"/>
         <source>untitled.vnp</source>
         <translation>sans-titre.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="865"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="896"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1007"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1038"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Projet Ventaro (*.vnp)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="873"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1015"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="887"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1029"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Une copie du projet a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="895"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1037"/>
         <source>Import File</source>
         <translation>Importer un fichier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1119"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1267"/>
         <source>Unsaved speaker</source>
         <translation>Haut-parleur non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1120"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1268"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Le haut-parleur %1 n&apos;est pas dans la base de données. Voulez-vous l&apos;y ajouter avant de continuer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1155"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1303"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Un autre programme a gardé la base de données des haut-parleurs %1 verrouillée&#xa0;; réessayez.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1157"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1305"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>La base de données des haut-parleurs %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1158"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1306"/>
         <source>The change was not stored. %1</source>
         <translation>La modification n&apos;a pas été enregistrée. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1261"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1409"/>
         <source>Removal confirmation</source>
         <translation>Confirmation de la suppression</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1262"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1410"/>
         <source>Do you really want to remove this loudspeaker from the database?</source>
         <translation>Voulez-vous vraiment supprimer ce haut-parleur de la base de données&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1465"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1613"/>
         <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement de Zbinden refusé&#xa0;: il exige un haut-parleur dont le Qts dépasse %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1469"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1617"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement passe-bande refusé&#xa0;: avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1581"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1729"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1586"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1734"/>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1596"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1744"/>
         <source>Export for Gnuplot</source>
         <translation>Exporter pour Gnuplot</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1598"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1746"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Données Gnuplot (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1641"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
         <source>Export for 2D OpenSCAD</source>
         <translation>Exporter le plan de découpe 2D pour OpenSCAD</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1641"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
         <source>Export for 3D OpenSCAD</source>
         <translation>Exporter le modèle 3D pour OpenSCAD</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1645"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1815"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>Script OpenSCAD (*.scad)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1460"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1608"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Alignement refusé&#xa0;: le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1463"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1611"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Alignement refusé&#xa0;: le nombre de haut-parleurs doit être d&apos;au moins 1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1477"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1625"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Alignement refusé&#xa0;: il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="323"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="376"/>
         <source>Recently opened</source>
         <translation>Ouverts récemment</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="273"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="325"/>
         <source>The file is left as it is; Save keeps your work in the program&apos;s own save file.</source>
         <translation>Le fichier reste tel quel&#xa0;; Enregistrer conserve votre travail dans le fichier de sauvegarde du programme.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="361"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="436"/>
         <source>Sealed volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="363"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="438"/>
         <source>Ported volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="365"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="441"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="817"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="959"/>
         <source>Project saved to %1.</source>
         <translation>Projet enregistré dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="829"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="971"/>
         <source>Project not saved</source>
         <translation>Projet non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="187"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="237"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="846"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="988"/>
         <source>Could not open project!</source>
         <translation>Impossible d&apos;ouvrir le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1473"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1621"/>
         <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de %1 qu&apos;avec un haut-parleur dont le Qts est inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1492"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1640"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1494"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1642"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1496"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1644"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un projet Ventaro (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1498"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1646"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier a été refusé car il est jugé dangereux (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1504"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1652"/>
         <source>Could not open %1.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1511"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1659"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Le projet n&apos;a pas été enregistré dans %1&#xa0;: il dépasse les %2 Mio qu&apos;un fichier de projet peut contenir. Raccourcissez la note du projet.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1514"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1662"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1543"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1691"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -1586,19 +1606,201 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="29"/>
+        <location filename="../../src/ui/plot.cpp" line="506"/>
+        <location filename="../../src/ui/plot.cpp" line="558"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB à %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="77"/>
+        <location filename="../../src/ui/plot.cpp" line="140"/>
         <source>Frequency [Hz]</source>
         <translation>Fréquence [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="85"/>
+        <location filename="../../src/ui/plot.cpp" line="149"/>
+        <location filename="../../src/ui/plot.cpp" line="291"/>
         <source>Sound pressure [dB]</source>
         <translation>Pression acoustique [dB]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="172"/>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="174"/>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="176"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="178"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="180"/>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="182"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="191"/>
+        <source>Relative response</source>
+        <translation>Réponse relative</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="193"/>
+        <source>SPL at 1 m</source>
+        <translation>SPL à 1 m</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="195"/>
+        <source>Impedance</source>
+        <translation>Impédance</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="197"/>
+        <source>Cone excursion (peak)</source>
+        <translation>Excursion de la membrane (crête)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="199"/>
+        <source>Port air velocity (peak)</source>
+        <translation>Vitesse de l&apos;air dans l&apos;évent (crête)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="201"/>
+        <source>Group delay</source>
+        <translation>Temps de propagation de groupe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <source>Maximum SPL</source>
+        <translation>SPL maximal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="205"/>
+        <source>Maximum power</source>
+        <translation>Puissance maximale</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <source>there is no driver in the box.</source>
+        <translation>l&apos;enceinte ne contient aucun haut-parleur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="221"/>
+        <source>the driver has no resonance frequency (Fs).</source>
+        <translation>le haut-parleur n&apos;a pas de fréquence de résonance (Fs).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="224"/>
+        <source>the driver has no equivalent volume (Vas).</source>
+        <translation>le haut-parleur n&apos;a pas de volume équivalent (Vas).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="227"/>
+        <source>the driver has no total Q (Qts).</source>
+        <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="230"/>
+        <source>the driver has no cone area (Sd).</source>
+        <translation>le haut-parleur n&apos;a pas de surface émissive (Sd).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="233"/>
+        <source>the driver has no voice coil resistance (Re).</source>
+        <translation>le haut-parleur n&apos;a pas de résistance de bobine (Re).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="236"/>
+        <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
+        <translation>le haut-parleur n&apos;a ni facteur de force (Bl) ni facteur de qualité électrique (Qes).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="239"/>
+        <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
+        <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni les Qts et Qes qui le donnent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="242"/>
+        <source>the driver has no maximum excursion (Xmax).</source>
+        <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale (Xmax).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="245"/>
+        <source>the driver has no power handling (Pe).</source>
+        <translation>le haut-parleur n&apos;a pas de puissance admissible (Pe).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="248"/>
+        <source>a volume of the box is not above 0.</source>
+        <translation>un volume de l&apos;enceinte n&apos;est pas supérieur à 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="251"/>
+        <source>the tuning frequency is not above 0.</source>
+        <translation>la fréquence d&apos;accord n&apos;est pas supérieure à 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="254"/>
+        <source>the loss factor (QL) is not above 0.</source>
+        <translation>le facteur de pertes (QL) n&apos;est pas supérieur à 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="257"/>
+        <source>a sealed box has no port.</source>
+        <translation>une enceinte close n&apos;a pas d&apos;évent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="260"/>
+        <source>the port has no area: give it a diameter or a slot width.</source>
+        <translation>l&apos;évent n&apos;a pas de section&#xa0;: donnez-lui un diamètre ou une largeur de fente.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="263"/>
+        <source>the input power is not above 0 W.</source>
+        <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0 W.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="266"/>
+        <source>Nothing to draw: %1</source>
+        <translation>Rien à tracer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="293"/>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="559"/>
+        <source>%1 %2 at %3 Hz</source>
+        <translation>%1 %2 à %3 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="171"/>
+        <source>Xmax %1 mm</source>
+        <translation>Xmax %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="174"/>
+        <source>%1 m/s</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
+        <source>N·Pe %1 W</source>
+        <translation>N·Pe %1 W</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1993,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Vc&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1174"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1322"/>
         <source>changing loudspeaker</source>
         <translation>changement de haut-parleur</translation>
     </message>
