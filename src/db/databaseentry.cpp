@@ -441,10 +441,23 @@ private:
 
     // Texts and values are cleaned when written; a name cannot be: two attributes
     // could end up with one name, and the order of attributes would change.
+    // Qt's reader lets some names pass that it refuses once they are written again
+    // (a processing instruction's target holding '$', for one): in ASCII, only the
+    // characters XML allows in names, and no digit, '-' or '.' first.
     bool checkName(QStringView name)
     {
-        if (!XmlText::isClean(name))
+        if (name.isEmpty() || !XmlText::isClean(name))
             badName = true;
+        for (qsizetype i = 0; i < name.size() && !badName; ++i) {
+            const char16_t c = name.at(i).unicode();
+            if (c >= 0x80)
+                continue;
+            const bool start =
+                (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
+            const bool inner = (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+            if (!start && (i == 0 || !inner))
+                badName = true;
+        }
         return !badName;
     }
 

@@ -1076,9 +1076,10 @@ private slots:
         QCOMPARE(SpeakerDatabase::vendors(), QStringList({"A", "N"}));
     }
 
-    // The stream reader also takes characters XML cannot carry inside names, where
-    // cleaning is no repair (two attributes could end up with one name, and the order
-    // of attributes changes): such a file counts as damaged and is left alone.
+    // The stream reader also takes characters XML cannot carry inside names, and some
+    // that names cannot hold, where cleaning is no repair (two attributes could end up
+    // with one name, and the order of attributes changes): such a file counts as
+    // damaged and is left alone.
     void namesXmlCannotCarry_data()
     {
         QTest::addColumn<QByteArray>("element");
@@ -1090,6 +1091,9 @@ private slots:
             << QByteArray("<speaker vendor=\"V\" model=\"M\"><x a\x01=\"1\"/></speaker>");
         QTest::newRow("entity reference in a child")
             << QByteArray("<speaker vendor=\"V\" model=\"M\"><x>&r\x02;</x></speaker>");
+        // Passes the reader here, is refused once written again.
+        QTest::newRow("processing instruction target")
+            << QByteArray("<speaker vendor=\"V\" model=\"M\"><?app$data?></speaker>");
     }
 
     void namesXmlCannotCarry()
