@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AlignCommand</name>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="72"/>
+        <source>The box to size: sealed, ported or bandpass.</source>
+        <translation>Das zu dimensionierende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="73"/>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="75"/>
+        <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
+        <translation>Die Abstimmung: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) und maxflat dimensionieren das Bassreflexgehäuse, qtc0707 (Gesamtgüte 0.707) das geschlossene Gehäuse, bandpass das Bandpassgehäuse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="79"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="81"/>
+        <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
+        <translation>Nur Bandpass: der Welligkeitsparameter des Durchlassbereichs, von 0.4 bis 0.7 (0.7 ergibt einen ebenen Durchlassbereich und ist die Voreinstellung).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="83"/>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
+        <translation>Nur Bandpass: die Verstärkung im Durchlassbereich in dB, von -6 bis 6 (Voreinstellung 0).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="86"/>
+        <source>Also write the aligned project to this file.</source>
+        <translation>Das abgestimmte Projekt zusätzlich in diese Datei schreiben.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="87"/>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="92"/>
+        <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
+        <translation>%1 align PROJEKT --box ART --alignment NAME [--ripple WERT --gain DB] [--out NEU.vnp]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="99"/>
+        <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
+        <translation>Dimensioniert ein Gehäuse des Projekts nach einer Abstimmung, wie es das Menü des Fensters tut, und gibt das Gehäuse aus: Volumina in L, Abstimmfrequenz in Hz, das Bassreflexrohr in cm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="106"/>
+        <source>The project file (.vnp).</source>
+        <translation>Die Projektdatei (.vnp).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="116"/>
+        <source>the driver&apos;s %1 is %2; it must be above 0</source>
+        <translation>der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="119"/>
+        <source>the number of drivers must be at least 1</source>
+        <translation>die Anzahl der Chassis muss mindestens 1 betragen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="121"/>
+        <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
+        <translation>die Zbinden-Abstimmung verlangt ein Chassis mit einem Qts über 0.139, der Qts dieses Chassis beträgt aber %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="125"/>
+        <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
+        <translation>bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="129"/>
+        <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
+        <translation>ein geschlossenes Gehäuse erreicht eine Gesamtgüte von 0.707 nur mit einem Chassis-Qts unter 0.707, der Qts dieses Chassis beträgt aber %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="133"/>
+        <source>it gives no usable box for a driver Qts of %1</source>
+        <translation>sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <source>--box is required: sealed, ported or bandpass</source>
+        <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="168"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
+        <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="171"/>
+        <source>--alignment is required: %1</source>
+        <translation>--alignment ist erforderlich: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="179"/>
+        <source>unknown alignment &apos;%1&apos;: choose %2</source>
+        <translation>unbekannte Abstimmung „%1“; möglich sind: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="181"/>
+        <source>the %1 alignment sizes a %2 box, not a %3 one</source>
+        <translation>die Abstimmung %1 dimensioniert ein Gehäuse vom Typ %2, keines vom Typ %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="189"/>
+        <source>--%1 applies to the bandpass alignment only</source>
+        <translation>--%1 gilt nur für die Bandpass-Abstimmung</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="195"/>
+        <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
+        <translation>--ripple: „%1“ ist kein Welligkeitsparameter von 0.4 bis 0.7</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="200"/>
+        <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
+        <translation>--gain: „%1“ ist keine Verstärkung in dB von -6 bis 6</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="203"/>
+        <source>--out needs a file name</source>
+        <translation>--out braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="232"/>
+        <source>the %1 alignment is refused for %2: %3</source>
+        <translation>die Abstimmung %1 wird für %2 abgelehnt: %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="239"/>
+        <source>cannot write the project %1: %2</source>
+        <translation>das Projekt %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>BandpassDialog</name>
     <message>
         <location filename="../../src/ui/bandpassdialog.ui" line="14"/>
@@ -18,6 +171,652 @@
         <source>Curve ripple (0.7 = 0dB)</source>
         <translation>Welligkeit der Kurve (0,7 = 0 dB)</translation>
     </message>
+    <message>
+        <location filename="../../src/ui/bandpassdialog.cpp" line="11"/>
+        <source>Curve ripple (%1 = 0dB)</source>
+        <translation>Welligkeit der Kurve (%1 = 0 dB)</translation>
+    </message>
+</context>
+<context>
+    <name>CliCommand</name>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="19"/>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="103"/>
+        <source>Try &apos;%1 %2 --help&apos;.</source>
+        <translation>Mehr dazu mit „%1 %2 --help“.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="111"/>
+        <source>missing %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="115"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="128"/>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="133"/>
+        <source>not a project: %1</source>
+        <translation>kein Projekt: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="135"/>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="137"/>
+        <source>the project would be too large to open again (%1)</source>
+        <translation>das Projekt wäre zu groß, um es wieder zu öffnen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="146"/>
+        <source>cannot open the project %1: %2</source>
+        <translation>das Projekt %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CurveCommand</name>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="36"/>
+        <source>The box to analyse: sealed, ported or bandpass.</source>
+        <translation>Das zu untersuchende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="37"/>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="39"/>
+        <source>What to compute: %1.</source>
+        <translation>Die zu berechnende Größe: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="40"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="42"/>
+        <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
+        <translation>Eingangsleistung in W statt der des Projekts (1 W, sofern es nichts anderes angibt).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="44"/>
+        <source>watts</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="46"/>
+        <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
+        <translation>Durch Kommas getrennte Frequenzen in Hz statt der 201 Punkte des Fensters von 10 Hz bis 1 kHz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="48"/>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <source>Output as text (the default), csv or json.</source>
+        <translation>Ausgabe als text (Voreinstellung), csv oder json.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="50"/>
+        <source>format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="55"/>
+        <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</source>
+        <translation>%1 curve PROJEKT --box ART --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="62"/>
+        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form.</source>
+        <translation>Gibt eine Größe eines Gehäuses des Projekts über der Frequenz aus: eine Zeile je Frequenz mit der Frequenz in Hz und dem Wert, im Textformat.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="69"/>
+        <source>The project file (.vnp).</source>
+        <translation>Die Projektdatei (.vnp).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="101"/>
+        <source>the design has fewer than one driver</source>
+        <translation>der Entwurf hat weniger als ein Chassis</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="103"/>
+        <source>the driver has no resonance frequency Fs</source>
+        <translation>das Chassis hat keine Resonanzfrequenz Fs</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="105"/>
+        <source>the driver has no equivalent volume Vas</source>
+        <translation>das Chassis hat kein Äquivalenzvolumen Vas</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="107"/>
+        <source>the driver has no total Q (Qts)</source>
+        <translation>das Chassis hat keine Gesamtgüte (Qts)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="109"/>
+        <source>the driver has no cone area Sd</source>
+        <translation>das Chassis hat keine Membranfläche Sd</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="111"/>
+        <source>the driver has no voice coil resistance Re</source>
+        <translation>das Chassis hat keinen Gleichstromwiderstand Re der Schwingspule</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="113"/>
+        <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
+        <translation>das Chassis hat weder einen Antriebsfaktor Bl noch eine elektrische Güte (Qes)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="115"/>
+        <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
+        <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich berechnen ließe</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="118"/>
+        <source>the driver has no maximum excursion Xmax</source>
+        <translation>das Chassis hat keinen maximalen Hub Xmax</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="120"/>
+        <source>the driver has no power handling Pe</source>
+        <translation>das Chassis hat keine Belastbarkeit Pe</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="122"/>
+        <source>a chamber of the box has no volume</source>
+        <translation>eine Kammer des Gehäuses hat kein Volumen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="124"/>
+        <source>the box has no tuning frequency</source>
+        <translation>das Gehäuse hat keine Abstimmfrequenz</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="126"/>
+        <source>the box&apos;s loss factor QL is not above 0</source>
+        <translation>die Verlustgüte QL des Gehäuses ist nicht größer als 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="128"/>
+        <source>a sealed box has no port</source>
+        <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="130"/>
+        <source>the port has no area (no diameter, or a slot without width)</source>
+        <translation>das Rohr hat keine Fläche (kein Durchmesser, oder ein Schlitz ohne Breite)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="132"/>
+        <source>the input power is not above 0</source>
+        <translation>die Eingangsleistung ist nicht größer als 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="143"/>
+        <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
+        <translation>--freq: „%1“ ist keine Frequenz in Hz (eine Zahl größer als 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="158"/>
+        <source>--box is required: sealed, ported or bandpass</source>
+        <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="161"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
+        <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="166"/>
+        <source>--quantity is required: %1</source>
+        <translation>--quantity ist erforderlich: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="169"/>
+        <source>unknown quantity &apos;%1&apos;: choose %2</source>
+        <translation>unbekannte Größe „%1“; möglich sind: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="178"/>
+        <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
+        <translation>unbekanntes Format „%1“; möglich sind: text, csv oder json</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="182"/>
+        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
+        <translation>--power: „%1“ ist keine Leistung in W (eine Zahl größer als 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="215"/>
+        <source>cannot compute %1 for the %2 box of %3: %4</source>
+        <translation>%1 lässt sich für das Gehäuse %2 aus %3 nicht berechnen: %4</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseCommand</name>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="78"/>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="80"/>
+        <source>larger than %1 MiB</source>
+        <translation>größer als %1 MiB</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="83"/>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="85"/>
+        <source>no first line naming the vendor and model columns</source>
+        <translation>keine erste Zeile, die die Spalten für Hersteller und Modell benennt</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="87"/>
+        <source>the column %1 is named twice</source>
+        <translation>die Spalte %1 ist doppelt benannt</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="89"/>
+        <source>unknown column %1 ignored</source>
+        <translation>unbekannte Spalte %1 ignoriert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="91"/>
+        <source>only %1 fields, fewer than the columns; row skipped</source>
+        <translation>nur %1 Felder, weniger als Spalten; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="94"/>
+        <source>%1 fields, more than the columns; row skipped</source>
+        <translation>%1 Felder, mehr als Spalten; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="97"/>
+        <source>a quoted field runs to the end of the file; row skipped</source>
+        <translation>ein Feld in Anführungszeichen reicht bis zum Dateiende; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="99"/>
+        <source>text after a closing quote; row skipped</source>
+        <translation>Text nach einem schließenden Anführungszeichen; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="101"/>
+        <source>no %1; row skipped</source>
+        <translation>kein Wert für %1; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="103"/>
+        <source>&apos;%1&apos; in column %2 is not a number; row skipped</source>
+        <translation>„%1“ in Spalte %2 ist keine Zahl; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="106"/>
+        <source>&apos;%1&apos; in column %2 is below 0; row skipped</source>
+        <translation>„%1“ in Spalte %2 ist kleiner als 0; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="109"/>
+        <source>&apos;%1&apos; in column %2 is not a whole number of at least 1; row skipped</source>
+        <translation>„%1“ in Spalte %2 ist keine ganze Zahl ab 1; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="113"/>
+        <source>the same driver as line %1; row skipped</source>
+        <translation>dasselbe Chassis wie in Zeile %1; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <source>Work on this database file instead of the user&apos;s.</source>
+        <translation>Mit dieser Datenbankdatei statt der des Benutzers arbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="125"/>
+        <source>Only the drivers of this vendor.</source>
+        <translation>Nur die Chassis dieses Herstellers.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="125"/>
+        <source>vendor</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <source>The parameter to search by: %1.</source>
+        <translation>Der Parameter, nach dem gesucht wird: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="128"/>
+        <source>The smallest value to find.</source>
+        <translation>Der kleinste gesuchte Wert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="128"/>
+        <location filename="../../src/app/databasecommand.cpp" line="129"/>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="129"/>
+        <source>The largest value to find.</source>
+        <translation>Der größte gesuchte Wert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="163"/>
+        <source>  list      the drivers, one a line: vendor, a tab, model
+  search    the drivers with a parameter within a range
+  show      every value of one driver
+  import    add or replace drivers from a CSV file
+  export    write every driver to a CSV file
+</source>
+        <translation>  list      die Chassis, eines je Zeile: Hersteller, Tabulator, Modell
+  search    die Chassis, deren Parameter in einem Bereich liegt
+  show      alle Werte eines Chassis
+  import    Chassis aus einer CSV-Datei hinzufügen oder ersetzen
+  export    alle Chassis in eine CSV-Datei schreiben
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="176"/>
+        <source>the database %1 is damaged (%2); it is left unchanged</source>
+        <translation>die Datenbank %1 ist beschädigt (%2); sie bleibt unverändert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="179"/>
+        <source>the database %1 is refused as unsafe (%2); it is left unchanged</source>
+        <translation>die Datenbank %1 wird als unsicher zurückgewiesen (%2); sie bleibt unverändert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="182"/>
+        <source>the database %1 cannot be read (%2)</source>
+        <translation>die Datenbank %1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="192"/>
+        <source>%1 db list [--vendor VENDOR] [--database FILE]</source>
+        <translation>%1 db list [--vendor HERSTELLER] [--database DATEI]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="194"/>
+        <source>%1 db search --parameter NAME --min VALUE --max VALUE [--database FILE]</source>
+        <translation>%1 db search --parameter NAME --min WERT --max WERT [--database DATEI]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="197"/>
+        <source>%1 db show VENDOR MODEL [--database FILE]</source>
+        <translation>%1 db show HERSTELLER MODELL [--database DATEI]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="199"/>
+        <source>%1 db import FILE.csv [--database FILE]</source>
+        <translation>%1 db import DATEI.csv [--database DATEI]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="203"/>
+        <source>%1 db export FILE.csv [--database FILE]</source>
+        <translation>%1 db export DATEI.csv [--database DATEI]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="210"/>
+        <source>Lists the drivers of the database, one a line: the vendor, a tab and the model.</source>
+        <translation>Listet die Chassis der Datenbank auf, eines je Zeile: Hersteller, ein Tabulator und Modell.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="213"/>
+        <source>Lists the drivers whose parameter lies between the two values, both included, as list does. A parameter not published reads as 0.</source>
+        <translation>Listet wie list die Chassis auf, deren Parameter zwischen den beiden Werten liegt, beide eingeschlossen. Ein nicht veröffentlichter Parameter zählt als 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="216"/>
+        <source>Prints every value of one driver, one a line: the name, the value and its unit. 0 means not published.</source>
+        <translation>Gibt alle Werte eines Chassis aus, einen je Zeile: Name, Wert und Einheit. 0 bedeutet: nicht veröffentlicht.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="219"/>
+        <source>Adds the drivers of a CSV file to the database, each replacing the driver of the same vendor and model. Rows that cannot be read are skipped and reported; the others are imported (exit status 3 when rows were skipped).</source>
+        <translation>Fügt die Chassis einer CSV-Datei der Datenbank hinzu; jedes ersetzt das Chassis mit demselben Hersteller und Modell. Unlesbare Zeilen werden übersprungen und gemeldet, die übrigen importiert (Exit-Status 3, wenn Zeilen übersprungen wurden).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="225"/>
+        <source>Writes every driver of the database to a CSV file that import reads back.</source>
+        <translation>Schreibt alle Chassis der Datenbank in eine CSV-Datei, die import wieder einliest.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="239"/>
+        <source>The driver&apos;s vendor.</source>
+        <translation>Der Hersteller des Chassis.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="240"/>
+        <source>The driver&apos;s model.</source>
+        <translation>Das Modell des Chassis.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="243"/>
+        <source>The file to read.</source>
+        <translation>Die zu lesende Datei.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="247"/>
+        <source>The file to write; it is replaced.</source>
+        <translation>Die zu schreibende Datei; sie wird ersetzt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="260"/>
+        <source>there is no database %1</source>
+        <translation>es gibt keine Datenbank %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="279"/>
+        <source>--database needs a file name</source>
+        <translation>--database braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="316"/>
+        <source>--parameter is required: %1</source>
+        <translation>--parameter ist erforderlich: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="318"/>
+        <source>unknown parameter &apos;%1&apos;: choose %2</source>
+        <translation>unbekannter Parameter „%1“; möglich sind: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="324"/>
+        <source>%1 is required</source>
+        <translation>%1 ist erforderlich</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="326"/>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="329"/>
+        <source>--min %1 is above --max %2</source>
+        <translation>--min %1 ist größer als --max %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="347"/>
+        <source>no driver &apos;%1&apos; &apos;%2&apos; in the database %3</source>
+        <translation>kein Chassis „%1“ „%2“ in der Datenbank %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="378"/>
+        <source>there is no file %1</source>
+        <translation>es gibt keine Datei %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="394"/>
+        <source>nothing imported from %1</source>
+        <translation>nichts aus %1 importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="402"/>
+        <source>the database %1 is locked by another program; nothing imported</source>
+        <translation>die Datenbank %1 ist von einem anderen Programm gesperrt; nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="403"/>
+        <source>cannot write the database %1</source>
+        <translation>die Datenbank %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="405"/>
+        <source>imported %1 drivers into %2</source>
+        <translation>%1 Chassis in %2 importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="420"/>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMessages</name>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="28"/>
+        <source>The slot port has no width. Enter a slot width, or use a round port.</source>
+        <translation>Der Schlitzkanal hat keine Breite. Geben Sie eine Schlitzbreite ein oder verwenden Sie ein rundes Bassreflexrohr.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="30"/>
+        <source>The port length cannot be computed. Check the box volume, the tuning frequency and the number of ports.</source>
+        <translation>Die Rohrlänge lässt sich nicht berechnen. Prüfen Sie das Gehäusevolumen, die Abstimmfrequenz und die Anzahl der Rohre.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="33"/>
+        <source>The port cannot be built: its length comes out at %1 cm. Use more or wider ports, a lower tuning frequency or a smaller box.</source>
+        <translation>Das Rohr lässt sich nicht bauen: Seine Länge ergibt sich zu %1 cm. Verwenden Sie mehr Rohre oder Rohre mit größerem Querschnitt, eine tiefere Abstimmfrequenz oder ein kleineres Gehäuse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="37"/>
+        <source>The port cannot be built: at %1 cm it is longer than the box is large inside (about %2 cm). Use fewer or narrower ports, a higher tuning frequency or a larger box.</source>
+        <translation>Das Rohr lässt sich nicht bauen: Mit %1 cm ist es länger als das Gehäuse innen groß ist (etwa %2 cm). Verwenden Sie weniger Rohre oder Rohre mit kleinerem Querschnitt, eine höhere Abstimmfrequenz oder ein größeres Gehäuse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="61"/>
+        <source>Nothing was exported: the design needs at least one driver.</source>
+        <translation>Es wurde nichts exportiert: Der Entwurf braucht mindestens ein Chassis.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="63"/>
+        <source>Nothing was exported: the driver has no cutout diameter. Enter it in the driver&apos;s data.</source>
+        <translation>Es wurde nichts exportiert: Für das Chassis ist kein Ausschnittdurchmesser angegeben. Tragen Sie ihn in den Daten des Chassis ein.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <source>Nothing was exported: every volume of the box must be above 0 L.</source>
+        <translation>Es wurde nichts exportiert: Jedes Volumen des Gehäuses muss größer als 0 L sein.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="68"/>
+        <source>Nothing was exported. %1</source>
+        <translation>Es wurde nichts exportiert. %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="71"/>
+        <source>Nothing was exported: the port diameter, and a slot port&apos;s width and height, must be above 0 cm.</source>
+        <translation>Es wurde nichts exportiert: Der Rohrdurchmesser sowie Breite und Höhe eines Schlitzkanals müssen größer als 0 cm sein.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="74"/>
+        <source>Nothing was exported: the margin and the saw kerf must not be below 0 mm, and the wood must be thicker than 0 mm.</source>
+        <translation>Es wurde nichts exportiert: Rand und Schnittbreite der Säge dürfen nicht unter 0 mm liegen, und das Holz muss dicker als 0 mm sein.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="77"/>
+        <source>Nothing was exported: the value for %1 is not a number.</source>
+        <translation>Es wurde nichts exportiert: Der Wert für %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="79"/>
+        <source>Nothing was exported: choose the sealed, ported or bandpass tab.</source>
+        <translation>Es wurde nichts exportiert: Wählen Sie den Reiter des geschlossenen Gehäuses, des Bassreflex- oder des Bandpassgehäuses.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="81"/>
+        <source>Nothing was exported: the OpenSCAD template %1 was not found. Reinstall Ventaro, or put the template in %2.</source>
+        <translation>Es wurde nichts exportiert: Die OpenSCAD-Vorlage %1 wurde nicht gefunden. Installieren Sie Ventaro neu oder legen Sie die Vorlage in %2 ab.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="85"/>
+        <source>Nothing was exported: the OpenSCAD template %1 cannot be read (%2).</source>
+        <translation>Es wurde nichts exportiert: Die OpenSCAD-Vorlage %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="88"/>
+        <source>%1 could not be written (%2). Nothing was changed there.</source>
+        <translation>%1 konnte nicht geschrieben werden (%2). Dort wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <source>Nothing was printed: the printer cannot be used.</source>
+        <translation>Es wurde nichts gedruckt: Der Drucker kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="94"/>
+        <source>The report could not be written to %1.</source>
+        <translation>Der Bericht konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <source>The report could not be printed.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/scadexport.cpp" line="419"/>
+        <source>inner dimensions</source>
+        <translation>Innenmaße</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/scadexport.cpp" line="431"/>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>ListDialog</name>
+    <message>
+        <location filename="../../src/ui/listdialog.cpp" line="17"/>
+        <source>Please select an item</source>
+        <translation>Bitte einen Eintrag auswählen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -27,599 +826,771 @@
         <translation>Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="25"/>
+        <location filename="../../src/ui/mainwindow.ui" line="28"/>
         <source>number</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="37"/>
+        <location filename="../../src/ui/mainwindow.ui" line="40"/>
         <source>vendor</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="47"/>
+        <location filename="../../src/ui/mainwindow.ui" line="50"/>
         <source>model</source>
         <translation>Modell</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="65"/>
+        <location filename="../../src/ui/mainwindow.ui" line="73"/>
         <source>Spl:</source>
         <translation>Spl:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="70"/>
-        <location filename="../../src/ui/mainwindow.ui" line="86"/>
-        <location filename="../../src/ui/mainwindow.ui" line="102"/>
-        <location filename="../../src/ui/mainwindow.ui" line="113"/>
-        <location filename="../../src/ui/mainwindow.ui" line="129"/>
-        <location filename="../../src/ui/mainwindow.ui" line="145"/>
+        <location filename="../../src/ui/mainwindow.ui" line="78"/>
+        <location filename="../../src/ui/mainwindow.ui" line="101"/>
+        <location filename="../../src/ui/mainwindow.ui" line="124"/>
+        <location filename="../../src/ui/mainwindow.ui" line="142"/>
+        <location filename="../../src/ui/mainwindow.ui" line="165"/>
+        <location filename="../../src/ui/mainwindow.ui" line="188"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="75"/>
+        <location filename="../../src/ui/mainwindow.ui" line="83"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="81"/>
+        <location filename="../../src/ui/mainwindow.ui" line="96"/>
         <source>Fs:</source>
         <translation>Fs:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="91"/>
-        <location filename="../../src/ui/mainwindow.ui" line="289"/>
-        <location filename="../../src/ui/mainwindow.ui" line="518"/>
+        <location filename="../../src/ui/mainwindow.ui" line="106"/>
+        <location filename="../../src/ui/mainwindow.ui" line="339"/>
+        <location filename="../../src/ui/mainwindow.ui" line="545"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="97"/>
+        <location filename="../../src/ui/mainwindow.ui" line="119"/>
         <source>Qts:</source>
         <translation>Qts:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="108"/>
+        <location filename="../../src/ui/mainwindow.ui" line="137"/>
         <source>Vas:</source>
         <translation>Vas:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="118"/>
-        <location filename="../../src/ui/mainwindow.ui" line="207"/>
-        <location filename="../../src/ui/mainwindow.ui" line="265"/>
-        <location filename="../../src/ui/mainwindow.ui" line="458"/>
-        <location filename="../../src/ui/mainwindow.ui" line="494"/>
+        <location filename="../../src/ui/mainwindow.ui" line="147"/>
+        <location filename="../../src/ui/mainwindow.ui" line="267"/>
+        <location filename="../../src/ui/mainwindow.ui" line="320"/>
+        <location filename="../../src/ui/mainwindow.ui" line="508"/>
+        <location filename="../../src/ui/mainwindow.ui" line="526"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="124"/>
+        <location filename="../../src/ui/mainwindow.ui" line="160"/>
         <source>Dia:</source>
         <translation>Durchm.:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="134"/>
+        <location filename="../../src/ui/mainwindow.ui" line="170"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="140"/>
+        <location filename="../../src/ui/mainwindow.ui" line="183"/>
         <source>Z:</source>
         <translation>Z:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="150"/>
+        <location filename="../../src/ui/mainwindow.ui" line="193"/>
         <source>Ohm</source>
         <translation>Ohm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="156"/>
+        <location filename="../../src/ui/mainwindow.ui" line="206"/>
         <source>Vc:</source>
         <translation>Vc:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="161"/>
+        <location filename="../../src/ui/mainwindow.ui" line="211"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="171"/>
+        <location filename="../../src/ui/mainwindow.ui" line="230"/>
         <source>Sealed enclosure</source>
         <translation>Geschlossenes Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="172"/>
+        <location filename="../../src/ui/mainwindow.ui" line="231"/>
         <source>1st order filter</source>
         <translation>Filter 1. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="173"/>
+        <location filename="../../src/ui/mainwindow.ui" line="232"/>
         <source>Simple, safe enclosure good for several speakers.</source>
         <translation>Einfaches, unkritisches Gehäuse, das zu vielen Chassis passt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="196"/>
+        <location filename="../../src/ui/mainwindow.ui" line="254"/>
         <source>Enclosure volume</source>
         <translation>Gehäusevolumen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="229"/>
+        <location filename="../../src/ui/mainwindow.ui" line="289"/>
         <source>Ported enclosure</source>
         <translation>Bassreflexgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="230"/>
+        <location filename="../../src/ui/mainwindow.ui" line="290"/>
         <source>2nd order filter</source>
         <translation>Filter 2. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="231"/>
+        <location filename="../../src/ui/mainwindow.ui" line="291"/>
         <source>Popular enclosure type to enhance bass for most speakers.</source>
         <translation>Beliebte Gehäuseart, die bei den meisten Chassis den Bass verstärkt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="254"/>
+        <location filename="../../src/ui/mainwindow.ui" line="307"/>
         <source>Enclosure volume (Vb)</source>
         <translation>Gehäusevolumen (Vb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="277"/>
+        <location filename="../../src/ui/mainwindow.ui" line="325"/>
         <source>Enclosure filter resonance (Fb)</source>
         <translation>Abstimmfrequenz des Gehäuses (Fb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="301"/>
+        <location filename="../../src/ui/mainwindow.ui" line="344"/>
         <source>Enclosure quality loss factor (Ql)</source>
         <translation>Verlustgüte des Gehäuses (Ql)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="330"/>
-        <location filename="../../src/ui/mainwindow.ui" line="559"/>
+        <location filename="../../src/ui/mainwindow.ui" line="369"/>
+        <location filename="../../src/ui/mainwindow.ui" line="575"/>
         <source>Number of ports</source>
         <translation>Anzahl der Bassreflexrohre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="341"/>
-        <location filename="../../src/ui/mainwindow.ui" line="570"/>
+        <location filename="../../src/ui/mainwindow.ui" line="382"/>
+        <location filename="../../src/ui/mainwindow.ui" line="588"/>
         <source>Port diameter</source>
         <translation>Rohrdurchmesser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="352"/>
-        <location filename="../../src/ui/mainwindow.ui" line="389"/>
-        <location filename="../../src/ui/mainwindow.ui" line="412"/>
-        <location filename="../../src/ui/mainwindow.ui" line="581"/>
-        <location filename="../../src/ui/mainwindow.ui" line="614"/>
-        <location filename="../../src/ui/mainwindow.ui" line="637"/>
+        <location filename="../../src/ui/mainwindow.ui" line="395"/>
+        <location filename="../../src/ui/mainwindow.ui" line="413"/>
+        <location filename="../../src/ui/mainwindow.ui" line="444"/>
+        <location filename="../../src/ui/mainwindow.ui" line="601"/>
+        <location filename="../../src/ui/mainwindow.ui" line="619"/>
+        <location filename="../../src/ui/mainwindow.ui" line="648"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="364"/>
-        <location filename="../../src/ui/mainwindow.ui" line="593"/>
+        <location filename="../../src/ui/mainwindow.ui" line="418"/>
+        <location filename="../../src/ui/mainwindow.ui" line="624"/>
         <source>Slot port</source>
         <translation>Schlitzkanal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="377"/>
-        <location filename="../../src/ui/mainwindow.ui" line="605"/>
+        <location filename="../../src/ui/mainwindow.ui" line="431"/>
+        <location filename="../../src/ui/mainwindow.ui" line="636"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="401"/>
-        <location filename="../../src/ui/mainwindow.ui" line="626"/>
+        <location filename="../../src/ui/mainwindow.ui" line="400"/>
+        <location filename="../../src/ui/mainwindow.ui" line="606"/>
         <source>Port length</source>
         <translation>Rohrlänge</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="422"/>
+        <location filename="../../src/ui/mainwindow.ui" line="477"/>
         <source>Bandpass enclosure</source>
         <translation>Bandpassgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="423"/>
+        <location filename="../../src/ui/mainwindow.ui" line="478"/>
         <source>4th order filter</source>
         <translation>Filter 4. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="424"/>
+        <location filename="../../src/ui/mainwindow.ui" line="479"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Gehäuse für Subwoofer, meist in 2.1-, 5.1- und 7.1-Systemen eingesetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="447"/>
+        <location filename="../../src/ui/mainwindow.ui" line="495"/>
         <source>Sealed enclosure volume</source>
         <translation>Volumen der geschlossenen Kammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="483"/>
+        <location filename="../../src/ui/mainwindow.ui" line="513"/>
         <source>Ported enclosure volume</source>
         <translation>Volumen der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="506"/>
+        <location filename="../../src/ui/mainwindow.ui" line="531"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Abstimmfrequenz der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="530"/>
+        <location filename="../../src/ui/mainwindow.ui" line="550"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Verlustgüte des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="653"/>
+        <location filename="../../src/ui/mainwindow.ui" line="687"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="664"/>
+        <location filename="../../src/ui/mainwindow.ui" line="698"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="666"/>
+        <location filename="../../src/ui/mainwindow.ui" line="700"/>
         <source>Ported alignments</source>
         <translation>Bassreflex-Abstimmungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="681"/>
+        <location filename="../../src/ui/mainwindow.ui" line="715"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="685"/>
+        <location filename="../../src/ui/mainwindow.ui" line="719"/>
         <source>Speaker</source>
         <translation>Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="692"/>
+        <location filename="../../src/ui/mainwindow.ui" line="726"/>
         <source>Exports</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="714"/>
+        <location filename="../../src/ui/mainwindow.ui" line="748"/>
         <source>Open...</source>
         <translation>Öffnen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="715"/>
+        <location filename="../../src/ui/mainwindow.ui" line="749"/>
         <source>Open a speaker project</source>
         <translation>Ein Lautsprecherprojekt öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="716"/>
+        <location filename="../../src/ui/mainwindow.ui" line="750"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="719"/>
+        <location filename="../../src/ui/mainwindow.ui" line="753"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="720"/>
+        <location filename="../../src/ui/mainwindow.ui" line="754"/>
         <source>Save the current project</source>
         <translation>Das aktuelle Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="721"/>
+        <location filename="../../src/ui/mainwindow.ui" line="755"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="724"/>
+        <location filename="../../src/ui/mainwindow.ui" line="758"/>
         <source>Save copy...</source>
         <translation>Kopie speichern...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="725"/>
+        <location filename="../../src/ui/mainwindow.ui" line="759"/>
         <source>Save the current project in a copy</source>
         <translation>Eine Kopie des aktuellen Projekts speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="726"/>
+        <location filename="../../src/ui/mainwindow.ui" line="760"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="729"/>
+        <location filename="../../src/ui/mainwindow.ui" line="763"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="730"/>
+        <location filename="../../src/ui/mainwindow.ui" line="764"/>
         <source>Print the current project</source>
         <translation>Das aktuelle Projekt drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="731"/>
+        <location filename="../../src/ui/mainwindow.ui" line="765"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="734"/>
+        <location filename="../../src/ui/mainwindow.ui" line="768"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="735"/>
+        <location filename="../../src/ui/mainwindow.ui" line="769"/>
         <source>Quit the application</source>
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="736"/>
+        <location filename="../../src/ui/mainwindow.ui" line="770"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="739"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="975"/>
+        <location filename="../../src/ui/mainwindow.ui" line="773"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1690"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="740"/>
+        <location filename="../../src/ui/mainwindow.ui" line="774"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="743"/>
+        <location filename="../../src/ui/mainwindow.ui" line="777"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="744"/>
+        <location filename="../../src/ui/mainwindow.ui" line="778"/>
         <source>New speaker parameters</source>
         <translation>Parameter eines neuen Lautsprechers eingeben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="745"/>
+        <location filename="../../src/ui/mainwindow.ui" line="779"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="748"/>
+        <location filename="../../src/ui/mainwindow.ui" line="782"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="749"/>
+        <location filename="../../src/ui/mainwindow.ui" line="783"/>
         <source>Search a speaker</source>
         <translation>Einen Lautsprecher suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="752"/>
+        <location filename="../../src/ui/mainwindow.ui" line="786"/>
         <source>Optimize</source>
         <translation>Optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="753"/>
+        <location filename="../../src/ui/mainwindow.ui" line="787"/>
         <source>Optimize frequency response</source>
         <translation>Den Frequenzgang optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="754"/>
+        <location filename="../../src/ui/mainwindow.ui" line="788"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="757"/>
+        <location filename="../../src/ui/mainwindow.ui" line="791"/>
         <source>Modify</source>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="758"/>
+        <location filename="../../src/ui/mainwindow.ui" line="792"/>
         <source>Modify the current speaker</source>
         <translation>Den aktuellen Lautsprecher ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="759"/>
+        <location filename="../../src/ui/mainwindow.ui" line="793"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="762"/>
+        <location filename="../../src/ui/mainwindow.ui" line="796"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="763"/>
+        <location filename="../../src/ui/mainwindow.ui" line="797"/>
         <source>Remove the current speaker</source>
         <translation>Den aktuellen Lautsprecher entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="766"/>
+        <location filename="../../src/ui/mainwindow.ui" line="800"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="767"/>
+        <location filename="../../src/ui/mainwindow.ui" line="801"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Abstimmung mit linearer Phase und schnellem Einschwingverhalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="770"/>
+        <location filename="../../src/ui/mainwindow.ui" line="804"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="771"/>
+        <location filename="../../src/ui/mainwindow.ui" line="805"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Erweiterter Bassbereich bei minimaler Welligkeit</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="774"/>
+        <location filename="../../src/ui/mainwindow.ui" line="808"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="775"/>
+        <location filename="../../src/ui/mainwindow.ui" line="809"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Boombox (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="778"/>
+        <location filename="../../src/ui/mainwindow.ui" line="812"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="779"/>
+        <location filename="../../src/ui/mainwindow.ui" line="813"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Super-Boombox (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="782"/>
+        <location filename="../../src/ui/mainwindow.ui" line="816"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="783"/>
+        <location filename="../../src/ui/mainwindow.ui" line="817"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Gemäßigte Abstimmung (unendliche Schallwand)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="786"/>
+        <location filename="../../src/ui/mainwindow.ui" line="820"/>
         <source>Bandpass alignment</source>
         <translation>Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="790"/>
+        <location filename="../../src/ui/mainwindow.ui" line="824"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="791"/>
+        <location filename="../../src/ui/mainwindow.ui" line="825"/>
         <source>Undo action</source>
         <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="792"/>
+        <location filename="../../src/ui/mainwindow.ui" line="826"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="796"/>
+        <location filename="../../src/ui/mainwindow.ui" line="830"/>
         <source>Redo</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="797"/>
+        <location filename="../../src/ui/mainwindow.ui" line="831"/>
         <source>Redo action</source>
         <translation>Die rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="798"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="801"/>
+        <location filename="../../src/ui/mainwindow.ui" line="835"/>
         <source>3D OpenScad</source>
         <translation>3D-Modell (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="804"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>2D OpenScad</source>
         <translation>2D-Zuschnittplan (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="807"/>
+        <location filename="../../src/ui/mainwindow.ui" line="841"/>
         <source>Curve Plot</source>
         <translation>Kurvendaten (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="810"/>
+        <location filename="../../src/ui/mainwindow.ui" line="844"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../../src/db/speakerdatabase.cpp" line="49"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1672"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 ist beschädigt (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/db/speakerdatabase.cpp" line="55"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1676"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 wurde zurückgewiesen (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/db/speakerdatabase.cpp" line="61"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1680"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="86"/>
-        <source>Zbinden alignment refused: it needs a driver Qts above 0.139, and this driver&apos;s Qts is %1.</source>
-        <translation>Zbinden-Abstimmung abgelehnt: Sie verlangt ein Chassis mit einem Qts über 0,139, der Qts dieses Chassis beträgt aber %1.</translation>
+        <location filename="../../src/ui/mainwindow.cpp" line="972"/>
+        <source>The current project has not been saved. Do you want to save your changes?</source>
+        <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="102"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="418"/>
+        <source>Graph:</source>
+        <translation>Diagramm:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="453"/>
+        <source> W</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="456"/>
+        <source>The amplifier power that the SPL, excursion and port velocity graphs are drawn for</source>
+        <translation>Die Verstärkerleistung, für die die Diagramme von Schalldruckpegel, Auslenkung und Luftgeschwindigkeit im Rohr gezeichnet werden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="457"/>
+        <source>Input power:</source>
+        <translation>Eingangsleistung:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="995"/>
+        <source>Could not save project!</source>
+        <translation>Das Projekt konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1005"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1014"/>
+        <source>Export File</source>
+        <translation>Datei exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1006"/>
+        <source>untitled.vnp</source>
+        <translation>unbenannt.vnp</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1007"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1038"/>
+        <source>Ventaro project (*.vnp)</source>
+        <translation>Ventaro-Projekt (*.vnp)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1015"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1029"/>
+        <source>A copy of the project was saved to %1.</source>
+        <translation>Eine Kopie des Projekts wurde unter %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1037"/>
+        <source>Import File</source>
+        <translation>Datei importieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1267"/>
+        <source>Unsaved speaker</source>
+        <translation>Nicht gespeicherter Lautsprecher</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1268"/>
+        <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
+        <translation>Das Chassis %1 ist nicht in der Datenbank. Möchten Sie es eintragen, bevor Sie fortfahren?</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1303"/>
+        <source>Another program kept the loudspeaker database %1 locked; try again.</source>
+        <translation>Ein anderes Programm hielt die Lautsprecherdatenbank %1 gesperrt; versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1305"/>
+        <source>The loudspeaker database %1 could not be written.</source>
+        <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1306"/>
+        <source>The change was not stored. %1</source>
+        <translation>Die Änderung wurde nicht gespeichert. %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1409"/>
+        <source>Removal confirmation</source>
+        <translation>Entfernen bestätigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1410"/>
+        <source>Do you really want to remove this loudspeaker from the database?</source>
+        <translation>Möchten Sie diesen Lautsprecher wirklich aus der Datenbank entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1613"/>
+        <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
+        <translation>Zbinden-Abstimmung abgelehnt: Sie verlangt ein Chassis mit einem Qts über %1, der Qts dieses Chassis beträgt aber %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1617"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Bandpass-Abstimmung abgelehnt: Bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="142"/>
-        <source>Optimization refused: a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1.</source>
-        <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von 0,707 nur mit einem Chassis-Qts unter 0,707, der Qts dieses Chassis beträgt aber %1.</translation>
+        <location filename="../../src/ui/mainwindow.cpp" line="1729"/>
+        <source>Export</source>
+        <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="207"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1734"/>
+        <source>Written: %1</source>
+        <translation>Geschrieben: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1744"/>
+        <source>Export for Gnuplot</source>
+        <translation>Export für Gnuplot</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1746"/>
+        <source>Gnuplot data (*.dat)</source>
+        <translation>Gnuplot-Daten (*.dat)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
+        <source>Export for 2D OpenSCAD</source>
+        <translation>2D-Zuschnittplan für OpenSCAD exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
+        <source>Export for 3D OpenSCAD</source>
+        <translation>3D-Modell für OpenSCAD exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1815"/>
+        <source>OpenSCAD script (*.scad)</source>
+        <translation>OpenSCAD-Skript (*.scad)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1608"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Abstimmung abgelehnt: Der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="212"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1611"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Abstimmung abgelehnt: Die Anzahl der Chassis muss mindestens 1 betragen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="219"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1625"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Abstimmung abgelehnt: Sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="173"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="376"/>
         <source>Recently opened</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="208"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="325"/>
+        <source>The file is left as it is; Save keeps your work in the program&apos;s own save file.</source>
+        <translation>Die Datei bleibt unverändert; Speichern sichert Ihre Arbeit in der programmeigenen Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="436"/>
         <source>Sealed volume frequency response</source>
         <translation>Frequenzgang des geschlossenen Gehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="210"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="438"/>
         <source>Ported volume frequency response</source>
         <translation>Frequenzgang des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="212"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="441"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Frequenzgang des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="631"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="959"/>
+        <source>Project saved to %1.</source>
+        <translation>Projekt unter %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="971"/>
         <source>Project not saved</source>
         <translation>Projekt nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="632"/>
-        <source>Current project has not been saved. Continue anyway?</source>
-        <translation>Das aktuelle Projekt wurde nicht gespeichert. Trotzdem fortfahren?</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="640"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="237"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="640"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="988"/>
         <source>Could not open project!</source>
         <translation>Das Projekt konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="976"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1621"/>
+        <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
+        <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von %1 nur mit einem Chassis-Qts unter %1, der Qts dieses Chassis beträgt aber %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1640"/>
+        <source>Could not open %1: the file does not exist.</source>
+        <translation>%1 konnte nicht geöffnet werden: Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1642"/>
+        <source>Could not open %1: the file cannot be read (%2).</source>
+        <translation>%1 konnte nicht geöffnet werden: Die Datei kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1644"/>
+        <source>Could not open %1: it is not a Ventaro project (%2).</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1646"/>
+        <source>Could not open %1: it was refused as unsafe (%2).</source>
+        <translation>%1 konnte nicht geöffnet werden: Die Datei wurde als unsicher zurückgewiesen (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1652"/>
+        <source>Could not open %1.</source>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1659"/>
+        <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
+        <translation>Das Projekt wurde nicht unter %1 gespeichert: Es ist größer als die %2 MiB, die eine Projektdatei fassen darf. Kürzen Sie die Projektnotiz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1662"/>
+        <source>The project was not saved: %1 could not be written (%2).</source>
+        <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1691"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -635,19 +1606,201 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="29"/>
+        <location filename="../../src/ui/plot.cpp" line="506"/>
+        <location filename="../../src/ui/plot.cpp" line="558"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB bei %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="77"/>
+        <location filename="../../src/ui/plot.cpp" line="140"/>
         <source>Frequency [Hz]</source>
         <translation>Frequenz [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="85"/>
+        <location filename="../../src/ui/plot.cpp" line="149"/>
+        <location filename="../../src/ui/plot.cpp" line="291"/>
         <source>Sound pressure [dB]</source>
         <translation>Schalldruck [dB]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="172"/>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="174"/>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="176"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="178"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="180"/>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="182"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="191"/>
+        <source>Relative response</source>
+        <translation>Relativer Frequenzgang</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="193"/>
+        <source>SPL at 1 m</source>
+        <translation>Schalldruckpegel in 1 m</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="195"/>
+        <source>Impedance</source>
+        <translation>Impedanz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="197"/>
+        <source>Cone excursion (peak)</source>
+        <translation>Membranauslenkung (Spitze)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="199"/>
+        <source>Port air velocity (peak)</source>
+        <translation>Luftgeschwindigkeit im Rohr (Spitze)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="201"/>
+        <source>Group delay</source>
+        <translation>Gruppenlaufzeit</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <source>Maximum SPL</source>
+        <translation>Maximaler Schalldruckpegel</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="205"/>
+        <source>Maximum power</source>
+        <translation>Maximale Leistung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <source>there is no driver in the box.</source>
+        <translation>im Gehäuse ist kein Chassis.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="221"/>
+        <source>the driver has no resonance frequency (Fs).</source>
+        <translation>das Chassis hat keine Resonanzfrequenz (Fs).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="224"/>
+        <source>the driver has no equivalent volume (Vas).</source>
+        <translation>das Chassis hat kein Äquivalenzvolumen (Vas).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="227"/>
+        <source>the driver has no total Q (Qts).</source>
+        <translation>das Chassis hat keine Gesamtgüte (Qts).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="230"/>
+        <source>the driver has no cone area (Sd).</source>
+        <translation>das Chassis hat keine Membranfläche (Sd).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="233"/>
+        <source>the driver has no voice coil resistance (Re).</source>
+        <translation>das Chassis hat keinen Gleichstromwiderstand der Schwingspule (Re).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="236"/>
+        <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
+        <translation>das Chassis hat weder einen Antriebsfaktor (Bl) noch eine elektrische Güte (Qes).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="239"/>
+        <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
+        <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich ergibt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="242"/>
+        <source>the driver has no maximum excursion (Xmax).</source>
+        <translation>das Chassis hat keinen maximalen Hub (Xmax).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="245"/>
+        <source>the driver has no power handling (Pe).</source>
+        <translation>das Chassis hat keine Belastbarkeit (Pe).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="248"/>
+        <source>a volume of the box is not above 0.</source>
+        <translation>ein Volumen des Gehäuses ist nicht größer als 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="251"/>
+        <source>the tuning frequency is not above 0.</source>
+        <translation>die Abstimmfrequenz ist nicht größer als 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="254"/>
+        <source>the loss factor (QL) is not above 0.</source>
+        <translation>die Verlustgüte (QL) ist nicht größer als 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="257"/>
+        <source>a sealed box has no port.</source>
+        <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="260"/>
+        <source>the port has no area: give it a diameter or a slot width.</source>
+        <translation>das Rohr hat keine Fläche: Geben Sie einen Durchmesser oder eine Schlitzbreite an.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="263"/>
+        <source>the input power is not above 0 W.</source>
+        <translation>die Eingangsleistung ist nicht größer als 0 W.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="266"/>
+        <source>Nothing to draw: %1</source>
+        <translation>Nichts zu zeichnen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="293"/>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="559"/>
+        <source>%1 %2 at %3 Hz</source>
+        <translation>%1 %2 bei %3 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="171"/>
+        <source>Xmax %1 mm</source>
+        <translation>Xmax %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="174"/>
+        <source>%1 m/s</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
+        <source>N·Pe %1 W</source>
+        <translation>N·Pe %1 W</translation>
     </message>
 </context>
 <context>
@@ -667,77 +1820,430 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
+    <message>
+        <location filename="../../src/ui/propertiesdialog.cpp" line="21"/>
+        <source>A note holds at most %1 characters; the rest was not inserted.</source>
+        <translation>Eine Notiz fasst höchstens %1 Zeichen; der Rest wurde nicht eingefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="28"/>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/main.cpp" line="35"/>
+        <location filename="../../src/app/main.cpp" line="49"/>
         <source>Loudspeaker enclosure computation program.</source>
         <translation>Programm zur Berechnung von Lautsprechergehäusen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="50"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="48"/>
         <source>applying Bessel alignment</source>
         <translation>Bessel-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="59"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="57"/>
         <source>applying Legendre alignment</source>
         <translation>Legendre-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="68"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="66"/>
         <source>applying Keele &amp; Hoge alignment</source>
         <translation>Abstimmung nach Keele &amp; Hoge anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="77"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="75"/>
         <source>applying Bullock alignment</source>
         <translation>Bullock-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="92"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="86"/>
         <source>applying Zbinden alignment</source>
         <translation>Zbinden-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="112"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="103"/>
         <source>applying bandpass box alignment</source>
         <translation>Bandpass-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="133"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="124"/>
         <source>applying &apos;max flat&apos; alignment</source>
         <translation>„Max-Flat“-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="154"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="140"/>
         <source>optimizing sealed box</source>
         <translation>Geschlossenes Gehäuse optimieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/bandpassbox.cpp" line="56"/>
+        <source>Sealed Volume: %1 L</source>
+        <translation>Geschlossenes Volumen: %1 L</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/bandpassbox.cpp" line="57"/>
+        <source>Ported Volume: %1 L</source>
+        <translation>Bassreflexvolumen: %1 L</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
+        <source>sealed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/enclosureresponse.cpp" line="128"/>
+        <source>ported</source>
+        <translation>Bassreflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/enclosureresponse.cpp" line="131"/>
+        <source>bandpass</source>
+        <translation>Bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/enclosureresponse.cpp" line="138"/>
+        <source>Loudspeaker(s): %1</source>
+        <translation>Lautsprecher: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/enclosureresponse.cpp" line="141"/>
+        <source>Enclosure: %1</source>
+        <translation>Gehäuse: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="157"/>
+        <source>Slot port: %1 x %2 cm</source>
+        <translation>Schlitzkanal: %1 x %2 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="160"/>
+        <source>Port Diameter: %1 cm</source>
+        <translation>Rohrdurchmesser: %1 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="161"/>
+        <source>Port Length: %1 cm</source>
+        <translation>Rohrlänge: %1 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="162"/>
+        <source>Port #: %1</source>
+        <translation>Anzahl Rohre: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="163"/>
+        <source>Fb: %1 Hz</source>
+        <translation>Fb: %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="174"/>
+        <location filename="../../src/model/sealedbox.cpp" line="49"/>
+        <source>Volume: %1 L</source>
+        <translation>Volumen: %1 L</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="138"/>
+        <source>Spl: %1 dB</source>
+        <translation>Spl: %1 dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="139"/>
+        <source>Fs: %1 Hz</source>
+        <translation>Fs: %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="140"/>
+        <source>Qts: %1</source>
+        <translation>Qts: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="141"/>
+        <source>Vas: %1 L</source>
+        <translation>Vas: %1 L</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="142"/>
+        <source>Dia: %1 m</source>
+        <translation>Durchm.: %1 m</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="143"/>
+        <source>Xmax: %1 mm</source>
+        <translation>Xmax: %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="144"/>
+        <source>Z: %1 Ohm</source>
+        <translation>Z: %1 Ohm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="145"/>
+        <source>Re: %1 Ohm</source>
+        <translation>Re: %1 Ohm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="146"/>
+        <source>Vc: %1</source>
+        <translation>Vc: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1322"/>
+        <source>changing loudspeaker</source>
+        <translation>Lautsprecher wechseln</translation>
     </message>
 </context>
 <context>
     <name>ScadDialog</name>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="12"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
         <source>Loudspeaker margin (mm)</source>
         <translation>Rand um den Lautsprecher (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="12"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
         <source>Wood thick (mm)</source>
         <translation>Holzstärke (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="14"/>
         <source>Saw thick (mm)</source>
         <translation>Sägeblattstärke (mm)</translation>
     </message>
 </context>
 <context>
+    <name>SearchDialog</name>
+    <message>
+        <location filename="../../src/ui/searchdialog.cpp" line="31"/>
+        <source>Loudspeaker parameter</source>
+        <translation>Lautsprecherparameter</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/searchdialog.cpp" line="38"/>
+        <source>is between</source>
+        <translation>liegt zwischen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/searchdialog.cpp" line="42"/>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerDialog</name>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="27"/>
+        <source>Fs (Hz)</source>
+        <translation>Fs (Hz)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="28"/>
+        <source>Qts</source>
+        <translation>Qts</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="29"/>
+        <source>Vas (L)</source>
+        <translation>Vas (L)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="30"/>
+        <source>Dia cutout (m)</source>
+        <translation>Ausschnittdurchmesser (m)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="31"/>
+        <source>Z (Ohm)</source>
+        <translation>Z (Ohm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="32"/>
+        <source>Sd (m²)</source>
+        <translation>Sd (m²)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="33"/>
+        <source>Re (Ohm)</source>
+        <translation>Re (Ohm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="34"/>
+        <source>Le (mH)</source>
+        <translation>Le (mH)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="35"/>
+        <source>Xmax (mm)</source>
+        <translation>Xmax (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="36"/>
+        <source>Qms</source>
+        <translation>Qms</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="37"/>
+        <source>Qes</source>
+        <translation>Qes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="38"/>
+        <source>Spl (dB)</source>
+        <translation>Spl (dB)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="39"/>
+        <source>Pe (W)</source>
+        <translation>Pe (W)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="40"/>
+        <source>BL (Tm)</source>
+        <translation>BL (Tm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="96"/>
+        <source>Loudspeaker</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="110"/>
+        <source>speaker vendor name</source>
+        <translation>Name des Herstellers</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="113"/>
+        <source>speaker name or reference number</source>
+        <translation>Modellname oder Typnummer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="128"/>
+        <source>Vendor</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="129"/>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="130"/>
+        <source>Voice Coil (#)</source>
+        <translation>Schwingspulen (Anzahl)</translation>
+    </message>
+</context>
+<context>
+    <name>VentaroCli</name>
+    <message>
+        <location filename="../../src/app/climain.cpp" line="54"/>
+        <source>%1: cannot write the output: %2
+</source>
+        <translation>%1: die Ausgabe kann nicht geschrieben werden: %2
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="21"/>
+        <source>name a command: curve, align or db</source>
+        <translation>einen Befehl angeben: curve, align oder db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="33"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="41"/>
+        <source>unknown command &apos;%1&apos;: choose curve, align or db</source>
+        <translation>unbekannter Befehl „%1“; möglich sind: curve, align oder db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="48"/>
+        <source>name an action: list, search, show, import or export</source>
+        <translation>eine Aktion angeben: list, search, show, import oder export</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="57"/>
+        <source>unknown action &apos;%1&apos;: choose list, search, show, import or export</source>
+        <translation>unbekannte Aktion „%1“; möglich sind: list, search, show, import oder export</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="63"/>
+        <source>Usage: %1 COMMAND [options] [arguments]
+
+Loudspeaker enclosure computations from the command line, on Ventaro&apos;s
+project files and driver database.
+
+Commands:
+  curve     a quantity of a box over frequency: the response, SPL, impedance,
+            cone excursion, port air velocity, group delay, maximum SPL or power
+  align     size a box by an alignment, as the window&apos;s menu does
+  db        the driver database: list, search, show, import, export
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+&apos;%1 COMMAND --help&apos; describes a command. Numbers are written with a point
+and 6 significant digits.</source>
+        <translation>Aufruf: %1 BEFEHL [Optionen] [Argumente]
+
+Berechnungen von Lautsprechergehäusen auf der Kommandozeile, mit den
+Projektdateien und der Chassis-Datenbank von Ventaro.
+
+Befehle:
+  curve     eine Größe eines Gehäuses über der Frequenz: Frequenzgang, SPL,
+            Impedanz, Membranauslenkung, Luftgeschwindigkeit im Rohr,
+            Gruppenlaufzeit, maximaler SPL oder Leistung
+  align     ein Gehäuse nach einer Abstimmung dimensionieren, wie im Menü
+            des Fensters
+  db        die Chassis-Datenbank: list, search, show, import, export
+
+Optionen:
+  -h, --help     Diese Hilfe anzeigen und beenden.
+  -v, --version  Die Version anzeigen und beenden.
+
+„%1 BEFEHL --help“ beschreibt einen Befehl. Zahlen werden mit Punkt und
+6 signifikanten Stellen geschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="85"/>
+        <source>Usage: %1 db ACTION [options] [arguments]
+
+The driver database: the user&apos;s, as the window shows it, or the file
+--database FILE names.
+
+Actions:
+</source>
+        <translation>Aufruf: %1 db AKTION [Optionen] [Argumente]
+
+Die Chassis-Datenbank: die des Benutzers, wie sie das Fenster zeigt, oder
+die mit --database DATEI angegebene Datei.
+
+Aktionen:
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="93"/>
+        <source>
+&apos;%1 db ACTION --help&apos; describes an action.</source>
+        <translation>
+„%1 db AKTION --help“ beschreibt eine Aktion.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="101"/>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Mehr dazu mit „%1 --help“.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../../src/app/main.cpp" line="39"/>
+        <location filename="../../src/app/main.cpp" line="53"/>
         <source>Project file to work on.</source>
         <translation>Zu bearbeitende Projektdatei.</translation>
     </message>

@@ -2,6 +2,159 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AlignCommand</name>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="72"/>
+        <source>The box to size: sealed, ported or bandpass.</source>
+        <translation>L&apos;enceinte à dimensionner&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="73"/>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="75"/>
+        <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
+        <translation>L&apos;alignement&#xa0;: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) et maxflat dimensionnent l&apos;enceinte bass-reflex, qtc0707 (Q total de 0.707) l&apos;enceinte close, bandpass l&apos;enceinte passe-bande.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="79"/>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="81"/>
+        <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
+        <translation>Passe-bande seulement&#xa0;: le paramètre d&apos;ondulation de la bande passante, de 0.4 à 0.7 (0.7 donne une bande passante plate et est la valeur par défaut).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="83"/>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
+        <translation>Passe-bande seulement&#xa0;: le gain de la bande passante en dB, de -6 à 6 (0 par défaut).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="86"/>
+        <source>Also write the aligned project to this file.</source>
+        <translation>Écrire aussi le projet aligné dans ce fichier.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="87"/>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="92"/>
+        <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
+        <translation>%1 align PROJET --box TYPE --alignment NOM [--ripple VALEUR --gain DB] [--out NOUVEAU.vnp]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="99"/>
+        <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
+        <translation>Dimensionne une enceinte du projet selon un alignement, comme le fait le menu de la fenêtre, et affiche l&apos;enceinte&#xa0;: volumes en L, fréquence d&apos;accord en Hz, évent en cm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="106"/>
+        <source>The project file (.vnp).</source>
+        <translation>Le fichier de projet (.vnp).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="116"/>
+        <source>the driver&apos;s %1 is %2; it must be above 0</source>
+        <translation>le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="119"/>
+        <source>the number of drivers must be at least 1</source>
+        <translation>le nombre de haut-parleurs doit être d&apos;au moins 1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="121"/>
+        <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
+        <translation>l&apos;alignement de Zbinden exige un haut-parleur dont le Qts dépasse 0.139, or le Qts de ce haut-parleur vaut %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="125"/>
+        <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
+        <translation>avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="129"/>
+        <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
+        <translation>une enceinte close n&apos;atteint un Q total de 0.707 qu&apos;avec un haut-parleur dont le Qts est inférieur à 0.707, or le Qts de ce haut-parleur vaut %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="133"/>
+        <source>it gives no usable box for a driver Qts of %1</source>
+        <translation>il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <source>--box is required: sealed, ported or bandpass</source>
+        <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="168"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
+        <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="171"/>
+        <source>--alignment is required: %1</source>
+        <translation>--alignment est obligatoire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="179"/>
+        <source>unknown alignment &apos;%1&apos;: choose %2</source>
+        <translation>alignement inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="181"/>
+        <source>the %1 alignment sizes a %2 box, not a %3 one</source>
+        <translation>l&apos;alignement %1 dimensionne une enceinte de type %2, pas de type %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="189"/>
+        <source>--%1 applies to the bandpass alignment only</source>
+        <translation>--%1 ne s&apos;applique qu&apos;à l&apos;alignement passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="195"/>
+        <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
+        <translation>--ripple&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un paramètre d&apos;ondulation de 0.4 à 0.7</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="200"/>
+        <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
+        <translation>--gain&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un gain en dB de -6 à 6</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="203"/>
+        <source>--out needs a file name</source>
+        <translation>--out demande un nom de fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="232"/>
+        <source>the %1 alignment is refused for %2: %3</source>
+        <translation>l&apos;alignement %1 est refusé pour %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="239"/>
+        <source>cannot write the project %1: %2</source>
+        <translation>impossible d&apos;écrire le projet %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>BandpassDialog</name>
     <message>
         <location filename="../../src/ui/bandpassdialog.ui" line="14"/>
@@ -18,6 +171,652 @@
         <source>Curve ripple (0.7 = 0dB)</source>
         <translation>Ondulation de la courbe (0,7 = 0 dB)</translation>
     </message>
+    <message>
+        <location filename="../../src/ui/bandpassdialog.cpp" line="11"/>
+        <source>Curve ripple (%1 = 0dB)</source>
+        <translation>Ondulation de la courbe (%1 = 0 dB)</translation>
+    </message>
+</context>
+<context>
+    <name>CliCommand</name>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="19"/>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="103"/>
+        <source>Try &apos;%1 %2 --help&apos;.</source>
+        <translation>Essayez «&#xa0;%1 %2 --help&#xa0;».</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="111"/>
+        <source>missing %1</source>
+        <translation>il manque %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="115"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="128"/>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="133"/>
+        <source>not a project: %1</source>
+        <translation>ce n&apos;est pas un projet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="135"/>
+        <source>refused: %1</source>
+        <translation>refusé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="137"/>
+        <source>the project would be too large to open again (%1)</source>
+        <translation>le projet serait trop volumineux pour être rouvert (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="146"/>
+        <source>cannot open the project %1: %2</source>
+        <translation>impossible d&apos;ouvrir le projet %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CurveCommand</name>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="36"/>
+        <source>The box to analyse: sealed, ported or bandpass.</source>
+        <translation>L&apos;enceinte à analyser&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="37"/>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="39"/>
+        <source>What to compute: %1.</source>
+        <translation>La grandeur à calculer&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="40"/>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="42"/>
+        <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
+        <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="44"/>
+        <source>watts</source>
+        <translation>watts</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="46"/>
+        <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
+        <translation>Fréquences en Hz séparées par des virgules, au lieu des 201 points de la fenêtre, de 10 Hz à 1 kHz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="48"/>
+        <source>list</source>
+        <translation>liste</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <source>Output as text (the default), csv or json.</source>
+        <translation>Sortie en text (par défaut), csv ou json.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="50"/>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="55"/>
+        <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</source>
+        <translation>%1 curve PROJET --box TYPE --quantity NOM [--power W] [--freq F1,F2,...] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="62"/>
+        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form.</source>
+        <translation>Affiche une grandeur d&apos;une enceinte du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, avec la fréquence en Hz et la valeur, au format texte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="69"/>
+        <source>The project file (.vnp).</source>
+        <translation>Le fichier de projet (.vnp).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="101"/>
+        <source>the design has fewer than one driver</source>
+        <translation>la conception compte moins d&apos;un haut-parleur</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="103"/>
+        <source>the driver has no resonance frequency Fs</source>
+        <translation>le haut-parleur n&apos;a pas de fréquence de résonance Fs</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="105"/>
+        <source>the driver has no equivalent volume Vas</source>
+        <translation>le haut-parleur n&apos;a pas de volume équivalent Vas</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="107"/>
+        <source>the driver has no total Q (Qts)</source>
+        <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="109"/>
+        <source>the driver has no cone area Sd</source>
+        <translation>le haut-parleur n&apos;a pas de surface émissive Sd</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="111"/>
+        <source>the driver has no voice coil resistance Re</source>
+        <translation>le haut-parleur n&apos;a pas de résistance de bobine Re</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="113"/>
+        <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
+        <translation>le haut-parleur n&apos;a ni facteur de force Bl ni facteur de qualité électrique (Qes)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="115"/>
+        <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
+        <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni de Qts et de Qes pour le calculer</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="118"/>
+        <source>the driver has no maximum excursion Xmax</source>
+        <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale Xmax</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="120"/>
+        <source>the driver has no power handling Pe</source>
+        <translation>le haut-parleur n&apos;a pas de puissance admissible Pe</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="122"/>
+        <source>a chamber of the box has no volume</source>
+        <translation>une chambre de l&apos;enceinte n&apos;a pas de volume</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="124"/>
+        <source>the box has no tuning frequency</source>
+        <translation>l&apos;enceinte n&apos;a pas de fréquence d&apos;accord</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="126"/>
+        <source>the box&apos;s loss factor QL is not above 0</source>
+        <translation>le facteur de pertes QL de l&apos;enceinte n&apos;est pas supérieur à 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="128"/>
+        <source>a sealed box has no port</source>
+        <translation>une enceinte close n&apos;a pas d&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="130"/>
+        <source>the port has no area (no diameter, or a slot without width)</source>
+        <translation>l&apos;évent n&apos;a pas de section (pas de diamètre, ou une fente sans largeur)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="132"/>
+        <source>the input power is not above 0</source>
+        <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="143"/>
+        <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
+        <translation>--freq&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une fréquence en Hz (un nombre supérieur à 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="158"/>
+        <source>--box is required: sealed, ported or bandpass</source>
+        <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="161"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
+        <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="166"/>
+        <source>--quantity is required: %1</source>
+        <translation>--quantity est obligatoire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="169"/>
+        <source>unknown quantity &apos;%1&apos;: choose %2</source>
+        <translation>grandeur inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="178"/>
+        <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text, csv ou json</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="182"/>
+        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
+        <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="215"/>
+        <source>cannot compute %1 for the %2 box of %3: %4</source>
+        <translation>impossible de calculer %1 pour l&apos;enceinte %2 de %3&#xa0;: %4</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseCommand</name>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="78"/>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="80"/>
+        <source>larger than %1 MiB</source>
+        <translation>plus de %1 Mio</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="83"/>
+        <source>not UTF-8 text</source>
+        <translation>pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="85"/>
+        <source>no first line naming the vendor and model columns</source>
+        <translation>pas de première ligne nommant les colonnes du fabricant et du modèle</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="87"/>
+        <source>the column %1 is named twice</source>
+        <translation>la colonne %1 est nommée deux fois</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="89"/>
+        <source>unknown column %1 ignored</source>
+        <translation>colonne inconnue %1 ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="91"/>
+        <source>only %1 fields, fewer than the columns; row skipped</source>
+        <translation>seulement %1 champs, moins que de colonnes&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="94"/>
+        <source>%1 fields, more than the columns; row skipped</source>
+        <translation>%1 champs, plus que de colonnes&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="97"/>
+        <source>a quoted field runs to the end of the file; row skipped</source>
+        <translation>un champ entre guillemets court jusqu&apos;à la fin du fichier&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="99"/>
+        <source>text after a closing quote; row skipped</source>
+        <translation>texte après un guillemet fermant&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="101"/>
+        <source>no %1; row skipped</source>
+        <translation>aucune valeur pour %1&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="103"/>
+        <source>&apos;%1&apos; in column %2 is not a number; row skipped</source>
+        <translation>«&#xa0;%1&#xa0;» dans la colonne %2 n&apos;est pas un nombre&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="106"/>
+        <source>&apos;%1&apos; in column %2 is below 0; row skipped</source>
+        <translation>«&#xa0;%1&#xa0;» dans la colonne %2 est inférieur à 0&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="109"/>
+        <source>&apos;%1&apos; in column %2 is not a whole number of at least 1; row skipped</source>
+        <translation>«&#xa0;%1&#xa0;» dans la colonne %2 n&apos;est pas un nombre entier d&apos;au moins 1&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="113"/>
+        <source>the same driver as line %1; row skipped</source>
+        <translation>le même haut-parleur qu&apos;à la ligne %1&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <source>Work on this database file instead of the user&apos;s.</source>
+        <translation>Travailler sur ce fichier de base de données au lieu de celui de l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="125"/>
+        <source>Only the drivers of this vendor.</source>
+        <translation>Seulement les haut-parleurs de ce fabricant.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="125"/>
+        <source>vendor</source>
+        <translation>fabricant</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <source>The parameter to search by: %1.</source>
+        <translation>Le paramètre de la recherche&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="128"/>
+        <source>The smallest value to find.</source>
+        <translation>La plus petite valeur recherchée.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="128"/>
+        <location filename="../../src/app/databasecommand.cpp" line="129"/>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="129"/>
+        <source>The largest value to find.</source>
+        <translation>La plus grande valeur recherchée.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="163"/>
+        <source>  list      the drivers, one a line: vendor, a tab, model
+  search    the drivers with a parameter within a range
+  show      every value of one driver
+  import    add or replace drivers from a CSV file
+  export    write every driver to a CSV file
+</source>
+        <translation>  list      les haut-parleurs, un par ligne&#xa0;: fabricant, tabulation, modèle
+  search    les haut-parleurs dont un paramètre est dans un intervalle
+  show      toutes les valeurs d&apos;un haut-parleur
+  import    ajouter ou remplacer des haut-parleurs depuis un fichier CSV
+  export    écrire tous les haut-parleurs dans un fichier CSV
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="176"/>
+        <source>the database %1 is damaged (%2); it is left unchanged</source>
+        <translation>la base de données %1 est endommagée (%2)&#xa0;; elle reste inchangée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="179"/>
+        <source>the database %1 is refused as unsafe (%2); it is left unchanged</source>
+        <translation>la base de données %1 est refusée car elle est jugée dangereuse (%2)&#xa0;; elle reste inchangée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="182"/>
+        <source>the database %1 cannot be read (%2)</source>
+        <translation>la base de données %1 ne peut pas être lue (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="192"/>
+        <source>%1 db list [--vendor VENDOR] [--database FILE]</source>
+        <translation>%1 db list [--vendor FABRICANT] [--database FICHIER]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="194"/>
+        <source>%1 db search --parameter NAME --min VALUE --max VALUE [--database FILE]</source>
+        <translation>%1 db search --parameter NOM --min VALEUR --max VALEUR [--database FICHIER]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="197"/>
+        <source>%1 db show VENDOR MODEL [--database FILE]</source>
+        <translation>%1 db show FABRICANT MODÈLE [--database FICHIER]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="199"/>
+        <source>%1 db import FILE.csv [--database FILE]</source>
+        <translation>%1 db import FICHIER.csv [--database FICHIER]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="203"/>
+        <source>%1 db export FILE.csv [--database FILE]</source>
+        <translation>%1 db export FICHIER.csv [--database FICHIER]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="210"/>
+        <source>Lists the drivers of the database, one a line: the vendor, a tab and the model.</source>
+        <translation>Liste les haut-parleurs de la base, un par ligne&#xa0;: le fabricant, une tabulation et le modèle.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="213"/>
+        <source>Lists the drivers whose parameter lies between the two values, both included, as list does. A parameter not published reads as 0.</source>
+        <translation>Liste, comme list, les haut-parleurs dont le paramètre est compris entre les deux valeurs, bornes incluses. Un paramètre non publié vaut 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="216"/>
+        <source>Prints every value of one driver, one a line: the name, the value and its unit. 0 means not published.</source>
+        <translation>Affiche toutes les valeurs d&apos;un haut-parleur, une par ligne&#xa0;: le nom, la valeur et son unité. 0 signifie non publié.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="219"/>
+        <source>Adds the drivers of a CSV file to the database, each replacing the driver of the same vendor and model. Rows that cannot be read are skipped and reported; the others are imported (exit status 3 when rows were skipped).</source>
+        <translation>Ajoute à la base les haut-parleurs d&apos;un fichier CSV, chacun remplaçant celui de même fabricant et de même modèle. Les lignes illisibles sont ignorées et signalées&#xa0;; les autres sont importées (code de sortie 3 si des lignes ont été ignorées).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="225"/>
+        <source>Writes every driver of the database to a CSV file that import reads back.</source>
+        <translation>Écrit tous les haut-parleurs de la base dans un fichier CSV que import sait relire.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="239"/>
+        <source>The driver&apos;s vendor.</source>
+        <translation>Le fabricant du haut-parleur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="240"/>
+        <source>The driver&apos;s model.</source>
+        <translation>Le modèle du haut-parleur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="243"/>
+        <source>The file to read.</source>
+        <translation>Le fichier à lire.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="247"/>
+        <source>The file to write; it is replaced.</source>
+        <translation>Le fichier à écrire&#xa0;; il est remplacé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="260"/>
+        <source>there is no database %1</source>
+        <translation>la base de données %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="279"/>
+        <source>--database needs a file name</source>
+        <translation>--database demande un nom de fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="316"/>
+        <source>--parameter is required: %1</source>
+        <translation>--parameter est obligatoire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="318"/>
+        <source>unknown parameter &apos;%1&apos;: choose %2</source>
+        <translation>paramètre inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="324"/>
+        <source>%1 is required</source>
+        <translation>%1 est obligatoire</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="326"/>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="329"/>
+        <source>--min %1 is above --max %2</source>
+        <translation>--min %1 est supérieur à --max %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="347"/>
+        <source>no driver &apos;%1&apos; &apos;%2&apos; in the database %3</source>
+        <translation>aucun haut-parleur «&#xa0;%1&#xa0;» «&#xa0;%2&#xa0;» dans la base de données %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="378"/>
+        <source>there is no file %1</source>
+        <translation>le fichier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="394"/>
+        <source>nothing imported from %1</source>
+        <translation>aucun haut-parleur importé depuis %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="402"/>
+        <source>the database %1 is locked by another program; nothing imported</source>
+        <translation>la base de données %1 est verrouillée par un autre programme&#xa0;; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="403"/>
+        <source>cannot write the database %1</source>
+        <translation>impossible d&apos;écrire la base de données %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="405"/>
+        <source>imported %1 drivers into %2</source>
+        <translation>haut-parleurs importés dans %2&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="420"/>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMessages</name>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="28"/>
+        <source>The slot port has no width. Enter a slot width, or use a round port.</source>
+        <translation>L&apos;évent en fente n&apos;a pas de largeur. Saisissez une largeur de fente ou utilisez un évent rond.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="30"/>
+        <source>The port length cannot be computed. Check the box volume, the tuning frequency and the number of ports.</source>
+        <translation>La longueur de l&apos;évent ne peut pas être calculée. Vérifiez le volume de l&apos;enceinte, la fréquence d&apos;accord et le nombre d&apos;évents.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="33"/>
+        <source>The port cannot be built: its length comes out at %1 cm. Use more or wider ports, a lower tuning frequency or a smaller box.</source>
+        <translation>L&apos;évent ne peut pas être construit&#xa0;: sa longueur calculée est de %1 cm. Utilisez des évents plus nombreux ou plus larges, une fréquence d&apos;accord plus basse ou une enceinte plus petite.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="37"/>
+        <source>The port cannot be built: at %1 cm it is longer than the box is large inside (about %2 cm). Use fewer or narrower ports, a higher tuning frequency or a larger box.</source>
+        <translation>L&apos;évent ne peut pas être construit&#xa0;: avec %1 cm, il est plus long que l&apos;intérieur de l&apos;enceinte (environ %2 cm). Utilisez des évents moins nombreux ou plus étroits, une fréquence d&apos;accord plus haute ou une enceinte plus grande.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="61"/>
+        <source>Nothing was exported: the design needs at least one driver.</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: la conception doit comporter au moins un haut-parleur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="63"/>
+        <source>Nothing was exported: the driver has no cutout diameter. Enter it in the driver&apos;s data.</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: le haut-parleur n&apos;a pas de diamètre de découpe. Saisissez-le dans les données du haut-parleur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <source>Nothing was exported: every volume of the box must be above 0 L.</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: chaque volume de l&apos;enceinte doit être supérieur à 0 L.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="68"/>
+        <source>Nothing was exported. %1</source>
+        <translation>Rien n&apos;a été exporté. %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="71"/>
+        <source>Nothing was exported: the port diameter, and a slot port&apos;s width and height, must be above 0 cm.</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: le diamètre de l&apos;évent, ainsi que la largeur et la hauteur d&apos;un évent en fente, doivent être supérieurs à 0 cm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="74"/>
+        <source>Nothing was exported: the margin and the saw kerf must not be below 0 mm, and the wood must be thicker than 0 mm.</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: la marge et le trait de scie ne doivent pas être inférieurs à 0 mm, et le bois doit être plus épais que 0 mm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="77"/>
+        <source>Nothing was exported: the value for %1 is not a number.</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: la valeur de %1 n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="79"/>
+        <source>Nothing was exported: choose the sealed, ported or bandpass tab.</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: choisissez l&apos;onglet de l&apos;enceinte close, bass-reflex ou passe-bande.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="81"/>
+        <source>Nothing was exported: the OpenSCAD template %1 was not found. Reinstall Ventaro, or put the template in %2.</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: le modèle OpenSCAD %1 est introuvable. Réinstallez Ventaro ou placez le modèle dans %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="85"/>
+        <source>Nothing was exported: the OpenSCAD template %1 cannot be read (%2).</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: le modèle OpenSCAD %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="88"/>
+        <source>%1 could not be written (%2). Nothing was changed there.</source>
+        <translation>%1 n&apos;a pas pu être écrit (%2). Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <source>Nothing was printed: the printer cannot be used.</source>
+        <translation>Rien n&apos;a été imprimé&#xa0;: l&apos;imprimante ne peut pas être utilisée.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="94"/>
+        <source>The report could not be written to %1.</source>
+        <translation>Le rapport n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <source>The report could not be printed.</source>
+        <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/scadexport.cpp" line="419"/>
+        <source>inner dimensions</source>
+        <translation>dimensions intérieures</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/scadexport.cpp" line="431"/>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+</context>
+<context>
+    <name>ListDialog</name>
+    <message>
+        <location filename="../../src/ui/listdialog.cpp" line="17"/>
+        <source>Please select an item</source>
+        <translation>Veuillez choisir un élément</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -27,599 +826,771 @@
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="25"/>
+        <location filename="../../src/ui/mainwindow.ui" line="28"/>
         <source>number</source>
         <translation>nombre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="37"/>
+        <location filename="../../src/ui/mainwindow.ui" line="40"/>
         <source>vendor</source>
         <translation>fabricant</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="47"/>
+        <location filename="../../src/ui/mainwindow.ui" line="50"/>
         <source>model</source>
         <translation>modèle</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="65"/>
+        <location filename="../../src/ui/mainwindow.ui" line="73"/>
         <source>Spl:</source>
         <translation>Spl&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="70"/>
-        <location filename="../../src/ui/mainwindow.ui" line="86"/>
-        <location filename="../../src/ui/mainwindow.ui" line="102"/>
-        <location filename="../../src/ui/mainwindow.ui" line="113"/>
-        <location filename="../../src/ui/mainwindow.ui" line="129"/>
-        <location filename="../../src/ui/mainwindow.ui" line="145"/>
+        <location filename="../../src/ui/mainwindow.ui" line="78"/>
+        <location filename="../../src/ui/mainwindow.ui" line="101"/>
+        <location filename="../../src/ui/mainwindow.ui" line="124"/>
+        <location filename="../../src/ui/mainwindow.ui" line="142"/>
+        <location filename="../../src/ui/mainwindow.ui" line="165"/>
+        <location filename="../../src/ui/mainwindow.ui" line="188"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="75"/>
+        <location filename="../../src/ui/mainwindow.ui" line="83"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="81"/>
+        <location filename="../../src/ui/mainwindow.ui" line="96"/>
         <source>Fs:</source>
         <translation>Fs&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="91"/>
-        <location filename="../../src/ui/mainwindow.ui" line="289"/>
-        <location filename="../../src/ui/mainwindow.ui" line="518"/>
+        <location filename="../../src/ui/mainwindow.ui" line="106"/>
+        <location filename="../../src/ui/mainwindow.ui" line="339"/>
+        <location filename="../../src/ui/mainwindow.ui" line="545"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="97"/>
+        <location filename="../../src/ui/mainwindow.ui" line="119"/>
         <source>Qts:</source>
         <translation>Qts&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="108"/>
+        <location filename="../../src/ui/mainwindow.ui" line="137"/>
         <source>Vas:</source>
         <translation>Vas&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="118"/>
-        <location filename="../../src/ui/mainwindow.ui" line="207"/>
-        <location filename="../../src/ui/mainwindow.ui" line="265"/>
-        <location filename="../../src/ui/mainwindow.ui" line="458"/>
-        <location filename="../../src/ui/mainwindow.ui" line="494"/>
+        <location filename="../../src/ui/mainwindow.ui" line="147"/>
+        <location filename="../../src/ui/mainwindow.ui" line="267"/>
+        <location filename="../../src/ui/mainwindow.ui" line="320"/>
+        <location filename="../../src/ui/mainwindow.ui" line="508"/>
+        <location filename="../../src/ui/mainwindow.ui" line="526"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="124"/>
+        <location filename="../../src/ui/mainwindow.ui" line="160"/>
         <source>Dia:</source>
         <translation>Diam.&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="134"/>
+        <location filename="../../src/ui/mainwindow.ui" line="170"/>
         <source>m</source>
         <translation>m</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="140"/>
+        <location filename="../../src/ui/mainwindow.ui" line="183"/>
         <source>Z:</source>
         <translation>Z&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="150"/>
+        <location filename="../../src/ui/mainwindow.ui" line="193"/>
         <source>Ohm</source>
         <translation>ohms</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="156"/>
+        <location filename="../../src/ui/mainwindow.ui" line="206"/>
         <source>Vc:</source>
         <translation>Vc&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="161"/>
+        <location filename="../../src/ui/mainwindow.ui" line="211"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="171"/>
+        <location filename="../../src/ui/mainwindow.ui" line="230"/>
         <source>Sealed enclosure</source>
         <translation>Enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="172"/>
+        <location filename="../../src/ui/mainwindow.ui" line="231"/>
         <source>1st order filter</source>
         <translation>Filtre du 1er ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="173"/>
+        <location filename="../../src/ui/mainwindow.ui" line="232"/>
         <source>Simple, safe enclosure good for several speakers.</source>
         <translation>Enceinte simple et sans risque, qui convient à de nombreux haut-parleurs.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="196"/>
+        <location filename="../../src/ui/mainwindow.ui" line="254"/>
         <source>Enclosure volume</source>
         <translation>Volume de l&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="229"/>
+        <location filename="../../src/ui/mainwindow.ui" line="289"/>
         <source>Ported enclosure</source>
         <translation>Enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="230"/>
+        <location filename="../../src/ui/mainwindow.ui" line="290"/>
         <source>2nd order filter</source>
         <translation>Filtre du 2e ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="231"/>
+        <location filename="../../src/ui/mainwindow.ui" line="291"/>
         <source>Popular enclosure type to enhance bass for most speakers.</source>
         <translation>Type d&apos;enceinte répandu qui renforce le grave de la plupart des haut-parleurs.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="254"/>
+        <location filename="../../src/ui/mainwindow.ui" line="307"/>
         <source>Enclosure volume (Vb)</source>
         <translation>Volume de l&apos;enceinte (Vb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="277"/>
+        <location filename="../../src/ui/mainwindow.ui" line="325"/>
         <source>Enclosure filter resonance (Fb)</source>
         <translation>Fréquence d&apos;accord de l&apos;enceinte (Fb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="301"/>
+        <location filename="../../src/ui/mainwindow.ui" line="344"/>
         <source>Enclosure quality loss factor (Ql)</source>
         <translation>Facteur de pertes de l&apos;enceinte (Ql)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="330"/>
-        <location filename="../../src/ui/mainwindow.ui" line="559"/>
+        <location filename="../../src/ui/mainwindow.ui" line="369"/>
+        <location filename="../../src/ui/mainwindow.ui" line="575"/>
         <source>Number of ports</source>
         <translation>Nombre d&apos;évents</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="341"/>
-        <location filename="../../src/ui/mainwindow.ui" line="570"/>
+        <location filename="../../src/ui/mainwindow.ui" line="382"/>
+        <location filename="../../src/ui/mainwindow.ui" line="588"/>
         <source>Port diameter</source>
         <translation>Diamètre de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="352"/>
-        <location filename="../../src/ui/mainwindow.ui" line="389"/>
-        <location filename="../../src/ui/mainwindow.ui" line="412"/>
-        <location filename="../../src/ui/mainwindow.ui" line="581"/>
-        <location filename="../../src/ui/mainwindow.ui" line="614"/>
-        <location filename="../../src/ui/mainwindow.ui" line="637"/>
+        <location filename="../../src/ui/mainwindow.ui" line="395"/>
+        <location filename="../../src/ui/mainwindow.ui" line="413"/>
+        <location filename="../../src/ui/mainwindow.ui" line="444"/>
+        <location filename="../../src/ui/mainwindow.ui" line="601"/>
+        <location filename="../../src/ui/mainwindow.ui" line="619"/>
+        <location filename="../../src/ui/mainwindow.ui" line="648"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="364"/>
-        <location filename="../../src/ui/mainwindow.ui" line="593"/>
+        <location filename="../../src/ui/mainwindow.ui" line="418"/>
+        <location filename="../../src/ui/mainwindow.ui" line="624"/>
         <source>Slot port</source>
         <translation>Évent en fente</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="377"/>
-        <location filename="../../src/ui/mainwindow.ui" line="605"/>
+        <location filename="../../src/ui/mainwindow.ui" line="431"/>
+        <location filename="../../src/ui/mainwindow.ui" line="636"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="401"/>
-        <location filename="../../src/ui/mainwindow.ui" line="626"/>
+        <location filename="../../src/ui/mainwindow.ui" line="400"/>
+        <location filename="../../src/ui/mainwindow.ui" line="606"/>
         <source>Port length</source>
         <translation>Longueur de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="422"/>
+        <location filename="../../src/ui/mainwindow.ui" line="477"/>
         <source>Bandpass enclosure</source>
         <translation>Enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="423"/>
+        <location filename="../../src/ui/mainwindow.ui" line="478"/>
         <source>4th order filter</source>
         <translation>Filtre du 4e ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="424"/>
+        <location filename="../../src/ui/mainwindow.ui" line="479"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Enceinte pour caisson de basses, surtout utilisée dans les systèmes 2.1, 5.1 et 7.1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="447"/>
+        <location filename="../../src/ui/mainwindow.ui" line="495"/>
         <source>Sealed enclosure volume</source>
         <translation>Volume de la chambre close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="483"/>
+        <location filename="../../src/ui/mainwindow.ui" line="513"/>
         <source>Ported enclosure volume</source>
         <translation>Volume de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="506"/>
+        <location filename="../../src/ui/mainwindow.ui" line="531"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Fréquence d&apos;accord de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="530"/>
+        <location filename="../../src/ui/mainwindow.ui" line="550"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Facteur de pertes de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="653"/>
+        <location filename="../../src/ui/mainwindow.ui" line="687"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="664"/>
+        <location filename="../../src/ui/mainwindow.ui" line="698"/>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="666"/>
+        <location filename="../../src/ui/mainwindow.ui" line="700"/>
         <source>Ported alignments</source>
         <translation>Alignements bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="681"/>
+        <location filename="../../src/ui/mainwindow.ui" line="715"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="685"/>
+        <location filename="../../src/ui/mainwindow.ui" line="719"/>
         <source>Speaker</source>
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="692"/>
+        <location filename="../../src/ui/mainwindow.ui" line="726"/>
         <source>Exports</source>
         <translation>Exports</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="714"/>
+        <location filename="../../src/ui/mainwindow.ui" line="748"/>
         <source>Open...</source>
         <translation>Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="715"/>
+        <location filename="../../src/ui/mainwindow.ui" line="749"/>
         <source>Open a speaker project</source>
         <translation>Ouvrir un projet d&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="716"/>
+        <location filename="../../src/ui/mainwindow.ui" line="750"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="719"/>
+        <location filename="../../src/ui/mainwindow.ui" line="753"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="720"/>
+        <location filename="../../src/ui/mainwindow.ui" line="754"/>
         <source>Save the current project</source>
         <translation>Enregistrer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="721"/>
+        <location filename="../../src/ui/mainwindow.ui" line="755"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="724"/>
+        <location filename="../../src/ui/mainwindow.ui" line="758"/>
         <source>Save copy...</source>
         <translation>Enregistrer une copie...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="725"/>
+        <location filename="../../src/ui/mainwindow.ui" line="759"/>
         <source>Save the current project in a copy</source>
         <translation>Enregistrer une copie du projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="726"/>
+        <location filename="../../src/ui/mainwindow.ui" line="760"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="729"/>
+        <location filename="../../src/ui/mainwindow.ui" line="763"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="730"/>
+        <location filename="../../src/ui/mainwindow.ui" line="764"/>
         <source>Print the current project</source>
         <translation>Imprimer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="731"/>
+        <location filename="../../src/ui/mainwindow.ui" line="765"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="734"/>
+        <location filename="../../src/ui/mainwindow.ui" line="768"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="735"/>
+        <location filename="../../src/ui/mainwindow.ui" line="769"/>
         <source>Quit the application</source>
         <translation>Quitter l&apos;application</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="736"/>
+        <location filename="../../src/ui/mainwindow.ui" line="770"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="739"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="975"/>
+        <location filename="../../src/ui/mainwindow.ui" line="773"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1690"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="740"/>
+        <location filename="../../src/ui/mainwindow.ui" line="774"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="743"/>
+        <location filename="../../src/ui/mainwindow.ui" line="777"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="744"/>
+        <location filename="../../src/ui/mainwindow.ui" line="778"/>
         <source>New speaker parameters</source>
         <translation>Saisir les paramètres d&apos;un nouveau haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="745"/>
+        <location filename="../../src/ui/mainwindow.ui" line="779"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="748"/>
+        <location filename="../../src/ui/mainwindow.ui" line="782"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="749"/>
+        <location filename="../../src/ui/mainwindow.ui" line="783"/>
         <source>Search a speaker</source>
         <translation>Rechercher un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="752"/>
+        <location filename="../../src/ui/mainwindow.ui" line="786"/>
         <source>Optimize</source>
         <translation>Optimiser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="753"/>
+        <location filename="../../src/ui/mainwindow.ui" line="787"/>
         <source>Optimize frequency response</source>
         <translation>Optimiser la réponse en fréquence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="754"/>
+        <location filename="../../src/ui/mainwindow.ui" line="788"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="757"/>
+        <location filename="../../src/ui/mainwindow.ui" line="791"/>
         <source>Modify</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="758"/>
+        <location filename="../../src/ui/mainwindow.ui" line="792"/>
         <source>Modify the current speaker</source>
         <translation>Modifier le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="759"/>
+        <location filename="../../src/ui/mainwindow.ui" line="793"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="762"/>
+        <location filename="../../src/ui/mainwindow.ui" line="796"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="763"/>
+        <location filename="../../src/ui/mainwindow.ui" line="797"/>
         <source>Remove the current speaker</source>
         <translation>Supprimer le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="766"/>
+        <location filename="../../src/ui/mainwindow.ui" line="800"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="767"/>
+        <location filename="../../src/ui/mainwindow.ui" line="801"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Alignement à phase linéaire et réponse transitoire rapide</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="770"/>
+        <location filename="../../src/ui/mainwindow.ui" line="804"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="771"/>
+        <location filename="../../src/ui/mainwindow.ui" line="805"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Grave étendu avec une ondulation minimale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="774"/>
+        <location filename="../../src/ui/mainwindow.ui" line="808"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="775"/>
+        <location filename="../../src/ui/mainwindow.ui" line="809"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;boom box&#xa0;» (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="778"/>
+        <location filename="../../src/ui/mainwindow.ui" line="812"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="779"/>
+        <location filename="../../src/ui/mainwindow.ui" line="813"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;super boom box&#xa0;» (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="782"/>
+        <location filename="../../src/ui/mainwindow.ui" line="816"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="783"/>
+        <location filename="../../src/ui/mainwindow.ui" line="817"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Alignement modéré (baffle infini)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="786"/>
+        <location filename="../../src/ui/mainwindow.ui" line="820"/>
         <source>Bandpass alignment</source>
         <translation>Alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="790"/>
+        <location filename="../../src/ui/mainwindow.ui" line="824"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="791"/>
+        <location filename="../../src/ui/mainwindow.ui" line="825"/>
         <source>Undo action</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="792"/>
+        <location filename="../../src/ui/mainwindow.ui" line="826"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="796"/>
+        <location filename="../../src/ui/mainwindow.ui" line="830"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="797"/>
+        <location filename="../../src/ui/mainwindow.ui" line="831"/>
         <source>Redo action</source>
         <translation>Rétablir l&apos;action annulée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="798"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="801"/>
+        <location filename="../../src/ui/mainwindow.ui" line="835"/>
         <source>3D OpenScad</source>
         <translation>Modèle 3D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="804"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>2D OpenScad</source>
         <translation>Plan de découpe 2D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="807"/>
+        <location filename="../../src/ui/mainwindow.ui" line="841"/>
         <source>Curve Plot</source>
         <translation>Données de la courbe (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="810"/>
+        <location filename="../../src/ui/mainwindow.ui" line="844"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location filename="../../src/db/speakerdatabase.cpp" line="49"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1672"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 est endommagée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/db/speakerdatabase.cpp" line="55"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1676"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 a été refusée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/db/speakerdatabase.cpp" line="61"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1680"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 ne peut pas être lue (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="86"/>
-        <source>Zbinden alignment refused: it needs a driver Qts above 0.139, and this driver&apos;s Qts is %1.</source>
-        <translation>Alignement de Zbinden refusé&#xa0;: il exige un haut-parleur dont le Qts dépasse 0,139, or le Qts de ce haut-parleur vaut %1.</translation>
+        <location filename="../../src/ui/mainwindow.cpp" line="972"/>
+        <source>The current project has not been saved. Do you want to save your changes?</source>
+        <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="102"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="418"/>
+        <source>Graph:</source>
+        <translation>Graphique&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="453"/>
+        <source> W</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="456"/>
+        <source>The amplifier power that the SPL, excursion and port velocity graphs are drawn for</source>
+        <translation>La puissance d&apos;amplificateur pour laquelle sont tracés les graphiques de SPL, d&apos;excursion et de vitesse de l&apos;air dans l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="457"/>
+        <source>Input power:</source>
+        <translation>Puissance d&apos;entrée&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="995"/>
+        <source>Could not save project!</source>
+        <translation>Impossible d&apos;enregistrer le projet&#xa0;!</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1005"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1014"/>
+        <source>Export File</source>
+        <translation>Exporter le fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1006"/>
+        <source>untitled.vnp</source>
+        <translation>sans-titre.vnp</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1007"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1038"/>
+        <source>Ventaro project (*.vnp)</source>
+        <translation>Projet Ventaro (*.vnp)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1015"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1029"/>
+        <source>A copy of the project was saved to %1.</source>
+        <translation>Une copie du projet a été enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1037"/>
+        <source>Import File</source>
+        <translation>Importer un fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1267"/>
+        <source>Unsaved speaker</source>
+        <translation>Haut-parleur non enregistré</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1268"/>
+        <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
+        <translation>Le haut-parleur %1 n&apos;est pas dans la base de données. Voulez-vous l&apos;y ajouter avant de continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1303"/>
+        <source>Another program kept the loudspeaker database %1 locked; try again.</source>
+        <translation>Un autre programme a gardé la base de données des haut-parleurs %1 verrouillée&#xa0;; réessayez.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1305"/>
+        <source>The loudspeaker database %1 could not be written.</source>
+        <translation>La base de données des haut-parleurs %1 n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1306"/>
+        <source>The change was not stored. %1</source>
+        <translation>La modification n&apos;a pas été enregistrée. %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1409"/>
+        <source>Removal confirmation</source>
+        <translation>Confirmation de la suppression</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1410"/>
+        <source>Do you really want to remove this loudspeaker from the database?</source>
+        <translation>Voulez-vous vraiment supprimer ce haut-parleur de la base de données&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1613"/>
+        <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
+        <translation>Alignement de Zbinden refusé&#xa0;: il exige un haut-parleur dont le Qts dépasse %1, or le Qts de ce haut-parleur vaut %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1617"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement passe-bande refusé&#xa0;: avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="142"/>
-        <source>Optimization refused: a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1.</source>
-        <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de 0,707 qu&apos;avec un haut-parleur dont le Qts est inférieur à 0,707, or le Qts de ce haut-parleur vaut %1.</translation>
+        <location filename="../../src/ui/mainwindow.cpp" line="1729"/>
+        <source>Export</source>
+        <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="207"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1734"/>
+        <source>Written: %1</source>
+        <translation>Écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1744"/>
+        <source>Export for Gnuplot</source>
+        <translation>Exporter pour Gnuplot</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1746"/>
+        <source>Gnuplot data (*.dat)</source>
+        <translation>Données Gnuplot (*.dat)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
+        <source>Export for 2D OpenSCAD</source>
+        <translation>Exporter le plan de découpe 2D pour OpenSCAD</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
+        <source>Export for 3D OpenSCAD</source>
+        <translation>Exporter le modèle 3D pour OpenSCAD</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1815"/>
+        <source>OpenSCAD script (*.scad)</source>
+        <translation>Script OpenSCAD (*.scad)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1608"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Alignement refusé&#xa0;: le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="212"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1611"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Alignement refusé&#xa0;: le nombre de haut-parleurs doit être d&apos;au moins 1.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="219"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1625"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Alignement refusé&#xa0;: il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="173"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="376"/>
         <source>Recently opened</source>
         <translation>Ouverts récemment</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="208"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="325"/>
+        <source>The file is left as it is; Save keeps your work in the program&apos;s own save file.</source>
+        <translation>Le fichier reste tel quel&#xa0;; Enregistrer conserve votre travail dans le fichier de sauvegarde du programme.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="436"/>
         <source>Sealed volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="210"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="438"/>
         <source>Ported volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="212"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="441"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="631"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="959"/>
+        <source>Project saved to %1.</source>
+        <translation>Projet enregistré dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="971"/>
         <source>Project not saved</source>
         <translation>Projet non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="632"/>
-        <source>Current project has not been saved. Continue anyway?</source>
-        <translation>Le projet en cours n&apos;a pas été enregistré. Continuer quand même&#xa0;?</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="640"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="237"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="640"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="988"/>
         <source>Could not open project!</source>
         <translation>Impossible d&apos;ouvrir le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="976"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1621"/>
+        <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
+        <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de %1 qu&apos;avec un haut-parleur dont le Qts est inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1640"/>
+        <source>Could not open %1: the file does not exist.</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1642"/>
+        <source>Could not open %1: the file cannot be read (%2).</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1644"/>
+        <source>Could not open %1: it is not a Ventaro project (%2).</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un projet Ventaro (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1646"/>
+        <source>Could not open %1: it was refused as unsafe (%2).</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier a été refusé car il est jugé dangereux (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1652"/>
+        <source>Could not open %1.</source>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1659"/>
+        <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
+        <translation>Le projet n&apos;a pas été enregistré dans %1&#xa0;: il dépasse les %2 Mio qu&apos;un fichier de projet peut contenir. Raccourcissez la note du projet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1662"/>
+        <source>The project was not saved: %1 could not be written (%2).</source>
+        <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1691"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -635,19 +1606,201 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="29"/>
+        <location filename="../../src/ui/plot.cpp" line="506"/>
+        <location filename="../../src/ui/plot.cpp" line="558"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB à %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="77"/>
+        <location filename="../../src/ui/plot.cpp" line="140"/>
         <source>Frequency [Hz]</source>
         <translation>Fréquence [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="85"/>
+        <location filename="../../src/ui/plot.cpp" line="149"/>
+        <location filename="../../src/ui/plot.cpp" line="291"/>
         <source>Sound pressure [dB]</source>
         <translation>Pression acoustique [dB]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="172"/>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="174"/>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="176"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="178"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="180"/>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="182"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="191"/>
+        <source>Relative response</source>
+        <translation>Réponse relative</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="193"/>
+        <source>SPL at 1 m</source>
+        <translation>SPL à 1 m</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="195"/>
+        <source>Impedance</source>
+        <translation>Impédance</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="197"/>
+        <source>Cone excursion (peak)</source>
+        <translation>Excursion de la membrane (crête)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="199"/>
+        <source>Port air velocity (peak)</source>
+        <translation>Vitesse de l&apos;air dans l&apos;évent (crête)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="201"/>
+        <source>Group delay</source>
+        <translation>Temps de propagation de groupe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <source>Maximum SPL</source>
+        <translation>SPL maximal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="205"/>
+        <source>Maximum power</source>
+        <translation>Puissance maximale</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <source>there is no driver in the box.</source>
+        <translation>l&apos;enceinte ne contient aucun haut-parleur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="221"/>
+        <source>the driver has no resonance frequency (Fs).</source>
+        <translation>le haut-parleur n&apos;a pas de fréquence de résonance (Fs).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="224"/>
+        <source>the driver has no equivalent volume (Vas).</source>
+        <translation>le haut-parleur n&apos;a pas de volume équivalent (Vas).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="227"/>
+        <source>the driver has no total Q (Qts).</source>
+        <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="230"/>
+        <source>the driver has no cone area (Sd).</source>
+        <translation>le haut-parleur n&apos;a pas de surface émissive (Sd).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="233"/>
+        <source>the driver has no voice coil resistance (Re).</source>
+        <translation>le haut-parleur n&apos;a pas de résistance de bobine (Re).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="236"/>
+        <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
+        <translation>le haut-parleur n&apos;a ni facteur de force (Bl) ni facteur de qualité électrique (Qes).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="239"/>
+        <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
+        <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni les Qts et Qes qui le donnent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="242"/>
+        <source>the driver has no maximum excursion (Xmax).</source>
+        <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale (Xmax).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="245"/>
+        <source>the driver has no power handling (Pe).</source>
+        <translation>le haut-parleur n&apos;a pas de puissance admissible (Pe).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="248"/>
+        <source>a volume of the box is not above 0.</source>
+        <translation>un volume de l&apos;enceinte n&apos;est pas supérieur à 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="251"/>
+        <source>the tuning frequency is not above 0.</source>
+        <translation>la fréquence d&apos;accord n&apos;est pas supérieure à 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="254"/>
+        <source>the loss factor (QL) is not above 0.</source>
+        <translation>le facteur de pertes (QL) n&apos;est pas supérieur à 0.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="257"/>
+        <source>a sealed box has no port.</source>
+        <translation>une enceinte close n&apos;a pas d&apos;évent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="260"/>
+        <source>the port has no area: give it a diameter or a slot width.</source>
+        <translation>l&apos;évent n&apos;a pas de section&#xa0;: donnez-lui un diamètre ou une largeur de fente.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="263"/>
+        <source>the input power is not above 0 W.</source>
+        <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0 W.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="266"/>
+        <source>Nothing to draw: %1</source>
+        <translation>Rien à tracer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="293"/>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="559"/>
+        <source>%1 %2 at %3 Hz</source>
+        <translation>%1 %2 à %3 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="171"/>
+        <source>Xmax %1 mm</source>
+        <translation>Xmax %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="174"/>
+        <source>%1 m/s</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
+        <source>N·Pe %1 W</source>
+        <translation>N·Pe %1 W</translation>
     </message>
 </context>
 <context>
@@ -667,77 +1820,431 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <source>Note</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <location filename="../../src/ui/propertiesdialog.cpp" line="21"/>
+        <source>A note holds at most %1 characters; the rest was not inserted.</source>
+        <translation>Une note contient au plus %1 caractères&#xa0;; le reste n&apos;a pas été inséré.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="28"/>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/main.cpp" line="35"/>
+        <location filename="../../src/app/main.cpp" line="49"/>
         <source>Loudspeaker enclosure computation program.</source>
         <translation>Programme de calcul d&apos;enceintes acoustiques.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="50"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="48"/>
         <source>applying Bessel alignment</source>
         <translation>application de l&apos;alignement de Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="59"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="57"/>
         <source>applying Legendre alignment</source>
         <translation>application de l&apos;alignement de Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="68"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="66"/>
         <source>applying Keele &amp; Hoge alignment</source>
         <translation>application de l&apos;alignement de Keele &amp; Hoge</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="77"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="75"/>
         <source>applying Bullock alignment</source>
         <translation>application de l&apos;alignement de Bullock</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="92"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="86"/>
         <source>applying Zbinden alignment</source>
         <translation>application de l&apos;alignement de Zbinden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="112"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="103"/>
         <source>applying bandpass box alignment</source>
         <translation>application de l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="133"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="124"/>
         <source>applying &apos;max flat&apos; alignment</source>
         <translation>application de l&apos;alignement «&#xa0;max flat&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="154"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="140"/>
         <source>optimizing sealed box</source>
         <translation>optimisation de l&apos;enceinte close</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/bandpassbox.cpp" line="56"/>
+        <source>Sealed Volume: %1 L</source>
+        <translation>Volume clos&#xa0;: %1 L</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/bandpassbox.cpp" line="57"/>
+        <source>Ported Volume: %1 L</source>
+        <translation>Volume bass-reflex&#xa0;: %1 L</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
+        <source>sealed</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/enclosureresponse.cpp" line="128"/>
+        <source>ported</source>
+        <translation>bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/enclosureresponse.cpp" line="131"/>
+        <source>bandpass</source>
+        <translation>passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/enclosureresponse.cpp" line="138"/>
+        <source>Loudspeaker(s): %1</source>
+        <translation>Haut-parleur(s)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/enclosureresponse.cpp" line="141"/>
+        <source>Enclosure: %1</source>
+        <translation>Enceinte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="157"/>
+        <source>Slot port: %1 x %2 cm</source>
+        <translation>Évent en fente&#xa0;: %1 x %2 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="160"/>
+        <source>Port Diameter: %1 cm</source>
+        <translation>Diamètre de l&apos;évent&#xa0;: %1 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="161"/>
+        <source>Port Length: %1 cm</source>
+        <translation>Longueur de l&apos;évent&#xa0;: %1 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="162"/>
+        <source>Port #: %1</source>
+        <translation>Nombre d&apos;évents&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="163"/>
+        <source>Fb: %1 Hz</source>
+        <translation>Fb&#xa0;: %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="174"/>
+        <location filename="../../src/model/sealedbox.cpp" line="49"/>
+        <source>Volume: %1 L</source>
+        <translation>Volume&#xa0;: %1 L</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="138"/>
+        <source>Spl: %1 dB</source>
+        <translation>Spl&#xa0;: %1 dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="139"/>
+        <source>Fs: %1 Hz</source>
+        <translation>Fs&#xa0;: %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="140"/>
+        <source>Qts: %1</source>
+        <translation>Qts&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="141"/>
+        <source>Vas: %1 L</source>
+        <translation>Vas&#xa0;: %1 L</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="142"/>
+        <source>Dia: %1 m</source>
+        <translation>Diam.&#xa0;: %1 m</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="143"/>
+        <source>Xmax: %1 mm</source>
+        <translation>Xmax&#xa0;: %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="144"/>
+        <source>Z: %1 Ohm</source>
+        <translation>Z&#xa0;: %1 ohms</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="145"/>
+        <source>Re: %1 Ohm</source>
+        <translation>Re&#xa0;: %1 ohms</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/speaker.cpp" line="146"/>
+        <source>Vc: %1</source>
+        <translation>Vc&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="1322"/>
+        <source>changing loudspeaker</source>
+        <translation>changement de haut-parleur</translation>
     </message>
 </context>
 <context>
     <name>ScadDialog</name>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="12"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
         <source>Loudspeaker margin (mm)</source>
         <translation>Marge autour du haut-parleur (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="12"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
         <source>Wood thick (mm)</source>
         <translation>Épaisseur du bois (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/scaddialog.cpp" line="13"/>
+        <location filename="../../src/ui/scaddialog.cpp" line="14"/>
         <source>Saw thick (mm)</source>
         <translation>Épaisseur du trait de scie (mm)</translation>
     </message>
 </context>
 <context>
+    <name>SearchDialog</name>
+    <message>
+        <location filename="../../src/ui/searchdialog.cpp" line="31"/>
+        <source>Loudspeaker parameter</source>
+        <translation>Paramètre du haut-parleur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/searchdialog.cpp" line="38"/>
+        <source>is between</source>
+        <translation>est compris entre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/searchdialog.cpp" line="42"/>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerDialog</name>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="27"/>
+        <source>Fs (Hz)</source>
+        <translation>Fs (Hz)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="28"/>
+        <source>Qts</source>
+        <translation>Qts</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="29"/>
+        <source>Vas (L)</source>
+        <translation>Vas (L)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="30"/>
+        <source>Dia cutout (m)</source>
+        <translation>Diamètre de découpe (m)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="31"/>
+        <source>Z (Ohm)</source>
+        <translation>Z (ohms)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="32"/>
+        <source>Sd (m²)</source>
+        <translation>Sd (m²)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="33"/>
+        <source>Re (Ohm)</source>
+        <translation>Re (ohms)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="34"/>
+        <source>Le (mH)</source>
+        <translation>Le (mH)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="35"/>
+        <source>Xmax (mm)</source>
+        <translation>Xmax (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="36"/>
+        <source>Qms</source>
+        <translation>Qms</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="37"/>
+        <source>Qes</source>
+        <translation>Qes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="38"/>
+        <source>Spl (dB)</source>
+        <translation>Spl (dB)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="39"/>
+        <source>Pe (W)</source>
+        <translation>Pe (W)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="40"/>
+        <source>BL (Tm)</source>
+        <translation>BL (Tm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="96"/>
+        <source>Loudspeaker</source>
+        <translation>Haut-parleur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="110"/>
+        <source>speaker vendor name</source>
+        <translation>nom du fabricant</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="113"/>
+        <source>speaker name or reference number</source>
+        <translation>nom ou référence du modèle</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="128"/>
+        <source>Vendor</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="129"/>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="130"/>
+        <source>Voice Coil (#)</source>
+        <translation>Bobines mobiles (nombre)</translation>
+    </message>
+</context>
+<context>
+    <name>VentaroCli</name>
+    <message>
+        <location filename="../../src/app/climain.cpp" line="54"/>
+        <source>%1: cannot write the output: %2
+</source>
+        <translation>%1&#xa0;: impossible d&apos;écrire la sortie&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="21"/>
+        <source>name a command: curve, align or db</source>
+        <translation>indiquez une commande&#xa0;: curve, align ou db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="33"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="41"/>
+        <source>unknown command &apos;%1&apos;: choose curve, align or db</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir curve, align ou db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="48"/>
+        <source>name an action: list, search, show, import or export</source>
+        <translation>indiquez une action&#xa0;: list, search, show, import ou export</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="57"/>
+        <source>unknown action &apos;%1&apos;: choose list, search, show, import or export</source>
+        <translation>action inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir list, search, show, import ou export</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="63"/>
+        <source>Usage: %1 COMMAND [options] [arguments]
+
+Loudspeaker enclosure computations from the command line, on Ventaro&apos;s
+project files and driver database.
+
+Commands:
+  curve     a quantity of a box over frequency: the response, SPL, impedance,
+            cone excursion, port air velocity, group delay, maximum SPL or power
+  align     size a box by an alignment, as the window&apos;s menu does
+  db        the driver database: list, search, show, import, export
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+&apos;%1 COMMAND --help&apos; describes a command. Numbers are written with a point
+and 6 significant digits.</source>
+        <translation>Utilisation&#xa0;: %1 COMMANDE [options] [arguments]
+
+Calculs d&apos;enceintes acoustiques en ligne de commande, sur les fichiers de
+projet et la base de données des haut-parleurs de Ventaro.
+
+Commandes&#xa0;:
+  curve     une grandeur d&apos;une enceinte en fonction de la fréquence&#xa0;: réponse,
+            SPL, impédance, excursion de la membrane, vitesse de l&apos;air dans
+            l&apos;évent, temps de propagation de groupe, SPL maximal ou puissance
+  align     dimensionner une enceinte selon un alignement, comme le fait le
+            menu de la fenêtre
+  db        la base de données des haut-parleurs&#xa0;: list, search, show,
+            import, export
+
+Options&#xa0;:
+  -h, --help     Afficher cette aide et quitter.
+  -v, --version  Afficher la version et quitter.
+
+«&#xa0;%1 COMMANDE --help&#xa0;» décrit une commande. Les nombres sont écrits avec
+un point et 6 chiffres significatifs.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="85"/>
+        <source>Usage: %1 db ACTION [options] [arguments]
+
+The driver database: the user&apos;s, as the window shows it, or the file
+--database FILE names.
+
+Actions:
+</source>
+        <translation>Utilisation&#xa0;: %1 db ACTION [options] [arguments]
+
+La base de données des haut-parleurs&#xa0;: celle de l&apos;utilisateur, telle que
+la montre la fenêtre, ou le fichier indiqué par --database FICHIER.
+
+Actions&#xa0;:
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="93"/>
+        <source>
+&apos;%1 db ACTION --help&apos; describes an action.</source>
+        <translation>
+«&#xa0;%1 db ACTION --help&#xa0;» décrit une action.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="101"/>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../../src/app/main.cpp" line="39"/>
+        <location filename="../../src/app/main.cpp" line="53"/>
         <source>Project file to work on.</source>
         <translation>Fichier de projet à traiter.</translation>
     </message>

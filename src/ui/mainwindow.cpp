@@ -1319,7 +1319,7 @@ void MainWindow::onVendorChanged(QString vendor)
     }
     // An earlier vendor change still waiting for its model becomes a step of its own.
     endSpeakerMacro();
-    undoStack->beginMacro(QStringLiteral("changing loudspeaker"));
+    undoStack->beginMacro(QObject::tr("changing loudspeaker"));
     speakerMacroOpen = true;
     undoStack->push(new VendorCommand(*this, design.speaker, previous, vendor));
 }
