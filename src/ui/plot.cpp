@@ -136,7 +136,8 @@ void Plot::setupAxes()
 {
     auto *frequencyAxis = new QLogValueAxis;
     frequencyAxis->setBase(10.0);
-    frequencyAxis->setLabelFormat(QStringLiteral("%g"));
+    // A localized chart reads only "%.Ng" forms; a bare "%g" leaves every tick blank.
+    frequencyAxis->setLabelFormat(QStringLiteral("%.6g"));
     frequencyAxis->setTitleText(tr("Frequency [Hz]"));
     frequencyAxis->setMax(maxFrequency);
     frequencyAxis->setMin(minFrequency);
@@ -147,7 +148,7 @@ void Plot::setupAxes()
 
     linearAxis = new QValueAxis;
     linearAxis->setTitleText(tr("Sound pressure [dB]"));
-    linearAxis->setLabelFormat(QStringLiteral("%g"));
+    linearAxis->setLabelFormat(QStringLiteral("%.6g"));
     linearAxis->setRange(minLevel, maxLevel);
     linearAxis->setTickCount(6);
     linearAxis->setMinorTickCount(1);
@@ -273,7 +274,7 @@ void Plot::setQuantity(Quantity newQuantity)
     if (usesLogAxis(newQuantity) && !logAxis) {
         logAxis = new QLogValueAxis;
         logAxis->setBase(10.0);
-        logAxis->setLabelFormat(QStringLiteral("%g"));
+        logAxis->setLabelFormat(QStringLiteral("%.6g"));
         logAxis->setMinorTickCount(8);
         logAxis->setRange(0.1, 1000);
     }

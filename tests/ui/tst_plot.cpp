@@ -8,6 +8,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QRegularExpression>
@@ -89,7 +90,7 @@ private slots:
         QCOMPARE(frequency->min(), 10.0);
         QCOMPARE(frequency->max(), 1000.0);
         QCOMPARE(frequency->base(), 10.0);
-        QCOMPARE(frequency->labelFormat(), QStringLiteral("%g"));
+        QCOMPARE(frequency->labelFormat(), QStringLiteral("%.6g"));
 
         const auto vertical = plot.chart()->axes(Qt::Vertical);
         QCOMPARE(vertical.size(), 1);
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(level->max(), 10.0);
         // Major ticks at -40, -30, ..., 10.
         QCOMPARE(level->tickCount(), 6);
-        QCOMPARE(level->labelFormat(), QStringLiteral("%g"));
+        QCOMPARE(level->labelFormat(), QStringLiteral("%.6g"));
     }
 
     void cutoffMarker_data()
@@ -498,9 +499,18 @@ private slots:
                  qPrintable(QToolTip::text()));
         sendMouse(plot, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
 
-        // The axes format their labels with the chart's locale.
+        // The axes format their labels with the chart's locale, and draw them: a label
+        // format the chart cannot read in localized form leaves every tick blank.
         QVERIFY(plot.chart()->localizeNumbers());
         QCOMPARE(plot.chart()->locale().toString(0.4, 'g', 6), tick);
+        QStringList labels;
+        const QList<QGraphicsItem *> items = plot.scene()->items();
+        for (const QGraphicsItem *item : items) {
+            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
+                labels << text->toPlainText();
+        }
+        for (const char *expected : {"10", "100", "1000", "-40", "0"})
+            QVERIFY2(labels.contains(QLatin1String(expected)), qPrintable(labels.join(u'|')));
     }
 
     void markerFollowsResize()
