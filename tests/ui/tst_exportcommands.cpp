@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
@@ -19,6 +20,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // The export commands of the window: what they ask, what they write, and what they tell
 // the user when they cannot.
@@ -30,18 +33,28 @@ private:
     QTemporaryDir work;
     QString previousDirectory;
 
-    // Runs action on the next modal dialog of type T, once it is the active one.
+    // Runs action on the next modal dialog of type T once it is the active one, and again
+    // while that dialog stays open: a file dialog can still be catching up with the
+    // folder of the path it was given and refuse the first accept.
     template <typename T>
     static void whenModal(const std::function<void(T *)> &action)
     {
         auto *timer = new QTimer;
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+        auto acted = std::make_shared<bool>(false);
+        auto handled = std::make_shared<QPointer<T>>();
+        QObject::connect(timer, &QTimer::timeout, [timer, action, acted, handled] {
+            auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (*acted && (handled->isNull() || dialog != handled->data())) {
                 timer->stop();
                 timer->deleteLater();
-                action(dialog);
+                return;
             }
+            if (!dialog)
+                return;
+            *acted = true;
+            *handled = dialog;
+            action(dialog);
         });
         timer->start();
     }
@@ -50,7 +63,8 @@ private:
     static void saveAs(const QString &path, QString *proposed = nullptr)
     {
         whenModal<QFileDialog>([path, proposed](QFileDialog *dialog) {
-            if (proposed)
+            // What it proposed before it was told the path, not on a second try.
+            if (proposed && proposed->isEmpty())
                 *proposed = dialog->selectedFiles().value(0);
             dialog->selectFile(path);
             // What the Save button does.
