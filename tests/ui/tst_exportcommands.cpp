@@ -55,6 +55,10 @@ private:
             *acted = true;
             *handled = dialog;
             action(dialog);
+            if (handled->isNull() || !dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+            }
         });
         timer->start();
     }
