@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <memory>
+#include <type_traits>
 
 // The export commands of the window: what they ask, what they write, and what they tell
 // the user when they cannot.
@@ -44,7 +45,17 @@ private:
         auto acted = std::make_shared<bool>(false);
         auto handled = std::make_shared<QPointer<T>>();
         QObject::connect(timer, &QTimer::timeout, [timer, action, acted, handled] {
-            auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+            QWidget *active = QApplication::activeModalWidget();
+            // A file dialog's own question or warning (a file it takes for another, a
+            // folder it has not found yet) is not the window's: the file dialog's watcher
+            // says no to it and answers the file dialog again, the others leave it alone.
+            if (auto *box = qobject_cast<QMessageBox *>(active);
+                box && qobject_cast<QFileDialog *>(box->parentWidget())) {
+                if constexpr (std::is_same_v<T, QFileDialog>)
+                    box->close();
+                return;
+            }
+            auto *dialog = qobject_cast<T *>(active);
             if (*acted && (handled->isNull() || dialog != handled->data())) {
                 timer->stop();
                 timer->deleteLater();
@@ -71,8 +82,9 @@ private:
             if (proposed && proposed->isEmpty())
                 *proposed = dialog->selectedFiles().value(0);
             dialog->selectFile(path);
-            // What the Save button does.
-            static_cast<QDialog *>(dialog)->accept();
+            // What the Save button does, once this answer has returned: a question the
+            // file dialog asks from its accept is then answered by the next tick.
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
         });
     }
 
