@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -33,6 +34,7 @@ class TestExportCommands : public QObject
 private:
     QTemporaryDir work;
     QString previousDirectory;
+    static inline QList<QPointer<QTimer>> watchers;
 
     // Runs action on the next modal dialog of type T once it is the active one, and again
     // while that dialog stays open: a file dialog can still be catching up with the
@@ -42,6 +44,7 @@ private:
     {
         auto *timer = new QTimer;
         timer->setInterval(10);
+        watchers.append(timer);
         auto acted = std::make_shared<bool>(false);
         auto handled = std::make_shared<QPointer<T>>();
         QObject::connect(timer, &QTimer::timeout, [timer, action, acted, handled] {
@@ -81,7 +84,9 @@ private:
             // What it proposed before it was told the path, not on a second try.
             if (proposed && proposed->isEmpty())
                 *proposed = dialog->selectedFiles().value(0);
-            dialog->selectFile(path);
+            // Typed, as a user would: selectFile leaves the name field alone while it
+            // has the focus.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
             // What the Save button does, once this answer has returned: a question the
             // file dialog asks from its accept is then answered by the next tick.
             QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
@@ -155,6 +160,15 @@ private slots:
 
     void cleanupTestCase() { QDir::setCurrent(previousDirectory); }
 
+    // A watcher a failed test left waiting would answer the next test's dialogs with
+    // that test's variables gone.
+    void cleanup()
+    {
+        for (const QPointer<QTimer> &timer : std::as_const(watchers))
+            delete timer.data();
+        watchers.clear();
+    }
+
     void init()
     {
         QSettings().clear();
@@ -191,7 +205,9 @@ private slots:
         QCOMPARE(fileContents(other), GnuplotExport::contents(window.getCurrentSpeaker(), points));
 
         // A file that cannot be written is told, not reported as done.
-        const QString unwritable = work.filePath("missing/curve.dat");
+        // A folder that exists, so that the file dialog takes the name as it is, and
+        // where no one can create a file, root included.
+        const QString unwritable = QStringLiteral("/proc/ventaro-curve.dat");
         QString message;
         saveAs(unwritable);
         noteMessage(&message);
