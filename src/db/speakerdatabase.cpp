@@ -20,6 +20,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <future>
+#include <optional>
 
 namespace {
 
@@ -88,6 +90,48 @@ QDebug operator<<(QDebug debug, const SpeakerDatabase::Problem &problem)
     return debug << problem.path << "left unchanged:" << problem.detail;
 }
 
+// One reading of the user file, on whichever thread read it.
+struct FileReading
+{
+    QString path;
+    FileStamp stamp;
+    size_t contentHash = 0;
+    DatabaseReader::Result result;
+};
+
+FileReading readUserFile(const QString &path)
+{
+    FileReading reading;
+    reading.path = path;
+    // The stamp is taken before reading: a change during the read is seen next time.
+    reading.stamp = FileStamp::of(path);
+    QByteArray data;
+    reading.result.status = DatabaseReader::readBytes(path, data, &reading.result.reason);
+    reading.contentHash = qHash(data);
+    if (reading.result.status == DatabaseReader::Status::Good)
+        reading.result = DatabaseReader::readData(data);
+    return reading;
+}
+
+std::future<FileReading> &preloading()
+{
+    static std::future<FileReading> reading;
+    return reading;
+}
+
+// The preloaded reading, once it is done, if it is of the file at path as the file is
+// now; nothing otherwise.
+std::optional<FileReading> takePreloaded(const QString &path, const FileStamp &stamp)
+{
+    std::future<FileReading> &pending = preloading();
+    if (!pending.valid())
+        return std::nullopt;
+    FileReading reading = pending.get();
+    if (reading.path != path || reading.stamp != stamp)
+        return std::nullopt;
+    return reading;
+}
+
 const UserDatabase &currentUserDatabase(bool compareContent = false)
 {
     UserDatabase &database = userDatabase();
@@ -97,21 +141,18 @@ const UserDatabase &currentUserDatabase(bool compareContent = false)
     if (sameStamp && !compareContent)
         return database;
 
-    // The stamp is taken before reading: a change during the read is seen next time.
-    QByteArray data;
-    DatabaseReader::Result result;
-    result.status = DatabaseReader::readBytes(path, data, &result.reason);
-    const size_t hash = qHash(data);
-    if (sameStamp && hash == database.contentHash)
+    // An edit reads the file itself, under its lock; a preload still running is
+    // waited for and dropped.
+    std::optional<FileReading> preloaded = takePreloaded(path, stamp);
+    FileReading reading = preloaded && !compareContent ? std::move(*preloaded) : readUserFile(path);
+    if (sameStamp && reading.contentHash == database.contentHash)
         return database;
-    if (result.status == DatabaseReader::Status::Good)
-        result = DatabaseReader::readData(data);
     database.loaded = true;
     database.path = path;
-    database.stamp = stamp;
-    database.contentHash = hash;
-    database.table = SpeakerTable(result.entries);
-    database.problem = problemOf(path, result);
+    database.stamp = reading.stamp;
+    database.contentHash = reading.contentHash;
+    database.table = SpeakerTable(reading.result.entries);
+    database.problem = problemOf(path, reading.result);
     if (!database.problem.isEmpty())
         qWarning() << "readUserDatabase" << database.problem;
     return database;
@@ -370,6 +411,18 @@ void updateUserDatabase()
     if (userDatabaseExists() && userDatabaseTime() > packagedDatabaseTime())
         return;
     mergePackagedDatabase(packagedDatabasePath());
+}
+
+void preloadUserDatabase()
+{
+    const UserDatabase &database = userDatabase();
+    const QString path = userDatabasePath();
+    if (database.loaded && database.path == path && database.stamp == FileStamp::of(path))
+        return;
+    std::future<FileReading> &pending = preloading();
+    if (pending.valid())
+        pending.wait();
+    pending = std::async(std::launch::async, readUserFile, path);
 }
 
 QStringList vendors()

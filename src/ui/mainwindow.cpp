@@ -276,6 +276,10 @@ MainWindow::MainWindow(QWidget *parent)
       speakerMacroOpen(false), undoStack(new QUndoStack(this)),
       alignmentCommands(*undoStack, *this), recentFileActions{}
 {
+    // The driver file is read on a worker while the widgets are built; a large one
+    // takes as long as building them.
+    SpeakerDatabase::updateUserDatabase();
+    SpeakerDatabase::preloadUserDatabase();
     ui->setupUi(this);
     showProjectPath(QString());
 
@@ -292,7 +296,6 @@ MainWindow::MainWindow(QWidget *parent)
     addStandardKeys(ui->actionRedo, QKeySequence::Redo);
     createInputPowerField();
 
-    SpeakerDatabase::updateUserDatabase();
     // A user database that could not be read is left untouched rather than rewritten;
     // say so instead of showing an empty or partial driver list without a word.
     const SpeakerDatabase::Problem databaseProblem = SpeakerDatabase::userDatabaseProblem();

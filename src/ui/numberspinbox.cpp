@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace NumberText {
 
@@ -129,6 +130,34 @@ double NumberSpinBox::valueFromText(const QString &text) const
     double parsed = value();
     NumberText::read(numberPart(text), locale(), decimals(), &parsed);
     return parsed;
+}
+
+QString NumberSpinBox::textFromValue(double value) const
+{
+    // A maximum raised to the largest double is 309 digits in fixed notation, and the
+    // toolkit formats the maximum for every size hint: with a dozen such fields that
+    // exact big-number formatting was a tenth of the program's start. Those texts are
+    // formatted once per locale and number of decimals and kept.
+    if (std::abs(value) < 1e15)
+        return QDoubleSpinBox::textFromValue(value);
+    struct Formatted
+    {
+        double value;
+        int decimals;
+        bool grouped;
+        QLocale locale;
+        QString text;
+    };
+    static std::vector<Formatted> kept;
+    const bool grouped = isGroupSeparatorShown();
+    for (const Formatted &f : kept)
+        if (f.value == value && f.decimals == decimals() && f.grouped == grouped &&
+            f.locale == locale())
+            return f.text;
+    const QString text = QDoubleSpinBox::textFromValue(value);
+    if (kept.size() < 16)
+        kept.push_back({value, decimals(), grouped, locale(), text});
+    return text;
 }
 
 // The base class would drop group separators here, which turns "47.5" into 475 where

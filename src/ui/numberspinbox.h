@@ -37,6 +37,7 @@ public:
 
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;
+    QString textFromValue(double value) const override;
     void fixup(QString &input) const override;
 
 private:

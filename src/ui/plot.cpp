@@ -74,18 +74,19 @@ bool usesLogAxis(Plot::Quantity quantity)
 } // namespace
 
 Plot::Plot(const QString &title, QWidget *parent)
-    : QChartView(parent), minFrequency(10.0), maxFrequency(1000.0), hoverLine(nullptr),
+    // The chart is handed to the view at once: the view would otherwise build a default
+    // chart of its own, only to have it replaced.
+    : QChartView(new QChart, parent), minFrequency(10.0), maxFrequency(1000.0), hoverLine(nullptr),
       cutoffLine(nullptr), cutoffLabel(nullptr), limit(notANumber)
 {
     setCursor(Qt::CrossCursor);
 
-    plotChart = new QChart();
+    plotChart = chart();
     plotChart->setTitle(title);
     plotChart->legend()->hide();
     // Axis labels in the user's locale; the curve itself keeps plain numbers.
     plotChart->setLocalizeNumbers(true);
     plotChart->setLocale(shownLocale());
-    setChart(plotChart);
     setRenderHint(QPainter::Antialiasing);
 
     curve = new QLineSeries(plotChart);

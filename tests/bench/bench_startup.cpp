@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -68,7 +69,9 @@ protected:
                 printf("firstPaintMs=%.2f peakKiB=%ld\n", (monotonicNs() - start) / 1e6,
                        peakResidentKiB());
                 fflush(stdout);
-                QCoreApplication::exit(0);
+                // Ended here, so that a profile of the child covers the start alone
+                // and not the teardown.
+                std::_Exit(0);
             });
         }
         return QObject::eventFilter(watched, event);

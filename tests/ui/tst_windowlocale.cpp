@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -335,6 +336,37 @@ private slots:
         count.interpretText();
         QCOMPARE(count.value(), 2);
         QCOMPARE(count.text(), QStringLiteral("2"));
+    }
+
+    // The text of a huge value (the raised maximum) is formatted once and kept; what is
+    // kept follows the field's locale, decimals and grouping, and a huge value shown in
+    // the field reads back as itself.
+    void hugeValueTexts()
+    {
+        const double largest = std::numeric_limits<double>::max();
+        NumberSpinBox field;
+        QDoubleSpinBox plain;
+        field.setRange(0, largest);
+        plain.setRange(0, largest);
+        for (const char *name : {"en_US", "de_DE", "fr_FR", "en_US"}) {
+            for (int decimals : {3, 0}) {
+                for (bool grouped : {false, true}) {
+                    for (QDoubleSpinBox *box : {static_cast<QDoubleSpinBox *>(&field), &plain}) {
+                        box->setLocale(QLocale(QString::fromLatin1(name)));
+                        box->setDecimals(decimals);
+                        box->setGroupSeparatorShown(grouped);
+                    }
+                    for (double value : {largest, 1e300, -1e20, 2e15})
+                        QCOMPARE(field.textFromValue(value), plain.textFromValue(value));
+                }
+            }
+        }
+        field.setLocale(QLocale(QStringLiteral("de_DE")));
+        field.setDecimals(3);
+        field.setGroupSeparatorShown(false);
+        field.setValue(1e300);
+        QCOMPARE(field.value(), 1e300);
+        QCOMPARE(field.valueFromText(field.text()), field.value());
     }
 
     void typedVolume_data()
