@@ -190,9 +190,20 @@ private:
         return {match.captured(1).toDouble(), match.captured(2).toDouble() / 1024.0};
     }
 
-    // Median of five cold starts of a fresh process. The start kinds: "floor" (three bare
-    // charts, no file), "first start" (no user database: the packaged one is merged),
-    // and a user database of the packaged drivers ("packaged") or of generated ones.
+    // The floor a start kind is compared with: the window with three bare charts, and for
+    // the generated 20000-driver file that window after one stream pass over the file.
+    static QString floorOf(const QString &kind, int drivers)
+    {
+        return kind == "generated" && drivers == 20000 ? QStringLiteral("floor reading")
+                                                       : QStringLiteral("floor");
+    }
+
+    // Medians of eleven cold starts of a fresh process. The start kinds: "floor" (three
+    // bare charts, no file), "first start" (no user database: the packaged one is
+    // merged), and a user database of the packaged drivers ("packaged") or of generated
+    // ones. A kind that is not a floor runs in turns with its floor, start for start,
+    // and the ratio is taken pair by pair: the speed of these shared machines drifts
+    // within seconds, which would move two medians taken one after the other apart.
     bool measure(const QString &kind, int drivers)
     {
         const QString key = kind + QString::number(drivers);
@@ -201,6 +212,8 @@ private:
         QTemporaryDir home;
         const QString db = home.filePath("data/Orvane/Ventaro/ventaro_db.xml");
         const QString packaged = home.filePath("packaged/ventaro_db.xml");
+        const bool isFloor = kind == "floor" || kind == "floor reading";
+        const QString floor = floorOf(kind, drivers);
         bool ready = true;
         if (kind == "first start")
             ready = BenchDatabase::writePackaged(packaged);
@@ -210,31 +223,57 @@ private:
             ready = BenchDatabase::writeGenerated(db, drivers);
         if (!ready)
             return false;
-        QList<double> times;
-        QList<double> memory;
-        for (int i = 0; i < 5; ++i) {
+        const auto start = [&](const QString &which) {
             // A first start every time: the user database the last run merged goes.
-            if (kind == "first start") {
+            if (which == "first start") {
                 QFile::remove(db);
                 QDir(home.filePath("config")).removeRecursively();
             }
-            const bool floor = kind == "floor" || kind == "floor reading";
-            const Sample s = runOnce(home, floor ? floorFlag : childFlag,
-                                     kind == "first start" ? packaged : QString(),
-                                     kind == "floor reading" ? db : QString());
+            const bool floorRun = which == "floor" || which == "floor reading";
+            return runOnce(home, floorRun ? floorFlag : childFlag,
+                           which == "first start" ? packaged : QString(),
+                           which == "floor reading" ? db : QString());
+        };
+        QList<double> times;
+        QList<double> memory;
+        QList<double> floorTimes;
+        QList<double> ratios;
+        for (int i = 0; i < runs; ++i) {
+            const Sample s = start(kind);
             if (s.firstPaintMs <= 0)
                 return false;
             times << s.firstPaintMs;
             memory << s.peakMiB;
+            if (isFloor)
+                continue;
+            const Sample f = start(floor);
+            if (f.firstPaintMs <= 0)
+                return false;
+            floorTimes << f.firstPaintMs;
+            ratios << s.firstPaintMs / f.firstPaintMs;
         }
         if (kind == "first start" && !QFile::exists(db))
             return false; // the packaged database was not found
-        std::sort(times.begin(), times.end());
-        std::sort(memory.begin(), memory.end());
-        medians[key] = {times[2], memory[2]};
-        qInfo("median first paint %.1f ms, peak %.1f MiB", times[2], memory[2]);
+        medians[key] = {median(times), median(memory)};
+        if (isFloor)
+            qInfo("median first paint %.1f ms, peak %.1f MiB", median(times), median(memory));
+        else
+            qInfo("median first paint %.1f ms, peak %.1f MiB; its floor (%s) %.1f ms in the same "
+                  "turns; ratio %.2f (median of %d pairs, from %.2f to %.2f)",
+                  median(times), median(memory), qPrintable(floor), median(floorTimes),
+                  median(ratios), int(ratios.size()),
+                  *std::min_element(ratios.begin(), ratios.end()),
+                  *std::max_element(ratios.begin(), ratios.end()));
         return true;
     }
+
+    static double median(QList<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+
+    static constexpr int runs = 11;
 
     static void startRows()
     {
