@@ -1,6 +1,7 @@
 #include "ui/plot.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -110,6 +111,7 @@ Plot::Plot(const QString &title, QWidget *parent)
 
     // The items on top follow the plot area, also when a longer axis label narrows it.
     connect(plotChart, &QChart::plotAreaChanged, this, &Plot::updateOverlays);
+    plotChart->installEventFilter(this);
 }
 
 Plot::Plot(QWidget *parent) : Plot(QString(), parent) {}
@@ -614,6 +616,27 @@ void Plot::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
     updateOverlays();
+}
+
+// A chart asks for its layout after changes of its axes or data. While the view is
+// hidden (the plots of the other tabs) that layout is put off until it is shown: done
+// at once, it would be done at a size the chart may not have by then, and again.
+bool Plot::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == plotChart && event->type() == QEvent::LayoutRequest && !isVisible()) {
+        layoutPending = true;
+        return true;
+    }
+    return QChartView::eventFilter(watched, event);
+}
+
+void Plot::showEvent(QShowEvent *event)
+{
+    QChartView::showEvent(event);
+    if (layoutPending && plotChart->layout()) {
+        layoutPending = false;
+        plotChart->layout()->activate();
+    }
 }
 
 bool Plot::viewportEvent(QEvent *event)

@@ -77,7 +77,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupAxes();
@@ -95,6 +97,8 @@ private:
 
     QLineSeries *curve;
     QChart *plotChart;
+    // A layout the chart asked for while the view was hidden, not yet done.
+    bool layoutPending = false;
     double minFrequency;
     double maxFrequency;
     QGraphicsLineItem *hoverLine;

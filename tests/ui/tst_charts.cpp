@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include <QComboBox>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QLineSeries>
@@ -12,6 +13,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -55,6 +57,29 @@ void choose(MainWindow &window, int tab, Quantity quantity)
     QVERIFY(index >= 0);
     choice->setCurrentIndex(index);
 }
+
+// Calls back on each event of one type the watched object receives.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QObject *watched, QEvent::Type type, std::function<void()> seen)
+        : type(type), seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == type)
+            seen();
+        return false;
+    }
+
+private:
+    QEvent::Type type;
+    std::function<void()> seen;
+};
 
 QGraphicsLineItem *cutoffLine(const Plot &plot)
 {
@@ -300,6 +325,36 @@ private slots:
         // Back to a box that stays below +10 dB: the default view again.
         emit window.currentBandPassBoxChanged(BandPassBox());
         QCOMPARE(axis->max(), 10.0);
+    }
+
+    // The chart on screen is sized once when the window first shows, at its final size.
+    // A chart changed while its tab is hidden is laid out for the change when the tab is
+    // shown again: the same plot area as a layout done afresh.
+    void chartsLaidOutWhenShown()
+    {
+        MainWindow window;
+        Plot *sealed = child<Plot>(window, "sealedPlot");
+        QList<QSize> sizes;
+        EventWatch resizes(sealed, QEvent::Resize, [&sizes, sealed] { sizes << sealed->size(); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(sizes, QList<QSize>{sealed->size()});
+
+        auto *tabs = child<QTabWidget>(window, "tabWidget");
+        tabs->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        tabs->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        Plot *plot = child<Plot>(window, "bandPassPlot");
+        const QRectF before = plot->chart()->plotArea();
+        choose(window, 2, Quantity::MaxPower);
+        tabs->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        const QRectF shown = plot->chart()->plotArea();
+        QVERIFY(shown != before);
+        plot->chart()->layout()->invalidate();
+        plot->chart()->layout()->activate();
+        QCOMPARE(shown, plot->chart()->plotArea());
     }
 };
 
