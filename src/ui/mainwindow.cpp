@@ -904,13 +904,17 @@ bool MainWindow::loadProject(const QString &path, ProjectFile::Problem *problem)
 void MainWindow::updateRecentFiles(const QString &path, bool insert)
 {
     QSettings settings;
-    QStringList files = settings.value(recentFilesKey).toStringList();
+    const QStringList before = settings.value(recentFilesKey).toStringList();
+    QStringList files = before;
     files.removeAll(path);
     if (insert)
         files.prepend(path);
     while (files.size() > MaxRecentFiles)
         files.removeLast();
-    settings.setValue(recentFilesKey, files);
+    // Unchanged, the settings file is not written again (every start without a saved
+    // design comes here).
+    if (files != before)
+        settings.setValue(recentFilesKey, files);
     updateRecentFileActions();
 }
 
