@@ -1,11 +1,14 @@
 #include "export/report.h"
 
+#include "export/textfile.h"
 #include "model/enclosureresponse.h"
 #include "model/reportdrawing.h"
 #include "project/design.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 
 namespace {
@@ -60,6 +63,29 @@ void paint(QPainter &painter, const QPageLayout &layout, int resolution, const D
     const double noteTop = y0 + fh + 3 * h / 4;
     painter.drawText(QRectF(x0, noteTop, pw - x0, h - noteTop),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, design.properties.getNote());
+}
+
+ExportResult writePdf(const QString &path, const QPageLayout &layout, int resolution,
+                      const PdfOptions &options, const Design &design, BoxKind kind,
+                      const ChartPainter &chart)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setCreator(options.creator);
+        writer.setTitle(options.title);
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return ExportResult::failure(ExportResult::Problem::PrintFailed, path);
+        paint(painter, writer.pageLayout(), writer.resolution(), design, kind, chart);
+        if (!painter.end())
+            return ExportResult::failure(ExportResult::Problem::PrintFailed, path);
+    }
+    pdf.close();
+    return TextFile::write(path, pdf.data());
 }
 
 } // namespace Report

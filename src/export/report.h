@@ -1,8 +1,10 @@
 #pragma once
 
+#include "export/exportresult.h"
 #include "model/boxkind.h"
 
 #include <QRectF>
+#include <QString>
 
 #include <functional>
 
@@ -27,5 +29,18 @@ using ChartPainter = std::function<void(QPainter &painter, const QRectF &target)
 // rectangle and down to its bottom, word-wrapped and cut off there.
 void paint(QPainter &painter, const QPageLayout &layout, int resolution, const Design &design,
            BoxKind kind, const ChartPainter &chart);
+
+// The PDF a PDF printer would make of the page, made in memory and written like the
+// other exports: the file at path is replaced only once the whole document is on the
+// disk, so a folder that cannot be written or a disk that fills up leaves an earlier
+// file as it was and is told, instead of a cut-off file reported as printed.
+struct PdfOptions
+{
+    QString creator;
+    QString title;
+};
+ExportResult writePdf(const QString &path, const QPageLayout &layout, int resolution,
+                      const PdfOptions &options, const Design &design, BoxKind kind,
+                      const ChartPainter &chart);
 
 } // namespace Report

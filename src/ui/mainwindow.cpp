@@ -1853,6 +1853,18 @@ void MainWindow::printReport(QPrinter *printer)
         return;
     }
     const QString file = printer->outputFileName();
+    if (printer->outputFormat() == QPrinter::PdfFormat && !file.isEmpty() &&
+        isBoxKind(design.tabIndex)) {
+        const BoxKind kind = BoxKind(design.tabIndex);
+        Plot *plot = plotOf(kind);
+        reportExport(Report::writePdf(file, printer->pageLayout(), printer->resolution(),
+                                      {printer->creator(), printer->docName()}, design, kind,
+                                      [plot](QPainter &target, const QRectF &rect) {
+                                          plot->render(&target, rect, QRect(), Qt::KeepAspectRatio);
+                                      }),
+                     file);
+        return;
+    }
     if (!printPage(printer)) {
         qWarning() << "printerinfo definition null:" << QPrinterInfo(*printer).isNull();
         qWarning() << "printerinfo state error:" << (printer->printerState() == QPrinter::Error);

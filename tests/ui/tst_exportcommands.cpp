@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 
@@ -364,6 +366,8 @@ private slots:
         QVERIFY(!QFile::exists(chosen));
     }
 
+    // A report that cannot be written whole is told, and leaves the file it would
+    // replace as it was: a folder that does not exist, a disk that fills up.
     void printFails()
     {
         MainWindow window;
@@ -373,11 +377,28 @@ private slots:
         printer.setOutputFileName(pdf);
         QString message;
         noteMessage(&message);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("printerinfo.*"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("printerinfo.*"));
         window.printReport(&printer);
         QVERIFY2(message.contains(QDir::toNativeSeparators(pdf)), qPrintable(message));
         QVERIFY(!QFile::exists(pdf));
+
+        const QString earlier = work.filePath("earlier.pdf");
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("%PDF-1.4 the report printed before\n") > 0);
+        file.close();
+        printer.setOutputFileName(earlier);
+        message.clear();
+        noteMessage(&message);
+        {
+            FileSizeLimit limit(4 * 1024);
+            QVERIFY(limit.isActive());
+            window.printReport(&printer);
+        }
+        QVERIFY2(message.contains(QDir::toNativeSeparators(earlier)), qPrintable(message));
+        QVERIFY2(message.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(message));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("%PDF-1.4 the report printed before\n"));
+        QVERIFY(!statusOf(window).contains(earlier));
     }
 };
 
