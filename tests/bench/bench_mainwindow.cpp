@@ -1,5 +1,6 @@
 #include "benchdatabase.h"
 #include "db/speakerdatabase.h"
+#include "floorchart.h"
 #include "model/enclosureanalysis.h"
 #include "model/enclosureresponse.h"
 #include "paintcounter.h"
@@ -7,12 +8,7 @@
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QLineSeries>
-#include <QLogValueAxis>
-#include <QValueAxis>
 
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -106,38 +102,10 @@ private slots:
             const QSize size = window.findChild<Plot *>("sealedPlot")->size();
             const Speaker speaker = window.getCurrentSpeaker();
             window.hide();
-            QChartView view;
-            auto *chart = new QChart;
-            chart->legend()->hide();
-            auto *series = new QLineSeries;
-            chart->addSeries(series);
-            auto *x = new QLogValueAxis;
-            x->setRange(10, 1000);
-            chart->addAxis(x, Qt::AlignBottom);
-            series->attachAxis(x);
-            auto *y = new QValueAxis;
-            y->setRange(-40, 10);
-            chart->addAxis(y, Qt::AlignLeft);
-            series->attachAxis(y);
-            view.setChart(chart);
-            view.setRenderHint(QPainter::Antialiasing);
-            view.resize(size);
-            view.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            FloorChart floor(size);
             const QList<QPointF> a = EnclosureResponse(speaker, SealedBox(40), 1).sample(10, 1000);
             const QList<QPointF> b = EnclosureResponse(speaker, SealedBox(41), 1).sample(10, 1000);
-            PaintCounter paints;
-            view.viewport()->installEventFilter(&paints);
-            bool flip = false;
-            int iterations = 0;
-            QBENCHMARK
-            {
-                series->replace(flip ? a : b);
-                flip = !flip;
-                QCoreApplication::processEvents();
-                ++iterations;
-            }
-            QVERIFY(paints.count >= iterations);
+            QVERIFY(floor.measure(a, b));
             return;
         }
         if (!prepare(drivers))

@@ -1,3 +1,4 @@
+#include "floorchart.h"
 #include "model/enclosureanalysis.h"
 #include "model/enclosureresponse.h"
 #include "model/sealedbox.h"
@@ -6,12 +7,7 @@
 #include "testhelpers.h"
 #include "ui/plot.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QTest>
-#include <QValueAxis>
 
 namespace {
 
@@ -85,38 +81,10 @@ private slots:
         QFETCH(QString, kind);
         const Speaker speaker = fullDriver();
         if (kind == "floor") {
-            QChartView view;
-            auto *chart = new QChart;
-            chart->legend()->hide();
-            auto *series = new QLineSeries;
-            chart->addSeries(series);
-            auto *x = new QLogValueAxis;
-            x->setRange(10, 1000);
-            chart->addAxis(x, Qt::AlignBottom);
-            series->attachAxis(x);
-            auto *y = new QValueAxis;
-            y->setRange(-40, 10);
-            chart->addAxis(y, Qt::AlignLeft);
-            series->attachAxis(y);
-            view.setChart(chart);
-            view.setRenderHint(QPainter::Antialiasing);
-            view.resize(1200, 500);
-            view.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            FloorChart floor(QSize(1200, 500));
             const QList<QPointF> a = EnclosureResponse(speaker, SealedBox(40), 2).sample(10, 1000);
             const QList<QPointF> b = EnclosureResponse(speaker, SealedBox(41), 2).sample(10, 1000);
-            PaintCounter paints;
-            view.viewport()->installEventFilter(&paints);
-            bool flip = false;
-            int iterations = 0;
-            QBENCHMARK
-            {
-                series->replace(flip ? a : b);
-                flip = !flip;
-                QCoreApplication::processEvents();
-                ++iterations;
-            }
-            QVERIFY(paints.count >= iterations);
+            QVERIFY(floor.measure(a, b));
             return;
         }
 
