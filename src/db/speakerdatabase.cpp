@@ -113,23 +113,45 @@ FileReading readUserFile(const QString &path)
     return reading;
 }
 
-std::future<FileReading> &preloading()
+// Records a reading of the file at path as the in-memory copy.
+const UserDatabase &install(UserDatabase &database, const QString &path, FileReading &&reading)
 {
-    static std::future<FileReading> reading;
-    return reading;
+    database.loaded = true;
+    database.path = path;
+    database.stamp = reading.stamp;
+    database.contentHash = reading.contentHash;
+    database.table = SpeakerTable(reading.result.entries);
+    database.problem = problemOf(path, reading.result);
+    if (!database.problem.isEmpty())
+        qWarning() << "readUserDatabase" << database.problem;
+    return database;
 }
 
-// The preloaded reading, once it is done, if it is of the file at path as the file is
-// now; nothing otherwise.
-std::optional<FileReading> takePreloaded(const QString &path, const FileStamp &stamp)
+// The start-up step running on a worker (prepareUserDatabase): a reading of the user
+// file, or nothing when a merge wrote it (which leaves the copy current).
+std::future<std::optional<FileReading>> &startingUp()
 {
-    std::future<FileReading> &pending = preloading();
-    if (!pending.valid())
-        return std::nullopt;
-    FileReading reading = pending.get();
-    if (reading.path != path || reading.stamp != stamp)
-        return std::nullopt;
-    return reading;
+    static std::future<std::optional<FileReading>> step;
+    return step;
+}
+
+// True on the start-up worker, whose calls into this module must not wait for itself.
+thread_local bool onStartUpWorker = false;
+
+// Every call of this module begins here: a start-up step still running is waited for,
+// so that nothing here is ever used by two threads at once, and its reading becomes the
+// in-memory copy if the file has not changed since.
+void settle()
+{
+    std::future<std::optional<FileReading>> &step = startingUp();
+    if (onStartUpWorker || !step.valid())
+        return;
+    std::optional<FileReading> reading = step.get();
+    if (!reading)
+        return;
+    const QString path = SpeakerDatabase::userDatabasePath();
+    if (reading->path == path && reading->stamp == FileStamp::of(path))
+        install(userDatabase(), path, std::move(*reading));
 }
 
 const UserDatabase &currentUserDatabase(bool compareContent = false)
@@ -141,21 +163,10 @@ const UserDatabase &currentUserDatabase(bool compareContent = false)
     if (sameStamp && !compareContent)
         return database;
 
-    // An edit reads the file itself, under its lock; a preload still running is
-    // waited for and dropped.
-    std::optional<FileReading> preloaded = takePreloaded(path, stamp);
-    FileReading reading = preloaded && !compareContent ? std::move(*preloaded) : readUserFile(path);
+    FileReading reading = readUserFile(path);
     if (sameStamp && reading.contentHash == database.contentHash)
         return database;
-    database.loaded = true;
-    database.path = path;
-    database.stamp = reading.stamp;
-    database.contentHash = reading.contentHash;
-    database.table = SpeakerTable(reading.result.entries);
-    database.problem = problemOf(path, reading.result);
-    if (!database.problem.isEmpty())
-        qWarning() << "readUserDatabase" << database.problem;
-    return database;
+    return install(database, path, std::move(reading));
 }
 
 // Serialises the edits of several running programs: the lock file beside the
@@ -308,6 +319,7 @@ namespace SpeakerDatabase {
 
 QString userDatabasePath()
 {
+    settle();
     if (!userPathOverride().isEmpty())
         return userPathOverride();
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -318,11 +330,13 @@ QString userDatabasePath()
 
 void setUserDatabasePath(const QString &path)
 {
+    settle();
     userPathOverride() = path;
 }
 
 QStringList packagedDatabaseCandidates()
 {
+    settle();
     if (!candidateOverride().isEmpty())
         return candidateOverride();
     QStringList candidates;
@@ -334,11 +348,13 @@ QStringList packagedDatabaseCandidates()
 
 void setPackagedDatabaseCandidates(const QStringList &candidates)
 {
+    settle();
     candidateOverride() = candidates;
 }
 
 QString packagedDatabasePath()
 {
+    settle();
     const QString path = firstExistingCandidate();
     if (path.isEmpty())
         qWarning() << "packagedDatabasePath"
@@ -348,16 +364,19 @@ QString packagedDatabasePath()
 
 bool userDatabaseExists()
 {
+    settle();
     return QFileInfo::exists(userDatabasePath());
 }
 
 QDateTime userDatabaseTime()
 {
+    settle();
     return QFileInfo(userDatabasePath()).lastModified();
 }
 
 QDateTime packagedDatabaseTime()
 {
+    settle();
     const QString path = firstExistingCandidate();
     if (path.isEmpty()) {
         qWarning() << "packagedDatabaseTime"
@@ -369,11 +388,13 @@ QDateTime packagedDatabaseTime()
 
 QDomDocument newDatabaseDocument()
 {
+    settle();
     return DatabaseWriter::newDocument();
 }
 
 void mergePackagedDatabase(const QString &packagedPath)
 {
+    settle();
     if (packagedPath.isEmpty() || !QFileInfo(packagedPath).isFile())
         return;
     const EditLock lock(userDatabasePath());
@@ -408,50 +429,67 @@ void mergePackagedDatabase(const QString &packagedPath)
 
 void updateUserDatabase()
 {
+    settle();
     if (userDatabaseExists() && userDatabaseTime() > packagedDatabaseTime())
         return;
     mergePackagedDatabase(packagedDatabasePath());
 }
 
-void preloadUserDatabase()
+void prepareUserDatabase()
 {
+    settle();
+    const bool mergeDue = !(userDatabaseExists() && userDatabaseTime() > packagedDatabaseTime());
     const UserDatabase &database = userDatabase();
     const QString path = userDatabasePath();
-    if (database.loaded && database.path == path && database.stamp == FileStamp::of(path))
+    if (!mergeDue && database.loaded && database.path == path &&
+        database.stamp == FileStamp::of(path))
         return;
-    std::future<FileReading> &pending = preloading();
-    if (pending.valid())
-        pending.wait();
-    pending = std::async(std::launch::async, readUserFile, path);
+    startingUp() = std::async(std::launch::async, [mergeDue, path]() -> std::optional<FileReading> {
+        onStartUpWorker = true;
+        if (mergeDue) {
+            mergePackagedDatabase(packagedDatabasePath());
+            // A merge that wrote the file left the copy current.
+            const UserDatabase &merged = userDatabase();
+            if (merged.loaded && merged.path == path && merged.stamp == FileStamp::of(path))
+                return std::nullopt;
+        }
+        return readUserFile(path);
+    });
 }
 
 QStringList vendors()
 {
+    settle();
     return currentUserDatabase().table.vendors();
 }
 
 QStringList modelsOfVendor(const QString &vendor)
 {
+    settle();
     return currentUserDatabase().table.modelsOfVendor(XmlText::clean(vendor));
 }
 
 QList<Speaker> speakersOfVendor(const QString &vendor)
 {
+    settle();
     return currentUserDatabase().table.speakersOfVendor(XmlText::clean(vendor));
 }
 
 Speaker findSpeaker(const QString &vendor, const QString &model)
 {
+    settle();
     return currentUserDatabase().table.findSpeaker(XmlText::clean(vendor), XmlText::clean(model));
 }
 
 QList<Speaker> searchByParameter(const QString &attribute, double min, double max)
 {
+    settle();
     return currentUserDatabase().table.searchByParameter(attribute, min, max);
 }
 
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker)
 {
+    settle();
     const EditLock lock(userDatabasePath());
     if (!lock.isLocked())
         return lockFailed("insertOrReplace", lock);
@@ -465,6 +503,7 @@ bool insertOrReplace(const QString &vendor, const QString &model, const Speaker 
 
 bool removeSpeaker(const QString &vendor, const QString &model)
 {
+    settle();
     const EditLock lock(userDatabasePath());
     if (!lock.isLocked())
         return lockFailed("removeSpeaker", lock);
@@ -478,6 +517,7 @@ bool removeSpeaker(const QString &vendor, const QString &model)
 
 bool modifySpeaker(const QString &vendor, const QString &model, const Speaker &speaker)
 {
+    settle();
     const EditLock lock(userDatabasePath());
     if (!lock.isLocked())
         return lockFailed("modifySpeaker", lock);
@@ -500,11 +540,13 @@ bool modifySpeaker(const QString &vendor, const QString &model, const Speaker &s
 
 QList<DatabaseEntry> entries()
 {
+    settle();
     return currentUserDatabase().table.entries();
 }
 
 bool insertOrReplace(const QList<DatabaseEntry> &entries)
 {
+    settle();
     const EditLock lock(userDatabasePath());
     if (!lock.isLocked())
         return lockFailed("insertOrReplace", lock);
@@ -534,11 +576,13 @@ bool insertOrReplace(const QList<DatabaseEntry> &entries)
 
 EditFailure lastEditFailure()
 {
+    settle();
     return lastFailure();
 }
 
 Problem userDatabaseProblem()
 {
+    settle();
     return currentUserDatabase().problem;
 }
 

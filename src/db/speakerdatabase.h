@@ -19,7 +19,7 @@
 // atomically and then update the copy. A user file that exists but cannot be read
 // (damaged, refused as hostile, unreadable) is never rewritten: queries get what
 // could be read from it, edits and the merge leave it alone, userDatabaseProblem()
-// tells why. GUI thread only (preloadUserDatabase reads on a worker of its own).
+// tells why. GUI thread only (prepareUserDatabase works on a worker of its own).
 namespace SpeakerDatabase {
 
 QString userDatabasePath();
@@ -41,11 +41,12 @@ QDomDocument newDatabaseDocument();
 void mergePackagedDatabase(const QString &packagedPath);
 // The start-up step: merges when there is no user file or the packaged one is newer.
 void updateUserDatabase();
-// Starts reading the user file on a worker thread, so that a window can build its
-// widgets meanwhile. The next query takes that reading if the file has not changed
-// since (the stamp tells), and reads the file itself otherwise; edits never use it.
-// Does nothing when the in-memory copy is current.
-void preloadUserDatabase();
+// The start-up step (updateUserDatabase) and a reading of the user file, on a worker
+// thread, so that a window can build its widgets meanwhile. Every other call of this
+// module first waits for it; a query then uses that reading if the file has not changed
+// since (the stamp tells), and edits read the file themselves as always. Does nothing
+// when no merge is due and the in-memory copy is current.
+void prepareUserDatabase();
 
 QStringList vendors();
 QStringList modelsOfVendor(const QString &vendor);

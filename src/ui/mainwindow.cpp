@@ -276,10 +276,9 @@ MainWindow::MainWindow(QWidget *parent)
       speakerMacroOpen(false), undoStack(new QUndoStack(this)),
       alignmentCommands(*undoStack, *this), recentFileActions{}
 {
-    // The driver file is read on a worker while the widgets are built; a large one
-    // takes as long as building them.
-    SpeakerDatabase::updateUserDatabase();
-    SpeakerDatabase::preloadUserDatabase();
+    // The driver file is merged or read on a worker while the widgets are built; a large
+    // one takes as long as building them.
+    SpeakerDatabase::prepareUserDatabase();
     ui->setupUi(this);
     showProjectPath(QString());
 

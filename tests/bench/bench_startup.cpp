@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/resource.h>
+
 namespace {
 
 const char childFlag[] = "--first-paint-child";
@@ -51,6 +53,15 @@ long peakResidentKiB()
     return match.hasMatch() ? match.captured(1).toLong() : 0;
 }
 
+// The processor time this process has used so far, all its threads, user and system.
+double cpuMs()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 // Reports, once the sealed chart has been painted the first time, the time since the
 // parent started this process and the peak resident memory so far.
 class FirstPaintProbe : public QObject
@@ -66,8 +77,8 @@ protected:
             // After the paint event has been handled, not before.
             QTimer::singleShot(0, qApp, [] {
                 const qint64 start = qEnvironmentVariable(startVariable).toLongLong();
-                printf("firstPaintMs=%.2f peakKiB=%ld\n", (monotonicNs() - start) / 1e6,
-                       peakResidentKiB());
+                printf("firstPaintMs=%.2f cpuMs=%.2f peakKiB=%ld\n", (monotonicNs() - start) / 1e6,
+                       cpuMs(), peakResidentKiB());
                 fflush(stdout);
                 // Ended here, so that a profile of the child covers the start alone
                 // and not the teardown.
@@ -151,6 +162,7 @@ int runFloorChild(int argc, char **argv)
 struct Sample
 {
     double firstPaintMs = 0;
+    double cpuMs = 0;
     double peakMiB = 0;
 };
 
@@ -184,10 +196,13 @@ private:
         if (!process.waitForFinished(60000))
             return {};
         const QString out = QString::fromUtf8(process.readAllStandardOutput());
-        const auto match = QRegularExpression("firstPaintMs=([0-9.]+) peakKiB=([0-9]+)").match(out);
+        const auto match =
+            QRegularExpression("firstPaintMs=([0-9.]+) cpuMs=([0-9.]+) peakKiB=([0-9]+)")
+                .match(out);
         if (!match.hasMatch())
             return {};
-        return {match.captured(1).toDouble(), match.captured(2).toDouble() / 1024.0};
+        return {match.captured(1).toDouble(), match.captured(2).toDouble(),
+                match.captured(3).toDouble() / 1024.0};
     }
 
     // The floor a start kind is compared with: the window with three bare charts, and for
@@ -235,14 +250,18 @@ private:
                            which == "floor reading" ? db : QString());
         };
         QList<double> times;
+        QList<double> cpu;
         QList<double> memory;
         QList<double> floorTimes;
+        QList<double> floorCpu;
         QList<double> ratios;
+        QList<double> cpuRatios;
         for (int i = 0; i < runs; ++i) {
             const Sample s = start(kind);
             if (s.firstPaintMs <= 0)
                 return false;
             times << s.firstPaintMs;
+            cpu << s.cpuMs;
             memory << s.peakMiB;
             if (isFloor)
                 continue;
@@ -250,20 +269,23 @@ private:
             if (f.firstPaintMs <= 0)
                 return false;
             floorTimes << f.firstPaintMs;
+            floorCpu << f.cpuMs;
             ratios << s.firstPaintMs / f.firstPaintMs;
+            cpuRatios << s.cpuMs / f.cpuMs;
         }
         if (kind == "first start" && !QFile::exists(db))
             return false; // the packaged database was not found
-        medians[key] = {median(times), median(memory)};
-        if (isFloor)
-            qInfo("median first paint %.1f ms, peak %.1f MiB", median(times), median(memory));
-        else
-            qInfo("median first paint %.1f ms, peak %.1f MiB; its floor (%s) %.1f ms in the same "
-                  "turns; ratio %.2f (median of %d pairs, from %.2f to %.2f)",
-                  median(times), median(memory), qPrintable(floor), median(floorTimes),
-                  median(ratios), int(ratios.size()),
-                  *std::min_element(ratios.begin(), ratios.end()),
-                  *std::max_element(ratios.begin(), ratios.end()));
+        medians[key] = {median(times), median(cpu), median(memory)};
+        qInfo("median first paint %.1f ms (%.1f ms of processor time), peak %.1f MiB",
+              median(times), median(cpu), median(memory));
+        if (!isFloor) {
+            qInfo("its floor (%s) in the same turns: %.1f ms (%.1f ms of processor time)",
+                  qPrintable(floor), median(floorTimes), median(floorCpu));
+            qInfo("ratio to the floor, median of %d pairs: %.2f (%.2f to %.2f); in processor "
+                  "time %.2f (%.2f to %.2f)",
+                  int(ratios.size()), median(ratios), minimum(ratios), maximum(ratios),
+                  median(cpuRatios), minimum(cpuRatios), maximum(cpuRatios));
+        }
         return true;
     }
 
@@ -271,6 +293,14 @@ private:
     {
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
+    }
+    static double minimum(const QList<double> &values)
+    {
+        return *std::min_element(values.begin(), values.end());
+    }
+    static double maximum(const QList<double> &values)
+    {
+        return *std::max_element(values.begin(), values.end());
     }
 
     static constexpr int runs = 11;

@@ -825,37 +825,47 @@ private slots:
 
     // A reading started ahead on a worker answers the next query only while the file is
     // as it was read: a file replaced meanwhile is read again, an edit reads the file
-    // itself, and a damaged file is reported as it would be without the preload.
+    // itself, and a damaged file is reported as it would be without the worker. A merge
+    // that is due is done on the worker.
     void preloadedReading()
     {
         const QString user = SpeakerDatabase::userDatabasePath();
+        writeFile(packaged, database({entry("Pkg", "P")}));
+        setTime(packaged, QDateTime::currentDateTime().addSecs(-100));
         writeFile(user, database({entry("One", "1")}));
-        SpeakerDatabase::preloadUserDatabase();
+        SpeakerDatabase::prepareUserDatabase();
         QCOMPARE(SpeakerDatabase::vendors(), QStringList({"One"}));
         // Current copy: nothing to read ahead.
-        SpeakerDatabase::preloadUserDatabase();
+        SpeakerDatabase::prepareUserDatabase();
         QCOMPARE(SpeakerDatabase::vendors(), QStringList({"One"}));
 
         writeFile(user, database({entry("Two", "2")}));
-        SpeakerDatabase::preloadUserDatabase();
+        SpeakerDatabase::prepareUserDatabase();
         // Time for the worker to finish, so that its reading is of the file replaced next.
         QThread::msleep(100);
         writeFile(user, database({entry("Three", "3"), entry("Four", "4")}));
         QCOMPARE(SpeakerDatabase::vendors(), QStringList({"Four", "Three"}));
 
         writeFile(user, database({entry("Five", "5")}));
-        SpeakerDatabase::preloadUserDatabase();
+        SpeakerDatabase::prepareUserDatabase();
         QVERIFY(SpeakerDatabase::insertOrReplace("Six", "6", driver("Six", "6", 30)));
         QCOMPARE(identities(readFile(user)), QStringList({"Five/5", "Six/6"}));
         QCOMPARE(SpeakerDatabase::vendors(), QStringList({"Five", "Six"}));
 
         const QByteArray damaged = database({entry("A", "1"), entry("B", "2")}).chopped(20);
         writeFile(user, damaged);
-        SpeakerDatabase::preloadUserDatabase();
+        SpeakerDatabase::prepareUserDatabase();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("readUserDatabase"));
         QCOMPARE(SpeakerDatabase::vendors(), QStringList({"A"}));
         QCOMPARE(SpeakerDatabase::userDatabaseProblem().path, user);
         QCOMPARE(readFile(user), damaged);
+
+        // A first start: the worker merges, and what it wrote is what queries see.
+        QFile::remove(user);
+        SpeakerDatabase::prepareUserDatabase();
+        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"Pkg"}));
+        QCOMPARE(identities(readFile(user)), QStringList({"Pkg/P"}));
+        QVERIFY(SpeakerDatabase::userDatabaseProblem().isEmpty());
     }
 
     void damagedUserFileIsKept_data()
