@@ -213,7 +213,7 @@ private:
                                                        : QStringLiteral("floor");
     }
 
-    // Medians of eleven cold starts of a fresh process. The start kinds: "floor" (three
+    // Medians of 21 cold starts of a fresh process. The start kinds: "floor" (three
     // bare charts, no file), "first start" (no user database: the packaged one is
     // merged), and a user database of the packaged drivers ("packaged") or of generated
     // ones. A kind that is not a floor runs in turns with its floor, start for start,
@@ -303,7 +303,7 @@ private:
         return *std::max_element(values.begin(), values.end());
     }
 
-    static constexpr int runs = 11;
+    static constexpr int runs = 21;
 
     static void startRows()
     {
