@@ -52,6 +52,11 @@ private:
         return ok;
     }
 
+    // Reads the database before the window is built, so that the window finds it read
+    // and starts no worker: callgrind would count what a worker did before the
+    // measured loop into the loop (it zeroes the counts of the measuring thread only).
+    static void readAhead() { SpeakerDatabase::vendors(); }
+
 private slots:
     void initTestCase()
     {
@@ -110,6 +115,7 @@ private slots:
         }
         if (!prepare(drivers))
             QSKIP("no database to measure with");
+        readAhead();
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -146,6 +152,7 @@ private slots:
         QFETCH(int, drivers);
         if (!prepare(drivers))
             QSKIP("no database to measure with");
+        readAhead();
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
