@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <future>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -427,34 +428,45 @@ void mergePackagedDatabase(const QString &packagedPath)
                       SpeakerTable::merged(packaged.entries, user.table.entries()));
 }
 
+// The start-up merge is due when there is no user file or the packaged one is newer.
+static bool mergeDue()
+{
+    return !(userDatabaseExists() && userDatabaseTime() > packagedDatabaseTime());
+}
+
 void updateUserDatabase()
 {
     settle();
-    if (userDatabaseExists() && userDatabaseTime() > packagedDatabaseTime())
-        return;
-    mergePackagedDatabase(packagedDatabasePath());
+    if (mergeDue())
+        mergePackagedDatabase(packagedDatabasePath());
 }
 
 void prepareUserDatabase()
 {
     settle();
-    const bool mergeDue = !(userDatabaseExists() && userDatabaseTime() > packagedDatabaseTime());
+    const bool merge = mergeDue();
     const UserDatabase &database = userDatabase();
     const QString path = userDatabasePath();
-    if (!mergeDue && database.loaded && database.path == path &&
-        database.stamp == FileStamp::of(path))
+    if (!merge && database.loaded && database.path == path && database.stamp == FileStamp::of(path))
         return;
-    startingUp() = std::async(std::launch::async, [mergeDue, path]() -> std::optional<FileReading> {
-        onStartUpWorker = true;
-        if (mergeDue) {
+    try {
+        startingUp() =
+            std::async(std::launch::async, [merge, path]() -> std::optional<FileReading> {
+                onStartUpWorker = true;
+                if (merge) {
+                    mergePackagedDatabase(packagedDatabasePath());
+                    // A merge that wrote the file left the copy current.
+                    const UserDatabase &merged = userDatabase();
+                    if (merged.loaded && merged.path == path && merged.stamp == FileStamp::of(path))
+                        return std::nullopt;
+                }
+                return readUserFile(path);
+            });
+    } catch (const std::system_error &) {
+        // No thread to spare: the step is done here, and the first query reads the file.
+        if (merge)
             mergePackagedDatabase(packagedDatabasePath());
-            // A merge that wrote the file left the copy current.
-            const UserDatabase &merged = userDatabase();
-            if (merged.loaded && merged.path == path && merged.stamp == FileStamp::of(path))
-                return std::nullopt;
-        }
-        return readUserFile(path);
-    });
+    }
 }
 
 QStringList vendors()

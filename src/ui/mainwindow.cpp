@@ -1855,12 +1855,9 @@ void MainWindow::printReport(QPrinter *printer)
     if (printer->outputFormat() == QPrinter::PdfFormat && !file.isEmpty() &&
         isBoxKind(design.tabIndex)) {
         const BoxKind kind = BoxKind(design.tabIndex);
-        Plot *plot = plotOf(kind);
         reportExport(Report::writePdf(file, printer->pageLayout(), printer->resolution(),
                                       {printer->creator(), printer->docName()}, design, kind,
-                                      [plot](QPainter &target, const QRectF &rect) {
-                                          plot->render(&target, rect, QRect(), Qt::KeepAspectRatio);
-                                      }),
+                                      reportChart(kind)),
                      file);
         return;
     }
@@ -1881,10 +1878,16 @@ bool MainWindow::printPage(QPrinter *printer)
     if (!painter.begin(printer))
         return false;
     const BoxKind kind = BoxKind(design.tabIndex);
-    Plot *plot = plotOf(kind);
     Report::paint(painter, printer->pageLayout(), printer->resolution(), design, kind,
-                  [plot](QPainter &target, const QRectF &rect) {
-                      plot->render(&target, rect, QRect(), Qt::KeepAspectRatio);
-                  });
+                  reportChart(kind));
     return painter.end();
+}
+
+// The report's chart is the tab's own chart widget.
+Report::ChartPainter MainWindow::reportChart(BoxKind kind) const
+{
+    Plot *plot = plotOf(kind);
+    return [plot](QPainter &target, const QRectF &rect) {
+        plot->render(&target, rect, QRect(), Qt::KeepAspectRatio);
+    };
 }

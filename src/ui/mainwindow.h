@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/report.h"
 #include "project/design.h"
 #include "project/projectfile.h"
 #include "ui/commands.h"
@@ -219,6 +220,7 @@ private:
 
     void connectExportActions();
     Plot *plotOf(BoxKind kind) const;
+    Report::ChartPainter reportChart(BoxKind kind) const;
     void exportScad(ScadExport::Output output);
     bool reportExport(const ExportResult &result, const QString &path);
 

@@ -135,9 +135,9 @@ double NumberSpinBox::valueFromText(const QString &text) const
 QString NumberSpinBox::textFromValue(double value) const
 {
     // A maximum raised to the largest double is 309 digits in fixed notation, and the
-    // toolkit formats the maximum for every size hint: with a dozen such fields that
-    // exact big-number formatting was a tenth of the program's start. Those texts are
-    // formatted once per locale and number of decimals and kept.
+    // toolkit formats the maximum for every size hint: with the window's eight such
+    // fields that exact big-number formatting was a twentieth of the program's start.
+    // Such texts are formatted once per locale, decimals and grouping, and kept.
     if (std::abs(value) < 1e15)
         return QDoubleSpinBox::textFromValue(value);
     struct Formatted
