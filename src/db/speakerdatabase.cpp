@@ -282,6 +282,20 @@ bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entrie
 // The entry old with the values of speaker: the attributes the record writes are set
 // from speaker, except where speaker writes the same text as old's own record (the value
 // did not change), and everything else old carries stays.
+// An edit of the user file: under the lock, on the file as it is now, refused when that
+// file cannot be read whole; change gives the new entries from the current table.
+template <typename Change>
+bool editUserDatabase(const char *operation, Change change)
+{
+    const EditLock lock(SpeakerDatabase::userDatabasePath());
+    if (!lock.isLocked())
+        return lockFailed(operation, lock);
+    const UserDatabase &user = currentUserDatabase(true);
+    if (!user.problem.isEmpty())
+        return refuseEdit(operation, user);
+    return writeUserDatabase(operation, change(user.table));
+}
+
 DatabaseEntry editedEntry(const DatabaseEntry &old, const Speaker &speaker)
 {
     QDomDocument doc;
@@ -502,52 +516,36 @@ QList<Speaker> searchByParameter(const QString &attribute, double min, double ma
 bool insertOrReplace(const QString &vendor, const QString &model, const Speaker &speaker)
 {
     settle();
-    const EditLock lock(userDatabasePath());
-    if (!lock.isLocked())
-        return lockFailed("insertOrReplace", lock);
-    const UserDatabase &user = currentUserDatabase(true);
-    if (!user.problem.isEmpty())
-        return refuseEdit("insertOrReplace", user);
-    return writeUserDatabase(
-        "insertOrReplace",
-        user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), speaker));
+    return editUserDatabase("insertOrReplace", [&](const SpeakerTable &table) {
+        return table.replaced(XmlText::clean(vendor), XmlText::clean(model), speaker);
+    });
 }
 
 bool removeSpeaker(const QString &vendor, const QString &model)
 {
     settle();
-    const EditLock lock(userDatabasePath());
-    if (!lock.isLocked())
-        return lockFailed("removeSpeaker", lock);
-    const UserDatabase &user = currentUserDatabase(true);
-    if (!user.problem.isEmpty())
-        return refuseEdit("removeSpeaker", user);
-    return writeUserDatabase(
-        "removeSpeaker",
-        user.table.replaced(XmlText::clean(vendor), XmlText::clean(model), Speaker()));
+    return editUserDatabase("removeSpeaker", [&](const SpeakerTable &table) {
+        return table.replaced(XmlText::clean(vendor), XmlText::clean(model), Speaker());
+    });
 }
 
 bool modifySpeaker(const QString &vendor, const QString &model, const Speaker &speaker)
 {
     settle();
-    const EditLock lock(userDatabasePath());
-    if (!lock.isLocked())
-        return lockFailed("modifySpeaker", lock);
-    const UserDatabase &user = currentUserDatabase(true);
-    if (!user.problem.isEmpty())
-        return refuseEdit("modifySpeaker", user);
-    const QString cleanVendor = XmlText::clean(vendor);
-    const QString cleanModel = XmlText::clean(model);
-    QList<DatabaseEntry> result = user.table.replaced(cleanVendor, cleanModel, Speaker());
-    if (speaker.isValid()) {
-        const QList<DatabaseEntry> &all = user.table.entries();
-        const auto old = std::find_if(all.cbegin(), all.cend(), [&](const DatabaseEntry &e) {
-            return e.vendor() == cleanVendor && e.model() == cleanModel;
-        });
-        result.append(old == all.cend() ? DatabaseEntry::fromSpeaker(speaker)
-                                        : editedEntry(*old, speaker));
-    }
-    return writeUserDatabase("modifySpeaker", result);
+    return editUserDatabase("modifySpeaker", [&](const SpeakerTable &table) {
+        const QString cleanVendor = XmlText::clean(vendor);
+        const QString cleanModel = XmlText::clean(model);
+        QList<DatabaseEntry> result = table.replaced(cleanVendor, cleanModel, Speaker());
+        if (speaker.isValid()) {
+            const QList<DatabaseEntry> &all = table.entries();
+            const auto old = std::find_if(all.cbegin(), all.cend(), [&](const DatabaseEntry &e) {
+                return e.vendor() == cleanVendor && e.model() == cleanModel;
+            });
+            result.append(old == all.cend() ? DatabaseEntry::fromSpeaker(speaker)
+                                            : editedEntry(*old, speaker));
+        }
+        return result;
+    });
 }
 
 QList<DatabaseEntry> entries()
@@ -559,31 +557,27 @@ QList<DatabaseEntry> entries()
 bool insertOrReplace(const QList<DatabaseEntry> &entries)
 {
     settle();
-    const EditLock lock(userDatabasePath());
-    if (!lock.isLocked())
-        return lockFailed("insertOrReplace", lock);
-    const UserDatabase &user = currentUserDatabase(true);
-    if (!user.problem.isEmpty())
-        return refuseEdit("insertOrReplace", user);
-    using Identity = QPair<QString, QString>;
-    QSet<Identity> identities;
-    QList<DatabaseEntry> added;
-    // From the end, so that the last entry of an identity is the one kept.
-    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        const Identity identity(it->vendor(), it->model());
-        if (it->speaker().isValid() && !identities.contains(identity)) {
-            identities.insert(identity);
-            added.prepend(*it);
+    return editUserDatabase("insertOrReplace", [&](const SpeakerTable &table) {
+        using Identity = QPair<QString, QString>;
+        QSet<Identity> identities;
+        QList<DatabaseEntry> added;
+        // From the end, so that the last entry of an identity is the one kept.
+        for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+            const Identity identity(it->vendor(), it->model());
+            if (it->speaker().isValid() && !identities.contains(identity)) {
+                identities.insert(identity);
+                added.prepend(*it);
+            }
         }
-    }
-    QList<DatabaseEntry> result;
-    result.reserve(user.table.entries().size() + added.size());
-    for (const DatabaseEntry &entry : user.table.entries()) {
-        if (!identities.contains(Identity(entry.vendor(), entry.model())))
-            result.append(entry);
-    }
-    result.append(added);
-    return writeUserDatabase("insertOrReplace", result);
+        QList<DatabaseEntry> result;
+        result.reserve(table.entries().size() + added.size());
+        for (const DatabaseEntry &entry : table.entries()) {
+            if (!identities.contains(Identity(entry.vendor(), entry.model())))
+                result.append(entry);
+        }
+        result.append(added);
+        return result;
+    });
 }
 
 EditFailure lastEditFailure()
