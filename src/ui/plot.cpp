@@ -85,6 +85,12 @@ Plot::Plot(const QString &title, QWidget *parent)
     plotChart = chart();
     plotChart->setTitle(title);
     plotChart->legend()->hide();
+    // The view gives its chart its size. Otherwise a chart whose view is still hidden
+    // (the plots of the other tabs) is laid out once at a size of its own when the scene
+    // first polishes it (its preferred size, or its minimum size for the empty geometry
+    // it starts with), only to be laid out again at the view's size when it is shown.
+    plotChart->setAttribute(Qt::WA_Resized);
+    plotChart->setMinimumSize(0, 0);
     // Axis labels in the user's locale; the curve itself keeps plain numbers.
     plotChart->setLocalizeNumbers(true);
     plotChart->setLocale(shownLocale());

@@ -339,8 +339,18 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(sizes, QList<QSize>{sealed->size()});
+        // The charts of the other tabs wait for their views: not laid out at a size of
+        // their own before the first paint.
+        for (const char *name : {"portedPlot", "bandPassPlot"})
+            QVERIFY2(child<Plot>(window, name)->chart()->size().isEmpty(), name);
 
         auto *tabs = child<QTabWidget>(window, "tabWidget");
+        tabs->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        Plot *ported = child<Plot>(window, "portedPlot");
+        QCOMPARE(ported->chart()->size(), QSizeF(ported->viewport()->size()));
+        QVERIFY(!ported->chart()->plotArea().isEmpty());
+        QVERIFY(ported->chart()->rect().contains(ported->chart()->plotArea()));
         tabs->setCurrentIndex(2);
         QCoreApplication::processEvents();
         tabs->setCurrentIndex(0);
