@@ -233,16 +233,26 @@ bool lockFailed(const char *operation, const EditLock &lock)
     return false;
 }
 
+// Bytes already read, with what the reader made of them.
+struct KnownReading
+{
+    QByteArray data;
+    DatabaseReader::Result result;
+};
+
 // Writes the entries as the whole user file, once the bytes have passed our own
 // reader with every entry found again: a file the program would refuse never
-// replaces one it reads. The table is then what that reading delivered.
-bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entries)
+// replaces one it reads. The table is then what that reading delivered. Bytes equal
+// to a reading already made (a first start writes the packaged file as it is) read
+// as they did then, and are not read again.
+bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entries,
+                       const KnownReading *known = nullptr)
 {
     UserDatabase &database = userDatabase();
     DatabaseReader::Result check;
     bool verified = false;
     auto readsBack = [&](const QByteArray &data, QString *reason) {
-        check = DatabaseReader::readData(data);
+        check = known && known->data == data ? known->result : DatabaseReader::readData(data);
         if (check.status != DatabaseReader::Status::Good) {
             *reason = check.reason;
             return false;
@@ -422,7 +432,11 @@ void mergePackagedDatabase(const QString &packagedPath)
         refuseEdit("mergePackagedDatabase", user);
         return;
     }
-    const DatabaseReader::Result packaged = DatabaseReader::readFile(packagedPath);
+    KnownReading known;
+    known.result.status = DatabaseReader::readBytes(packagedPath, known.data, &known.result.reason);
+    if (known.result.status == DatabaseReader::Status::Good)
+        known.result = DatabaseReader::readData(known.data);
+    const DatabaseReader::Result &packaged = known.result;
     switch (packaged.status) {
     case DatabaseReader::Status::Hostile:
     case DatabaseReader::Status::Unreadable:
@@ -439,7 +453,7 @@ void mergePackagedDatabase(const QString &packagedPath)
         break;
     }
     writeUserDatabase("mergePackagedDatabase",
-                      SpeakerTable::merged(packaged.entries, user.table.entries()));
+                      SpeakerTable::merged(packaged.entries, user.table.entries()), &known);
 }
 
 // The start-up merge is due when there is no user file or the packaged one is newer.

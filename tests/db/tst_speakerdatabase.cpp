@@ -523,6 +523,32 @@ private slots:
         }
     }
 
+    // A first start with the shipped file: the user file is written as the packaged
+    // one is, and the drivers are there without another reading of the file.
+    void firstStartWritesThePackagedFile()
+    {
+        const QString shipped = QStringLiteral(VENTARO_SOURCE_DATA_DIR "/ventaro_db.xml");
+        const QByteArray bytes = readFile(shipped);
+        QVERIFY(!bytes.isEmpty());
+        writeFile(packaged, bytes);
+        const QString user = SpeakerDatabase::userDatabasePath();
+        QVERIFY(!QFile::exists(user));
+        SpeakerDatabase::updateUserDatabase();
+        QCOMPARE(readFile(user), bytes);
+        const DatabaseReader::Result reading = DatabaseReader::readFile(shipped);
+        QCOMPARE(int(reading.status), int(DatabaseReader::Status::Good));
+        const DatabaseEntry &first = reading.entries.first();
+        QCOMPARE(SpeakerDatabase::findSpeaker(first.vendor(), first.model()).getFs(),
+                 first.speaker().getFs());
+        qsizetype models = 0;
+        for (const QString &vendor : SpeakerDatabase::vendors())
+            models += SpeakerDatabase::modelsOfVendor(vendor).size();
+        QCOMPARE(models, reading.entries.size());
+        // The copy in memory is the file's: an edit goes on from it.
+        QVERIFY(SpeakerDatabase::insertOrReplace("N", "1", driver("N", "1", 30)));
+        QCOMPARE(identities(readFile(user)).size(), reading.entries.size() + 1);
+    }
+
     void mergeIgnoresCase()
     {
         writeFile(packaged,
