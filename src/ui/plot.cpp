@@ -89,6 +89,7 @@ Plot::Plot(const QString &title, QWidget *parent)
     // (the plots of the other tabs) is laid out once at a size of its own when the scene
     // first polishes it (its preferred size, or its minimum size for the empty geometry
     // it starts with), only to be laid out again at the view's size when it is shown.
+    // The minimum holds again from the view's first resize on.
     plotChart->setAttribute(Qt::WA_Resized);
     plotChart->setMinimumSize(0, 0);
     // Axis labels in the user's locale; the curve itself keeps plain numbers.
@@ -621,6 +622,13 @@ void Plot::mouseReleaseEvent(QMouseEvent *event)
 void Plot::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
+    if (minimumWaived) {
+        // Now that the chart has the view's size, its own minimum size applies again,
+        // and the view takes it on as its minimum.
+        minimumWaived = false;
+        plotChart->setMinimumSize(-1, -1);
+        QChartView::resizeEvent(event);
+    }
     updateOverlays();
 }
 

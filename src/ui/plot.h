@@ -99,6 +99,8 @@ private:
     QChart *plotChart;
     // A layout the chart asked for while the view was hidden, not yet done.
     bool layoutPending = false;
+    // The chart's own minimum size is waived until the view first gives it a size.
+    bool minimumWaived = true;
     double minFrequency;
     double maxFrequency;
     QGraphicsLineItem *hoverLine;

@@ -351,6 +351,12 @@ private slots:
         QCOMPARE(ported->chart()->size(), QSizeF(ported->viewport()->size()));
         QVERIFY(!ported->chart()->plotArea().isEmpty());
         QVERIFY(ported->chart()->rect().contains(ported->chart()->plotArea()));
+        // Once shown, a chart has its own minimum size again, and its view is no smaller.
+        for (Plot *plot : {sealed, ported}) {
+            const QSize minimum = plot->chart()->minimumSize().toSize();
+            QVERIFY(minimum.width() > 0 && minimum.height() > 0);
+            QCOMPARE(plot->minimumSize().expandedTo(minimum), plot->minimumSize());
+        }
         tabs->setCurrentIndex(2);
         QCoreApplication::processEvents();
         tabs->setCurrentIndex(0);
