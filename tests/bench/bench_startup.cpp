@@ -285,6 +285,14 @@ private:
                   "time %.2f (%.2f to %.2f)",
                   int(ratios.size()), median(ratios), minimum(ratios), maximum(ratios),
                   median(cpuRatios), minimum(cpuRatios), maximum(cpuRatios));
+            // The two processors of a shared machine need not be equally fast: a start
+            // that lands on the slower one takes a third longer, and a pair can put the
+            // program and its floor on different ones. The fastest start of each side
+            // ran on the faster one.
+            qInfo("fastest starts: %.1f ms against %.1f ms, ratio %.2f; in processor time "
+                  "%.1f ms against %.1f ms, ratio %.2f",
+                  minimum(times), minimum(floorTimes), minimum(times) / minimum(floorTimes),
+                  minimum(cpu), minimum(floorCpu), minimum(cpu) / minimum(floorCpu));
         }
         return true;
     }
