@@ -95,12 +95,13 @@ DatabaseReader::Status DatabaseReader::readBytes(const QString &path, QByteArray
     return Status::Good;
 }
 
-DatabaseReader::Result DatabaseReader::readFile(const QString &path)
+DatabaseReader::Result DatabaseReader::readFile(const QString &path, QByteArray *data)
 {
-    QByteArray data;
+    QByteArray bytes;
+    QByteArray &read = data ? *data : bytes;
     Result result;
-    result.status = readBytes(path, data, &result.reason);
-    return result.status == Status::Good ? readData(data) : result;
+    result.status = readBytes(path, read, &result.reason);
+    return result.status == Status::Good ? readData(read) : result;
 }
 
 DatabaseReader::Result DatabaseReader::readData(const QByteArray &data)

@@ -45,6 +45,7 @@ public:
     // The bytes of a file: Good, or Missing, Hostile (beyond the size cap) or
     // Unreadable with the reason.
     static Status readBytes(const QString &path, QByteArray &data, QString *reason = nullptr);
-    static Result readFile(const QString &path);
+    // With data given, the file's bytes are left there.
+    static Result readFile(const QString &path, QByteArray *data = nullptr);
     static Result readData(const QByteArray &data);
 };

@@ -433,9 +433,7 @@ void mergePackagedDatabase(const QString &packagedPath)
         return;
     }
     KnownReading known;
-    known.result.status = DatabaseReader::readBytes(packagedPath, known.data, &known.result.reason);
-    if (known.result.status == DatabaseReader::Status::Good)
-        known.result = DatabaseReader::readData(known.data);
+    known.result = DatabaseReader::readFile(packagedPath, &known.data);
     const DatabaseReader::Result &packaged = known.result;
     switch (packaged.status) {
     case DatabaseReader::Status::Hostile:
