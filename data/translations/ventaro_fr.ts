@@ -178,6 +178,89 @@
     </message>
 </context>
 <context>
+    <name>BoxField</name>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="41"/>
+        <source>sealed volume</source>
+        <translation>volume de l'enceinte close</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="46"/>
+        <source>ported volume</source>
+        <translation>volume de l'enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="50"/>
+        <source>ported tuning frequency</source>
+        <translation>fréquence d'accord de l'enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="54"/>
+        <source>ported quality loss factor</source>
+        <translation>facteur de pertes de l'enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="58"/>
+        <source>ported port count</source>
+        <translation>nombre d'évents de l'enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="62"/>
+        <source>ported port diameter</source>
+        <translation>diamètre d'évent de l'enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="65"/>
+        <source>ported slot port</source>
+        <translation>évent en fente de l'enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="70"/>
+        <source>ported slot width</source>
+        <translation>largeur de fente de l'enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="75"/>
+        <source>bandpass sealed volume</source>
+        <translation>volume clos du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="79"/>
+        <source>bandpass ported volume</source>
+        <translation>volume accordé du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="83"/>
+        <source>bandpass tuning frequency</source>
+        <translation>fréquence d'accord du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="87"/>
+        <source>bandpass quality loss factor</source>
+        <translation>facteur de pertes du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="91"/>
+        <source>bandpass port count</source>
+        <translation>nombre d'évents du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="95"/>
+        <source>bandpass port diameter</source>
+        <translation>diamètre d'évent du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="99"/>
+        <source>bandpass slot port</source>
+        <translation>évent en fente du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="103"/>
+        <source>bandpass slot width</source>
+        <translation>largeur de fente du passe-bande</translation>
+    </message>
+</context>
+<context>
     <name>CliCommand</name>
     <message>
         <location filename="../../src/app/clicommand.cpp" line="19"/>
@@ -228,187 +311,187 @@
 <context>
     <name>CurveCommand</name>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="36"/>
+        <location filename="../../src/app/curvecommand.cpp" line="37"/>
         <source>The box to analyse: sealed, ported or bandpass.</source>
         <translation>L&apos;enceinte à analyser&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="37"/>
+        <location filename="../../src/app/curvecommand.cpp" line="38"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="39"/>
+        <location filename="../../src/app/curvecommand.cpp" line="40"/>
         <source>What to compute: %1.</source>
         <translation>La grandeur à calculer&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="40"/>
+        <location filename="../../src/app/curvecommand.cpp" line="41"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="42"/>
+        <location filename="../../src/app/curvecommand.cpp" line="43"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="44"/>
+        <location filename="../../src/app/curvecommand.cpp" line="45"/>
         <source>watts</source>
         <translation>watts</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="46"/>
+        <location filename="../../src/app/curvecommand.cpp" line="47"/>
         <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
         <translation>Fréquences en Hz séparées par des virgules, au lieu des 201 points de la fenêtre, de 10 Hz à 1 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="48"/>
+        <location filename="../../src/app/curvecommand.cpp" line="49"/>
         <source>list</source>
         <translation>liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <location filename="../../src/app/curvecommand.cpp" line="50"/>
         <source>Output as text (the default), csv or json.</source>
         <translation>Sortie en text (par défaut), csv ou json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="50"/>
+        <location filename="../../src/app/curvecommand.cpp" line="51"/>
         <source>format</source>
         <translation>format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="55"/>
+        <location filename="../../src/app/curvecommand.cpp" line="56"/>
         <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</source>
         <translation>%1 curve PROJET --box TYPE --quantity NOM [--power W] [--freq F1,F2,...] [--format text|csv|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="62"/>
+        <location filename="../../src/app/curvecommand.cpp" line="63"/>
         <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form.</source>
         <translation>Affiche une grandeur d&apos;une enceinte du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, avec la fréquence en Hz et la valeur, au format texte.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="69"/>
+        <location filename="../../src/app/curvecommand.cpp" line="70"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="101"/>
+        <location filename="../../src/app/curvecommand.cpp" line="85"/>
         <source>the design has fewer than one driver</source>
         <translation>la conception compte moins d&apos;un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="103"/>
+        <location filename="../../src/app/curvecommand.cpp" line="87"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="105"/>
+        <location filename="../../src/app/curvecommand.cpp" line="89"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="107"/>
+        <location filename="../../src/app/curvecommand.cpp" line="91"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="109"/>
+        <location filename="../../src/app/curvecommand.cpp" line="93"/>
         <source>the driver has no cone area Sd</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="111"/>
+        <location filename="../../src/app/curvecommand.cpp" line="95"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine Re</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="113"/>
+        <location filename="../../src/app/curvecommand.cpp" line="97"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>le haut-parleur n&apos;a ni facteur de force Bl ni facteur de qualité électrique (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="115"/>
+        <location filename="../../src/app/curvecommand.cpp" line="99"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni de Qts et de Qes pour le calculer</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="118"/>
+        <location filename="../../src/app/curvecommand.cpp" line="102"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="120"/>
+        <location filename="../../src/app/curvecommand.cpp" line="104"/>
         <source>the driver has no power handling Pe</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="122"/>
+        <location filename="../../src/app/curvecommand.cpp" line="106"/>
         <source>a chamber of the box has no volume</source>
         <translation>une chambre de l&apos;enceinte n&apos;a pas de volume</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="124"/>
+        <location filename="../../src/app/curvecommand.cpp" line="108"/>
         <source>the box has no tuning frequency</source>
         <translation>l&apos;enceinte n&apos;a pas de fréquence d&apos;accord</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="126"/>
+        <location filename="../../src/app/curvecommand.cpp" line="110"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>le facteur de pertes QL de l&apos;enceinte n&apos;est pas supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="128"/>
+        <location filename="../../src/app/curvecommand.cpp" line="112"/>
         <source>a sealed box has no port</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="130"/>
+        <location filename="../../src/app/curvecommand.cpp" line="114"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>l&apos;évent n&apos;a pas de section (pas de diamètre, ou une fente sans largeur)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="132"/>
+        <location filename="../../src/app/curvecommand.cpp" line="116"/>
         <source>the input power is not above 0</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="143"/>
+        <location filename="../../src/app/curvecommand.cpp" line="127"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une fréquence en Hz (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="158"/>
+        <location filename="../../src/app/curvecommand.cpp" line="142"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="161"/>
+        <location filename="../../src/app/curvecommand.cpp" line="145"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="166"/>
+        <location filename="../../src/app/curvecommand.cpp" line="150"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="169"/>
+        <location filename="../../src/app/curvecommand.cpp" line="153"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>grandeur inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="178"/>
+        <location filename="../../src/app/curvecommand.cpp" line="162"/>
         <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text, csv ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="182"/>
+        <location filename="../../src/app/curvecommand.cpp" line="166"/>
         <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
         <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="215"/>
+        <location filename="../../src/app/curvecommand.cpp" line="199"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>impossible de calculer %1 pour l&apos;enceinte %2 de %3&#xa0;: %4</translation>
     </message>
@@ -811,6 +894,14 @@
     </message>
 </context>
 <context>
+    <name>FieldCommand</name>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="54"/>
+        <source>Change %1</source>
+        <translation>Modifier : %1</translation>
+    </message>
+</context>
+<context>
     <name>ListDialog</name>
     <message>
         <location filename="../../src/ui/listdialog.cpp" line="17"/>
@@ -868,7 +959,7 @@
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="106"/>
         <location filename="../../src/ui/mainwindow.ui" line="339"/>
-        <location filename="../../src/ui/mainwindow.ui" line="545"/>
+        <location filename="../../src/ui/mainwindow.ui" line="544"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -886,8 +977,8 @@
         <location filename="../../src/ui/mainwindow.ui" line="147"/>
         <location filename="../../src/ui/mainwindow.ui" line="267"/>
         <location filename="../../src/ui/mainwindow.ui" line="320"/>
-        <location filename="../../src/ui/mainwindow.ui" line="508"/>
-        <location filename="../../src/ui/mainwindow.ui" line="526"/>
+        <location filename="../../src/ui/mainwindow.ui" line="507"/>
+        <location filename="../../src/ui/mainwindow.ui" line="525"/>
         <source>L</source>
         <translation>L</translation>
     </message>
@@ -973,13 +1064,13 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="369"/>
-        <location filename="../../src/ui/mainwindow.ui" line="575"/>
+        <location filename="../../src/ui/mainwindow.ui" line="574"/>
         <source>Number of ports</source>
         <translation>Nombre d&apos;évents</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="382"/>
-        <location filename="../../src/ui/mainwindow.ui" line="588"/>
+        <location filename="../../src/ui/mainwindow.ui" line="587"/>
         <source>Port diameter</source>
         <translation>Diamètre de l&apos;évent</translation>
     </message>
@@ -987,610 +1078,620 @@
         <location filename="../../src/ui/mainwindow.ui" line="395"/>
         <location filename="../../src/ui/mainwindow.ui" line="413"/>
         <location filename="../../src/ui/mainwindow.ui" line="444"/>
-        <location filename="../../src/ui/mainwindow.ui" line="601"/>
-        <location filename="../../src/ui/mainwindow.ui" line="619"/>
-        <location filename="../../src/ui/mainwindow.ui" line="648"/>
+        <location filename="../../src/ui/mainwindow.ui" line="600"/>
+        <location filename="../../src/ui/mainwindow.ui" line="618"/>
+        <location filename="../../src/ui/mainwindow.ui" line="647"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="418"/>
-        <location filename="../../src/ui/mainwindow.ui" line="624"/>
+        <location filename="../../src/ui/mainwindow.ui" line="623"/>
         <source>Slot port</source>
         <translation>Évent en fente</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="431"/>
-        <location filename="../../src/ui/mainwindow.ui" line="636"/>
+        <location filename="../../src/ui/mainwindow.ui" line="635"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="400"/>
-        <location filename="../../src/ui/mainwindow.ui" line="606"/>
+        <location filename="../../src/ui/mainwindow.ui" line="605"/>
         <source>Port length</source>
         <translation>Longueur de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="477"/>
+        <location filename="../../src/ui/mainwindow.ui" line="476"/>
         <source>Bandpass enclosure</source>
         <translation>Enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="478"/>
+        <location filename="../../src/ui/mainwindow.ui" line="477"/>
         <source>4th order filter</source>
         <translation>Filtre du 4e ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="479"/>
+        <location filename="../../src/ui/mainwindow.ui" line="478"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Enceinte pour caisson de basses, surtout utilisée dans les systèmes 2.1, 5.1 et 7.1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="495"/>
+        <location filename="../../src/ui/mainwindow.ui" line="494"/>
         <source>Sealed enclosure volume</source>
         <translation>Volume de la chambre close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="513"/>
+        <location filename="../../src/ui/mainwindow.ui" line="512"/>
         <source>Ported enclosure volume</source>
         <translation>Volume de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="531"/>
+        <location filename="../../src/ui/mainwindow.ui" line="530"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Fréquence d&apos;accord de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="550"/>
+        <location filename="../../src/ui/mainwindow.ui" line="549"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Facteur de pertes de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="687"/>
+        <location filename="../../src/ui/mainwindow.ui" line="685"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="698"/>
+        <location filename="../../src/ui/mainwindow.ui" line="696"/>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="700"/>
+        <location filename="../../src/ui/mainwindow.ui" line="698"/>
         <source>Ported alignments</source>
         <translation>Alignements bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="715"/>
+        <location filename="../../src/ui/mainwindow.ui" line="713"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="719"/>
+        <location filename="../../src/ui/mainwindow.ui" line="717"/>
         <source>Speaker</source>
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="726"/>
+        <location filename="../../src/ui/mainwindow.ui" line="724"/>
         <source>Exports</source>
         <translation>Exports</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="748"/>
+        <location filename="../../src/ui/mainwindow.ui" line="746"/>
         <source>Open...</source>
         <translation>Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="749"/>
+        <location filename="../../src/ui/mainwindow.ui" line="747"/>
         <source>Open a speaker project</source>
         <translation>Ouvrir un projet d&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="750"/>
+        <location filename="../../src/ui/mainwindow.ui" line="748"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="753"/>
+        <location filename="../../src/ui/mainwindow.ui" line="751"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="754"/>
+        <location filename="../../src/ui/mainwindow.ui" line="752"/>
         <source>Save the current project</source>
         <translation>Enregistrer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="755"/>
+        <location filename="../../src/ui/mainwindow.ui" line="753"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="758"/>
+        <location filename="../../src/ui/mainwindow.ui" line="756"/>
         <source>Save copy...</source>
         <translation>Enregistrer une copie...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="759"/>
+        <location filename="../../src/ui/mainwindow.ui" line="757"/>
         <source>Save the current project in a copy</source>
         <translation>Enregistrer une copie du projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="760"/>
+        <location filename="../../src/ui/mainwindow.ui" line="758"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="763"/>
+        <location filename="../../src/ui/mainwindow.ui" line="761"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="764"/>
+        <location filename="../../src/ui/mainwindow.ui" line="762"/>
         <source>Print the current project</source>
         <translation>Imprimer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="765"/>
+        <location filename="../../src/ui/mainwindow.ui" line="763"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="768"/>
+        <location filename="../../src/ui/mainwindow.ui" line="766"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="769"/>
+        <location filename="../../src/ui/mainwindow.ui" line="767"/>
         <source>Quit the application</source>
         <translation>Quitter l&apos;application</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="770"/>
+        <location filename="../../src/ui/mainwindow.ui" line="768"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="773"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1690"/>
+        <location filename="../../src/ui/mainwindow.ui" line="771"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="485"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="774"/>
+        <location filename="../../src/ui/mainwindow.ui" line="772"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="777"/>
+        <location filename="../../src/ui/mainwindow.ui" line="775"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="778"/>
+        <location filename="../../src/ui/mainwindow.ui" line="776"/>
         <source>New speaker parameters</source>
         <translation>Saisir les paramètres d&apos;un nouveau haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="779"/>
+        <location filename="../../src/ui/mainwindow.ui" line="777"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="782"/>
+        <location filename="../../src/ui/mainwindow.ui" line="780"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="783"/>
+        <location filename="../../src/ui/mainwindow.ui" line="781"/>
         <source>Search a speaker</source>
         <translation>Rechercher un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="786"/>
+        <location filename="../../src/ui/mainwindow.ui" line="784"/>
         <source>Optimize</source>
         <translation>Optimiser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="787"/>
+        <location filename="../../src/ui/mainwindow.ui" line="785"/>
         <source>Optimize frequency response</source>
         <translation>Optimiser la réponse en fréquence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="788"/>
+        <location filename="../../src/ui/mainwindow.ui" line="786"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="791"/>
+        <location filename="../../src/ui/mainwindow.ui" line="789"/>
         <source>Modify</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="792"/>
+        <location filename="../../src/ui/mainwindow.ui" line="790"/>
         <source>Modify the current speaker</source>
         <translation>Modifier le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="793"/>
+        <location filename="../../src/ui/mainwindow.ui" line="791"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="796"/>
+        <location filename="../../src/ui/mainwindow.ui" line="794"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="797"/>
+        <location filename="../../src/ui/mainwindow.ui" line="795"/>
         <source>Remove the current speaker</source>
         <translation>Supprimer le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="800"/>
+        <location filename="../../src/ui/mainwindow.ui" line="798"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="801"/>
+        <location filename="../../src/ui/mainwindow.ui" line="799"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Alignement à phase linéaire et réponse transitoire rapide</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="804"/>
+        <location filename="../../src/ui/mainwindow.ui" line="802"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="805"/>
+        <location filename="../../src/ui/mainwindow.ui" line="803"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Grave étendu avec une ondulation minimale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="808"/>
+        <location filename="../../src/ui/mainwindow.ui" line="806"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="809"/>
+        <location filename="../../src/ui/mainwindow.ui" line="807"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;boom box&#xa0;» (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="812"/>
+        <location filename="../../src/ui/mainwindow.ui" line="810"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="813"/>
+        <location filename="../../src/ui/mainwindow.ui" line="811"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;super boom box&#xa0;» (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="816"/>
+        <location filename="../../src/ui/mainwindow.ui" line="814"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="817"/>
+        <location filename="../../src/ui/mainwindow.ui" line="815"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Alignement modéré (baffle infini)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="820"/>
+        <location filename="../../src/ui/mainwindow.ui" line="818"/>
         <source>Bandpass alignment</source>
         <translation>Alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="824"/>
+        <location filename="../../src/ui/mainwindow.ui" line="822"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="825"/>
+        <location filename="../../src/ui/mainwindow.ui" line="823"/>
         <source>Undo action</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="826"/>
+        <location filename="../../src/ui/mainwindow.ui" line="824"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="830"/>
+        <location filename="../../src/ui/mainwindow.ui" line="828"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="831"/>
+        <location filename="../../src/ui/mainwindow.ui" line="829"/>
         <source>Redo action</source>
         <translation>Rétablir l&apos;action annulée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="832"/>
+        <location filename="../../src/ui/mainwindow.ui" line="830"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="835"/>
+        <location filename="../../src/ui/mainwindow.ui" line="833"/>
         <source>3D OpenScad</source>
         <translation>Modèle 3D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="838"/>
+        <location filename="../../src/ui/mainwindow.ui" line="836"/>
         <source>2D OpenScad</source>
         <translation>Plan de découpe 2D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="841"/>
+        <location filename="../../src/ui/mainwindow.ui" line="839"/>
         <source>Curve Plot</source>
         <translation>Données de la courbe (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="844"/>
+        <location filename="../../src/ui/mainwindow.ui" line="842"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1672"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="480"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 est endommagée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1676"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="484"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 a été refusée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1680"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="488"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 ne peut pas être lue (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="972"/>
+        <location filename="../../src/ui/projectactions.cpp" line="144"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="418"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="202"/>
         <source>Graph:</source>
         <translation>Graphique&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="453"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="193"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="456"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="196"/>
         <source>The amplifier power that the SPL, excursion and port velocity graphs are drawn for</source>
         <translation>La puissance d&apos;amplificateur pour laquelle sont tracés les graphiques de SPL, d&apos;excursion et de vitesse de l&apos;air dans l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="457"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="197"/>
         <source>Input power:</source>
         <translation>Puissance d&apos;entrée&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="995"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="216"/>
+        <source>Undo %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="219"/>
+        <source>Redo %1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="167"/>
         <source>Could not save project!</source>
         <translation>Impossible d&apos;enregistrer le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1005"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1014"/>
+        <location filename="../../src/ui/projectactions.cpp" line="177"/>
+        <location filename="../../src/ui/projectactions.cpp" line="186"/>
         <source>Export File</source>
         <translation>Exporter le fichier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1006"/>
+        <location filename="../../src/ui/projectactions.cpp" line="178"/>
         <source>untitled.vnp</source>
         <translation>sans-titre.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1007"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1038"/>
+        <location filename="../../src/ui/projectactions.cpp" line="179"/>
+        <location filename="../../src/ui/projectactions.cpp" line="210"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Projet Ventaro (*.vnp)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1015"/>
+        <location filename="../../src/ui/projectactions.cpp" line="187"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1029"/>
+        <location filename="../../src/ui/projectactions.cpp" line="201"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Une copie du projet a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1037"/>
+        <location filename="../../src/ui/projectactions.cpp" line="209"/>
         <source>Import File</source>
         <translation>Importer un fichier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1267"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="255"/>
         <source>Unsaved speaker</source>
         <translation>Haut-parleur non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1268"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="256"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Le haut-parleur %1 n&apos;est pas dans la base de données. Voulez-vous l&apos;y ajouter avant de continuer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1303"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="291"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Un autre programme a gardé la base de données des haut-parleurs %1 verrouillée&#xa0;; réessayez.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1305"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="293"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>La base de données des haut-parleurs %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1306"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="294"/>
         <source>The change was not stored. %1</source>
         <translation>La modification n&apos;a pas été enregistrée. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1409"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="401"/>
         <source>Removal confirmation</source>
         <translation>Confirmation de la suppression</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1410"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="402"/>
         <source>Do you really want to remove this loudspeaker from the database?</source>
         <translation>Voulez-vous vraiment supprimer ce haut-parleur de la base de données&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1613"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="149"/>
         <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement de Zbinden refusé&#xa0;: il exige un haut-parleur dont le Qts dépasse %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1617"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="153"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement passe-bande refusé&#xa0;: avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1729"/>
+        <location filename="../../src/ui/exportactions.cpp" line="186"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1734"/>
+        <location filename="../../src/ui/exportactions.cpp" line="191"/>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1744"/>
+        <location filename="../../src/ui/exportactions.cpp" line="45"/>
         <source>Export for Gnuplot</source>
         <translation>Exporter pour Gnuplot</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1746"/>
+        <location filename="../../src/ui/exportactions.cpp" line="47"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Données Gnuplot (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
+        <location filename="../../src/ui/exportactions.cpp" line="104"/>
         <source>Export for 2D OpenSCAD</source>
         <translation>Exporter le plan de découpe 2D pour OpenSCAD</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
+        <location filename="../../src/ui/exportactions.cpp" line="104"/>
         <source>Export for 3D OpenSCAD</source>
         <translation>Exporter le modèle 3D pour OpenSCAD</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1815"/>
+        <location filename="../../src/ui/exportactions.cpp" line="108"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>Script OpenSCAD (*.scad)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1608"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="144"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Alignement refusé&#xa0;: le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1611"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="147"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Alignement refusé&#xa0;: le nombre de haut-parleurs doit être d&apos;au moins 1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1625"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="161"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Alignement refusé&#xa0;: il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="376"/>
+        <location filename="../../src/ui/projectactions.cpp" line="68"/>
         <source>Recently opened</source>
         <translation>Ouverts récemment</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="325"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="112"/>
         <source>The file is left as it is; Save keeps your work in the program&apos;s own save file.</source>
         <translation>Le fichier reste tel quel&#xa0;; Enregistrer conserve votre travail dans le fichier de sauvegarde du programme.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="436"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="44"/>
         <source>Sealed volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="438"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="54"/>
         <source>Ported volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="441"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="64"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="959"/>
+        <location filename="../../src/ui/projectactions.cpp" line="131"/>
         <source>Project saved to %1.</source>
         <translation>Projet enregistré dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="971"/>
+        <location filename="../../src/ui/projectactions.cpp" line="143"/>
         <source>Project not saved</source>
         <translation>Projet non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="237"/>
+        <location filename="../../src/ui/projectactions.cpp" line="33"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="988"/>
+        <location filename="../../src/ui/projectactions.cpp" line="160"/>
         <source>Could not open project!</source>
         <translation>Impossible d&apos;ouvrir le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1621"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="157"/>
         <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de %1 qu&apos;avec un haut-parleur dont le Qts est inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1640"/>
+        <location filename="../../src/ui/projectactions.cpp" line="268"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1642"/>
+        <location filename="../../src/ui/projectactions.cpp" line="270"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1644"/>
+        <location filename="../../src/ui/projectactions.cpp" line="272"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un projet Ventaro (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1646"/>
+        <location filename="../../src/ui/projectactions.cpp" line="274"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier a été refusé car il est jugé dangereux (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1652"/>
+        <location filename="../../src/ui/projectactions.cpp" line="280"/>
         <source>Could not open %1.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1659"/>
+        <location filename="../../src/ui/projectactions.cpp" line="287"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Le projet n&apos;a pas été enregistré dans %1&#xa0;: il dépasse les %2 Mio qu&apos;un fichier de projet peut contenir. Raccourcissez la note du projet.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1662"/>
+        <location filename="../../src/ui/projectactions.cpp" line="290"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1691"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="486"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -1606,199 +1707,199 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="506"/>
-        <location filename="../../src/ui/plot.cpp" line="558"/>
+        <location filename="../../src/ui/plot.cpp" line="485"/>
+        <location filename="../../src/ui/plot.cpp" line="537"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB à %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="140"/>
+        <location filename="../../src/ui/plot.cpp" line="153"/>
         <source>Frequency [Hz]</source>
         <translation>Fréquence [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="149"/>
-        <location filename="../../src/ui/plot.cpp" line="291"/>
+        <location filename="../../src/ui/plot.cpp" line="162"/>
+        <location filename="../../src/ui/plot.cpp" line="270"/>
         <source>Sound pressure [dB]</source>
         <translation>Pression acoustique [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="172"/>
+        <location filename="../../src/project/chartcontent.cpp" line="55"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="174"/>
+        <location filename="../../src/project/chartcontent.cpp" line="57"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="176"/>
+        <location filename="../../src/project/chartcontent.cpp" line="59"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="178"/>
+        <location filename="../../src/project/chartcontent.cpp" line="61"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="180"/>
+        <location filename="../../src/project/chartcontent.cpp" line="63"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="182"/>
+        <location filename="../../src/project/chartcontent.cpp" line="67"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="191"/>
+        <location filename="../../src/project/chartcontent.cpp" line="74"/>
         <source>Relative response</source>
         <translation>Réponse relative</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="193"/>
+        <location filename="../../src/project/chartcontent.cpp" line="76"/>
         <source>SPL at 1 m</source>
         <translation>SPL à 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="195"/>
+        <location filename="../../src/project/chartcontent.cpp" line="78"/>
         <source>Impedance</source>
         <translation>Impédance</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="197"/>
+        <location filename="../../src/project/chartcontent.cpp" line="80"/>
         <source>Cone excursion (peak)</source>
         <translation>Excursion de la membrane (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="199"/>
+        <location filename="../../src/project/chartcontent.cpp" line="82"/>
         <source>Port air velocity (peak)</source>
         <translation>Vitesse de l&apos;air dans l&apos;évent (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="201"/>
+        <location filename="../../src/project/chartcontent.cpp" line="84"/>
         <source>Group delay</source>
         <translation>Temps de propagation de groupe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <location filename="../../src/project/chartcontent.cpp" line="86"/>
         <source>Maximum SPL</source>
         <translation>SPL maximal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="205"/>
+        <location filename="../../src/project/chartcontent.cpp" line="90"/>
         <source>Maximum power</source>
         <translation>Puissance maximale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <location filename="../../src/ui/plot.cpp" line="197"/>
         <source>there is no driver in the box.</source>
         <translation>l&apos;enceinte ne contient aucun haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="221"/>
+        <location filename="../../src/ui/plot.cpp" line="200"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="224"/>
+        <location filename="../../src/ui/plot.cpp" line="203"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="227"/>
+        <location filename="../../src/ui/plot.cpp" line="206"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="230"/>
+        <location filename="../../src/ui/plot.cpp" line="209"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="233"/>
+        <location filename="../../src/ui/plot.cpp" line="212"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="236"/>
+        <location filename="../../src/ui/plot.cpp" line="215"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>le haut-parleur n&apos;a ni facteur de force (Bl) ni facteur de qualité électrique (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="239"/>
+        <location filename="../../src/ui/plot.cpp" line="218"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni les Qts et Qes qui le donnent.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="242"/>
+        <location filename="../../src/ui/plot.cpp" line="221"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="245"/>
+        <location filename="../../src/ui/plot.cpp" line="224"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="248"/>
+        <location filename="../../src/ui/plot.cpp" line="227"/>
         <source>a volume of the box is not above 0.</source>
         <translation>un volume de l&apos;enceinte n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="251"/>
+        <location filename="../../src/ui/plot.cpp" line="230"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>la fréquence d&apos;accord n&apos;est pas supérieure à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="254"/>
+        <location filename="../../src/ui/plot.cpp" line="233"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>le facteur de pertes (QL) n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="257"/>
+        <location filename="../../src/ui/plot.cpp" line="236"/>
         <source>a sealed box has no port.</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="260"/>
+        <location filename="../../src/ui/plot.cpp" line="239"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>l&apos;évent n&apos;a pas de section&#xa0;: donnez-lui un diamètre ou une largeur de fente.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="263"/>
+        <location filename="../../src/ui/plot.cpp" line="242"/>
         <source>the input power is not above 0 W.</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="266"/>
+        <location filename="../../src/ui/plot.cpp" line="245"/>
         <source>Nothing to draw: %1</source>
         <translation>Rien à tracer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="293"/>
+        <location filename="../../src/ui/plot.cpp" line="272"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="559"/>
+        <location filename="../../src/ui/plot.cpp" line="538"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 à %3 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="171"/>
+        <location filename="../../src/project/chartcontent.cpp" line="27"/>
         <source>Xmax %1 mm</source>
         <translation>Xmax %1 mm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="174"/>
+        <location filename="../../src/project/chartcontent.cpp" line="31"/>
         <source>%1 m/s</source>
         <translation>%1 m/s</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
+        <location filename="../../src/project/chartcontent.cpp" line="35"/>
         <source>N·Pe %1 W</source>
         <translation>N·Pe %1 W</translation>
     </message>
@@ -1892,16 +1993,19 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Volume bass-reflex&#xa0;: %1 L</translation>
     </message>
     <message>
+        <location filename="../../src/model/boxkind.h" line="37"/>
         <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
         <source>sealed</source>
         <translation>close</translation>
     </message>
     <message>
+        <location filename="../../src/model/boxkind.h" line="39"/>
         <location filename="../../src/model/enclosureresponse.cpp" line="128"/>
         <source>ported</source>
         <translation>bass-reflex</translation>
     </message>
     <message>
+        <location filename="../../src/model/boxkind.h" line="41"/>
         <location filename="../../src/model/enclosureresponse.cpp" line="131"/>
         <source>bandpass</source>
         <translation>passe-bande</translation>
@@ -1993,7 +2097,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Vc&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1322"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="310"/>
         <source>changing loudspeaker</source>
         <translation>changement de haut-parleur</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "curvecommand.h"
 
 #include "model/enclosureresponse.h"
+#include "project/chartcontent.h"
 #include "project/design.h"
 
 #include <QCommandLineParser>
@@ -71,24 +72,7 @@ void CurveCommand::describe(QCommandLineParser &parser)
 
 QString CurveCommand::unit(EnclosureAnalysis::Quantity quantity)
 {
-    using Quantity = EnclosureAnalysis::Quantity;
-    switch (quantity) {
-    case Quantity::Response:
-    case Quantity::Spl:
-    case Quantity::MaxSpl:
-        return QStringLiteral("dB");
-    case Quantity::Impedance:
-        return QStringLiteral("ohm");
-    case Quantity::Excursion:
-        return QStringLiteral("mm");
-    case Quantity::PortVelocity:
-        return QStringLiteral("m/s");
-    case Quantity::GroupDelay:
-        return QStringLiteral("ms");
-    case Quantity::MaxPower:
-        break;
-    }
-    return QStringLiteral("W");
+    return ChartContent::unitOf(quantity, ChartContent::Notation::Ascii);
 }
 
 QString CurveCommand::missingText(EnclosureAnalysis::Missing missing)

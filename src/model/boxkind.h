@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <array>
+
 // The three enclosure kinds. The numbers are the main window's tab indexes and the
 // "tab" that a project file stores, so they must not change.
 enum class BoxKind
@@ -13,4 +17,32 @@ enum class BoxKind
 constexpr bool isBoxKind(int value)
 {
     return value >= int(BoxKind::Sealed) && value <= int(BoxKind::BandPass);
+}
+
+// Everything a kind is called, in one place: the "type" of its box element in project
+// files, its name on the command line, the label of its tab and report (a text to
+// translate in the "QObject" context), the stem of its OpenSCAD template files, and
+// whether its box has a port.
+struct BoxKindNames
+{
+    BoxKind kind;
+    const char *fileType;
+    const char *cliName;
+    const char *label;
+    const char *templateStem;
+    bool vented;
+};
+
+inline constexpr std::array<BoxKindNames, 3> boxKinds{{
+    {BoxKind::Sealed, "sealed", "sealed", QT_TRANSLATE_NOOP("QObject", "sealed"), "sealedbox",
+     false},
+    {BoxKind::Ported, "ported", "ported", QT_TRANSLATE_NOOP("QObject", "ported"), "portedbox",
+     true},
+    {BoxKind::BandPass, "bandpass", "bandpass", QT_TRANSLATE_NOOP("QObject", "bandpass"),
+     "bandpassbox", true},
+}};
+
+constexpr const BoxKindNames &namesOf(BoxKind kind)
+{
+    return boxKinds[std::size_t(kind)];
 }

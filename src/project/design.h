@@ -44,6 +44,35 @@ struct Design
     void setBandPassPortNumber(unsigned int number);
     void setBandPassPortDiam(double diam);
 
+    // Calls f with the box of this kind: the one place where the design is dispatched on
+    // its kinds. f takes the box by reference (const auto &, or auto & to edit it).
+    template <typename F>
+    decltype(auto) visit(BoxKind kind, F &&f) const
+    {
+        switch (kind) {
+        case BoxKind::Ported:
+            return f(portedBox);
+        case BoxKind::BandPass:
+            return f(bandPassBox);
+        case BoxKind::Sealed:
+            break;
+        }
+        return f(sealedBox);
+    }
+    template <typename F>
+    decltype(auto) visit(BoxKind kind, F &&f)
+    {
+        switch (kind) {
+        case BoxKind::Ported:
+            return f(portedBox);
+        case BoxKind::BandPass:
+            return f(bandPassBox);
+        case BoxKind::Sealed:
+            break;
+        }
+        return f(sealedBox);
+    }
+
 private:
     template <typename VentedBox>
     void sizePort(VentedBox &box) const;

@@ -1,7 +1,9 @@
 #include "ui/commands.h"
 
+#include "project/boxfield.h"
 #include "project/design.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 
 GenericCommand::GenericCommand(CommandTarget &target) : QUndoCommand(nullptr), target(target) {}
@@ -45,100 +47,51 @@ void ModelCommand::apply(const QString &model)
     target.applyModel(model);
 }
 
-void SealedVolumeCommand::apply(const double &volume)
+FieldCommand::FieldCommand(CommandTarget &target, BoxFieldId field, double oldValue,
+                           double newValue)
+    : GenericCommand(target), fieldId(field), oldValue(oldValue), newValue(newValue)
 {
-    design().setSealedVolume(volume);
-    target.refreshTab(BoxKind::Sealed);
+    setText(QCoreApplication::translate("FieldCommand", "Change %1")
+                .arg(QCoreApplication::translate("BoxField", BoxField::of(field).label)));
 }
 
-void BPSealedVolumeCommand::apply(const double &volume)
+void FieldCommand::push(QUndoStack &stack, CommandTarget &target, BoxFieldId field, double value)
 {
-    design().setBandPassSealedVolume(volume);
-    target.refreshTab(BoxKind::BandPass);
+    const double old = BoxField::of(field).read(target.editedDesign());
+    if (value != old)
+        stack.push(new FieldCommand(target, field, old, value));
 }
 
-void PortedVolumeCommand::apply(const double &volume)
+void FieldCommand::undo()
 {
-    design().setPortedVolume(volume);
-    target.refreshTab(BoxKind::Ported);
+    apply(oldValue);
 }
 
-void BPPortedVolumeCommand::apply(const double &volume)
+void FieldCommand::redo()
 {
-    design().setBandPassPortedVolume(volume);
-    target.refreshTab(BoxKind::BandPass);
+    apply(newValue);
 }
 
-void PortedResFreqCommand::apply(const double &freq)
+int FieldCommand::id() const
 {
-    design().setPortedResFreq(freq);
-    target.refreshTab(BoxKind::Ported);
+    return firstId + int(fieldId);
 }
 
-void BPPortedResFreqCommand::apply(const double &freq)
+bool FieldCommand::mergeWith(const QUndoCommand *other)
 {
-    design().setBandPassPortedResFreq(freq);
-    target.refreshTab(BoxKind::BandPass);
+    const auto *next = dynamic_cast<const FieldCommand *>(other);
+    if (!next || next->fieldId != fieldId)
+        return false;
+    newValue = next->newValue;
+    setObsolete(newValue == oldValue);
+    return true;
 }
 
-void PortedPortNumberCommand::apply(const int &number)
+void FieldCommand::apply(double value)
 {
-    design().setPortedPortNumber(static_cast<unsigned int>(number));
-    target.refreshTab(BoxKind::Ported);
-}
-
-void BPPortedPortNumberCommand::apply(const int &number)
-{
-    design().setBandPassPortNumber(static_cast<unsigned int>(number));
-    target.refreshTab(BoxKind::BandPass);
-}
-
-void PortedPortDiamCommand::apply(const double &diam)
-{
-    design().setPortedPortDiam(diam);
-    target.refreshTab(BoxKind::Ported);
-}
-
-void BPPortedPortDiamCommand::apply(const double &diam)
-{
-    design().setBandPassPortDiam(diam);
-    target.refreshTab(BoxKind::BandPass);
-}
-
-void PortedSlotPortCommand::apply(const bool &slot)
-{
-    design().portedBox.setSlotActivated(slot);
-    target.refreshTab(BoxKind::Ported);
-}
-
-void BPPortedSlotPortCommand::apply(const bool &slot)
-{
-    design().bandPassBox.setSlotActivated(slot);
-    target.refreshTab(BoxKind::BandPass);
-}
-
-void PortedSlotWidthCommand::apply(const double &width)
-{
-    design().portedBox.setSlotWidth(width);
-    target.refreshTab(BoxKind::Ported);
-}
-
-void BPPortedSlotWidthCommand::apply(const double &width)
-{
-    design().bandPassBox.setSlotWidth(width);
-    target.refreshTab(BoxKind::BandPass);
-}
-
-void PortedQualityCommand::apply(const int &ql)
-{
-    design().portedBox.setQl(ql);
-    target.refreshTab(BoxKind::Ported);
-}
-
-void BPQualityCommand::apply(const int &ql)
-{
-    design().bandPassBox.setQl(ql);
-    target.refreshTab(BoxKind::BandPass);
+    const BoxField &field = BoxField::of(fieldId);
+    field.apply(design(), value);
+    target.refreshTab(field.kind);
 }
 
 AlignmentCommands::AlignmentCommands(QUndoStack &stack, CommandTarget &target)
@@ -157,30 +110,30 @@ void AlignmentCommands::endAlignmentMacro()
 
 void AlignmentCommands::pushSealedVolume(double oldVolume, double newVolume)
 {
-    stack.push(new SealedVolumeCommand(target, oldVolume, newVolume));
+    stack.push(new FieldCommand(target, BoxFieldId::SealedVolume, oldVolume, newVolume));
 }
 
 void AlignmentCommands::pushPortedVolume(double oldVolume, double newVolume)
 {
-    stack.push(new PortedVolumeCommand(target, oldVolume, newVolume));
+    stack.push(new FieldCommand(target, BoxFieldId::PortedVolume, oldVolume, newVolume));
 }
 
 void AlignmentCommands::pushPortedResFreq(double oldFreq, double newFreq)
 {
-    stack.push(new PortedResFreqCommand(target, oldFreq, newFreq));
+    stack.push(new FieldCommand(target, BoxFieldId::PortedResFreq, oldFreq, newFreq));
 }
 
 void AlignmentCommands::pushBandPassSealedVolume(double oldVolume, double newVolume)
 {
-    stack.push(new BPSealedVolumeCommand(target, oldVolume, newVolume));
+    stack.push(new FieldCommand(target, BoxFieldId::BandPassSealedVolume, oldVolume, newVolume));
 }
 
 void AlignmentCommands::pushBandPassPortedVolume(double oldVolume, double newVolume)
 {
-    stack.push(new BPPortedVolumeCommand(target, oldVolume, newVolume));
+    stack.push(new FieldCommand(target, BoxFieldId::BandPassPortedVolume, oldVolume, newVolume));
 }
 
 void AlignmentCommands::pushBandPassPortedResFreq(double oldFreq, double newFreq)
 {
-    stack.push(new BPPortedResFreqCommand(target, oldFreq, newFreq));
+    stack.push(new FieldCommand(target, BoxFieldId::BandPassPortedResFreq, oldFreq, newFreq));
 }

@@ -3,6 +3,7 @@
 #include "model/alignmenttarget.h"
 #include "model/boxkind.h"
 #include "model/speaker.h"
+#include "project/boxfield.h"
 
 #include <QString>
 #include <QUndoCommand>
@@ -111,119 +112,34 @@ class ModelCommand : public ValueCommand<QString>
     void apply(const QString &model) override;
 };
 
-// The sealed box's volume (L).
-class SealedVolumeCommand : public ValueCommand<double>
+// An edit of one box field (project/boxfield.h): redo applies the new value through the
+// design's own edit, undo the old one, and the field's tab shows it. Consecutive edits of
+// the same field merge into one step, so that typing "25.5" is undone at once; an edit
+// that comes back to where the step began leaves no step at all.
+class FieldCommand : public GenericCommand
 {
-    using ValueCommand::ValueCommand;
-    void apply(const double &volume) override;
-};
+public:
+    FieldCommand(CommandTarget &target, BoxFieldId field, double oldValue, double newValue);
 
-// The bandpass box's sealed chamber volume (L).
-class BPSealedVolumeCommand : public SealedVolumeCommand
-{
-    using SealedVolumeCommand::SealedVolumeCommand;
-    void apply(const double &volume) override;
-};
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
 
-// The ported box's volume (L); the port is sized again.
-class PortedVolumeCommand : public ValueCommand<double>
-{
-    using ValueCommand::ValueCommand;
-    void apply(const double &volume) override;
-};
+    BoxFieldId field() const { return fieldId; }
 
-// The bandpass box's ported chamber volume (L); the port is sized again.
-class BPPortedVolumeCommand : public PortedVolumeCommand
-{
-    using PortedVolumeCommand::PortedVolumeCommand;
-    void apply(const double &volume) override;
-};
+    // The user's edit of a field: pushed when the value differs from the design's.
+    static void push(QUndoStack &stack, CommandTarget &target, BoxFieldId field, double value);
 
-// The ported box's tuning frequency (Hz); the port is sized again.
-class PortedResFreqCommand : public ValueCommand<double>
-{
-    using ValueCommand::ValueCommand;
-    void apply(const double &freq) override;
-};
+    // The id of merging field commands: above every other command's, one per field.
+    static constexpr int firstId = 1000;
 
-// The bandpass box's ported chamber tuning (Hz); the port is sized again.
-class BPPortedResFreqCommand : public PortedResFreqCommand
-{
-    using PortedResFreqCommand::PortedResFreqCommand;
-    void apply(const double &freq) override;
-};
+private:
+    void apply(double value);
 
-// The ported box's number of ports; the port is sized again.
-class PortedPortNumberCommand : public ValueCommand<int>
-{
-    using ValueCommand::ValueCommand;
-    void apply(const int &number) override;
-};
-
-// The bandpass box's number of ports; the port is sized again.
-class BPPortedPortNumberCommand : public PortedPortNumberCommand
-{
-    using PortedPortNumberCommand::PortedPortNumberCommand;
-    void apply(const int &number) override;
-};
-
-// A port diameter typed for the ported box (cm): a slot width not chosen yet is filled
-// in, and the port length follows.
-class PortedPortDiamCommand : public ValueCommand<double>
-{
-    using ValueCommand::ValueCommand;
-    void apply(const double &diam) override;
-};
-
-// A port diameter typed for the bandpass box (cm). Unlike the ported box, a slot width
-// of 0 stays 0.
-class BPPortedPortDiamCommand : public PortedPortDiamCommand
-{
-    using PortedPortDiamCommand::PortedPortDiamCommand;
-    void apply(const double &diam) override;
-};
-
-// Whether the ported box's port is built as a slot. The refresh enables or disables
-// the slot widgets with it.
-class PortedSlotPortCommand : public ValueCommand<bool>
-{
-    using ValueCommand::ValueCommand;
-    void apply(const bool &slot) override;
-};
-
-// Whether the bandpass box's port is built as a slot.
-class BPPortedSlotPortCommand : public PortedSlotPortCommand
-{
-    using PortedSlotPortCommand::PortedSlotPortCommand;
-    void apply(const bool &slot) override;
-};
-
-// The ported box's slot width (cm).
-class PortedSlotWidthCommand : public ValueCommand<double>
-{
-    using ValueCommand::ValueCommand;
-    void apply(const double &width) override;
-};
-
-// The bandpass box's slot width (cm).
-class BPPortedSlotWidthCommand : public PortedSlotWidthCommand
-{
-    using PortedSlotWidthCommand::PortedSlotWidthCommand;
-    void apply(const double &width) override;
-};
-
-// The ported box's quality loss factor, a whole number in the widget.
-class PortedQualityCommand : public ValueCommand<int>
-{
-    using ValueCommand::ValueCommand;
-    void apply(const int &ql) override;
-};
-
-// The bandpass box's own quality loss factor, a whole number in the widget.
-class BPQualityCommand : public ValueCommand<int>
-{
-    using ValueCommand::ValueCommand;
-    void apply(const int &ql) override;
+    const BoxFieldId fieldId;
+    const double oldValue;
+    double newValue;
 };
 
 // The alignments' way onto the undo stack: each value an alignment computes becomes the

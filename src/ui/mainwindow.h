@@ -1,47 +1,37 @@
 #pragma once
 
-#include "export/report.h"
+#include "project/boxfield.h"
 #include "project/design.h"
 #include "project/projectfile.h"
+#include "ui/alignmentactions.h"
 #include "ui/commands.h"
+#include "ui/exportactions.h"
+#include "ui/projectactions.h"
+#include "ui/speakerselector.h"
 
 #include <QMainWindow>
 
-class AlignmentOptimizer;
-class QCloseEvent;
-struct AlignmentRefusal;
-class BandpassDialog;
-class ListDialog;
-class Plot;
+#include <array>
+
+class BoxPanel;
+class DesignDocument;
 class NumberSpinBox;
-class PropertiesDialog;
-class QAction;
-class QComboBox;
+class Plot;
+class QCloseEvent;
 class QPrinter;
 class QUndoStack;
-class SearchDialog;
-class SpeakerDialog;
-struct ExportResult;
 
 namespace Ui {
 class MainWindow;
 }
 
-namespace SpeakerDatabase {
-struct Problem;
-}
-
-namespace ScadExport {
-enum class Output;
-}
-
-// The program's window and the owner of the current design: the driver, the number of
-// identical drivers, one box of each kind, the project properties and the undo history.
-// Widget values written from code are written with the change notifications
-// disconnected (disconnectWidgets), so that only the user's own edits reach the slots.
-// Every edit of the design is an undo command (ui/commands.h): the commands change the
-// design and show the change through the CommandTarget operations, the alignments push
-// theirs through AlignmentCommands.
+// The program's window: the menus, the tabs, the status bar and the wiring of the parts
+// that do the work. The design and its saved flag live in a DesignDocument; each tab is
+// a BoxPanel; the driver's choice, the project's files, the exports and the alignments
+// have a part each. Widget values written from code are written with the change
+// notifications disconnected (disconnectWidgets), so that only the user's own edits
+// reach the slots. Every edit of the design is an undo command (ui/commands.h): the
+// commands change the design and show the change through the CommandTarget operations.
 class MainWindow : public QMainWindow, public CommandTarget
 {
     Q_OBJECT
@@ -59,18 +49,24 @@ public:
     void setDriverCount(int n) override;
     void setInputPower(double watts) override;
 
-    void setCurrentSpeaker(const Speaker &speaker);
-    void showSpeaker(const Speaker &speaker);
+    void setCurrentSpeaker(const Speaker &speaker) { selector->setCurrentSpeaker(speaker); }
+    void showSpeaker(const Speaker &speaker) { selector->showSpeaker(speaker); }
     // The work of the vendor and model commands: select the entry in its box and make
     // the matching driver current. An empty model goes back to no model chosen ("?").
-    void applyVendor(const QString &vendor, const Speaker &speaker) override;
-    void applyModel(const QString &model) override;
+    void applyVendor(const QString &vendor, const Speaker &speaker) override
+    {
+        selector->applyVendor(vendor, speaker);
+    }
+    void applyModel(const QString &model) override { selector->applyModel(model); }
 
     // Reads a project and shows it; on failure the design is unchanged and problem,
     // when given, says why.
     bool loadProject(const QString &path, ProjectFile::Problem *problem = nullptr);
-    void updateRecentFiles(const QString &path, bool insert);
-    void updateRecentFileActions();
+    void updateRecentFiles(const QString &path, bool insert)
+    {
+        projectActions->updateRecentFiles(path, insert);
+    }
+    void updateRecentFileActions() { projectActions->updateRecentFileActions(); }
 
     void connectActions();
     void connectWidgets();
@@ -78,22 +74,24 @@ public:
     void connectModelSignals();
     void disconnectModelSignals();
 
-    bool isSaved() const { return saved; }
-    const Speaker &getCurrentSpeaker() const { return design.speaker; }
-    int getDriverCount() const { return design.driverCount; }
-    const SealedBox &getSealedBox() const { return design.sealedBox; }
-    const PortedBox &getPortedBox() const { return design.portedBox; }
-    const BandPassBox &getBandPassBox() const { return design.bandPassBox; }
-    int getCurrentTabIndex() const { return design.tabIndex; }
-    const ProjectProperties &getProperties() const { return design.properties; }
-    const Design &getDesign() const { return design; }
-    bool isUnsavedSpeaker() const { return unsavedSpeaker; }
+    bool isSaved() const;
+    const Design &getDesign() const;
+    const Speaker &getCurrentSpeaker() const { return getDesign().speaker; }
+    int getDriverCount() const { return getDesign().driverCount; }
+    const SealedBox &getSealedBox() const { return getDesign().sealedBox; }
+    const PortedBox &getPortedBox() const { return getDesign().portedBox; }
+    const BandPassBox &getBandPassBox() const { return getDesign().bandPassBox; }
+    int getCurrentTabIndex() const { return getDesign().tabIndex; }
+    const ProjectProperties &getProperties() const { return getDesign().properties; }
+    bool isUnsavedSpeaker() const { return selector->isUnsavedSpeaker(); }
 
     // The report of the tab on screen, drawn on the printer; false when painting on it
     // cannot begin or end (an output file that cannot be written).
-    bool printPage(QPrinter *printer);
+    bool printPage(QPrinter *printer) { return exportActions->printPage(printer); }
     // Prints on a printer already chosen, and tells the user when that fails.
-    void printReport(QPrinter *printer);
+    void printReport(QPrinter *printer) { exportActions->printReport(printer); }
+
+    Plot *plotOf(BoxKind kind) const;
 
 signals:
     void currentSpeakerChanged(Speaker spk);
@@ -104,72 +102,100 @@ signals:
 public slots:
     void onCurrentTabChanged(int tab);
     void onCurrentSpeakerChanged(Speaker spk);
-    void onCurrentSealedBoxChanged(SealedBox box);
-    void onCurrentPortedBoxChanged(PortedBox box);
-    void onCurrentBandPassBoxChanged(BandPassBox box);
+    void onCurrentSealedBoxChanged(SealedBox box) { showBox(BoxKind::Sealed, box); }
+    void onCurrentPortedBoxChanged(PortedBox box) { showBox(BoxKind::Ported, box); }
+    void onCurrentBandPassBoxChanged(BandPassBox box) { showBox(BoxKind::BandPass, box); }
 
-    void onProjectSave();
-    void onProjectExport();
-    void onProjectImport();
-    void onOpenRecentActionTriggered();
-    void onProjectQuit();
+    void onProjectSave() { projectActions->onProjectSave(); }
+    void onProjectExport() { projectActions->onProjectExport(); }
+    void onProjectImport() { projectActions->onProjectImport(); }
+    void onOpenRecentActionTriggered() { projectActions->onOpenRecentActionTriggered(); }
+    void onProjectQuit() { close(); }
 
     void onUndo();
     void onRedo();
     void onNumberSpinChanged(int number);
     void onInputPowerDoubleSpinChanged(double watts);
-    void onSealedVolumeDoubleSpinChanged(double val);
-    void onPortedVolumeDoubleSpinChanged(double val);
-    void onPortedResonanceDoubleSpinChanged(double val);
-    void onPortedQualityLossFactorSpinBoxChanged(int val);
-    void onPortedPortsNumberSpinChanged(int val);
-    void onPortedPortDiameterDoubleSpinChanged(double val);
-    void onPortedSlotWidthDoubleSpinChanged(double val);
-    void onPortedSlotPortActivated(bool checked);
-    void onBandPassSealedVolumeDoubleSpinChanged(double val);
-    void onBandPassPortedVolumeDoubleSpinChanged(double val);
-    void onBandPassPortedResonanceDoubleSpinChanged(double val);
-    void onBandPassQualityLossFactorSpinBoxChanged(int val);
-    void onBandPassPortNumSpinChanged(int val);
-    void onBandPassPortDiameterDoubleSpinChanged(double val);
-    void onBandPassSlotWidthDoubleSpinChanged(double val);
-    void onBandPassSlotPortActivated(bool checked);
+    // The box fields: each edit is the field command of its field.
+    void onSealedVolumeDoubleSpinChanged(double v) { editField(BoxFieldId::SealedVolume, v); }
+    void onPortedVolumeDoubleSpinChanged(double v) { editField(BoxFieldId::PortedVolume, v); }
+    void onPortedResonanceDoubleSpinChanged(double v) { editField(BoxFieldId::PortedResFreq, v); }
+    void onPortedQualityLossFactorSpinBoxChanged(int v) { editField(BoxFieldId::PortedQl, v); }
+    void onPortedPortsNumberSpinChanged(int v) { editField(BoxFieldId::PortedPortNumber, v); }
+    void onPortedPortDiameterDoubleSpinChanged(double v)
+    {
+        editField(BoxFieldId::PortedPortDiam, v);
+    }
+    void onPortedSlotWidthDoubleSpinChanged(double v) { editField(BoxFieldId::PortedSlotWidth, v); }
+    void onPortedSlotPortActivated(bool on) { editField(BoxFieldId::PortedSlot, on); }
+    void onBandPassSealedVolumeDoubleSpinChanged(double v)
+    {
+        editField(BoxFieldId::BandPassSealedVolume, v);
+    }
+    void onBandPassPortedVolumeDoubleSpinChanged(double v)
+    {
+        editField(BoxFieldId::BandPassPortedVolume, v);
+    }
+    void onBandPassPortedResonanceDoubleSpinChanged(double v)
+    {
+        editField(BoxFieldId::BandPassPortedResFreq, v);
+    }
+    void onBandPassQualityLossFactorSpinBoxChanged(int v) { editField(BoxFieldId::BandPassQl, v); }
+    void onBandPassPortNumSpinChanged(int v) { editField(BoxFieldId::BandPassPortNumber, v); }
+    void onBandPassPortDiameterDoubleSpinChanged(double v)
+    {
+        editField(BoxFieldId::BandPassPortDiam, v);
+    }
+    void onBandPassSlotWidthDoubleSpinChanged(double v)
+    {
+        editField(BoxFieldId::BandPassSlotWidth, v);
+    }
+    void onBandPassSlotPortActivated(bool on) { editField(BoxFieldId::BandPassSlot, on); }
 
-    void onEditOptimize();
-    void onAlignModerate_Inf();
-    void onAlignLegendre();
-    void onAlignBessel();
-    void onAlignBullock();
-    void onAlignKeele_Hoge();
-    void onBandpassAlignment();
-    void onBandpassOptimizeRequested(double s, double pa);
-    void onBandpassOptimizeCancelled();
+    void onEditOptimize() { alignmentActions->onEditOptimize(); }
+    void onAlignModerate_Inf() { alignmentActions->onAlignModerate_Inf(); }
+    void onAlignLegendre() { alignmentActions->onAlignLegendre(); }
+    void onAlignBessel() { alignmentActions->onAlignBessel(); }
+    void onAlignBullock() { alignmentActions->onAlignBullock(); }
+    void onAlignKeele_Hoge() { alignmentActions->onAlignKeele_Hoge(); }
+    void onBandpassAlignment() { alignmentActions->onBandpassAlignment(); }
+    void onBandpassOptimizeRequested(double s, double pa)
+    {
+        alignmentActions->onBandpassOptimizeRequested(s, pa);
+    }
+    void onBandpassOptimizeCancelled() { alignmentActions->onBandpassOptimizeCancelled(); }
 
-    void onProjectProperties();
-    void onPropertiesAccepted();
-    void onPropertiesRejected();
+    void onProjectProperties() { projectActions->onProjectProperties(); }
+    void onPropertiesAccepted() { projectActions->onPropertiesAccepted(); }
+    void onPropertiesRejected() { projectActions->onPropertiesRejected(); }
 
     void onAboutAbout();
 
-    void onCurvePlot();
-    void on3DScadExport();
-    void on2DScadExport();
-    void onProjectPrint();
+    void onCurvePlot() { exportActions->onCurvePlot(); }
+    void on3DScadExport() { exportActions->on3DScadExport(); }
+    void on2DScadExport() { exportActions->on2DScadExport(); }
+    void onProjectPrint() { exportActions->onProjectPrint(); }
 
     // Choosing, entering, removing and finding drivers.
-    void onVendorChanged(QString vendor);
-    void onModelChanged(QString model);
-    void onSpeakerNew();
-    void onSpeakerModify();
-    void onSpeakerRemove();
-    void onSpeakerInserted(Speaker spk);
-    void onSpeakerNotStored(Speaker spk);
-    void onSpeakerCancelled();
-    void onSpeakerSearch();
-    void onSearchRequested(QString param, double min, double max);
-    void onSearchCancelled();
-    void onSpeakerItemSelected(QString title, Speaker speaker);
-    void onSpeakerItemCancelled();
+    void onVendorChanged(QString vendor) { selector->onVendorChanged(vendor); }
+    void onModelChanged(QString model) { selector->onModelChanged(model); }
+    void onSpeakerNew() { selector->onSpeakerNew(); }
+    void onSpeakerModify() { selector->onSpeakerModify(); }
+    void onSpeakerRemove() { selector->onSpeakerRemove(); }
+    void onSpeakerInserted(Speaker spk) { selector->onSpeakerInserted(spk); }
+    void onSpeakerNotStored(Speaker spk) { selector->onSpeakerNotStored(spk); }
+    void onSpeakerCancelled() { selector->onSpeakerCancelled(); }
+    void onSpeakerSearch() { selector->onSpeakerSearch(); }
+    void onSearchRequested(QString param, double min, double max)
+    {
+        selector->onSearchRequested(param, min, max);
+    }
+    void onSearchCancelled() { selector->onSearchCancelled(); }
+    void onSpeakerItemSelected(QString title, Speaker speaker)
+    {
+        selector->onSpeakerItemSelected(title, speaker);
+    }
+    void onSpeakerItemCancelled() { selector->onSpeakerItemCancelled(); }
 
 protected:
     // Closing the window, by Quit or by the window manager, asks about unsaved work.
@@ -177,82 +203,36 @@ protected:
 
 private:
     // CommandTarget: the commands change the design and show it again.
-    Design &editedDesign() override { return design; }
+    Design &editedDesign() override;
     void refreshTab(BoxKind kind) override;
 
-    void runPortedAlignment(bool (AlignmentOptimizer::*rule)());
-    bool reportAlignment(const AlignmentOptimizer &optimizer, bool applied);
-    static QString refusalText(const AlignmentRefusal &refusal);
-    static QString databaseProblemText(const SpeakerDatabase::Problem &problem);
-
-    // The saved flag; the title's modified marker follows it.
+    void editField(BoxFieldId field, double value);
+    // Shows a box of this kind in its tab, as if it were the design's, and clears the
+    // saved flag; nothing while no driver is chosen.
+    template <typename B>
+    void showBox(BoxKind kind, const B &box);
+    template <typename B>
+    void refreshWith(BoxKind kind, const B &box);
+    void refreshAllTabs();
     void setSaved(bool value);
-    // Shows the project's file in the title; files of the application data directory
-    // (the default save file) are not named.
-    void showProjectPath(const QString &path);
-    bool saveDesign();
-    bool confirmUnsavedWork();
-    void openProject(const QString &path);
-    void reportSaveFailure(const QString &path, const ProjectFile::Problem &problem);
-    static QString openProblemText(const QString &path, const ProjectFile::Problem &problem);
-    static QString saveProblemText(const QString &path, const ProjectFile::Problem &problem);
-
-    void createRecentFilesMenu();
     void raiseSpinBoxMaxima();
-    void createPlots();
     void createInputPowerField();
     void showInputPower();
-    // Draws the tab's chosen graph for the box shown in it.
     void drawChart(BoxKind kind);
-    void onGraphChosen(BoxKind kind, int index);
-    void fillSpeakerBoxes();
-    void enableAlignmentActions(int tab);
-    void showSpeakerValues(const Speaker &speaker);
-    void listSpeakers(const QString &vendor, const QString &model);
-    bool resolveUnsavedSpeaker();
-    void endSpeakerMacro();
-    void updateSpeakerActions();
-    void openSpeakerDialog(bool modify);
-    void reportDatabaseWriteFailure();
     void restoreWindowGeometry();
-    void setUpComputedFields();
     void saveWindowGeometry();
-
-    void connectExportActions();
-    Plot *plotOf(BoxKind kind) const;
-    Report::ChartPainter reportChart(BoxKind kind) const;
-    void exportScad(ScadExport::Output output);
-    bool reportExport(const ExportResult &result, const QString &path);
+    void followUndoTexts();
 
     Ui::MainWindow *ui;
-    bool saved;
-    // Whether the open driver editor was opened by Modify.
-    bool speakerModifyMode;
-    SpeakerDialog *speakerDialog;
-    SearchDialog *searchDialog;
-    PropertiesDialog *propertiesDialog;
-    ListDialog *listDialog;
-    BandpassDialog *bandpassDialog;
-    // The driver before a model pick: the pick that gives another vendor's driver ends
-    // the "changing loudspeaker" macro.
-    Speaker previousSpeaker;
-    Design design;
-    Plot *sealedPlot;
-    Plot *portedPlot;
-    Plot *bandPassPlot;
-    // The choice of graph above each tab's chart, and the design's input power.
-    QComboBox *graphBoxes[3];
-    NumberSpinBox *inputPowerSpinBox;
-    bool unsavedSpeaker;
-    // The vendor the vendor box shows, also while no model is chosen and the current
-    // driver has no vendor.
-    QString shownVendor;
-    // A vendor change's macro waits for the model pick. Clearing the stack (a tab switch,
-    // a load) discards it, so the flag falls with every change of the stack's index.
-    bool speakerMacroOpen;
-    QList<QMetaObject::Connection> widgetConnections;
-    QList<QMetaObject::Connection> modelConnections;
+    DesignDocument *document;
     QUndoStack *undoStack;
     AlignmentCommands alignmentCommands;
-    QAction *recentFileActions[MaxRecentFiles];
+    std::array<BoxPanel *, 3> panels{};
+    SpeakerSelector *selector = nullptr;
+    ProjectActions *projectActions = nullptr;
+    ExportActions *exportActions = nullptr;
+    AlignmentActions *alignmentActions = nullptr;
+    NumberSpinBox *inputPowerSpinBox = nullptr;
+    QList<QMetaObject::Connection> widgetConnections;
+    QList<QMetaObject::Connection> modelConnections;
 };

@@ -196,3 +196,11 @@ int CountSpinBox::valueFromText(const QString &text) const
 }
 
 void CountSpinBox::fixup(QString &) const {}
+
+void NumberSpinBox::showValue(QDoubleSpinBox *spinBox, double value)
+{
+    const double bounded = qBound(spinBox->minimum(), value, spinBox->maximum());
+    const double rounded = QString::number(bounded, 'f', spinBox->decimals()).toDouble();
+    if (!(spinBox->value() == rounded))
+        spinBox->setValue(value);
+}

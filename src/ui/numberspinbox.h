@@ -40,6 +40,12 @@ public:
     QString textFromValue(double value) const override;
     void fixup(QString &input) const override;
 
+    // Writing a value into a spin box reformats its text even when the value is the same
+    // ("2" becomes "2.000"). Every accepted keystroke is an edit whose refresh writes the
+    // stored value back, so the text would change under the user's cursor while typing and
+    // "25.5" could not be typed. Only a value that the box shows differently is written.
+    static void showValue(QDoubleSpinBox *spinBox, double value);
+
 private:
     QString numberPart(const QString &text) const;
 };

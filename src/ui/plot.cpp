@@ -1,5 +1,7 @@
 #include "ui/plot.h"
 
+#include "project/chartcontent.h"
+
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
@@ -176,46 +178,12 @@ QAbstractAxis *Plot::valueAxis() const
 
 QString Plot::unitOf(Quantity quantity)
 {
-    switch (quantity) {
-    case Quantity::Response:
-    case Quantity::Spl:
-    case Quantity::MaxSpl:
-        return tr("dB");
-    case Quantity::Impedance:
-        return tr("Ω");
-    case Quantity::Excursion:
-        return tr("mm");
-    case Quantity::PortVelocity:
-        return tr("m/s");
-    case Quantity::GroupDelay:
-        return tr("ms");
-    case Quantity::MaxPower:
-        return tr("W");
-    }
-    return QString();
+    return ChartContent::unitOf(quantity);
 }
 
 QString Plot::titleOf(Quantity quantity)
 {
-    switch (quantity) {
-    case Quantity::Response:
-        return tr("Relative response");
-    case Quantity::Spl:
-        return tr("SPL at 1 m");
-    case Quantity::Impedance:
-        return tr("Impedance");
-    case Quantity::Excursion:
-        return tr("Cone excursion (peak)");
-    case Quantity::PortVelocity:
-        return tr("Port air velocity (peak)");
-    case Quantity::GroupDelay:
-        return tr("Group delay");
-    case Quantity::MaxSpl:
-        return tr("Maximum SPL");
-    case Quantity::MaxPower:
-        return tr("Maximum power");
-    }
-    return QString();
+    return ChartContent::titleOf(quantity);
 }
 
 QString Plot::missingText(EnclosureAnalysis::Missing missing)

@@ -493,7 +493,9 @@ private slots:
         window.connectWidgets();
         window.connectModelSignals();
         spin->setValue(26);
-        QCOMPARE(stack->count(), 2);
+        // Merged with the first edit of the same field.
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(window.getSealedBox().getVolume(), 26.0);
     }
 
     void driverCount()

@@ -290,25 +290,27 @@ private slots:
         QCOMPARE(stack->count(), 1);
     }
 
-    // Typing pushes one command per value the spin box accepts on the way, and the
-    // refresh after each must not disturb the text being typed.
+    // Typing is one step: the values the spin box accepts on the way merge into one field
+    // command, named after its field, and the refresh after each must not disturb the text
+    // being typed. Return reports the same value once more, which is no step at all.
     void typing_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<double>("stored");
-        QTest::addColumn<int>("commands");
+        QTest::addColumn<QString>("step");
         QTest::newRow("sealed volume") << 0 << "sealedVolumeDoubleSpinBox"
-                                       << "25.5" << 25.5 << 3;
+                                       << "25.5" << 25.5 << "Change sealed volume";
         QTest::newRow("third decimal cut") << 0 << "sealedVolumeDoubleSpinBox"
-                                           << "12.345" << 12.34 << 5;
+                                           << "12.345" << 12.34 << "Change sealed volume";
         QTest::newRow("ported tuning") << 1 << "portedResonanceDoubleSpinBox"
-                                       << "42.75" << 42.75 << 4;
-        QTest::newRow("bandpass ported volume") << 2 << "bandPassPortedVolumeDoubleSpinBox"
-                                                << "16.5" << 16.5 << 3;
+                                       << "42.75" << 42.75 << "Change ported tuning frequency";
+        QTest::newRow("bandpass ported volume")
+            << 2 << "bandPassPortedVolumeDoubleSpinBox"
+            << "16.5" << 16.5 << "Change bandpass ported volume";
         QTest::newRow("typed 8.2") << 0 << "sealedVolumeDoubleSpinBox"
-                                   << "8.2" << 8.2 << 2;
+                                   << "8.2" << 8.2 << "Change sealed volume";
     }
 
     void typing()
@@ -317,7 +319,7 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(QString, keys);
         QFETCH(double, stored);
-        QFETCH(int, commands);
+        QFETCH(QString, step);
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -328,16 +330,45 @@ private slots:
         spin->selectAll();
         QTest::keyClicks(spin, keys);
         QCOMPARE(boxValue(window, widget), stored);
-        QCOMPARE(stackOf(window)->count(), commands);
+        QCOMPARE(stackOf(window)->count(), 1);
+        QCOMPARE(stackOf(window)->undoText(), step);
+        QCOMPARE(child<QAction>(window, "actionUndo")->text(), "Undo " + step);
         QCOMPARE(tabOutOfStep(window, tab), QString());
-        // Return reports the value once more, and that is one more command.
         QTest::keyClick(spin, Qt::Key_Return);
-        QCOMPARE(stackOf(window)->count(), commands + 1);
+        QCOMPARE(stackOf(window)->count(), 1);
         QCOMPARE(tabOutOfStep(window, tab), QString());
-        for (int i = 0; i <= commands; ++i)
-            window.onUndo();
+        window.onUndo();
         QCOMPARE(boxValue(window, widget), before);
         QCOMPARE(tabOutOfStep(window, tab), QString());
+        QCOMPARE(child<QAction>(window, "actionUndo")->text(), QString("Undo"));
+        QCOMPARE(child<QAction>(window, "actionRedo")->text(), "Redo " + step);
+    }
+
+    // Consecutive edits of one field are one step; an edit of another field, or one that
+    // comes back to the value the step began with, ends it.
+    void fieldSteps()
+    {
+        MainWindow window;
+        QUndoStack *stack = stackOf(window);
+        auto *volume = child<QDoubleSpinBox>(window, "sealedVolumeDoubleSpinBox");
+        const double before = window.getSealedBox().getVolume();
+        volume->setValue(before + 10);
+        volume->setValue(before + 20);
+        QCOMPARE(stack->count(), 1);
+        volume->setValue(before);
+        QCOMPARE(stack->count(), 0);
+        QCOMPARE(window.getSealedBox().getVolume(), before);
+
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
+        const double tuning = window.getPortedBox().getResFreq();
+        child<QDoubleSpinBox>(window, "portedVolumeDoubleSpinBox")->setValue(55);
+        child<QDoubleSpinBox>(window, "portedResonanceDoubleSpinBox")->setValue(33);
+        child<QDoubleSpinBox>(window, "portedVolumeDoubleSpinBox")->setValue(60);
+        QCOMPARE(stack->count(), 3);
+        window.onUndo();
+        window.onUndo();
+        QCOMPARE(window.getPortedBox().getResFreq(), tuning);
+        QCOMPARE(window.getPortedBox().getBoxVolume(), 55.0);
     }
 
     void tabSwitchClearsHistory()

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/boxkind.h"
+
+#include <QList>
+
+struct Design;
+
+// The editable values of the boxes, one per field of the enclosure tabs.
+enum class BoxFieldId
+{
+    SealedVolume,
+    PortedVolume,
+    PortedResFreq,
+    PortedQl,
+    PortedPortNumber,
+    PortedPortDiam,
+    PortedSlot,
+    PortedSlotWidth,
+    BandPassSealedVolume,
+    BandPassPortedVolume,
+    BandPassPortedResFreq,
+    BandPassQl,
+    BandPassPortNumber,
+    BandPassPortDiam,
+    BandPassSlot,
+    BandPassSlotWidth
+};
+
+// One editable box value: which box and chamber it belongs to, how the window's field
+// shows it, where a project file keeps it, and how it is read from and applied to a
+// design. Every field is handled through this one description: the tab's fields, the
+// field command and its undo text, the alignments and the command-line tool.
+struct BoxField
+{
+    // What the field holds: a real number, a whole number, or a yes/no choice (1 or 0).
+    enum class Type
+    {
+        Real,
+        Whole,
+        Flag
+    };
+
+    BoxFieldId id;
+    BoxKind kind;
+    // The chamber of a bandpass box ("sealed", "ported"); empty for the one-chamber kinds.
+    const char *chamber;
+    // The field's name on the command line and in scripts ("volume", "tuning").
+    const char *name;
+    // Its name in the window and in the undo text ("Change sealed volume"), translated in
+    // the "BoxField" context.
+    const char *label;
+    // Its unit as shown ("L", "Hz", "cm"); empty for a number without unit.
+    const char *unit;
+    Type type;
+    // The range the window's field takes. A maximum of the largest double (or int for a
+    // whole number) leaves the value unbounded.
+    double minimum;
+    double maximum;
+    double step;
+    int decimals;
+    // Where a project file keeps the value: the element below the box element ("" for the
+    // box element itself, "box" for the chamber, "port", "box/port") and its attribute.
+    const char *element;
+    const char *attribute;
+    // The value as the field shows it.
+    double (*read)(const Design &design);
+    // Applies a value through the design's own edit, so that what follows it (a port
+    // sized again) is the same for the window and the command-line tool.
+    void (*apply)(Design &design, double value);
+    // Whether an edit sizes the port of its chamber again.
+    bool sizesPort;
+
+    static const QList<BoxField> &all();
+    static const BoxField &of(BoxFieldId id);
+    // The fields of one kind, in the order of its tab.
+    static QList<BoxField> ofKind(BoxKind kind);
+};

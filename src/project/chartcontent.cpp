@@ -1,0 +1,102 @@
+#include "project/chartcontent.h"
+
+#include "model/enclosureresponse.h"
+#include "project/design.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quantity, double low,
+                              double high)
+{
+    ChartContent content;
+    design.visit(kind, [&](const auto &box) {
+        if (quantity == Quantity::Response) {
+            content.points =
+                EnclosureResponse(design.speaker, box, design.driverCount).sample(low, high);
+            return;
+        }
+        const EnclosureAnalysis analysis(design.speaker, box, design.driverCount,
+                                         design.inputPower);
+        content.missing = analysis.curve(quantity, frequencyGrid(), content.points);
+        if (content.missing != EnclosureAnalysis::Missing::None)
+            return;
+        const QLocale locale;
+        if (quantity == Quantity::Excursion && design.speaker.getXmax() > 0) {
+            content.limit = design.speaker.getXmax();
+            content.limitText = QCoreApplication::translate("Plot", "Xmax %1 mm")
+                                    .arg(locale.toString(content.limit, 'g', 6));
+        } else if (quantity == Quantity::PortVelocity) {
+            content.limit = portNoiseVelocity;
+            content.limitText = QCoreApplication::translate("Plot", "%1 m/s")
+                                    .arg(locale.toString(content.limit, 'g', 6));
+        } else if (quantity == Quantity::MaxPower && analysis.getThermalLimit() > 0) {
+            content.limit = analysis.getThermalLimit();
+            content.limitText = QCoreApplication::translate("Plot", "N·Pe %1 W")
+                                    .arg(locale.toString(content.limit, 'g', 6));
+        }
+    });
+    return content;
+}
+
+const std::vector<double> &ChartContent::frequencyGrid()
+{
+    static const std::vector<double> grid = EnclosureResponse::frequencyGrid(10.0, 1000.0);
+    return grid;
+}
+
+QString ChartContent::unitOf(Quantity quantity, Notation notation)
+{
+    const bool ascii = notation == Notation::Ascii;
+    switch (quantity) {
+    case Quantity::Response:
+    case Quantity::Spl:
+    case Quantity::MaxSpl:
+        return ascii ? QStringLiteral("dB") : QCoreApplication::translate("Plot", "dB");
+    case Quantity::Impedance:
+        return ascii ? QStringLiteral("ohm") : QCoreApplication::translate("Plot", "Ω");
+    case Quantity::Excursion:
+        return ascii ? QStringLiteral("mm") : QCoreApplication::translate("Plot", "mm");
+    case Quantity::PortVelocity:
+        return ascii ? QStringLiteral("m/s") : QCoreApplication::translate("Plot", "m/s");
+    case Quantity::GroupDelay:
+        return ascii ? QStringLiteral("ms") : QCoreApplication::translate("Plot", "ms");
+    case Quantity::MaxPower:
+        break;
+    }
+    return ascii ? QStringLiteral("W") : QCoreApplication::translate("Plot", "W");
+}
+
+QString ChartContent::titleOf(Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Response:
+        return QCoreApplication::translate("Plot", "Relative response");
+    case Quantity::Spl:
+        return QCoreApplication::translate("Plot", "SPL at 1 m");
+    case Quantity::Impedance:
+        return QCoreApplication::translate("Plot", "Impedance");
+    case Quantity::Excursion:
+        return QCoreApplication::translate("Plot", "Cone excursion (peak)");
+    case Quantity::PortVelocity:
+        return QCoreApplication::translate("Plot", "Port air velocity (peak)");
+    case Quantity::GroupDelay:
+        return QCoreApplication::translate("Plot", "Group delay");
+    case Quantity::MaxSpl:
+        return QCoreApplication::translate("Plot", "Maximum SPL");
+    case Quantity::MaxPower:
+        break;
+    }
+    return QCoreApplication::translate("Plot", "Maximum power");
+}
+
+bool ChartContent::dependsOnPower(Quantity quantity)
+{
+    return quantity == Quantity::Spl || quantity == Quantity::Excursion ||
+           quantity == Quantity::PortVelocity;
+}
+
+bool ChartContent::applies(BoxKind kind, Quantity quantity)
+{
+    return quantity != Quantity::PortVelocity || namesOf(kind).vented;
+}

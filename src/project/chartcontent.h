@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/boxkind.h"
+#include "model/enclosureanalysis.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <limits>
+#include <vector>
+
+struct Design;
+
+// What a chart of one box shows for one quantity: the points, the limit line with its
+// text, and why nothing can be drawn. The window's charts, the report (which paints those
+// charts) and the command-line tool take their curves, units and titles from here.
+struct ChartContent
+{
+    using Quantity = EnclosureAnalysis::Quantity;
+
+    // How a unit is written: with the symbols a screen shows ("Ω"), or in plain ASCII
+    // for scripts ("ohm").
+    enum class Notation
+    {
+        Display,
+        Ascii
+    };
+
+    QList<QPointF> points;
+    // The value of the limit line and its text; NaN when the quantity has none.
+    double limit = std::numeric_limits<double>::quiet_NaN();
+    QString limitText;
+    EnclosureAnalysis::Missing missing = EnclosureAnalysis::Missing::None;
+
+    // The quantity for the design's box of this kind. The relative response is sampled
+    // from low to high on the curve's grid, the analysis quantities on frequencyGrid().
+    static ChartContent of(const Design &design, BoxKind kind, Quantity quantity, double low,
+                           double high);
+
+    // The frequencies of the analysis curves: the window's 201 points from 10 Hz to 1 kHz.
+    static const std::vector<double> &frequencyGrid();
+    // The port air velocity above which port noise is to be expected (m/s, peak).
+    static constexpr double portNoiseVelocity = 17.0;
+
+    static QString unitOf(Quantity quantity, Notation notation = Notation::Display);
+    // The name of a quantity as the graph choice and the value axis give it.
+    static QString titleOf(Quantity quantity);
+    // The graphs that change with the input power.
+    static bool dependsOnPower(Quantity quantity);
+    // Whether a kind can show the quantity at all (a sealed box has no port).
+    static bool applies(BoxKind kind, Quantity quantity);
+};

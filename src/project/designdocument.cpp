@@ -1,0 +1,14 @@
+#include "project/designdocument.h"
+
+DesignDocument::DesignDocument(QObject *parent) : QObject(parent) {}
+
+void DesignDocument::setSaved(bool value)
+{
+    saved = value;
+    emit savedChanged(value);
+}
+
+void DesignDocument::boxEdited(BoxKind kind)
+{
+    emit boxChanged(kind);
+}

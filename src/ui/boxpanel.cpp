@@ -1,0 +1,289 @@
+#include "ui/boxpanel.h"
+
+#include "export/exportmessages.h"
+#include "project/chartcontent.h"
+#include "project/design.h"
+#include "ui/commands.h"
+#include "ui/numberspinbox.h"
+#include "ui/plot.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QUndoStack>
+
+#include <cmath>
+
+namespace {
+
+// The form's names of a tab's widgets.
+struct TabNames
+{
+    const char *plotContainer;
+    const char *plot;
+    const char *choice;
+    const char *title;
+    const char *slotHeight;
+    const char *portLength;
+    const char *warning;
+    const char *warningText;
+    const char *warningIcon;
+};
+
+const TabNames &namesOfTab(BoxKind kind)
+{
+    static const TabNames sealed = {
+        "sealedVolumePlotWidget",
+        "sealedPlot",
+        "sealedGraphComboBox",
+        QT_TRANSLATE_NOOP("MainWindow", "Sealed volume frequency response"),
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
+    static const TabNames ported = {
+        "portedPlotWidget",
+        "portedPlot",
+        "portedGraphComboBox",
+        QT_TRANSLATE_NOOP("MainWindow", "Ported volume frequency response"),
+        "portedPortSlotHeightLineEdit",
+        "portedPortLengthLineEdit",
+        "portedPortWarning",
+        "portedPortWarningLabel",
+        "portedPortWarningIconLabel"};
+    static const TabNames bandPass = {
+        "bandpassPlotWidget",
+        "bandPassPlot",
+        "bandPassGraphComboBox",
+        QT_TRANSLATE_NOOP("MainWindow", "Bandpass volumes frequency response"),
+        "bandpassPortSlotHeightLineEdit",
+        "bandPassPortLengthLineEdit",
+        "bandPassPortWarning",
+        "bandPassPortWarningLabel",
+        "bandPassPortWarningIconLabel"};
+    switch (kind) {
+    case BoxKind::Ported:
+        return ported;
+    case BoxKind::BandPass:
+        return bandPass;
+    case BoxKind::Sealed:
+        break;
+    }
+    return sealed;
+}
+
+// The form's widget of each box field.
+const char *widgetName(BoxFieldId id)
+{
+    switch (id) {
+    case BoxFieldId::SealedVolume:
+        return "sealedVolumeDoubleSpinBox";
+    case BoxFieldId::PortedVolume:
+        return "portedVolumeDoubleSpinBox";
+    case BoxFieldId::PortedResFreq:
+        return "portedResonanceDoubleSpinBox";
+    case BoxFieldId::PortedQl:
+        return "portedQualityLossFactorSpinBox";
+    case BoxFieldId::PortedPortNumber:
+        return "portedPortsNumberSpinBox";
+    case BoxFieldId::PortedPortDiam:
+        return "portedPortDiameterDoubleSpinBox";
+    case BoxFieldId::PortedSlot:
+        return "portedPortSlotWidthButton";
+    case BoxFieldId::PortedSlotWidth:
+        return "portedPortSlotWidthDoubleSpinBox";
+    case BoxFieldId::BandPassSealedVolume:
+        return "bandPassSealedVolumeDoubleSpinBox";
+    case BoxFieldId::BandPassPortedVolume:
+        return "bandPassPortedVolumeDoubleSpinBox";
+    case BoxFieldId::BandPassPortedResFreq:
+        return "bandPassPortedResonanceDoubleSpinBox";
+    case BoxFieldId::BandPassQl:
+        return "bandPassQualityLossFactorSpinBox";
+    case BoxFieldId::BandPassPortNumber:
+        return "bandPassPortsNumberSpinBox";
+    case BoxFieldId::BandPassPortDiam:
+        return "bandPassPortDiameterDoubleSpinBox";
+    case BoxFieldId::BandPassSlot:
+        return "bandpassPortSlotWidthButton";
+    case BoxFieldId::BandPassSlotWidth:
+        break;
+    }
+    return "bandpassPortSlotWidthDoubleSpinBox";
+}
+
+template <typename T>
+T *find(QWidget *tab, const char *name)
+{
+    return name ? tab->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+// A slot of width 0 (not chosen yet) has no height, and a driver without parameters no
+// port length: such fields stay empty rather than reading "nan" or "inf".
+QString oneDecimal(double value)
+{
+    return NumberText::format(value, 'f', 1);
+}
+
+// Computed values are shown, not entered: read-only, on the window's colour instead of
+// the white of an input field, and still selectable for copying.
+void showAsComputed(QLineEdit *field)
+{
+    field->setReadOnly(true);
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+    field->setPalette(palette);
+}
+
+} // namespace
+
+BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget &target,
+                   QObject *parent)
+    : QObject(parent), boxKind(kind), stack(stack), target(target)
+{
+    const TabNames &names = namesOfTab(kind);
+    configureFields(tab);
+    createChart(find<QWidget>(tab, names.plotContainer));
+    slotHeight = find<QLineEdit>(tab, names.slotHeight);
+    portLength = find<QLineEdit>(tab, names.portLength);
+    portWarning = find<QWidget>(tab, names.warning);
+    portWarningText = find<QLabel>(tab, names.warningText);
+    if (!namesOf(kind).vented)
+        return;
+    showAsComputed(slotHeight);
+    showAsComputed(portLength);
+    QStyle *style = tab->style();
+    const int iconSize = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tab);
+    find<QLabel>(tab, names.warningIcon)
+        ->setPixmap(
+            style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, tab).pixmap(iconSize));
+    portWarning->hide();
+}
+
+// Ranges, steps and decimals come from the field table; the form only lays the fields out.
+void BoxPanel::configureFields(QWidget *tab)
+{
+    for (const BoxField &field : BoxField::ofKind(boxKind)) {
+        QWidget *widget = find<QWidget>(tab, widgetName(field.id));
+        fields.append({field, widget});
+        if (auto *number = qobject_cast<QDoubleSpinBox *>(widget)) {
+            number->setDecimals(field.decimals);
+            number->setRange(field.minimum, field.maximum);
+            number->setSingleStep(field.step);
+        } else if (auto *count = qobject_cast<QSpinBox *>(widget)) {
+            count->setRange(int(field.minimum), int(field.maximum));
+            count->setSingleStep(int(field.step));
+        }
+    }
+}
+
+void BoxPanel::createChart(QWidget *container)
+{
+    using Quantity = EnclosureAnalysis::Quantity;
+    const TabNames &names = namesOfTab(boxKind);
+    auto *layout = new QVBoxLayout(container);
+    // The chart takes the room the fields leave; on a 1024×700 screen that is about 250
+    // pixels in height.
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *choiceRow = new QHBoxLayout;
+    choice = new QComboBox(container);
+    choice->setObjectName(QLatin1String(names.choice));
+    for (Quantity quantity : EnclosureAnalysis::allQuantities) {
+        if (ChartContent::applies(boxKind, quantity))
+            choice->addItem(Plot::titleOf(quantity), int(quantity));
+    }
+    auto *label = new QLabel(QCoreApplication::translate("MainWindow", "Graph:"), container);
+    label->setBuddy(choice);
+    choiceRow->addWidget(label);
+    choiceRow->addWidget(choice);
+    choiceRow->addStretch();
+    layout->addLayout(choiceRow);
+
+    chart = new Plot(QCoreApplication::translate("MainWindow", names.title), container);
+    chart->setObjectName(QLatin1String(names.plot));
+    chart->setMinimumSize(400, 240);
+    layout->addWidget(chart, 1);
+    // A view of the design, not an edit of it: no undo command, the saved flag stays.
+    connect(choice, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0)
+            return;
+        chart->setQuantity(EnclosureAnalysis::Quantity(choice->itemData(index).toInt()));
+        emit graphChosen(boxKind);
+    });
+}
+
+void BoxPanel::connectFields(QList<QMetaObject::Connection> &connections)
+{
+    for (const Field &entry : std::as_const(fields)) {
+        const BoxField field = entry.field;
+        const auto edited = [this, field](double value) { fieldEdited(field, value); };
+        if (auto *number = qobject_cast<QDoubleSpinBox *>(entry.widget))
+            connections << connect(number, &QDoubleSpinBox::valueChanged, this, edited);
+        else if (auto *count = qobject_cast<QSpinBox *>(entry.widget))
+            connections << connect(count, &QSpinBox::valueChanged, this, edited);
+        else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
+            connections << connect(button, &QAbstractButton::clicked, this, edited);
+    }
+}
+
+void BoxPanel::fieldEdited(const BoxField &field, double value)
+{
+    FieldCommand::push(stack, target, field.id, value);
+}
+
+void BoxPanel::show(const Design &design)
+{
+    for (const Field &entry : std::as_const(fields)) {
+        const QSignalBlocker blocker(entry.widget);
+        const double value = entry.field.read(design);
+        if (auto *number = qobject_cast<QDoubleSpinBox *>(entry.widget))
+            NumberSpinBox::showValue(number, value);
+        else if (auto *count = qobject_cast<QSpinBox *>(entry.widget))
+            count->setValue(int(value));
+        else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
+            button->setChecked(value != 0);
+    }
+    design.visit(boxKind, [this](const auto &box) {
+        using Box = std::decay_t<decltype(box)>;
+        if constexpr (!std::is_same_v<Box, SealedBox>) {
+            // The slot's own fields follow the slot choice.
+            const bool slot = box.getSlotActivated();
+            for (const Field &entry : std::as_const(fields)) {
+                if (entry.field.id == BoxFieldId::PortedSlotWidth ||
+                    entry.field.id == BoxFieldId::BandPassSlotWidth)
+                    entry.widget->setEnabled(slot);
+            }
+            slotHeight->setEnabled(slot);
+            slotHeight->setText(oneDecimal(box.getSlotHeight()));
+            portLength->setText(oneDecimal(box.getEffectivePortLen()));
+            // A port that cannot be built is said beside the port fields, in the words the
+            // exports use when they refuse it; the box keeps the values the model computes.
+            const QString message = ExportMessages::portText(box);
+            portWarningText->setText(message);
+            portWarning->setVisible(!message.isEmpty());
+        }
+    });
+    drawChart(design);
+}
+
+void BoxPanel::drawChart(const Design &design)
+{
+    const EnclosureAnalysis::Quantity quantity = chart->getQuantity();
+    const ChartContent content = ChartContent::of(
+        design, boxKind, quantity, chart->getMinFrequency(), chart->getMaxFrequency());
+    if (quantity == EnclosureAnalysis::Quantity::Response) {
+        chart->setPoints(content.points);
+        chart->updateCutoffMarker();
+        return;
+    }
+    chart->setLimit(content.limit, content.limitText);
+    chart->setPoints(content.points);
+    chart->setMessage(Plot::missingText(content.missing));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/boxkind.h"
+#include "model/enclosureanalysis.h"
+#include "project/boxfield.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+
+class CommandTarget;
+class Plot;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QUndoStack;
+class QWidget;
+struct Design;
+
+// One enclosure tab: its box fields, described by the field table and edited through the
+// field command, the computed port values and the port warning, its chart and the
+// "Graph:" choice above it. The fields are the form's widgets, found by name in the tab.
+class BoxPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget &target,
+             QObject *parent = nullptr);
+
+    BoxKind kind() const { return boxKind; }
+    Plot *plot() const { return chart; }
+    QComboBox *graphChoice() const { return choice; }
+
+    // Writes the design's box into the fields, without an edit, and draws the chart.
+    void show(const Design &design);
+    // Draws the chosen graph of the design's box.
+    void drawChart(const Design &design);
+
+    // The change notifications of the fields, made once and added to connections; the
+    // window cuts them while code writes into the widgets.
+    void connectFields(QList<QMetaObject::Connection> &connections);
+
+signals:
+    // The user chose another graph; the window redraws with the design.
+    void graphChosen(BoxKind kind);
+
+private:
+    struct Field
+    {
+        BoxField field;
+        QWidget *widget;
+    };
+
+    void createChart(QWidget *container);
+    void configureFields(QWidget *tab);
+    void fieldEdited(const BoxField &field, double value);
+
+    BoxKind boxKind;
+    QUndoStack &stack;
+    CommandTarget &target;
+    QList<Field> fields;
+    Plot *chart = nullptr;
+    QComboBox *choice = nullptr;
+    // The computed port values and the port warning of a vented kind.
+    QLineEdit *slotHeight = nullptr;
+    QLineEdit *portLength = nullptr;
+    QWidget *portWarning = nullptr;
+    QLabel *portWarningText = nullptr;
+};

@@ -1,0 +1,193 @@
+#include "ui/exportactions.h"
+#include "ui_mainwindow.h"
+
+#include "export/exportfiles.h"
+#include "export/exportmessages.h"
+#include "export/gnuplotexport.h"
+#include "export/scadexport.h"
+#include "project/chartcontent.h"
+#include "project/designdocument.h"
+#include "ui/mainwindow.h"
+#include "ui/plot.h"
+#include "ui/scaddialog.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+// The exports: the slots ask for what the user decides (sizes, file, printer) and hand the
+// design to the export library, which refuses what cannot be built or written.
+
+ExportActions::ExportActions(MainWindow &window, Ui::MainWindow *ui, const DesignDocument &doc)
+    : QObject(&window), window(window), ui(ui), doc(doc)
+{
+    connect(ui->actionCurve_Plot, &QAction::triggered, this, &ExportActions::onCurvePlot);
+    connect(ui->action3D_OpenScad, &QAction::triggered, this, &ExportActions::on3DScadExport);
+    connect(ui->action2D_OpenScad, &QAction::triggered, this, &ExportActions::on2DScadExport);
+    connect(ui->actionProjectPrint, &QAction::triggered, this, &ExportActions::onProjectPrint);
+}
+
+void ExportActions::onCurvePlot()
+{
+    if (!isBoxKind(doc.design().tabIndex))
+        return;
+    const BoxKind kind = BoxKind(doc.design().tabIndex);
+    const QString path = QFileDialog::getSaveFileName(
+        &window, tr("Export for Gnuplot"),
+        ExportFiles::proposedPath(doc.design().speaker, kind, QString(), QStringLiteral(".dat")),
+        tr("Gnuplot data (*.dat)"));
+    if (path.isEmpty())
+        return;
+    // The data are levels in dB: while the chart shows another graph, the relative
+    // response is sampled as the chart would draw it.
+    const Plot *plot = window.plotOf(kind);
+    QList<QPointF> points = plot->getSeries()->points();
+    if (plot->getQuantity() != EnclosureAnalysis::Quantity::Response) {
+        const QList<QPointF> sampled =
+            ChartContent::of(doc.design(), kind, EnclosureAnalysis::Quantity::Response,
+                             plot->getMinFrequency(), plot->getMaxFrequency())
+                .points;
+        points.clear();
+        for (const QPointF &p : std::as_const(sampled)) {
+            if (std::isfinite(p.x()) && std::isfinite(p.y()))
+                points.append(p);
+        }
+    }
+    reportExport(GnuplotExport::write(path, doc.design().speaker, points), path);
+}
+
+void ExportActions::on3DScadExport()
+{
+    exportScad(ScadExport::Output::Model3D);
+}
+
+void ExportActions::on2DScadExport()
+{
+    exportScad(ScadExport::Output::CuttingPlan2D);
+}
+
+// A design that cannot be built, or a missing template, is refused before anything is
+// asked.
+void ExportActions::exportScad(ScadExport::Output output)
+{
+    if (!isBoxKind(doc.design().tabIndex))
+        return;
+    const BoxKind kind = BoxKind(doc.design().tabIndex);
+    const bool plan = output == ScadExport::Output::CuttingPlan2D;
+    if (!reportExport(ScadExport::check(doc.design(), kind, ScadExport::Sizes()), QString()))
+        return;
+    const QString templatePath = ScadExport::findTemplate(kind, output);
+    if (templatePath.isEmpty()) {
+        reportExport(ScadExport::missingTemplate(kind, output), QString());
+        return;
+    }
+
+    bool accepted = false;
+    const QList<double> values = ScadDialog::getValues(plan ? 3 : 2, &window, &accepted);
+    if (!accepted || values.size() < (plan ? 3 : 2))
+        return;
+    ScadExport::Sizes sizes;
+    sizes.margin = values[0];
+    sizes.woodThickness = values[1];
+    sizes.sawThickness = plan ? values[2] : 0;
+
+    const QString path = QFileDialog::getSaveFileName(
+        &window, plan ? tr("Export for 2D OpenSCAD") : tr("Export for 3D OpenSCAD"),
+        ExportFiles::proposedPath(doc.design().speaker, kind,
+                                  plan ? QStringLiteral(" 2D") : QStringLiteral(" 3D"),
+                                  QStringLiteral(".scad")),
+        tr("OpenSCAD script (*.scad)"));
+    if (path.isEmpty())
+        return;
+    reportExport(
+        ScadExport::fillScadTemplate(templatePath, path, doc.design(), kind, output, sizes), path);
+}
+
+void ExportActions::onProjectPrint()
+{
+    if (!isBoxKind(doc.design().tabIndex))
+        return;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setCreator(QStringLiteral("Ventaro"));
+    printer.setDocName(QStringLiteral("Ventaro Project"));
+    // The ending makes a PDF file the default output.
+    printer.setOutputFileName(
+        ExportFiles::reportFileName(doc.design().speaker, BoxKind(doc.design().tabIndex)));
+    printer.setPageOrientation(QPageLayout::Landscape);
+
+    QPrintDialog dialog(&printer, &window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printReport(&printer);
+}
+
+void ExportActions::printReport(QPrinter *printer)
+{
+    if (!printer->isValid()) {
+        qWarning() << "printReport"
+                   << "invalid printer object";
+        reportExport(ExportResult::failure(ExportResult::Problem::PrinterInvalid), QString());
+        return;
+    }
+    const QString file = printer->outputFileName();
+    if (printer->outputFormat() == QPrinter::PdfFormat && !file.isEmpty() &&
+        isBoxKind(doc.design().tabIndex)) {
+        const BoxKind kind = BoxKind(doc.design().tabIndex);
+        reportExport(Report::writePdf(file, printer->pageLayout(), printer->resolution(),
+                                      {printer->creator(), printer->docName()}, doc.design(), kind,
+                                      reportChart(kind)),
+                     file);
+        return;
+    }
+    if (!printPage(printer)) {
+        qWarning() << "printerinfo definition null:" << QPrinterInfo(*printer).isNull();
+        qWarning() << "printerinfo state error:" << (printer->printerState() == QPrinter::Error);
+        reportExport(ExportResult::failure(ExportResult::Problem::PrintFailed, file), QString());
+        return;
+    }
+    reportExport(ExportResult(), file);
+}
+
+bool ExportActions::printPage(QPrinter *printer)
+{
+    if (!isBoxKind(doc.design().tabIndex))
+        return false;
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    const BoxKind kind = BoxKind(doc.design().tabIndex);
+    Report::paint(painter, printer->pageLayout(), printer->resolution(), doc.design(), kind,
+                  reportChart(kind));
+    return painter.end();
+}
+
+// The report's chart is the tab's own chart widget.
+Report::ChartPainter ExportActions::reportChart(BoxKind kind) const
+{
+    Plot *plot = window.plotOf(kind);
+    return [plot](QPainter &target, const QRectF &rect) {
+        plot->render(&target, rect, QRect(), Qt::KeepAspectRatio);
+    };
+}
+
+// A failure is told in a warning, a written file in the status bar.
+bool ExportActions::reportExport(const ExportResult &result, const QString &path)
+{
+    if (!result.ok()) {
+        QMessageBox::warning(&window, tr("Export"), ExportMessages::text(result));
+        return false;
+    }
+    if (!path.isEmpty())
+        ui->statusBar->showMessage(
+            tr("Written: %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    return true;
+}
