@@ -1,6 +1,7 @@
 #include "aligncommand.h"
 
 #include "model/alignmentoptimizer.h"
+#include "project/boxfield.h"
 #include "project/design.h"
 #include "project/designalignmenttarget.h"
 #include "project/projectfile.h"
@@ -50,19 +51,6 @@ void printValue(const char *name, double value, const char *unit = nullptr)
     if (unit)
         line += QLatin1Char(' ') + QLatin1String(unit);
     CliCommand::print(line);
-}
-
-template <typename PortedKind>
-void printPort(const PortedKind &box)
-{
-    printValue("ports", box.getPortNumber());
-    printValue("port-diameter", box.getPortDiam(), "cm");
-    if (box.getSlotActivated()) {
-        printValue("slot-width", box.getSlotWidth(), "cm");
-        printValue("slot-height", box.getSlotHeight(), "cm");
-    }
-    // The length the window shows: corrected for the slot when the port is one.
-    printValue("port-length", box.getEffectivePortLen(), "cm");
 }
 
 } // namespace
@@ -137,22 +125,18 @@ QString AlignCommand::refusalText(const AlignmentRefusal &refusal)
 
 void AlignCommand::printBox(const Design &design, BoxKind kind)
 {
-    switch (kind) {
-    case BoxKind::Sealed:
-        printValue("volume", design.sealedBox.getVolume(), "L");
-        break;
-    case BoxKind::Ported:
-        printValue("volume", design.portedBox.getBoxVolume(), "L");
-        printValue("tuning", design.portedBox.getResFreq(), "Hz");
-        printPort(design.portedBox);
-        break;
-    case BoxKind::BandPass:
-        printValue("sealed-volume", design.bandPassBox.getSealedVolume(), "L");
-        printValue("ported-volume", design.bandPassBox.getPortedVolume(), "L");
-        printValue("tuning", design.bandPassBox.getPortedResFreq(), "Hz");
-        printPort(design.bandPassBox);
-        break;
+    for (const BoxField &field : BoxField::ofKind(kind)) {
+        if (field.size && field.inUse(design))
+            printValue(field.name, field.read(design), *field.unit ? field.unit : nullptr);
     }
+    design.visit(kind, [](const auto &box) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(box)>, SealedBox>) {
+            if (box.getSlotActivated())
+                printValue("slot-height", box.getSlotHeight(), "cm");
+            // The length the window shows: corrected for the slot when the port is one.
+            printValue("port-length", box.getEffectivePortLen(), "cm");
+        }
+    });
 }
 
 int AlignCommand::execute(const QCommandLineParser &parser)

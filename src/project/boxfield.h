@@ -70,6 +70,12 @@ struct BoxField
     void (*apply)(Design &design, double value);
     // Whether an edit sizes the port of its chamber again.
     bool sizesPort;
+    // Whether the value is one of the box's sizes (a volume, the tuning, the port), which
+    // the command-line tool prints for a box; the loss factor and the slot choice are not.
+    bool size;
+
+    // Whether the value takes part in the design: a slot width only with the slot chosen.
+    bool inUse(const Design &design) const;
 
     static const QList<BoxField> &all();
     static const BoxField &of(BoxFieldId id);

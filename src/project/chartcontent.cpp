@@ -90,6 +90,69 @@ QString ChartContent::titleOf(Quantity quantity)
     return QCoreApplication::translate("Plot", "Maximum power");
 }
 
+QString ChartContent::missingText(EnclosureAnalysis::Missing missing)
+{
+    using Missing = EnclosureAnalysis::Missing;
+    QString reason;
+    switch (missing) {
+    case Missing::None:
+        return QString();
+    case Missing::DriverCount:
+        reason = QCoreApplication::translate("Plot", "there is no driver in the box.");
+        break;
+    case Missing::Fs:
+        reason = QCoreApplication::translate("Plot", "the driver has no resonance frequency (Fs).");
+        break;
+    case Missing::Vas:
+        reason = QCoreApplication::translate("Plot", "the driver has no equivalent volume (Vas).");
+        break;
+    case Missing::Qts:
+        reason = QCoreApplication::translate("Plot", "the driver has no total Q (Qts).");
+        break;
+    case Missing::Sd:
+        reason = QCoreApplication::translate("Plot", "the driver has no cone area (Sd).");
+        break;
+    case Missing::Re:
+        reason =
+            QCoreApplication::translate("Plot", "the driver has no voice coil resistance (Re).");
+        break;
+    case Missing::BlOrQes:
+        reason = QCoreApplication::translate(
+            "Plot", "the driver has neither a force factor (Bl) nor an electrical Q (Qes).");
+        break;
+    case Missing::Qms:
+        reason = QCoreApplication::translate(
+            "Plot", "the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.");
+        break;
+    case Missing::Xmax:
+        reason = QCoreApplication::translate("Plot", "the driver has no maximum excursion (Xmax).");
+        break;
+    case Missing::Pe:
+        reason = QCoreApplication::translate("Plot", "the driver has no power handling (Pe).");
+        break;
+    case Missing::BoxVolume:
+        reason = QCoreApplication::translate("Plot", "a volume of the box is not above 0.");
+        break;
+    case Missing::Tuning:
+        reason = QCoreApplication::translate("Plot", "the tuning frequency is not above 0.");
+        break;
+    case Missing::LossFactor:
+        reason = QCoreApplication::translate("Plot", "the loss factor (QL) is not above 0.");
+        break;
+    case Missing::Port:
+        reason = QCoreApplication::translate("Plot", "a sealed box has no port.");
+        break;
+    case Missing::PortArea:
+        reason = QCoreApplication::translate(
+            "Plot", "the port has no area: give it a diameter or a slot width.");
+        break;
+    case Missing::InputPower:
+        reason = QCoreApplication::translate("Plot", "the input power is not above 0 W.");
+        break;
+    }
+    return QCoreApplication::translate("Plot", "Nothing to draw: %1").arg(reason);
+}
+
 bool ChartContent::dependsOnPower(Quantity quantity)
 {
     return quantity == Quantity::Spl || quantity == Quantity::Excursion ||

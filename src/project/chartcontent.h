@@ -46,6 +46,8 @@ struct ChartContent
     static QString unitOf(Quantity quantity, Notation notation = Notation::Display);
     // The name of a quantity as the graph choice and the value axis give it.
     static QString titleOf(Quantity quantity);
+    // Why a quantity cannot be drawn, in the window's words.
+    static QString missingText(EnclosureAnalysis::Missing missing);
     // The graphs that change with the input power.
     static bool dependsOnPower(Quantity quantity);
     // Whether a kind can show the quantity at all (a sealed box has no port).

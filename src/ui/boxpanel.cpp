@@ -250,15 +250,14 @@ void BoxPanel::show(const Design &design)
         else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
             button->setChecked(value != 0);
     }
-    design.visit(boxKind, [this](const auto &box) {
+    design.visit(boxKind, [this, &design](const auto &box) {
         using Box = std::decay_t<decltype(box)>;
         if constexpr (!std::is_same_v<Box, SealedBox>) {
             // The slot's own fields follow the slot choice.
             const bool slot = box.getSlotActivated();
             for (const Field &entry : std::as_const(fields)) {
-                if (entry.field.id == BoxFieldId::PortedSlotWidth ||
-                    entry.field.id == BoxFieldId::BandPassSlotWidth)
-                    entry.widget->setEnabled(slot);
+                if (entry.field.type == BoxField::Type::Real)
+                    entry.widget->setEnabled(entry.field.inUse(design));
             }
             slotHeight->setEnabled(slot);
             slotHeight->setText(oneDecimal(box.getSlotHeight()));

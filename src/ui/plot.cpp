@@ -188,61 +188,7 @@ QString Plot::titleOf(Quantity quantity)
 
 QString Plot::missingText(EnclosureAnalysis::Missing missing)
 {
-    using Missing = EnclosureAnalysis::Missing;
-    QString reason;
-    switch (missing) {
-    case Missing::None:
-        return QString();
-    case Missing::DriverCount:
-        reason = tr("there is no driver in the box.");
-        break;
-    case Missing::Fs:
-        reason = tr("the driver has no resonance frequency (Fs).");
-        break;
-    case Missing::Vas:
-        reason = tr("the driver has no equivalent volume (Vas).");
-        break;
-    case Missing::Qts:
-        reason = tr("the driver has no total Q (Qts).");
-        break;
-    case Missing::Sd:
-        reason = tr("the driver has no cone area (Sd).");
-        break;
-    case Missing::Re:
-        reason = tr("the driver has no voice coil resistance (Re).");
-        break;
-    case Missing::BlOrQes:
-        reason = tr("the driver has neither a force factor (Bl) nor an electrical Q (Qes).");
-        break;
-    case Missing::Qms:
-        reason = tr("the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.");
-        break;
-    case Missing::Xmax:
-        reason = tr("the driver has no maximum excursion (Xmax).");
-        break;
-    case Missing::Pe:
-        reason = tr("the driver has no power handling (Pe).");
-        break;
-    case Missing::BoxVolume:
-        reason = tr("a volume of the box is not above 0.");
-        break;
-    case Missing::Tuning:
-        reason = tr("the tuning frequency is not above 0.");
-        break;
-    case Missing::LossFactor:
-        reason = tr("the loss factor (QL) is not above 0.");
-        break;
-    case Missing::Port:
-        reason = tr("a sealed box has no port.");
-        break;
-    case Missing::PortArea:
-        reason = tr("the port has no area: give it a diameter or a slot width.");
-        break;
-    case Missing::InputPower:
-        reason = tr("the input power is not above 0 W.");
-        break;
-    }
-    return tr("Nothing to draw: %1").arg(reason);
+    return ChartContent::missingText(missing);
 }
 
 void Plot::setQuantity(Quantity newQuantity)
