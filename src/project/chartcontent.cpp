@@ -47,24 +47,43 @@ const std::vector<double> &ChartContent::frequencyGrid()
 
 QString ChartContent::unitOf(Quantity quantity, Notation notation)
 {
-    const bool ascii = notation == Notation::Ascii;
+    // Each unit as the screen shows it (translated in the "Plot" context) and as scripts
+    // read it.
+    struct Unit
+    {
+        const char *display;
+        const char *ascii;
+    };
+    static const Unit dB = {QT_TRANSLATE_NOOP("Plot", "dB"), "dB"};
+    static const Unit ohm = {QT_TRANSLATE_NOOP("Plot", "Ω"), "ohm"};
+    static const Unit mm = {QT_TRANSLATE_NOOP("Plot", "mm"), "mm"};
+    static const Unit velocity = {QT_TRANSLATE_NOOP("Plot", "m/s"), "m/s"};
+    static const Unit ms = {QT_TRANSLATE_NOOP("Plot", "ms"), "ms"};
+    static const Unit watt = {QT_TRANSLATE_NOOP("Plot", "W"), "W"};
+    const Unit *unit = &watt;
     switch (quantity) {
     case Quantity::Response:
     case Quantity::Spl:
     case Quantity::MaxSpl:
-        return ascii ? QStringLiteral("dB") : QCoreApplication::translate("Plot", "dB");
+        unit = &dB;
+        break;
     case Quantity::Impedance:
-        return ascii ? QStringLiteral("ohm") : QCoreApplication::translate("Plot", "Ω");
+        unit = &ohm;
+        break;
     case Quantity::Excursion:
-        return ascii ? QStringLiteral("mm") : QCoreApplication::translate("Plot", "mm");
+        unit = &mm;
+        break;
     case Quantity::PortVelocity:
-        return ascii ? QStringLiteral("m/s") : QCoreApplication::translate("Plot", "m/s");
+        unit = &velocity;
+        break;
     case Quantity::GroupDelay:
-        return ascii ? QStringLiteral("ms") : QCoreApplication::translate("Plot", "ms");
+        unit = &ms;
+        break;
     case Quantity::MaxPower:
         break;
     }
-    return ascii ? QStringLiteral("W") : QCoreApplication::translate("Plot", "W");
+    return notation == Notation::Ascii ? QString::fromUtf8(unit->ascii)
+                                       : QCoreApplication::translate("Plot", unit->display);
 }
 
 QString ChartContent::titleOf(Quantity quantity)

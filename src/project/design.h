@@ -7,6 +7,8 @@
 #include "model/speaker.h"
 #include "project/projectproperties.h"
 
+#include <utility>
+
 // The whole design: what a project file holds, what the main window edits and what the
 // exports read. A plain value, copied freely. A new Design is the first-run design: no
 // driver yet, one of them, the sealed tab, and the smallest boxes the window shows.
@@ -49,31 +51,29 @@ struct Design
     template <typename F>
     decltype(auto) visit(BoxKind kind, F &&f) const
     {
-        switch (kind) {
-        case BoxKind::Ported:
-            return f(portedBox);
-        case BoxKind::BandPass:
-            return f(bandPassBox);
-        case BoxKind::Sealed:
-            break;
-        }
-        return f(sealedBox);
+        return visitOf(*this, kind, std::forward<F>(f));
     }
     template <typename F>
     decltype(auto) visit(BoxKind kind, F &&f)
     {
-        switch (kind) {
-        case BoxKind::Ported:
-            return f(portedBox);
-        case BoxKind::BandPass:
-            return f(bandPassBox);
-        case BoxKind::Sealed:
-            break;
-        }
-        return f(sealedBox);
+        return visitOf(*this, kind, std::forward<F>(f));
     }
 
 private:
     template <typename VentedBox>
     void sizePort(VentedBox &box) const;
+
+    template <typename D, typename F>
+    static decltype(auto) visitOf(D &design, BoxKind kind, F &&f)
+    {
+        switch (kind) {
+        case BoxKind::Ported:
+            return f(design.portedBox);
+        case BoxKind::BandPass:
+            return f(design.bandPassBox);
+        case BoxKind::Sealed:
+            break;
+        }
+        return f(design.sealedBox);
+    }
 };
