@@ -44,7 +44,8 @@ double EnclosureResponse::level(const SealedBox &sealed, double f) const
     return 10 * std::log10(y * y / ((y - 1) * (y - 1) + y / (qtc * qtc)));
 }
 
-// Fourth-order high-pass of the vented box with enclosure losses QL (Small).
+// Fourth-order high-pass of the vented box with leakage losses QL (Small 1973): the
+// loss enters C as h/QL, from the same circuit that gives the h/(QL*Qts) of B.
 double EnclosureResponse::level(const PortedBox &ported, double f) const
 {
     const double n = driverCount;
@@ -56,7 +57,7 @@ double EnclosureResponse::level(const PortedBox &ported, double f) const
     const double alpha = n * speaker.getVas() / ported.getBoxVolume();
     const double a = 1 / qts + h / ql;
     const double b = 1 + alpha + h * h + h / (ql * qts);
-    const double c = h * h / qts + h / (ql * qts);
+    const double c = h * h / qts + h / ql;
     const double x2 = x * x;
     const double re = x2 - b * x + h * h;
     const double im = a * x - c;

@@ -313,8 +313,8 @@ private slots:
     }
 
     // SPL minus the infinite-baffle level is the relative response: sealed and bandpass
-    // without losses, vented with its leakage apart from the relative response's own
-    // loss term in C (h/(QL*Qts) where Small has h/QL).
+    // without losses, vented with or without leakage; and the vented SPL is Small's
+    // vented-box function with leakage losses, whose C carries h/QL.
     void splIsTheRelativeResponseAboveTheBaffleLevel()
     {
         const Speaker s = idealDriver();
@@ -328,7 +328,8 @@ private slots:
             const PortedBox leaky(1, 80, 28, 8, 0, 7);
             const EnclosureAnalysis analyses[] = {EnclosureAnalysis(s, sealed, drivers, power),
                                                   EnclosureAnalysis(s, bandPass, drivers, power),
-                                                  EnclosureAnalysis(s, lossless, drivers, power)};
+                                                  EnclosureAnalysis(s, lossless, drivers, power),
+                                                  EnclosureAnalysis(s, leaky, drivers, power)};
             for (const EnclosureAnalysis &a : analyses) {
                 for (double f : grid) {
                     const double difference =
@@ -341,15 +342,11 @@ private slots:
                                             .arg(difference)));
                 }
             }
-            const EnclosureAnalysis vented(s, leaky, drivers, power);
-            double largestLossTerm = 0;
+            const EnclosureAnalysis &vented = analyses[3];
             for (double f : grid) {
                 const double small = smallVentedLevel(s, drivers, 80, 28, 7, f);
                 QVERIFY(std::fabs(vented.valueAt(Q::Spl, f) - baffle - small) < 0.01);
-                largestLossTerm =
-                    std::fmax(largestLossTerm, std::fabs(small - vented.valueAt(Q::Response, f)));
             }
-            QVERIFY(largestLossTerm > 0.1); // the two loss terms do differ
         }
     }
 
