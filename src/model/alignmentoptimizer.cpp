@@ -24,72 +24,119 @@ bool usable(double value)
 
 AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, SealedBox &box, int driverCount,
                                        AlignmentTarget *mainWindow)
-    : speaker(speaker), box(box), kind(BoxKind::Sealed), driverCount(driverCount),
-      mainWindow(mainWindow)
+    : AlignmentOptimizer(speaker, MutableBoxRef(box), driverCount, mainWindow)
 {}
 
 AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, PortedBox &box, int driverCount,
                                        AlignmentTarget *mainWindow)
-    : speaker(speaker), box(box), kind(BoxKind::Ported), driverCount(driverCount),
-      mainWindow(mainWindow)
+    : AlignmentOptimizer(speaker, MutableBoxRef(box), driverCount, mainWindow)
 {}
 
 AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, BandPassBox &box, int driverCount,
                                        AlignmentTarget *mainWindow)
-    : speaker(speaker), box(box), kind(BoxKind::BandPass), driverCount(driverCount),
-      mainWindow(mainWindow)
+    : AlignmentOptimizer(speaker, MutableBoxRef(box), driverCount, mainWindow)
+{}
+
+AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, MutableBoxRef box, int driverCount,
+                                       AlignmentTarget *mainWindow)
+    : speaker(speaker), box(box), driverCount(driverCount), mainWindow(mainWindow)
 {}
 
 bool AlignmentOptimizer::alignBessel()
 {
-    if (!checkKind(BoxKind::Ported, "alignBessel") || !checkDriver())
+    PortedBox *ported = boxFor<PortedBox>("alignBessel");
+    if (!ported || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::bessel(speaker, driverCount);
-    return applyPortedAlignment(QObject::tr("applying Bessel alignment"), result.volume,
+    return applyPortedAlignment(*ported, QObject::tr("applying Bessel alignment"), result.volume,
                                 result.resFreq);
 }
 
 bool AlignmentOptimizer::alignLegendre()
 {
-    if (!checkKind(BoxKind::Ported, "alignLegendre") || !checkDriver())
+    PortedBox *ported = boxFor<PortedBox>("alignLegendre");
+    if (!ported || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::legendre(speaker, driverCount);
-    return applyPortedAlignment(QObject::tr("applying Legendre alignment"), result.volume,
+    return applyPortedAlignment(*ported, QObject::tr("applying Legendre alignment"), result.volume,
                                 result.resFreq);
 }
 
 bool AlignmentOptimizer::alignKeeleHoge()
 {
-    if (!checkKind(BoxKind::Ported, "alignKeeleHoge") || !checkDriver())
+    PortedBox *ported = boxFor<PortedBox>("alignKeeleHoge");
+    if (!ported || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::keeleHoge(speaker, driverCount);
-    return applyPortedAlignment(QObject::tr("applying Keele & Hoge alignment"), result.volume,
-                                result.resFreq);
+    return applyPortedAlignment(*ported, QObject::tr("applying Keele & Hoge alignment"),
+                                result.volume, result.resFreq);
 }
 
 bool AlignmentOptimizer::alignBullock()
 {
-    if (!checkKind(BoxKind::Ported, "alignBullock") || !checkDriver())
+    PortedBox *ported = boxFor<PortedBox>("alignBullock");
+    if (!ported || !checkDriver())
         return false;
     const auto result = AlignmentFormulas::bullock(speaker, driverCount);
-    return applyPortedAlignment(QObject::tr("applying Bullock alignment"), result.volume,
+    return applyPortedAlignment(*ported, QObject::tr("applying Bullock alignment"), result.volume,
                                 result.resFreq);
 }
 
 bool AlignmentOptimizer::alignZbinden()
 {
-    if (!checkKind(BoxKind::Ported, "alignZbinden") || !checkDriver())
+    PortedBox *ported = boxFor<PortedBox>("alignZbinden");
+    if (!ported || !checkDriver())
         return false;
     if (speaker.getQts() <= AlignmentFormulas::zbindenMinimumQts)
         return refuse(AlignmentRefusal::ZbindenQts);
     const auto result = AlignmentFormulas::zbinden(speaker, driverCount);
-    return applyPortedAlignment(QObject::tr("applying Zbinden alignment"), result.volume,
+    return applyPortedAlignment(*ported, QObject::tr("applying Zbinden alignment"), result.volume,
                                 result.resFreq);
 }
 
 bool AlignmentOptimizer::alignBandpass(double s, double pa)
 {
-    if (!checkKind(BoxKind::BandPass, "alignBandpass") || !checkDriver())
+    BandPassBox *bandPass = boxFor<BandPassBox>("alignBandpass");
+    return bandPass && applyBandpassAlignment(*bandPass, s, pa);
+}
+
+bool AlignmentOptimizer::optimize()
+{
+    return visitBox(
+        box, [this](SealedBox &sealed) { return applySealedOptimum(sealed); },
+        [this](PortedBox &ported) {
+            if (!checkDriver())
+                return false;
+            const auto result = AlignmentFormulas::maxFlat(speaker, driverCount);
+            return applyPortedAlignment(ported, QObject::tr("applying 'max flat' alignment"),
+                                        result.volume, result.resFreq);
+        },
+        [this](BandPassBox &bandPass) { return applyBandpassAlignment(bandPass, 0.7, 0); });
+}
+
+bool AlignmentOptimizer::applyPortedAlignment(PortedBox &portedBox, const QString &text,
+                                              double volume, double resFreq)
+{
+    if (!usable(volume) || !usable(resFreq))
+        return refuse(AlignmentRefusal::Unusable);
+
+    if (mainWindow) {
+        mainWindow->beginAlignmentMacro(text);
+        mainWindow->pushPortedVolume(portedBox.getBoxVolume(), volume);
+        mainWindow->pushPortedResFreq(portedBox.getResFreq(), resFreq);
+        mainWindow->endAlignmentMacro();
+    } else {
+        portedBox.setBoxVolume(volume);
+        portedBox.setResFreq(resFreq);
+        portedBox.updatePortDiam(driverCount * speaker.getSd(), speaker.getXmax());
+    }
+    lastRefusal = AlignmentRefusal();
+    return true;
+}
+
+bool AlignmentOptimizer::applyBandpassAlignment(BandPassBox &bandPassBox, double s, double pa)
+{
+    if (!checkDriver())
         return false;
     const double b = AlignmentFormulas::bandpassFactor(s, pa);
     if (std::isfinite(b) && speaker.getQts() >= b)
@@ -98,7 +145,6 @@ bool AlignmentOptimizer::alignBandpass(double s, double pa)
     if (!usable(result.sealedVolume) || !usable(result.portedVolume) || !usable(result.resFreq))
         return refuse(AlignmentRefusal::Unusable);
 
-    auto &bandPassBox = static_cast<BandPassBox &>(box);
     if (mainWindow) {
         mainWindow->beginAlignmentMacro(QObject::tr("applying bandpass box alignment"));
         mainWindow->pushBandPassSealedVolume(bandPassBox.getSealedVolume(), result.sealedVolume);
@@ -115,18 +161,8 @@ bool AlignmentOptimizer::alignBandpass(double s, double pa)
     return true;
 }
 
-bool AlignmentOptimizer::optimize()
+bool AlignmentOptimizer::applySealedOptimum(SealedBox &sealedBox)
 {
-    if (kind == BoxKind::Ported) {
-        if (!checkDriver())
-            return false;
-        const auto result = AlignmentFormulas::maxFlat(speaker, driverCount);
-        return applyPortedAlignment(QObject::tr("applying 'max flat' alignment"), result.volume,
-                                    result.resFreq);
-    }
-    if (kind == BoxKind::BandPass)
-        return alignBandpass(0.7, 0);
-
     if (!checkDriver())
         return false;
     if (speaker.getQts() >= AlignmentFormulas::sealedTargetQ)
@@ -135,7 +171,6 @@ bool AlignmentOptimizer::optimize()
     if (!usable(volume))
         return refuse(AlignmentRefusal::Unusable);
 
-    auto &sealedBox = static_cast<SealedBox &>(box);
     if (mainWindow) {
         mainWindow->beginAlignmentMacro(QObject::tr("optimizing sealed box"));
         mainWindow->pushSealedVolume(sealedBox.getVolume(), volume);
@@ -147,34 +182,15 @@ bool AlignmentOptimizer::optimize()
     return true;
 }
 
-bool AlignmentOptimizer::applyPortedAlignment(const QString &text, double volume, double resFreq)
+// The box as a T, for the alignments of that kind only; asked of another kind, the
+// operation is ignored.
+template <typename T>
+T *AlignmentOptimizer::boxFor(const char *operation) const
 {
-    if (!usable(volume) || !usable(resFreq))
-        return refuse(AlignmentRefusal::Unusable);
-
-    auto &portedBox = static_cast<PortedBox &>(box);
-    if (mainWindow) {
-        mainWindow->beginAlignmentMacro(text);
-        mainWindow->pushPortedVolume(portedBox.getBoxVolume(), volume);
-        mainWindow->pushPortedResFreq(portedBox.getResFreq(), resFreq);
-        mainWindow->endAlignmentMacro();
-    } else {
-        portedBox.setBoxVolume(volume);
-        portedBox.setResFreq(resFreq);
-        portedBox.updatePortDiam(driverCount * speaker.getSd(), speaker.getXmax());
-    }
-    lastRefusal = AlignmentRefusal();
-    return true;
-}
-
-// The alignments read the box through a reference of the constructor's kind; calling
-// one on another kind would reinterpret the box, so it is ignored.
-bool AlignmentOptimizer::checkKind(BoxKind expected, const char *operation) const
-{
-    if (kind == expected)
-        return true;
-    qWarning() << operation << "called on the wrong kind of box, ignored";
-    return false;
+    T *typed = box.getIf<T>();
+    if (!typed)
+        qWarning() << operation << "called on the wrong kind of box, ignored";
+    return typed;
 }
 
 // Every rule divides by or raises Fs, Vas and Qts; a driver without them (a new record,

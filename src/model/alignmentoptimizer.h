@@ -1,15 +1,12 @@
 #pragma once
 
 #include "model/boxkind.h"
+#include "model/boxref.h"
 #include "model/speaker.h"
 
 #include <QString>
 
 class AlignmentTarget;
-class Box;
-class SealedBox;
-class PortedBox;
-class BandPassBox;
 
 // Why an alignment changed nothing; the window phrases it for the user.
 struct AlignmentRefusal
@@ -46,6 +43,8 @@ public:
                        AlignmentTarget *mainWindow = nullptr);
     AlignmentOptimizer(const Speaker &speaker, BandPassBox &box, int driverCount,
                        AlignmentTarget *mainWindow = nullptr);
+    AlignmentOptimizer(const Speaker &speaker, MutableBoxRef box, int driverCount,
+                       AlignmentTarget *mainWindow = nullptr);
 
     // Ported box only.
     bool alignBessel();
@@ -60,19 +59,22 @@ public:
     // Sealed: total Q 0.707; ported: "max flat"; bandpass: ripple 0.7, gain 0 dB.
     bool optimize();
 
-    BoxKind getKind() const { return kind; }
+    BoxKind getKind() const { return kindOf(box); }
     // Why the last alignment was refused; None after one that was applied.
     const AlignmentRefusal &refusal() const { return lastRefusal; }
 
 private:
-    bool applyPortedAlignment(const QString &text, double volume, double resFreq);
-    bool checkKind(BoxKind expected, const char *operation) const;
+    bool applyPortedAlignment(PortedBox &portedBox, const QString &text, double volume,
+                              double resFreq);
+    bool applyBandpassAlignment(BandPassBox &bandPassBox, double s, double pa);
+    bool applySealedOptimum(SealedBox &sealedBox);
+    template <typename T>
+    T *boxFor(const char *operation) const;
     bool checkDriver();
     bool refuse(AlignmentRefusal::Reason reason, double limit = 0.0);
 
     Speaker speaker;
-    Box &box;
-    BoxKind kind;
+    MutableBoxRef box;
     int driverCount;
     AlignmentTarget *mainWindow;
     AlignmentRefusal lastRefusal;

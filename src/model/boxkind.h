@@ -13,10 +13,12 @@ enum class BoxKind
     BandPass = 2
 };
 
+constexpr int boxKindCount = int(BoxKind::BandPass) + 1;
+
 // Whether a stored or signalled number names one of the kinds.
 constexpr bool isBoxKind(int value)
 {
-    return value >= int(BoxKind::Sealed) && value <= int(BoxKind::BandPass);
+    return value >= 0 && value < boxKindCount;
 }
 
 // Everything a kind is called, in one place: the "type" of its box element in project

@@ -31,24 +31,22 @@ const char *const missingNames[] = {"none",      "driver-count", "fs",        "v
 
 EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const SealedBox &box, int driverCount,
                                      double inputPower)
-    : speaker(speaker), sealedBox(box), kind(BoxKind::Sealed), driverCount(driverCount),
-      inputPower(inputPower)
-{
-    derive();
-}
+    : EnclosureAnalysis(speaker, BoxRef(box), driverCount, inputPower)
+{}
 
 EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const PortedBox &box, int driverCount,
                                      double inputPower)
-    : speaker(speaker), portedBox(box), kind(BoxKind::Ported), driverCount(driverCount),
-      inputPower(inputPower)
-{
-    derive();
-}
+    : EnclosureAnalysis(speaker, BoxRef(box), driverCount, inputPower)
+{}
 
 EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const BandPassBox &box,
                                      int driverCount, double inputPower)
-    : speaker(speaker), bandPassBox(box), kind(BoxKind::BandPass), driverCount(driverCount),
-      inputPower(inputPower)
+    : EnclosureAnalysis(speaker, BoxRef(box), driverCount, inputPower)
+{}
+
+EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, BoxRef box, int driverCount,
+                                     double inputPower)
+    : speaker(speaker), box(copyOf(box)), driverCount(driverCount), inputPower(inputPower)
 {
     derive();
 }
@@ -110,50 +108,52 @@ void EnclosureAnalysis::derive()
         }
     }
 
-    // The box. Volumes in litres become compliances Vb/(rho*c^2).
+    // The box. Volumes in litres become compliances Vb/(rho*c^2); a vented box also
+    // brings the tuning and loss factor of the chamber its port tunes, and the port.
     auto compliance = [](double litres) { return litres / 1000 / rhoC2; };
-    double tuning = 1;
-    double ql = 1;
-    switch (kind) {
-    case BoxKind::Sealed:
-        rearCompliance = compliance(sealedBox.getVolume());
-        break;
-    case BoxKind::Ported:
-        rearCompliance = compliance(portedBox.getBoxVolume());
-        frontCompliance = rearCompliance; // the chamber the port tunes
-        tuning = portedBox.getResFreq();
-        ql = portedBox.getQl();
-        break;
-    default:
-        rearCompliance = compliance(bandPassBox.getSealedVolume());
-        frontCompliance = compliance(bandPassBox.getPortedVolume());
-        tuning = bandPassBox.getPortedResFreq();
-        ql = bandPassBox.getQl();
-        break;
-    }
-    if (!known(rearCompliance) || (kind != BoxKind::Sealed && !known(frontCompliance)))
+    struct Chambers
+    {
+        double rear;
+        double front = 0;
+        double tuning = 1;
+        double ql = 1;
+        const PortedBox *port = nullptr;
+    };
+    const Chambers chambers = visitBox(
+        box, [&](const SealedBox &sealed) { return Chambers{compliance(sealed.getVolume())}; },
+        [&](const PortedBox &ported) {
+            const double chamber = compliance(ported.getBoxVolume());
+            return Chambers{chamber, chamber, ported.getResFreq(), ported.getQl(), &ported};
+        },
+        [&](const BandPassBox &bandPass) {
+            return Chambers{compliance(bandPass.getSealedVolume()),
+                            compliance(bandPass.getPortedVolume()), bandPass.getPortedResFreq(),
+                            bandPass.getQl(), &bandPass.getPortedChamber()};
+        });
+    rearCompliance = chambers.rear;
+    frontCompliance = chambers.front;
+    const PortedBox *port = chambers.port;
+    if (!known(rearCompliance) || (port && !known(frontCompliance)))
         boxMissing = Missing::BoxVolume;
-    else if (!known(tuning))
+    else if (!known(chambers.tuning))
         boxMissing = Missing::Tuning;
-    else if (!(ql > 0))
+    else if (!(chambers.ql > 0))
         boxMissing = Missing::LossFactor; // an infinite QL is a box without leaks
-    if (kind != BoxKind::Sealed && boxMissing == Missing::None) {
-        const double omegaB = 2 * pi * tuning;
+    if (port && boxMissing == Missing::None) {
+        const double omegaB = 2 * pi * chambers.tuning;
         portMass = 1 / (omegaB * omegaB * frontCompliance);
-        leakConductance = omegaB * frontCompliance / ql;
+        leakConductance = omegaB * frontCompliance / chambers.ql;
     }
 
     // The port's total area, from centimetres: n circular ports or n slots.
-    if (kind == BoxKind::Sealed) {
+    if (!port) {
         portMissing = Missing::Port;
     } else {
-        const PortedBox &port =
-            kind == BoxKind::Ported ? portedBox : bandPassBox.getPortedChamber();
-        const double count = port.getPortNumber();
-        if (port.getSlotActivated())
-            portArea = count * port.getSlotWidth() * port.getSlotHeight() / 1e4;
+        const double count = port->getPortNumber();
+        if (port->getSlotActivated())
+            portArea = count * port->getSlotWidth() * port->getSlotHeight() / 1e4;
         else
-            portArea = count * pi * port.getPortDiam() * port.getPortDiam() / 4 / 1e4;
+            portArea = count * pi * port->getPortDiam() * port->getPortDiam() / 4 / 1e4;
         if (!known(portArea))
             portMissing = Missing::PortArea;
     }
@@ -212,27 +212,22 @@ EnclosureAnalysis::State EnclosureAnalysis::solve(double omega, double voltage) 
     Complex acoustic;
     Complex outRatio = 1; // leaving volume velocity over the cones' volume velocity
     Complex portRatio = 0;
-    switch (kind) {
-    case BoxKind::Sealed:
-        acoustic = 1.0 / (s * rearCompliance);
-        break;
-    case BoxKind::Ported: {
-        const Complex portAdmittance = 1.0 / (s * portMass);
-        const Complex y = s * rearCompliance + portAdmittance + leakConductance;
-        acoustic = 1.0 / y;
-        outRatio = s * rearCompliance * acoustic;
-        portRatio = -portAdmittance * acoustic; // the chamber's pressure drives it in
-        break;
-    }
-    default: {
-        const Complex portAdmittance = 1.0 / (s * portMass);
-        const Complex front = 1.0 / (s * frontCompliance + portAdmittance + leakConductance);
-        acoustic = 1.0 / (s * rearCompliance) + front;
-        outRatio = (portAdmittance + leakConductance) * front;
-        portRatio = portAdmittance * front;
-        break;
-    }
-    }
+    visitBox(
+        box, [&](const SealedBox &) { acoustic = 1.0 / (s * rearCompliance); },
+        [&](const PortedBox &) {
+            const Complex portAdmittance = 1.0 / (s * portMass);
+            const Complex y = s * rearCompliance + portAdmittance + leakConductance;
+            acoustic = 1.0 / y;
+            outRatio = s * rearCompliance * acoustic;
+            portRatio = -portAdmittance * acoustic; // the chamber's pressure drives it in
+        },
+        [&](const BandPassBox &) {
+            const Complex portAdmittance = 1.0 / (s * portMass);
+            const Complex front = 1.0 / (s * frontCompliance + portAdmittance + leakConductance);
+            acoustic = 1.0 / (s * rearCompliance) + front;
+            outRatio = (portAdmittance + leakConductance) * front;
+            portRatio = portAdmittance * front;
+        });
     const Complex electrical(re, omega * le);
     state.motional = Complex(rms, omega * mms - 1 / (omega * cms)) + n * sd * sd * acoustic;
     state.determinant = electrical * state.motional + bl * bl;
@@ -265,32 +260,30 @@ double EnclosureAnalysis::groupDelay(double omega) const
     const Complex s2 = s * s;
     Complex acoustic, acousticDerivative;
     Complex outLogDerivative = 0; // T'/T
-    switch (kind) {
-    case BoxKind::Sealed:
-        acoustic = 1.0 / (s * rearCompliance);
-        acousticDerivative = -1.0 / (s2 * rearCompliance);
-        break;
-    case BoxKind::Ported: {
-        const Complex y = s * rearCompliance + 1.0 / (s * portMass) + leakConductance;
-        const Complex yDerivative = rearCompliance - 1.0 / (s2 * portMass);
-        acoustic = 1.0 / y;
-        acousticDerivative = -yDerivative * acoustic * acoustic;
-        outLogDerivative = 1.0 / s - yDerivative * acoustic; // T = s*Cb/Y
-        break;
-    }
-    default: {
-        const Complex portAdmittance = 1.0 / (s * portMass);
-        const Complex y = s * frontCompliance + portAdmittance + leakConductance;
-        const Complex yDerivative = frontCompliance - 1.0 / (s2 * portMass);
-        const Complex front = 1.0 / y;
-        acoustic = 1.0 / (s * rearCompliance) + front;
-        acousticDerivative = -1.0 / (s2 * rearCompliance) - yDerivative * front * front;
-        // T = (1/(s*Map) + G)/Yf
-        outLogDerivative =
-            -1.0 / (s2 * portMass) / (portAdmittance + leakConductance) - yDerivative * front;
-        break;
-    }
-    }
+    visitBox(
+        box,
+        [&](const SealedBox &) {
+            acoustic = 1.0 / (s * rearCompliance);
+            acousticDerivative = -1.0 / (s2 * rearCompliance);
+        },
+        [&](const PortedBox &) {
+            const Complex y = s * rearCompliance + 1.0 / (s * portMass) + leakConductance;
+            const Complex yDerivative = rearCompliance - 1.0 / (s2 * portMass);
+            acoustic = 1.0 / y;
+            acousticDerivative = -yDerivative * acoustic * acoustic;
+            outLogDerivative = 1.0 / s - yDerivative * acoustic; // T = s*Cb/Y
+        },
+        [&](const BandPassBox &) {
+            const Complex portAdmittance = 1.0 / (s * portMass);
+            const Complex y = s * frontCompliance + portAdmittance + leakConductance;
+            const Complex yDerivative = frontCompliance - 1.0 / (s2 * portMass);
+            const Complex front = 1.0 / y;
+            acoustic = 1.0 / (s * rearCompliance) + front;
+            acousticDerivative = -1.0 / (s2 * rearCompliance) - yDerivative * front * front;
+            // T = (1/(s*Map) + G)/Yf
+            outLogDerivative =
+                -1.0 / (s2 * portMass) / (portAdmittance + leakConductance) - yDerivative * front;
+        });
     const Complex electrical(re, omega * le);
     const Complex motional = Complex(rms, omega * mms - 1 / (omega * cms)) + n * sd * sd * acoustic;
     const Complex motionalDerivative = mms - 1.0 / (s2 * cms) + n * sd * sd * acousticDerivative;
@@ -367,14 +360,7 @@ double EnclosureAnalysis::valueAt(Quantity quantity, double frequency) const
 
 EnclosureResponse EnclosureAnalysis::relativeResponse() const
 {
-    switch (kind) {
-    case BoxKind::Sealed:
-        return EnclosureResponse(speaker, sealedBox, driverCount);
-    case BoxKind::Ported:
-        return EnclosureResponse(speaker, portedBox, driverCount);
-    default:
-        return EnclosureResponse(speaker, bandPassBox, driverCount);
-    }
+    return EnclosureResponse(speaker, BoxRef(box), driverCount);
 }
 
 std::complex<double> EnclosureAnalysis::impedanceAt(double frequency) const

@@ -2,6 +2,7 @@
 
 #include "model/bandpassbox.h"
 #include "model/boxkind.h"
+#include "model/boxref.h"
 #include "model/enclosureresponse.h"
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
@@ -94,8 +95,9 @@ public:
                       double inputPower = 1.0);
     EnclosureAnalysis(const Speaker &speaker, const BandPassBox &box, int driverCount,
                       double inputPower = 1.0);
+    EnclosureAnalysis(const Speaker &speaker, BoxRef box, int driverCount, double inputPower = 1.0);
 
-    BoxKind getKind() const { return kind; }
+    BoxKind getKind() const { return kindOf(box); }
     int getDriverCount() const { return driverCount; }
     // Input power in W; affects SPL, excursion and port velocity only.
     double getInputPower() const { return inputPower; }
@@ -159,10 +161,7 @@ private:
 
     // Kept for the relative response, which must stay EnclosureResponse's.
     Speaker speaker;
-    SealedBox sealedBox;
-    PortedBox portedBox;
-    BandPassBox bandPassBox;
-    BoxKind kind;
+    BoxValue box;
     int driverCount;
     double inputPower;
 

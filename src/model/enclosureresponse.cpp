@@ -11,36 +11,31 @@
 #include <cmath>
 
 EnclosureResponse::EnclosureResponse(const Speaker &speaker, const SealedBox &box, int driverCount)
-    : speaker(speaker), box(box), kind(BoxKind::Sealed), driverCount(driverCount)
+    : EnclosureResponse(speaker, BoxRef(box), driverCount)
 {}
 
 EnclosureResponse::EnclosureResponse(const Speaker &speaker, const PortedBox &box, int driverCount)
-    : speaker(speaker), box(box), kind(BoxKind::Ported), driverCount(driverCount)
+    : EnclosureResponse(speaker, BoxRef(box), driverCount)
 {}
 
 EnclosureResponse::EnclosureResponse(const Speaker &speaker, const BandPassBox &box,
                                      int driverCount)
-    : speaker(speaker), box(box), kind(BoxKind::BandPass), driverCount(driverCount)
+    : EnclosureResponse(speaker, BoxRef(box), driverCount)
+{}
+
+EnclosureResponse::EnclosureResponse(const Speaker &speaker, BoxRef box, int driverCount)
+    : speaker(speaker), box(box), driverCount(driverCount)
 {}
 
 double EnclosureResponse::responseAt(double frequency) const
 {
-    switch (kind) {
-    case BoxKind::Sealed:
-        return sealedResponse(frequency);
-    case BoxKind::Ported:
-        return portedResponse(frequency);
-    case BoxKind::BandPass:
-        break;
-    }
-    return bandPassResponse(frequency);
+    return visitBox(box, [this, frequency](const auto &typed) { return level(typed, frequency); });
 }
 
 // N drivers in one box act as one driver with N times the Vas.
 
-double EnclosureResponse::sealedResponse(double f) const
+double EnclosureResponse::level(const SealedBox &sealed, double f) const
 {
-    const auto &sealed = static_cast<const SealedBox &>(box);
     const double n = driverCount;
     const double a = std::sqrt(1 + n * speaker.getVas() / sealed.getVolume());
     const double fc = speaker.getFs() * a;
@@ -49,10 +44,10 @@ double EnclosureResponse::sealedResponse(double f) const
     return 10 * std::log10(y * y / ((y - 1) * (y - 1) + y / (qtc * qtc)));
 }
 
-// Fourth-order high-pass of the vented box with enclosure losses QL (Small).
-double EnclosureResponse::portedResponse(double f) const
+// Fourth-order high-pass of the vented box with leakage losses QL (Small 1973): the
+// loss enters C as h/QL, from the same circuit that gives the h/(QL*Qts) of B.
+double EnclosureResponse::level(const PortedBox &ported, double f) const
 {
-    const auto &ported = static_cast<const PortedBox &>(box);
     const double n = driverCount;
     const double fs = speaker.getFs();
     const double qts = speaker.getQts();
@@ -62,16 +57,15 @@ double EnclosureResponse::portedResponse(double f) const
     const double alpha = n * speaker.getVas() / ported.getBoxVolume();
     const double a = 1 / qts + h / ql;
     const double b = 1 + alpha + h * h + h / (ql * qts);
-    const double c = h * h / qts + h / (ql * qts);
+    const double c = h * h / qts + h / ql;
     const double x2 = x * x;
     const double re = x2 - b * x + h * h;
     const double im = a * x - c;
     return 10 * std::log10(x2 * x2 / (re * re + x * im * im));
 }
 
-double EnclosureResponse::bandPassResponse(double f) const
+double EnclosureResponse::level(const BandPassBox &bandPass, double f) const
 {
-    const auto &bandPass = static_cast<const BandPassBox &>(box);
     const double n = driverCount;
     const double fs = speaker.getFs();
     const double qts = speaker.getQts();
@@ -119,18 +113,10 @@ void EnclosureResponse::render(QPainter &painter, const QRectF &rect) const
     const double w = rect.width();
     const double block = (rect.height() - line) / 2 - 2 * line;
 
-    QString kindName;
-    switch (kind) {
-    case BoxKind::Sealed:
-        kindName = QObject::tr("sealed");
-        break;
-    case BoxKind::Ported:
-        kindName = QObject::tr("ported");
-        break;
-    case BoxKind::BandPass:
-        kindName = QObject::tr("bandpass");
-        break;
-    }
+    const QString kindName = visitBox(
+        box, [](const SealedBox &) { return QObject::tr("sealed"); },
+        [](const PortedBox &) { return QObject::tr("ported"); },
+        [](const BandPassBox &) { return QObject::tr("bandpass"); });
 
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     painter.setFont(ReportDrawing::font(true));
@@ -139,6 +125,6 @@ void EnclosureResponse::render(QPainter &painter, const QRectF &rect) const
     speaker.render(painter, QRectF(x, y + 3 * line, w, block));
     painter.drawText(QRectF(x, y + 4 * line + block, w, block), flags,
                      QObject::tr("Enclosure: %1").arg(kindName));
-    box.render(painter, QRectF(x, y + 5 * line + block, w, block));
+    box.base().render(painter, QRectF(x, y + 5 * line + block, w, block));
     painter.setFont(entryFont);
 }

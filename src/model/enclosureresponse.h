@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/boxkind.h"
+#include "model/boxref.h"
 #include "model/speaker.h"
 
 #include <QList>
@@ -8,12 +9,8 @@
 
 #include <vector>
 
-class Box;
 class QPainter;
 class QRectF;
-class SealedBox;
-class PortedBox;
-class BandPassBox;
 
 // Small-signal response of N identical drivers in one enclosure: the level in dB
 // relative to the level far above resonance. The box is referenced, not copied, and
@@ -24,11 +21,12 @@ public:
     EnclosureResponse(const Speaker &speaker, const SealedBox &box, int driverCount);
     EnclosureResponse(const Speaker &speaker, const PortedBox &box, int driverCount);
     EnclosureResponse(const Speaker &speaker, const BandPassBox &box, int driverCount);
+    EnclosureResponse(const Speaker &speaker, BoxRef box, int driverCount);
 
     // Level in dB at frequency (Hz). Zero parameters give infinite or NaN levels.
     double responseAt(double frequency) const;
 
-    BoxKind getKind() const { return kind; }
+    BoxKind getKind() const { return kindOf(box); }
     int getDriverCount() const { return driverCount; }
 
     // The curve's frequencies: from lower, multiplied by 10^0.01 (100 points per
@@ -46,12 +44,12 @@ public:
     static constexpr double gridStep = 1.023292992280754;
 
 private:
-    double sealedResponse(double f) const;
-    double portedResponse(double f) const;
-    double bandPassResponse(double f) const;
+    // One per box class.
+    double level(const SealedBox &sealed, double f) const;
+    double level(const PortedBox &ported, double f) const;
+    double level(const BandPassBox &bandPass, double f) const;
 
     Speaker speaker;
-    const Box &box;
-    BoxKind kind;
+    BoxRef box;
     int driverCount;
 };

@@ -109,6 +109,19 @@ double baffleLevel(const Speaker &s, int drivers, double power)
     return 20 * std::log10(p / EnclosureAnalysis::referencePressure);
 }
 
+// Level (dB) of N drivers without inductance in their passband at P watts, from the
+// reference efficiency eta0 = 4*pi^2*Fs^3*Vas/(c^3*Qes) (Small): N drivers sharing P
+// watts radiate N*eta0*P into half space, so p^2 = rho*c*N*eta0*P/(2*pi) at 1 m.
+double passbandLevel(const Speaker &s, int drivers, double power)
+{
+    const double rho = EnclosureAnalysis::rho;
+    const double c = std::sqrt(EnclosureAnalysis::rhoC2 / rho);
+    const double eta0 =
+        4 * pi * pi * std::pow(s.getFs(), 3) * s.getVas() / 1000 / (std::pow(c, 3) * s.getQes());
+    const double pressure2 = rho * c * drivers * eta0 * power / (2 * pi);
+    return 10 * std::log10(pressure2 / std::pow(EnclosureAnalysis::referencePressure, 2));
+}
+
 // Small's vented-box response with leakage losses, whose C carries h/QL.
 double smallVentedLevel(const Speaker &s, int drivers, double vb, double fb, double ql, double f)
 {
@@ -312,9 +325,76 @@ private slots:
         }
     }
 
+    // For a driver without inductance the relative response is the SPL less the drivers'
+    // passband level at that power. The bandpass relative response counts the port's
+    // output only, the SPL the front chamber's leak as well: they agree when the leak
+    // is small.
+    void responseIsSplBelowThePassbandLevel_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("ql");
+        QTest::newRow("sealed") << int(BoxKind::Sealed) << 0.0;
+        QTest::newRow("ported, QL 5") << int(BoxKind::Ported) << 5.0;
+        QTest::newRow("ported, QL 7") << int(BoxKind::Ported) << 7.0;
+        QTest::newRow("ported, QL 100") << int(BoxKind::Ported) << 100.0;
+        QTest::newRow("bandpass, QL 100") << int(BoxKind::BandPass) << 100.0;
+    }
+
+    void responseIsSplBelowThePassbandLevel()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, ql);
+        const Speaker s = idealDriver();
+        QCOMPARE(s.getLe(), 0.0);
+        const SealedBox sealed(45);
+        const PortedBox ported(1, 80, 28, 8, 0, ql);
+        const BandPassBox bandPass(1, 40, 25, 60, 8, 0, ql);
+        for (int drivers : {1, 2}) {
+            for (double power : {1.0, 10.0}) {
+                const double passband = passbandLevel(s, drivers, power);
+                const BoxRef box = *boxOfKind(BoxKind(kind), sealed, ported, bandPass);
+                const EnclosureAnalysis a(s, box, drivers, power);
+                const EnclosureResponse response(s, box, drivers);
+                for (double f : EnclosureResponse::frequencyGrid(10, 201)) {
+                    const double difference =
+                        a.valueAt(Q::Spl, f) - passband - response.responseAt(f);
+                    QVERIFY2(std::fabs(difference) < 0.05,
+                             qPrintable(QString("N %1, %2 W, %3 Hz: SPL less the passband level "
+                                                "differs by %4 dB")
+                                            .arg(drivers)
+                                            .arg(power)
+                                            .arg(f)
+                                            .arg(difference)));
+                }
+            }
+        }
+    }
+
+    // The bandpass relative response is the port's output alone, at any QL: the port's
+    // volume velocity U, from its velocity and area, gives p = omega*rho*U/(2*pi) at 1 m.
+    void bandPassResponseIsThePortsOutput()
+    {
+        const Speaker s = idealDriver();
+        for (double ql : {5.0, 7.0, 100.0}) {
+            const BandPassBox bandPass(2, 40, 25, 60, 8, 0, ql);
+            const double area = 2 * pi * 0.04 * 0.04;
+            const EnclosureAnalysis a(s, bandPass, 1, 2.0);
+            const EnclosureResponse response(s, bandPass, 1);
+            const double passband = passbandLevel(s, 1, 2.0);
+            for (double f : EnclosureResponse::frequencyGrid(10, 1000)) {
+                const double flow = a.valueAt(Q::PortVelocity, f) / std::sqrt(2.0) * area;
+                const double pressure = 2 * pi * f * EnclosureAnalysis::rho * flow / (2 * pi);
+                const double level =
+                    20 * std::log10(pressure / EnclosureAnalysis::referencePressure);
+                QVERIFY2(std::fabs(level - passband - response.responseAt(f)) < 1e-6,
+                         qPrintable(QString("QL %1, %2 Hz").arg(ql).arg(f)));
+            }
+        }
+    }
+
     // SPL minus the infinite-baffle level is the relative response: sealed and bandpass
-    // without losses, vented with its leakage apart from the relative response's own
-    // loss term in C (h/(QL*Qts) where Small has h/QL).
+    // without losses, vented with or without leakage; and the vented SPL is Small's
+    // vented-box function with leakage losses, whose C carries h/QL.
     void splIsTheRelativeResponseAboveTheBaffleLevel()
     {
         const Speaker s = idealDriver();
@@ -328,7 +408,8 @@ private slots:
             const PortedBox leaky(1, 80, 28, 8, 0, 7);
             const EnclosureAnalysis analyses[] = {EnclosureAnalysis(s, sealed, drivers, power),
                                                   EnclosureAnalysis(s, bandPass, drivers, power),
-                                                  EnclosureAnalysis(s, lossless, drivers, power)};
+                                                  EnclosureAnalysis(s, lossless, drivers, power),
+                                                  EnclosureAnalysis(s, leaky, drivers, power)};
             for (const EnclosureAnalysis &a : analyses) {
                 for (double f : grid) {
                     const double difference =
@@ -341,15 +422,11 @@ private slots:
                                             .arg(difference)));
                 }
             }
-            const EnclosureAnalysis vented(s, leaky, drivers, power);
-            double largestLossTerm = 0;
+            const EnclosureAnalysis &vented = analyses[3];
             for (double f : grid) {
                 const double small = smallVentedLevel(s, drivers, 80, 28, 7, f);
                 QVERIFY(std::fabs(vented.valueAt(Q::Spl, f) - baffle - small) < 0.01);
-                largestLossTerm =
-                    std::fmax(largestLossTerm, std::fabs(small - vented.valueAt(Q::Response, f)));
             }
-            QVERIFY(largestLossTerm > 0.1); // the two loss terms do differ
         }
     }
 
