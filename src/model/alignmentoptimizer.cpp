@@ -122,8 +122,8 @@ bool AlignmentOptimizer::applyPortedAlignment(PortedBox &portedBox, const QStrin
 
     if (mainWindow) {
         mainWindow->beginAlignmentMacro(text);
-        mainWindow->pushPortedVolume(portedBox.getBoxVolume(), volume);
-        mainWindow->pushPortedResFreq(portedBox.getResFreq(), resFreq);
+        mainWindow->pushField(BoxFieldId::PortedVolume, portedBox.getBoxVolume(), volume);
+        mainWindow->pushField(BoxFieldId::PortedResFreq, portedBox.getResFreq(), resFreq);
         mainWindow->endAlignmentMacro();
     } else {
         portedBox.setBoxVolume(volume);
@@ -147,9 +147,12 @@ bool AlignmentOptimizer::applyBandpassAlignment(BandPassBox &bandPassBox, double
 
     if (mainWindow) {
         mainWindow->beginAlignmentMacro(QObject::tr("applying bandpass box alignment"));
-        mainWindow->pushBandPassSealedVolume(bandPassBox.getSealedVolume(), result.sealedVolume);
-        mainWindow->pushBandPassPortedVolume(bandPassBox.getPortedVolume(), result.portedVolume);
-        mainWindow->pushBandPassPortedResFreq(bandPassBox.getPortedResFreq(), result.resFreq);
+        mainWindow->pushField(BoxFieldId::BandPassSealedVolume, bandPassBox.getSealedVolume(),
+                              result.sealedVolume);
+        mainWindow->pushField(BoxFieldId::BandPassPortedVolume, bandPassBox.getPortedVolume(),
+                              result.portedVolume);
+        mainWindow->pushField(BoxFieldId::BandPassPortedResFreq, bandPassBox.getPortedResFreq(),
+                              result.resFreq);
         mainWindow->endAlignmentMacro();
     } else {
         bandPassBox.setSealedVolume(result.sealedVolume);
@@ -173,7 +176,7 @@ bool AlignmentOptimizer::applySealedOptimum(SealedBox &sealedBox)
 
     if (mainWindow) {
         mainWindow->beginAlignmentMacro(QObject::tr("optimizing sealed box"));
-        mainWindow->pushSealedVolume(sealedBox.getVolume(), volume);
+        mainWindow->pushField(BoxFieldId::SealedVolume, sealedBox.getVolume(), volume);
         mainWindow->endAlignmentMacro();
     } else {
         sealedBox.setVolume(volume);

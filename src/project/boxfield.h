@@ -1,31 +1,11 @@
 #pragma once
 
+#include "model/boxfieldid.h"
 #include "model/boxkind.h"
 
 #include <QList>
 
 struct Design;
-
-// The editable values of the boxes, one per field of the enclosure tabs.
-enum class BoxFieldId
-{
-    SealedVolume,
-    PortedVolume,
-    PortedResFreq,
-    PortedQl,
-    PortedPortNumber,
-    PortedPortDiam,
-    PortedSlot,
-    PortedSlotWidth,
-    BandPassSealedVolume,
-    BandPassPortedVolume,
-    BandPassPortedResFreq,
-    BandPassQl,
-    BandPassPortNumber,
-    BandPassPortDiam,
-    BandPassSlot,
-    BandPassSlotWidth
-};
 
 // One editable box value: which box and chamber it belongs to, how the window's field
 // shows it, where a project file keeps it, and how it is read from and applied to a

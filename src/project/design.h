@@ -2,6 +2,7 @@
 
 #include "model/bandpassbox.h"
 #include "model/boxkind.h"
+#include "model/boxref.h"
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
 #include "model/speaker.h"
@@ -66,14 +67,9 @@ private:
     template <typename D, typename F>
     static decltype(auto) visitOf(D &design, BoxKind kind, F &&f)
     {
-        switch (kind) {
-        case BoxKind::Ported:
-            return f(design.portedBox);
-        case BoxKind::BandPass:
-            return f(design.bandPassBox);
-        case BoxKind::Sealed:
-            break;
-        }
-        return f(design.sealedBox);
+        // A number that names no kind is the sealed box, as a project's unknown tab is.
+        const auto box = boxOfKind(isBoxKind(int(kind)) ? kind : BoxKind::Sealed, design.sealedBox,
+                                   design.portedBox, design.bandPassBox);
+        return visitBox(*box, std::forward<F>(f));
     }
 };

@@ -18,12 +18,7 @@ public:
     void beginAlignmentMacro(const QString &) override {}
     void endAlignmentMacro() override {}
 
-    void pushSealedVolume(double oldVolume, double newVolume) override;
-    void pushPortedVolume(double oldVolume, double newVolume) override;
-    void pushPortedResFreq(double oldFreq, double newFreq) override;
-    void pushBandPassSealedVolume(double oldVolume, double newVolume) override;
-    void pushBandPassPortedVolume(double oldVolume, double newVolume) override;
-    void pushBandPassPortedResFreq(double oldFreq, double newFreq) override;
+    void pushField(BoxFieldId field, double oldValue, double newValue) override;
 
 private:
     Design &design;

@@ -108,32 +108,7 @@ void AlignmentCommands::endAlignmentMacro()
     stack.endMacro();
 }
 
-void AlignmentCommands::pushSealedVolume(double oldVolume, double newVolume)
+void AlignmentCommands::pushField(BoxFieldId field, double oldValue, double newValue)
 {
-    stack.push(new FieldCommand(target, BoxFieldId::SealedVolume, oldVolume, newVolume));
-}
-
-void AlignmentCommands::pushPortedVolume(double oldVolume, double newVolume)
-{
-    stack.push(new FieldCommand(target, BoxFieldId::PortedVolume, oldVolume, newVolume));
-}
-
-void AlignmentCommands::pushPortedResFreq(double oldFreq, double newFreq)
-{
-    stack.push(new FieldCommand(target, BoxFieldId::PortedResFreq, oldFreq, newFreq));
-}
-
-void AlignmentCommands::pushBandPassSealedVolume(double oldVolume, double newVolume)
-{
-    stack.push(new FieldCommand(target, BoxFieldId::BandPassSealedVolume, oldVolume, newVolume));
-}
-
-void AlignmentCommands::pushBandPassPortedVolume(double oldVolume, double newVolume)
-{
-    stack.push(new FieldCommand(target, BoxFieldId::BandPassPortedVolume, oldVolume, newVolume));
-}
-
-void AlignmentCommands::pushBandPassPortedResFreq(double oldFreq, double newFreq)
-{
-    stack.push(new FieldCommand(target, BoxFieldId::BandPassPortedResFreq, oldFreq, newFreq));
+    stack.push(new FieldCommand(target, field, oldValue, newValue));
 }

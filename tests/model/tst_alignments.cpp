@@ -35,39 +35,41 @@ public:
 
     void beginAlignmentMacro(const QString &text) override { log << "begin " + text; }
     void endAlignmentMacro() override { log << QStringLiteral("end"); }
-    void pushSealedVolume(double oldVolume, double newVolume) override
+    void pushField(BoxFieldId field, double oldValue, double newValue) override
     {
-        record("sealed volume", oldVolume, newVolume);
-        sealed.setVolume(newVolume);
-    }
-    void pushPortedVolume(double oldVolume, double newVolume) override
-    {
-        record("ported volume", oldVolume, newVolume);
-        ported.setBoxVolume(newVolume);
-        ported.updatePortDiam(totalSd, xmax);
-    }
-    void pushPortedResFreq(double oldFreq, double newFreq) override
-    {
-        record("ported tuning", oldFreq, newFreq);
-        ported.setResFreq(newFreq);
-        ported.updatePortDiam(totalSd, xmax);
-    }
-    void pushBandPassSealedVolume(double oldVolume, double newVolume) override
-    {
-        record("bandpass sealed volume", oldVolume, newVolume);
-        bandPass.setSealedVolume(newVolume);
-    }
-    void pushBandPassPortedVolume(double oldVolume, double newVolume) override
-    {
-        record("bandpass ported volume", oldVolume, newVolume);
-        bandPass.setPortedVolume(newVolume);
-        bandPass.updatePortDiam(totalSd, xmax);
-    }
-    void pushBandPassPortedResFreq(double oldFreq, double newFreq) override
-    {
-        record("bandpass tuning", oldFreq, newFreq);
-        bandPass.setPortedResFreq(newFreq);
-        bandPass.updatePortDiam(totalSd, xmax);
+        switch (field) {
+        case BoxFieldId::SealedVolume:
+            record("sealed volume", oldValue, newValue);
+            sealed.setVolume(newValue);
+            break;
+        case BoxFieldId::PortedVolume:
+            record("ported volume", oldValue, newValue);
+            ported.setBoxVolume(newValue);
+            ported.updatePortDiam(totalSd, xmax);
+            break;
+        case BoxFieldId::PortedResFreq:
+            record("ported tuning", oldValue, newValue);
+            ported.setResFreq(newValue);
+            ported.updatePortDiam(totalSd, xmax);
+            break;
+        case BoxFieldId::BandPassSealedVolume:
+            record("bandpass sealed volume", oldValue, newValue);
+            bandPass.setSealedVolume(newValue);
+            break;
+        case BoxFieldId::BandPassPortedVolume:
+            record("bandpass ported volume", oldValue, newValue);
+            bandPass.setPortedVolume(newValue);
+            bandPass.updatePortDiam(totalSd, xmax);
+            break;
+        case BoxFieldId::BandPassPortedResFreq:
+            record("bandpass tuning", oldValue, newValue);
+            bandPass.setPortedResFreq(newValue);
+            bandPass.updatePortDiam(totalSd, xmax);
+            break;
+        default:
+            record("another field", oldValue, newValue);
+            break;
+        }
     }
 
     QStringList log;
