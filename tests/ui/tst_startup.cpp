@@ -1,5 +1,6 @@
 #include "project/design.h"
 #include "project/projectfile.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QProcess>
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStartup)
+VENTARO_TEST_GUILESS_MAIN(TestStartup)
 #include "tst_startup.moc"
