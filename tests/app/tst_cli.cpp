@@ -854,5 +854,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCli)
+VENTARO_TEST_MAIN(TestCli)
 #include "tst_cli.moc"

@@ -6,6 +6,7 @@
 #include "db/speakerdatabase.h"
 #include "project/design.h"
 #include "project/projectfile.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,7 +16,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,9 +100,6 @@ class TestFileSafety : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
         dataDir = QFileInfo(SpeakerDatabase::userDatabasePath()).path();
         QVERIFY(QFileInfo(VENTARO_FILEWORKER).isExecutable());
     }
@@ -373,5 +370,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileSafety)
+VENTARO_TEST_GUILESS_MAIN(TestFileSafety)
 #include "tst_filesafety.moc"

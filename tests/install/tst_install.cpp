@@ -1,3 +1,5 @@
+#include "testenvironment.h"
+
 #include <QDirIterator>
 #include <QImage>
 #include <QMimeDatabase>
@@ -381,5 +383,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInstall)
+VENTARO_TEST_GUILESS_MAIN(TestInstall)
 #include "tst_install.moc"

@@ -136,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnclosureResponse)
+VENTARO_TEST_GUILESS_MAIN(TestEnclosureResponse)
 #include "tst_enclosureresponse.moc"
