@@ -4,12 +4,14 @@
 // (TestEnvironment::setUp): a home of its own, the program's names with the toolkit's
 // test locations, the C locale, and the offscreen platform unless another one is asked
 // for. VENTARO_TEST_MAIN and VENTARO_TEST_GUILESS_MAIN are QTEST_MAIN and
-// QTEST_GUILESS_MAIN with that set-up.
+// QTEST_GUILESS_MAIN with that set-up. And how a program that a test ran has ended.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -127,3 +129,29 @@ inline void setUp()
 
 #define VENTARO_TEST_GUILESS_MAIN(TestObject) VENTARO_TEST_MAIN_WITH(QCoreApplication, TestObject)
 #endif
+
+// How a program a test ran has ended, for a message.
+inline QString endingOf(const QProcess &process)
+{
+    if (process.error() == QProcess::FailedToStart)
+        return QStringLiteral("did not start: ") + process.errorString();
+    if (process.state() != QProcess::NotRunning)
+        return QStringLiteral("still running");
+    if (process.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("ended by signal %1").arg(process.exitCode());
+    return QStringLiteral("exit code %1").arg(process.exitCode());
+}
+
+// The exit code of a program that ran to its end and exited by itself; -1, with the
+// reason as a warning, for one that crashed, was killed, is still running or never
+// started. The exit code alone would not tell: for a program a signal ended it is the
+// signal's number, which can be the code a test expects.
+inline int exitCodeOf(const QProcess &process)
+{
+    if (process.error() != QProcess::FailedToStart && process.state() == QProcess::NotRunning &&
+        process.exitStatus() == QProcess::NormalExit)
+        return process.exitCode();
+    qWarning("%s %s", qPrintable(QFileInfo(process.program()).fileName()),
+             qPrintable(endingOf(process)));
+    return -1;
+}

@@ -81,9 +81,8 @@ class TestCli : public QObject
         process.setWorkingDirectory(workingDirectory.isEmpty() ? dir.path() : workingDirectory);
         process.start(QStringLiteral(VENTARO_CLI), arguments);
         Result result;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return result;
-        result.status = process.exitCode();
+        process.waitForFinished(60000);
+        result.status = exitCodeOf(process);
         result.out = process.readAllStandardOutput();
         result.err = process.readAllStandardError();
         return result;
@@ -847,6 +846,7 @@ private slots:
         QProcess process;
         process.start(readelf, {"--dynamic", VENTARO_CLI});
         QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(exitCodeOf(process), 0);
         const QByteArray dynamic = process.readAllStandardOutput();
         QVERIFY(dynamic.contains("libQt6Core.so"));
         for (const char *library : {"libQt6Widgets", "libQt6Charts", "libQt6PrintSupport"})

@@ -29,6 +29,7 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A worker that did not exit by itself has the exit code -1.
 struct Run
 {
     int exitCode = -1;
@@ -86,7 +87,7 @@ class TestFileSafety : public QObject
             process.waitForFinished();
             return run;
         }
-        run.exitCode = process.exitCode();
+        run.exitCode = exitCodeOf(process);
         run.status = process.exitStatus();
         run.output = process.readAllStandardOutput();
         return run;
@@ -361,10 +362,10 @@ private slots:
             output += program.readAll();
         }
         const bool running = program.state() == QProcess::Running;
+        const QString ending = endingOf(program);
         program.kill();
         program.waitForFinished();
-        QVERIFY2(running, qPrintable("exit code " + QString::number(program.exitCode()) + ": " +
-                                     QString::fromLocal8Bit(output)));
+        QVERIFY2(running, qPrintable(ending + ": " + QString::fromLocal8Bit(output)));
         QVERIFY2(output.contains("mergePackagedDatabase could not write"), output.constData());
         QVERIFY(!QFile::exists(programData + "/ventaro_db.xml"));
     }
