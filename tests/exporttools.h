@@ -3,6 +3,8 @@
 // Running the programs that consume the exports (OpenSCAD, Gnuplot, poppler's tools) and
 // reading what they make. A tool that is missing fails the test: the set-up installs it.
 
+#include "testenvironment.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
@@ -56,7 +58,7 @@ inline ToolRun runTool(const char *name, const QStringList &arguments, int timeo
     // platform, which the test registration sets.
     process.start(program, arguments);
     if (!process.waitForStarted() || !process.waitForFinished(timeoutMs) ||
-        process.exitStatus() != QProcess::NormalExit) {
+        exitCodeOf(process) < 0) {
         process.kill();
         process.waitForFinished();
         run.err = process.readAllStandardError();

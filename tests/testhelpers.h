@@ -1,9 +1,11 @@
 #pragma once
 
-// Helpers shared by the tests: a driver record, and for the widget tests, lookups by
-// object name and the clicks that answer a dialog.
+// Helpers shared by the tests: the set-up of every test program (testenvironment.h), a
+// driver record, and for the widget tests, lookups by object name and the clicks that
+// answer a dialog.
 
 #include "model/speaker.h"
+#include "testenvironment.h"
 
 #include <QObject>
 #include <QString>

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <sys/stat.h>
 
 // ventaro-cli run as a process, as scripts run it: with a home of its own, no display,
 // and the outputs, messages and exit statuses checked.
@@ -81,9 +82,8 @@ class TestCli : public QObject
         process.setWorkingDirectory(workingDirectory.isEmpty() ? dir.path() : workingDirectory);
         process.start(QStringLiteral(VENTARO_CLI), arguments);
         Result result;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return result;
-        result.status = process.exitCode();
+        process.waitForFinished(60000);
+        result.status = exitCodeOf(process);
         result.out = process.readAllStandardOutput();
         result.err = process.readAllStandardError();
         return result;
@@ -175,6 +175,14 @@ class TestCli : public QObject
     }
 
     QString userDatabaseFile() const { return path("home/data/Orvane/Ventaro/ventaro_db.xml"); }
+
+    // A save over a device node can leave a regular file in its place, which takes
+    // every write.
+    static bool isCharacterDevice(const char *path)
+    {
+        struct stat status;
+        return stat(path, &status) == 0 && S_ISCHR(status.st_mode);
+    }
 
 private slots:
     void initTestCase()
@@ -825,15 +833,15 @@ private slots:
     // Output that cannot be written is not a success.
     void outputLost()
     {
-        if (!QFile::exists("/dev/full"))
-            QSKIP("no /dev/full here");
+        if (!isCharacterDevice("/dev/full"))
+            QSKIP("/dev/full is not a character device here");
         QProcess process;
         process.setProcessEnvironment(environment());
         process.setStandardOutputFile("/dev/full");
         process.start(QStringLiteral(VENTARO_CLI),
                       {"curve", path("design.vnp"), "--box", "sealed", "--quantity", "spl"});
         QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(exitCodeOf(process), 1);
         QCOMPARE(process.readAllStandardError(),
                  QByteArray("ventaro-cli: cannot write the output: No space left on device\n"));
     }
@@ -847,6 +855,7 @@ private slots:
         QProcess process;
         process.start(readelf, {"--dynamic", VENTARO_CLI});
         QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(exitCodeOf(process), 0);
         const QByteArray dynamic = process.readAllStandardOutput();
         QVERIFY(dynamic.contains("libQt6Core.so"));
         for (const char *library : {"libQt6Widgets", "libQt6Charts", "libQt6PrintSupport"})
@@ -854,5 +863,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCli)
+VENTARO_TEST_MAIN(TestCli)
 #include "tst_cli.moc"

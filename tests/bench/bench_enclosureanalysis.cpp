@@ -4,6 +4,7 @@
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
 #include "model/speaker.h"
+#include "testenvironment.h"
 
 #include <QTest>
 
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BenchEnclosureAnalysis)
+VENTARO_TEST_GUILESS_MAIN(BenchEnclosureAnalysis)
 #include "bench_enclosureanalysis.moc"

@@ -5,6 +5,7 @@
 #include "model/enclosureresponse.h"
 #include "paintcounter.h"
 #include "project/projectfile.h"
+#include "testenvironment.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 
@@ -58,13 +59,6 @@ private:
     static void readAhead() { SpeakerDatabase::vendors(); }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
-    }
-
     void construction_data() { databaseRows(); }
 
     // Building the window: database start-up step, lists, first driver, three curves.
@@ -195,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BenchMainWindow)
+VENTARO_TEST_MAIN(BenchMainWindow)
 #include "bench_mainwindow.moc"

@@ -128,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BenchPlot)
+VENTARO_TEST_MAIN(BenchPlot)
 #include "bench_plot.moc"

@@ -6,10 +6,10 @@
 #include "db/databasereader.h"
 #include "db/databasewriter.h"
 #include "db/speakerdatabase.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -250,10 +250,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
         SpeakerDatabase::setPackagedDatabaseCandidates({home.filePath("packaged.xml")});
     }
 
@@ -496,5 +492,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BenchSpeakerDatabase)
+VENTARO_TEST_GUILESS_MAIN(BenchSpeakerDatabase)
 #include "bench_speakerdatabase.moc"

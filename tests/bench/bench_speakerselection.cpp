@@ -1,6 +1,7 @@
 #include "benchdatabase.h"
 #include "db/speakerdatabase.h"
 #include "project/projectfile.h"
+#include "testenvironment.h"
 #include "ui/listdialog.h"
 #include "ui/mainwindow.h"
 
@@ -27,9 +28,6 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
         QVERIFY(BenchDatabase::writeGenerated(SpeakerDatabase::userDatabasePath(), driverCount));
         ProjectFile::setSaveFilePath(
             QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
@@ -136,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BenchSpeakerSelection)
+VENTARO_TEST_MAIN(BenchSpeakerSelection)
 #include "bench_speakerselection.moc"

@@ -1,5 +1,6 @@
 #include "benchdatabase.h"
 #include "db/speakerdatabase.h"
+#include "testenvironment.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 
@@ -193,7 +194,7 @@ private:
         env.insert(startVariable, QString::number(monotonicNs()));
         process.setProcessEnvironment(env);
         process.start(QCoreApplication::applicationFilePath(), {flag});
-        if (!process.waitForFinished(60000))
+        if (!process.waitForFinished(60000) || exitCodeOf(process) != 0)
             return {};
         const QString out = QString::fromUtf8(process.readAllStandardOutput());
         const auto match =

@@ -1,6 +1,7 @@
 #include "db/speakercsv.h"
 
 #include "db/speakerdatabase.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,9 +100,6 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
         QVERIFY(dir.isValid());
         // No packaged database may take part in what these tests write.
         SpeakerDatabase::setPackagedDatabaseCandidates({dir.filePath("none.xml")});
@@ -428,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpeakerCsv)
+VENTARO_TEST_GUILESS_MAIN(TestSpeakerCsv)
 #include "tst_speakercsv.moc"

@@ -6,6 +6,7 @@
 #include "model/xmlguard.h"
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -145,9 +146,6 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
         QVERIFY(packageDir.isValid());
         packaged = packageDir.filePath("ventaro_db.xml");
     }
@@ -1250,5 +1248,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpeakerDatabase)
+VENTARO_TEST_GUILESS_MAIN(TestSpeakerDatabase)
 #include "tst_speakerdatabase.moc"

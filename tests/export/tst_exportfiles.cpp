@@ -1,5 +1,6 @@
 #include "export/exportfiles.h"
 #include "model/speaker.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExportFiles)
+VENTARO_TEST_GUILESS_MAIN(TestExportFiles)
 #include "tst_exportfiles.moc"

@@ -128,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGnuplotExport)
+VENTARO_TEST_GUILESS_MAIN(TestGnuplotExport)
 #include "tst_gnuplotexport.moc"

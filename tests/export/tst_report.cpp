@@ -162,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReport)
+VENTARO_TEST_MAIN(TestReport)
 #include "tst_report.moc"

@@ -498,5 +498,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScadExport)
+VENTARO_TEST_GUILESS_MAIN(TestScadExport)
 #include "tst_scadexport.moc"

@@ -18,11 +18,11 @@
 #include "export/gnuplotexport.h"
 #include "project/design.h"
 #include "project/projectfile.h"
+#include "testenvironment.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cstdio>
@@ -66,9 +66,7 @@ void report(const char *format, int i)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ventaro"));
-    QStandardPaths::setTestModeEnabled(true);
+    useProgramNames();
     const QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);
 

@@ -6,6 +6,7 @@
 #include "db/speakerdatabase.h"
 #include "project/design.h"
 #include "project/projectfile.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,7 +16,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +29,7 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A worker that did not exit by itself has the exit code -1.
 struct Run
 {
     int exitCode = -1;
@@ -86,7 +87,7 @@ class TestFileSafety : public QObject
             process.waitForFinished();
             return run;
         }
-        run.exitCode = process.exitCode();
+        run.exitCode = exitCodeOf(process);
         run.status = process.exitStatus();
         run.output = process.readAllStandardOutput();
         return run;
@@ -100,9 +101,6 @@ class TestFileSafety : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
         dataDir = QFileInfo(SpeakerDatabase::userDatabasePath()).path();
         QVERIFY(QFileInfo(VENTARO_FILEWORKER).isExecutable());
     }
@@ -364,14 +362,14 @@ private slots:
             output += program.readAll();
         }
         const bool running = program.state() == QProcess::Running;
+        const QString ending = endingOf(program);
         program.kill();
         program.waitForFinished();
-        QVERIFY2(running, qPrintable("exit code " + QString::number(program.exitCode()) + ": " +
-                                     QString::fromLocal8Bit(output)));
+        QVERIFY2(running, qPrintable(ending + ": " + QString::fromLocal8Bit(output)));
         QVERIFY2(output.contains("mergePackagedDatabase could not write"), output.constData());
         QVERIFY(!QFile::exists(programData + "/ventaro_db.xml"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileSafety)
+VENTARO_TEST_GUILESS_MAIN(TestFileSafety)
 #include "tst_filesafety.moc"

@@ -1,3 +1,5 @@
+#include "testenvironment.h"
+
 #include <QDirIterator>
 #include <QImage>
 #include <QMimeDatabase>
@@ -35,8 +37,8 @@ private:
                file.write(data) == data.size();
     }
 
-    // Runs a tool and returns its exit code (-1 when it could not run), with stdout and
-    // stderr together in output.
+    // Runs a tool and returns its exit code (-1 when it could not run or did not exit by
+    // itself), with stdout and stderr together in output.
     static int run(const QString &program, const QStringList &arguments, QByteArray *output,
                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
                    const QString &workingDirectory = QString())
@@ -47,10 +49,9 @@ private:
         if (!workingDirectory.isEmpty())
             process.setWorkingDirectory(workingDirectory);
         process.start(program, arguments);
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return -1;
+        process.waitForFinished(60000);
         *output = process.readAll();
-        return process.exitCode();
+        return exitCodeOf(process);
     }
 
     // A checking tool that is not installed fails the test: the set-up installs it.
@@ -381,5 +382,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInstall)
+VENTARO_TEST_GUILESS_MAIN(TestInstall)
 #include "tst_install.moc"

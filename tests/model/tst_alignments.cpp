@@ -436,5 +436,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAlignments)
+VENTARO_TEST_GUILESS_MAIN(TestAlignments)
 #include "tst_alignments.moc"

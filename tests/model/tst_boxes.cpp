@@ -2,6 +2,7 @@
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
 #include "model/truncate.h"
+#include "testenvironment.h"
 
 #include <QMetaType>
 #include <QTest>
@@ -305,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBoxes)
+VENTARO_TEST_GUILESS_MAIN(TestBoxes)
 #include "tst_boxes.moc"

@@ -3,6 +3,7 @@
 #include "model/enclosureresponse.h"
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
+#include "testenvironment.h"
 
 #include <QTest>
 
@@ -750,5 +751,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnclosureAnalysis)
+VENTARO_TEST_GUILESS_MAIN(TestEnclosureAnalysis)
 #include "tst_enclosureanalysis.moc"

@@ -229,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnclosureResponse)
+VENTARO_TEST_GUILESS_MAIN(TestEnclosureResponse)
 #include "tst_enclosureresponse.moc"

@@ -1,4 +1,5 @@
 #include "model/speaker.h"
+#include "testenvironment.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpeaker)
+VENTARO_TEST_GUILESS_MAIN(TestSpeaker)
 #include "tst_speaker.moc"

@@ -3,6 +3,7 @@
 #include "model/xmlwriter.h"
 
 #include "model/speaker.h"
+#include "testenvironment.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -317,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXml)
+VENTARO_TEST_GUILESS_MAIN(TestXml)
 #include "tst_xml.moc"

@@ -153,11 +153,7 @@ class TestProjectFile : public QObject
     QString path(const QString &name) const { return dir.filePath(name); }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(dir.isValid());
-    }
+    void initTestCase() { QVERIFY(dir.isValid()); }
 
     void saveFilePath()
     {
@@ -830,5 +826,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProjectFile)
+VENTARO_TEST_GUILESS_MAIN(TestProjectFile)
 #include "tst_projectfile.moc"

@@ -8,7 +8,6 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QLineSeries>
-#include <QSettings>
 #include <QTabWidget>
 #include <QValueAxis>
 
@@ -99,23 +98,11 @@ class TestCharts : public QObject
 {
     Q_OBJECT
 
-    static QString savePath() { return appDataDir() + "/ventaro_save.xml"; }
-
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
-        QLocale::setDefault(QLocale::c());
-    }
-
     void init()
     {
-        QSettings().clear();
-        QFile::remove(savePath());
+        resetSettingsAndSaveFile();
         writeDatabase({fullDriver(), sparseDriver()});
-        ProjectFile::setSaveFilePath(savePath());
     }
 
     // The relative response first and by default; the port velocity only where there is
@@ -374,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCharts)
+VENTARO_TEST_MAIN(TestCharts)
 #include "tst_charts.moc"

@@ -21,8 +21,6 @@ class TestDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void bandpassDefaults()
     {
         BandpassDialog dialog;
@@ -275,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDialogs)
+VENTARO_TEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"

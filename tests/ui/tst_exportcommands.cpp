@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -146,10 +145,6 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
-        QLocale::setDefault(QLocale::c());
         // A run folder of the test's own: the templates, and the report's PDF.
         QVERIFY(work.isValid());
         for (const char *name : {"sealedbox_template.scad", "sealedbox_cutting_template.scad",
@@ -173,10 +168,7 @@ private slots:
 
     void init()
     {
-        QSettings().clear();
-        const QString savePath = appDataDir() + "/ventaro_save.xml";
-        QFile::remove(savePath);
-        ProjectFile::setSaveFilePath(savePath);
+        resetSettingsAndSaveFile();
         writeDatabase({driver("Acme", "W 8", 30, 50, 0.4), driver("Zeta", "Z1", 40, 30, 0.5)});
     }
 
@@ -402,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExportCommands)
+VENTARO_TEST_MAIN(TestExportCommands)
 #include "tst_exportcommands.moc"

@@ -1,5 +1,6 @@
 #include "db/speakerdatabase.h"
 #include "project/projectfile.h"
+#include "testhelpers.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 
@@ -34,22 +35,9 @@ private:
         return QString();
     }
 
-    template <typename T>
-    static T *child(const QObject &parent, const char *name)
-    {
-        T *object = parent.findChild<T *>(QLatin1String(name));
-        if (!object)
-            qFatal("no child %s", name);
-        return object;
-    }
-
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
-        QLocale::setDefault(QLocale::c());
         QVERIFY(QFileInfo(VENTARO_PACKAGED_DATABASE).size() > 0);
         SpeakerDatabase::setPackagedDatabaseCandidates({VENTARO_PACKAGED_DATABASE});
         QSettings().clear();
@@ -117,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFirstStart)
+VENTARO_TEST_MAIN(TestFirstStart)
 #include "tst_firststart.moc"

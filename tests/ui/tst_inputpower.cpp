@@ -65,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInputPower)
+VENTARO_TEST_MAIN(TestInputPower)
 #include "tst_inputpower.moc"

@@ -26,7 +26,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -74,8 +73,6 @@ class TestMainWindow : public QObject
 private:
     QTemporaryDir projects;
 
-    QString defaultSavePath() const { return appDataDir() + "/ventaro_save.xml"; }
-
     QString writeProject(const QString &name, const Speaker &speaker, int count, int tab,
                          const SealedBox &sealed = SealedBox(0.01))
     {
@@ -90,21 +87,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
-        QLocale::setDefault(QLocale::c());
-        QVERIFY(projects.isValid());
-    }
+    void initTestCase() { QVERIFY(projects.isValid()); }
 
     void init()
     {
-        QSettings().clear();
-        QFile::remove(defaultSavePath());
+        resetSettingsAndSaveFile();
         writeDatabase(standardDrivers());
-        ProjectFile::setSaveFilePath(defaultSavePath());
     }
 
     void firstRun()
@@ -655,5 +643,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+VENTARO_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -534,5 +534,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlot)
+VENTARO_TEST_MAIN(TestPlot)
 #include "tst_plot.moc"

@@ -154,20 +154,13 @@ class TestProjectCommands : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
         QApplication::setQuitOnLastWindowClosed(false);
-        QLocale::setDefault(QLocale::c());
         QVERIFY(projects.isValid());
-        QVERIFY(QDir().mkpath(QDir::homePath()));
     }
 
     void init()
     {
-        QSettings().clear();
-        QFile::remove(ProjectFile::defaultSaveFilePath());
-        ProjectFile::setSaveFilePath(QString());
+        resetSettingsAndSaveFile();
         writeDatabase({driver("Alpha", "A10", 30, 50, 0.4), driver("Zeta", "Z1", 40, 30, 0.5)});
     }
 
@@ -711,5 +704,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectCommands)
+VENTARO_TEST_MAIN(TestProjectCommands)
 #include "tst_projectcommands.moc"

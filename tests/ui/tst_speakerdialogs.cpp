@@ -18,7 +18,6 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
@@ -60,14 +59,6 @@ class TestSpeakerDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
-        QLocale::setDefault(QLocale::c());
-    }
-
     void init() { QFile::remove(SpeakerDatabase::userDatabasePath()); }
 
     void editorForm()
@@ -507,5 +498,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSpeakerDialogs)
+VENTARO_TEST_MAIN(TestSpeakerDialogs)
 #include "tst_speakerdialogs.moc"

@@ -20,7 +20,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -163,21 +162,11 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
-        QLocale::setDefault(QLocale::c());
-        QVERIFY(projects.isValid());
-    }
+    void initTestCase() { QVERIFY(projects.isValid()); }
 
     void init()
     {
-        QSettings().clear();
-        const QString savePath = appDataDir() + "/ventaro_save.xml";
-        QFile::remove(savePath);
-        ProjectFile::setSaveFilePath(savePath);
+        resetSettingsAndSaveFile();
         writeDatabase(standardDrivers());
         // No unbalanced macro anywhere.
         QTest::failOnWarning(QRegularExpression("QUndoStack"));
@@ -709,5 +698,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSpeakerSelection)
+VENTARO_TEST_MAIN(TestSpeakerSelection)
 #include "tst_speakerselection.moc"

@@ -1,5 +1,6 @@
 #include "project/design.h"
 #include "project/projectfile.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QProcess>
@@ -91,7 +92,7 @@ private slots:
         process.setWorkingDirectory(VENTARO_RUN_DIR);
         process.start(VENTARO_EXECUTABLE, {"--help"});
         QVERIFY(process.waitForFinished(20000));
-        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(exitCodeOf(process), 0);
         const QString printed = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(printed.contains(description), qPrintable(printed));
         QVERIFY2(printed.contains(argument), qPrintable(printed));
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStartup)
+VENTARO_TEST_GUILESS_MAIN(TestStartup)
 #include "tst_startup.moc"

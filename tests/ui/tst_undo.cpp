@@ -13,13 +13,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -89,20 +86,9 @@ class TestUndo : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
-        QLocale::setDefault(QLocale::c());
-    }
-
     void init()
     {
-        QSettings().clear();
-        const QString savePath = appDataDir() + "/ventaro_save.xml";
-        QFile::remove(savePath);
-        ProjectFile::setSaveFilePath(savePath);
+        resetSettingsAndSaveFile();
         writeTestDatabase();
     }
 
@@ -612,5 +598,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUndo)
+VENTARO_TEST_MAIN(TestUndo)
 #include "tst_undo.moc"

@@ -8,7 +8,6 @@
 #include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -21,21 +20,10 @@ class TestWindowDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
-        QLocale::setDefault(QLocale::c());
-    }
-
     // The window starts with Alpha / A10: Fs 30 Hz, Vas 50 L, Qts 0.4.
     void init()
     {
-        QSettings().clear();
-        const QString savePath = appDataDir() + "/ventaro_save.xml";
-        QFile::remove(savePath);
-        ProjectFile::setSaveFilePath(savePath);
+        resetSettingsAndSaveFile();
         writeDatabase({driver("Alpha", "A10", 30, 50, 0.4), driver("Zeta", "Z1", 40, 30, 0.5)});
     }
 
@@ -167,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowDialogs)
+VENTARO_TEST_MAIN(TestWindowDialogs)
 #include "tst_windowdialogs.moc"

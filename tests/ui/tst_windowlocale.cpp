@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -163,8 +162,6 @@ private:
     std::unique_ptr<QTranslator> catalogue;
     std::unique_ptr<QTranslator> longTexts;
 
-    QString defaultSavePath() const { return appDataDir() + "/ventaro_save.xml"; }
-
     void writeFixture(int tab)
     {
         Design design;
@@ -214,9 +211,6 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName("Orvane");
-        QCoreApplication::setApplicationName("Ventaro");
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(screen.size(), QSize(smallWidth, smallHeight));
     }
@@ -224,10 +218,8 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale::c());
-        QSettings().clear();
-        QFile::remove(defaultSavePath());
+        resetSettingsAndSaveFile();
         writeDatabase({fixtureDriver(), driver("Zeta", "Z1", 40, 30, 0.5)});
-        ProjectFile::setSaveFilePath(defaultSavePath());
     }
 
     void cleanup()
@@ -801,10 +793,11 @@ private slots:
     }
 };
 
-// An offscreen screen the size of a small laptop's.
+// The shared set-up, on an offscreen screen the size of a small laptop's.
 int main(int argc, char *argv[])
 {
-    const QString config = QDir::current().absoluteFilePath(QStringLiteral("smallscreen.json"));
+    TestEnvironment::setUp();
+    const QString config = QDir::home().absoluteFilePath(QStringLiteral("smallscreen.json"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;

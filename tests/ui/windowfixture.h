@@ -1,11 +1,12 @@
 #pragma once
 
-// Shared by the main-window tests: a small driver database of our own, and a check
-// that a tab shows the window's design.
+// Shared by the main-window tests: a fresh start for each test, a small driver database
+// of our own, and a check that a tab shows the window's design.
 
 #include "db/speakerdatabase.h"
 #include "model/enclosureresponse.h"
 #include "model/speaker.h"
+#include "project/projectfile.h"
 #include "testhelpers.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
@@ -19,6 +20,7 @@
 #include <QLineSeries>
 #include <QObject>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -29,6 +31,21 @@
 inline QString appDataDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+// The program's own save file, which a window loads at its start.
+inline QString defaultSavePath()
+{
+    return appDataDir() + QStringLiteral("/ventaro_save.xml");
+}
+
+// Nothing that an earlier test's window left: no settings, no saved design, and the
+// program's own save file as the one the next window loads and saves.
+inline void resetSettingsAndSaveFile()
+{
+    QSettings().clear();
+    QFile::remove(defaultSavePath());
+    ProjectFile::setSaveFilePath(defaultSavePath());
 }
 
 // Writes the user database and dates it in the future, so that the start-up merge
