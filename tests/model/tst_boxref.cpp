@@ -117,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBoxRef)
+VENTARO_TEST_GUILESS_MAIN(TestBoxRef)
 #include "tst_boxref.moc"

@@ -127,5 +127,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBoxField)
+VENTARO_TEST_GUILESS_MAIN(TestBoxField)
 #include "tst_boxfield.moc"
