@@ -57,22 +57,14 @@ bool CliCommand::readNumber(const QString &text, double *value)
 
 QString CliCommand::boxKindName(BoxKind kind)
 {
-    switch (kind) {
-    case BoxKind::Sealed:
-        return QStringLiteral("sealed");
-    case BoxKind::Ported:
-        return QStringLiteral("ported");
-    case BoxKind::BandPass:
-        break;
-    }
-    return QStringLiteral("bandpass");
+    return QLatin1String(namesOf(kind).cliName);
 }
 
 bool CliCommand::readBoxKind(const QString &text, BoxKind *kind)
 {
-    for (BoxKind candidate : {BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass}) {
-        if (text == boxKindName(candidate)) {
-            *kind = candidate;
+    for (const BoxKindNames &names : boxKinds) {
+        if (text == QLatin1String(names.cliName)) {
+            *kind = names.kind;
             return true;
         }
     }

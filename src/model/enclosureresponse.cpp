@@ -5,6 +5,7 @@
 #include "model/reportdrawing.h"
 #include "model/sealedbox.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPainter>
 
@@ -113,10 +114,7 @@ void EnclosureResponse::render(QPainter &painter, const QRectF &rect) const
     const double w = rect.width();
     const double block = (rect.height() - line) / 2 - 2 * line;
 
-    const QString kindName = visitBox(
-        box, [](const SealedBox &) { return QObject::tr("sealed"); },
-        [](const PortedBox &) { return QObject::tr("ported"); },
-        [](const BandPassBox &) { return QObject::tr("bandpass"); });
+    const QString kindName = QCoreApplication::translate("QObject", namesOf(kindOf(box)).label);
 
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     painter.setFont(ReportDrawing::font(true));

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 // Process-wide: set from the command line and by every successful load.
@@ -193,12 +195,11 @@ bool importProject(Design &design, const QString &path, Problem *problem)
     for (QDomElement box = root.firstChildElement(QStringLiteral("box")); !box.isNull();
          box = box.nextSiblingElement(QStringLiteral("box"))) {
         const QString type = box.attribute(QStringLiteral("type"));
-        if (type == QLatin1String("sealed"))
-            design.sealedBox.fromDomElement(box);
-        else if (type == QLatin1String("ported"))
-            design.portedBox.fromDomElement(box);
-        else if (type == QLatin1String("bandpass"))
-            design.bandPassBox.fromDomElement(box);
+        const auto kind = std::find_if(boxKinds.cbegin(), boxKinds.cend(), [&](const auto &k) {
+            return type == QLatin1String(k.fileType);
+        });
+        if (kind != boxKinds.cend())
+            design.visit(kind->kind, [&box](auto &own) { own.fromDomElement(box); });
         else
             qWarning() << "importProject"
                        << "unrecognized box type";
