@@ -4,152 +4,152 @@
 <context>
     <name>AlignCommand</name>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="72"/>
+        <location filename="../../src/app/aligncommand.cpp" line="60"/>
         <source>The box to size: sealed, ported or bandpass.</source>
         <translation>Das zu dimensionierende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="73"/>
+        <location filename="../../src/app/aligncommand.cpp" line="61"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="75"/>
+        <location filename="../../src/app/aligncommand.cpp" line="63"/>
         <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
         <translation>Die Abstimmung: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) und maxflat dimensionieren das Bassreflexgehäuse, qtc0707 (Gesamtgüte 0.707) das geschlossene Gehäuse, bandpass das Bandpassgehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="79"/>
+        <location filename="../../src/app/aligncommand.cpp" line="67"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="81"/>
+        <location filename="../../src/app/aligncommand.cpp" line="69"/>
         <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
         <translation>Nur Bandpass: der Welligkeitsparameter des Durchlassbereichs, von 0.4 bis 0.7 (0.7 ergibt einen ebenen Durchlassbereich und ist die Voreinstellung).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="83"/>
+        <location filename="../../src/app/aligncommand.cpp" line="71"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <location filename="../../src/app/aligncommand.cpp" line="73"/>
         <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
         <translation>Nur Bandpass: die Verstärkung im Durchlassbereich in dB, von -6 bis 6 (Voreinstellung 0).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <location filename="../../src/app/aligncommand.cpp" line="73"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="86"/>
+        <location filename="../../src/app/aligncommand.cpp" line="74"/>
         <source>Also write the aligned project to this file.</source>
         <translation>Das abgestimmte Projekt zusätzlich in diese Datei schreiben.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="87"/>
+        <location filename="../../src/app/aligncommand.cpp" line="75"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="92"/>
+        <location filename="../../src/app/aligncommand.cpp" line="80"/>
         <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
         <translation>%1 align PROJEKT --box ART --alignment NAME [--ripple WERT --gain DB] [--out NEU.vnp]</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="99"/>
+        <location filename="../../src/app/aligncommand.cpp" line="87"/>
         <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
         <translation>Dimensioniert ein Gehäuse des Projekts nach einer Abstimmung, wie es das Menü des Fensters tut, und gibt das Gehäuse aus: Volumina in L, Abstimmfrequenz in Hz, das Bassreflexrohr in cm.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="106"/>
+        <location filename="../../src/app/aligncommand.cpp" line="94"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="116"/>
+        <location filename="../../src/app/aligncommand.cpp" line="104"/>
         <source>the driver&apos;s %1 is %2; it must be above 0</source>
         <translation>der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="119"/>
+        <location filename="../../src/app/aligncommand.cpp" line="107"/>
         <source>the number of drivers must be at least 1</source>
         <translation>die Anzahl der Chassis muss mindestens 1 betragen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="121"/>
+        <location filename="../../src/app/aligncommand.cpp" line="109"/>
         <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
         <translation>die Zbinden-Abstimmung verlangt ein Chassis mit einem Qts über 0.139, der Qts dieses Chassis beträgt aber %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="125"/>
+        <location filename="../../src/app/aligncommand.cpp" line="113"/>
         <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
         <translation>bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="129"/>
+        <location filename="../../src/app/aligncommand.cpp" line="117"/>
         <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
         <translation>ein geschlossenes Gehäuse erreicht eine Gesamtgüte von 0.707 nur mit einem Chassis-Qts unter 0.707, der Qts dieses Chassis beträgt aber %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="133"/>
+        <location filename="../../src/app/aligncommand.cpp" line="121"/>
         <source>it gives no usable box for a driver Qts of %1</source>
         <translation>sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <location filename="../../src/app/aligncommand.cpp" line="149"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="168"/>
+        <location filename="../../src/app/aligncommand.cpp" line="152"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="171"/>
+        <location filename="../../src/app/aligncommand.cpp" line="155"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="179"/>
+        <location filename="../../src/app/aligncommand.cpp" line="163"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Abstimmung „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="181"/>
+        <location filename="../../src/app/aligncommand.cpp" line="165"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>die Abstimmung %1 dimensioniert ein Gehäuse vom Typ %2, keines vom Typ %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="189"/>
+        <location filename="../../src/app/aligncommand.cpp" line="173"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 gilt nur für die Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="195"/>
+        <location filename="../../src/app/aligncommand.cpp" line="179"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple: „%1“ ist kein Welligkeitsparameter von 0.4 bis 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="200"/>
+        <location filename="../../src/app/aligncommand.cpp" line="184"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain: „%1“ ist keine Verstärkung in dB von -6 bis 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="203"/>
+        <location filename="../../src/app/aligncommand.cpp" line="187"/>
         <source>--out needs a file name</source>
         <translation>--out braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="232"/>
+        <location filename="../../src/app/aligncommand.cpp" line="216"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>die Abstimmung %1 wird für %2 abgelehnt: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="239"/>
+        <location filename="../../src/app/aligncommand.cpp" line="223"/>
         <source>cannot write the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -268,42 +268,42 @@
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="103"/>
+        <location filename="../../src/app/clicommand.cpp" line="95"/>
         <source>Try &apos;%1 %2 --help&apos;.</source>
         <translation>Mehr dazu mit „%1 %2 --help“.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="111"/>
+        <location filename="../../src/app/clicommand.cpp" line="103"/>
         <source>missing %1</source>
         <translation>%1 fehlt</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="115"/>
+        <location filename="../../src/app/clicommand.cpp" line="107"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="128"/>
+        <location filename="../../src/app/clicommand.cpp" line="120"/>
         <source>no such file</source>
         <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="133"/>
+        <location filename="../../src/app/clicommand.cpp" line="125"/>
         <source>not a project: %1</source>
         <translation>kein Projekt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="135"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>refused: %1</source>
         <translation>abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="137"/>
+        <location filename="../../src/app/clicommand.cpp" line="129"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>das Projekt wäre zu groß, um es wieder zu öffnen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="146"/>
+        <location filename="../../src/app/clicommand.cpp" line="138"/>
         <source>cannot open the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -491,7 +491,7 @@
         <translation>--power: „%1“ ist keine Leistung in W (eine Zahl größer als 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="199"/>
+        <location filename="../../src/app/curvecommand.cpp" line="191"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>%1 lässt sich für das Gehäuse %2 aus %3 nicht berechnen: %4</translation>
     </message>
@@ -1444,7 +1444,7 @@
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="202"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="210"/>
         <source>Graph:</source>
         <translation>Diagramm:</translation>
     </message>
@@ -1631,6 +1631,11 @@
         <translation>Frequenzgang des Bandpassgehäuses</translation>
     </message>
     <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="205"/>
+        <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
+        <translation>Relativer Frequenzgang: nur der Schall aus dem Rohr, wie ihn die Bandpass-Abstimmung berechnet. Schalldruckpegel und die übrigen Diagramme: das ganze Gehäuse, samt dem, was aus der vorderen Kammer entweicht; bei kleiner Verlustgüte (QL) weichen beide oberhalb des Durchlassbereichs voneinander ab.</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/projectactions.cpp" line="131"/>
         <source>Project saved to %1.</source>
         <translation>Projekt unter %1 gespeichert.</translation>
@@ -1707,8 +1712,8 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="485"/>
-        <location filename="../../src/ui/plot.cpp" line="537"/>
+        <location filename="../../src/ui/plot.cpp" line="431"/>
+        <location filename="../../src/ui/plot.cpp" line="483"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB bei %2 Hz</translation>
     </message>
@@ -1719,22 +1724,27 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
     </message>
     <message>
         <location filename="../../src/ui/plot.cpp" line="162"/>
-        <location filename="../../src/ui/plot.cpp" line="270"/>
+        <location filename="../../src/ui/plot.cpp" line="216"/>
         <source>Sound pressure [dB]</source>
         <translation>Schalldruck [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="55"/>
+        <location filename="../../src/project/chartcontent.cpp" line="31"/>
+        <source>%1 m/s peak</source>
+        <translation>%1 m/s Spitze</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="57"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="57"/>
+        <location filename="../../src/project/chartcontent.cpp" line="58"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="59"/>
+        <location filename="../../src/project/chartcontent.cpp" line="60"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1744,147 +1754,147 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="63"/>
+        <location filename="../../src/project/chartcontent.cpp" line="62"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="67"/>
+        <location filename="../../src/project/chartcontent.cpp" line="63"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="74"/>
+        <location filename="../../src/project/chartcontent.cpp" line="94"/>
         <source>Relative response</source>
         <translation>Relativer Frequenzgang</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="76"/>
+        <location filename="../../src/project/chartcontent.cpp" line="96"/>
         <source>SPL at 1 m</source>
         <translation>Schalldruckpegel in 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="78"/>
+        <location filename="../../src/project/chartcontent.cpp" line="98"/>
         <source>Impedance</source>
         <translation>Impedanz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="80"/>
+        <location filename="../../src/project/chartcontent.cpp" line="100"/>
         <source>Cone excursion (peak)</source>
         <translation>Membranauslenkung (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="82"/>
+        <location filename="../../src/project/chartcontent.cpp" line="102"/>
         <source>Port air velocity (peak)</source>
         <translation>Luftgeschwindigkeit im Rohr (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="84"/>
+        <location filename="../../src/project/chartcontent.cpp" line="104"/>
         <source>Group delay</source>
         <translation>Gruppenlaufzeit</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="86"/>
+        <location filename="../../src/project/chartcontent.cpp" line="106"/>
         <source>Maximum SPL</source>
         <translation>Maximaler Schalldruckpegel</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="90"/>
+        <location filename="../../src/project/chartcontent.cpp" line="110"/>
         <source>Maximum power</source>
         <translation>Maximale Leistung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="197"/>
+        <location filename="../../src/project/chartcontent.cpp" line="121"/>
         <source>there is no driver in the box.</source>
         <translation>im Gehäuse ist kein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="200"/>
+        <location filename="../../src/project/chartcontent.cpp" line="124"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>das Chassis hat keine Resonanzfrequenz (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <location filename="../../src/project/chartcontent.cpp" line="127"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>das Chassis hat kein Äquivalenzvolumen (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="206"/>
+        <location filename="../../src/project/chartcontent.cpp" line="130"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="209"/>
+        <location filename="../../src/project/chartcontent.cpp" line="133"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>das Chassis hat keine Membranfläche (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="212"/>
+        <location filename="../../src/project/chartcontent.cpp" line="137"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand der Schwingspule (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="215"/>
+        <location filename="../../src/project/chartcontent.cpp" line="140"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>das Chassis hat weder einen Antriebsfaktor (Bl) noch eine elektrische Güte (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <location filename="../../src/project/chartcontent.cpp" line="144"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich ergibt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="221"/>
+        <location filename="../../src/project/chartcontent.cpp" line="148"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>das Chassis hat keinen maximalen Hub (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="224"/>
+        <location filename="../../src/project/chartcontent.cpp" line="151"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>das Chassis hat keine Belastbarkeit (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="227"/>
+        <location filename="../../src/project/chartcontent.cpp" line="154"/>
         <source>a volume of the box is not above 0.</source>
         <translation>ein Volumen des Gehäuses ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="230"/>
+        <location filename="../../src/project/chartcontent.cpp" line="157"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>die Abstimmfrequenz ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="233"/>
+        <location filename="../../src/project/chartcontent.cpp" line="160"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>die Verlustgüte (QL) ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="236"/>
+        <location filename="../../src/project/chartcontent.cpp" line="163"/>
         <source>a sealed box has no port.</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="239"/>
+        <location filename="../../src/project/chartcontent.cpp" line="166"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>das Rohr hat keine Fläche: Geben Sie einen Durchmesser oder eine Schlitzbreite an.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="242"/>
+        <location filename="../../src/project/chartcontent.cpp" line="170"/>
         <source>the input power is not above 0 W.</source>
         <translation>die Eingangsleistung ist nicht größer als 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="245"/>
+        <location filename="../../src/project/chartcontent.cpp" line="173"/>
         <source>Nothing to draw: %1</source>
         <translation>Nichts zu zeichnen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="272"/>
+        <location filename="../../src/ui/plot.cpp" line="218"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="538"/>
+        <location filename="../../src/ui/plot.cpp" line="484"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 bei %3 Hz</translation>
     </message>
@@ -1892,11 +1902,6 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <location filename="../../src/project/chartcontent.cpp" line="27"/>
         <source>Xmax %1 mm</source>
         <translation>Xmax %1 mm</translation>
-    </message>
-    <message>
-        <location filename="../../src/project/chartcontent.cpp" line="31"/>
-        <source>%1 m/s</source>
-        <translation>%1 m/s</translation>
     </message>
     <message>
         <location filename="../../src/project/chartcontent.cpp" line="35"/>
@@ -1943,42 +1948,42 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Programm zur Berechnung von Lautsprechergehäusen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="48"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="51"/>
         <source>applying Bessel alignment</source>
         <translation>Bessel-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="57"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="61"/>
         <source>applying Legendre alignment</source>
         <translation>Legendre-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="66"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="71"/>
         <source>applying Keele &amp; Hoge alignment</source>
         <translation>Abstimmung nach Keele &amp; Hoge anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="75"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="81"/>
         <source>applying Bullock alignment</source>
         <translation>Bullock-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="86"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="93"/>
         <source>applying Zbinden alignment</source>
         <translation>Zbinden-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="103"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="149"/>
         <source>applying bandpass box alignment</source>
         <translation>Bandpass-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="124"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="111"/>
         <source>applying &apos;max flat&apos; alignment</source>
         <translation>„Max-Flat“-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="140"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="178"/>
         <source>optimizing sealed box</source>
         <translation>Geschlossenes Gehäuse optimieren</translation>
     </message>
@@ -1993,30 +1998,27 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Bassreflexvolumen: %1 L</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="37"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
+        <location filename="../../src/model/boxkind.h" line="39"/>
         <source>sealed</source>
         <translation>geschlossen</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="39"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="128"/>
+        <location filename="../../src/model/boxkind.h" line="41"/>
         <source>ported</source>
         <translation>Bassreflex</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="41"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="131"/>
+        <location filename="../../src/model/boxkind.h" line="43"/>
         <source>bandpass</source>
         <translation>Bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="138"/>
+        <location filename="../../src/model/enclosureresponse.cpp" line="122"/>
         <source>Loudspeaker(s): %1</source>
         <translation>Lautsprecher: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="141"/>
+        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
         <source>Enclosure: %1</source>
         <translation>Gehäuse: %1</translation>
     </message>

@@ -4,152 +4,152 @@
 <context>
     <name>AlignCommand</name>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="72"/>
+        <location filename="../../src/app/aligncommand.cpp" line="60"/>
         <source>The box to size: sealed, ported or bandpass.</source>
         <translation>L&apos;enceinte à dimensionner&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="73"/>
+        <location filename="../../src/app/aligncommand.cpp" line="61"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="75"/>
+        <location filename="../../src/app/aligncommand.cpp" line="63"/>
         <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
         <translation>L&apos;alignement&#xa0;: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) et maxflat dimensionnent l&apos;enceinte bass-reflex, qtc0707 (Q total de 0.707) l&apos;enceinte close, bandpass l&apos;enceinte passe-bande.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="79"/>
+        <location filename="../../src/app/aligncommand.cpp" line="67"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="81"/>
+        <location filename="../../src/app/aligncommand.cpp" line="69"/>
         <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
         <translation>Passe-bande seulement&#xa0;: le paramètre d&apos;ondulation de la bande passante, de 0.4 à 0.7 (0.7 donne une bande passante plate et est la valeur par défaut).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="83"/>
+        <location filename="../../src/app/aligncommand.cpp" line="71"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <location filename="../../src/app/aligncommand.cpp" line="73"/>
         <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
         <translation>Passe-bande seulement&#xa0;: le gain de la bande passante en dB, de -6 à 6 (0 par défaut).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <location filename="../../src/app/aligncommand.cpp" line="73"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="86"/>
+        <location filename="../../src/app/aligncommand.cpp" line="74"/>
         <source>Also write the aligned project to this file.</source>
         <translation>Écrire aussi le projet aligné dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="87"/>
+        <location filename="../../src/app/aligncommand.cpp" line="75"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="92"/>
+        <location filename="../../src/app/aligncommand.cpp" line="80"/>
         <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
         <translation>%1 align PROJET --box TYPE --alignment NOM [--ripple VALEUR --gain DB] [--out NOUVEAU.vnp]</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="99"/>
+        <location filename="../../src/app/aligncommand.cpp" line="87"/>
         <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
         <translation>Dimensionne une enceinte du projet selon un alignement, comme le fait le menu de la fenêtre, et affiche l&apos;enceinte&#xa0;: volumes en L, fréquence d&apos;accord en Hz, évent en cm.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="106"/>
+        <location filename="../../src/app/aligncommand.cpp" line="94"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="116"/>
+        <location filename="../../src/app/aligncommand.cpp" line="104"/>
         <source>the driver&apos;s %1 is %2; it must be above 0</source>
         <translation>le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="119"/>
+        <location filename="../../src/app/aligncommand.cpp" line="107"/>
         <source>the number of drivers must be at least 1</source>
         <translation>le nombre de haut-parleurs doit être d&apos;au moins 1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="121"/>
+        <location filename="../../src/app/aligncommand.cpp" line="109"/>
         <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
         <translation>l&apos;alignement de Zbinden exige un haut-parleur dont le Qts dépasse 0.139, or le Qts de ce haut-parleur vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="125"/>
+        <location filename="../../src/app/aligncommand.cpp" line="113"/>
         <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
         <translation>avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="129"/>
+        <location filename="../../src/app/aligncommand.cpp" line="117"/>
         <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
         <translation>une enceinte close n&apos;atteint un Q total de 0.707 qu&apos;avec un haut-parleur dont le Qts est inférieur à 0.707, or le Qts de ce haut-parleur vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="133"/>
+        <location filename="../../src/app/aligncommand.cpp" line="121"/>
         <source>it gives no usable box for a driver Qts of %1</source>
         <translation>il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <location filename="../../src/app/aligncommand.cpp" line="149"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="168"/>
+        <location filename="../../src/app/aligncommand.cpp" line="152"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="171"/>
+        <location filename="../../src/app/aligncommand.cpp" line="155"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="179"/>
+        <location filename="../../src/app/aligncommand.cpp" line="163"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>alignement inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="181"/>
+        <location filename="../../src/app/aligncommand.cpp" line="165"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>l&apos;alignement %1 dimensionne une enceinte de type %2, pas de type %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="189"/>
+        <location filename="../../src/app/aligncommand.cpp" line="173"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 ne s&apos;applique qu&apos;à l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="195"/>
+        <location filename="../../src/app/aligncommand.cpp" line="179"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un paramètre d&apos;ondulation de 0.4 à 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="200"/>
+        <location filename="../../src/app/aligncommand.cpp" line="184"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un gain en dB de -6 à 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="203"/>
+        <location filename="../../src/app/aligncommand.cpp" line="187"/>
         <source>--out needs a file name</source>
         <translation>--out demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="232"/>
+        <location filename="../../src/app/aligncommand.cpp" line="216"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>l&apos;alignement %1 est refusé pour %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="239"/>
+        <location filename="../../src/app/aligncommand.cpp" line="223"/>
         <source>cannot write the project %1: %2</source>
         <translation>impossible d&apos;écrire le projet %1&#xa0;: %2</translation>
     </message>
@@ -182,42 +182,42 @@
     <message>
         <location filename="../../src/project/boxfield.cpp" line="41"/>
         <source>sealed volume</source>
-        <translation>volume de l'enceinte close</translation>
+        <translation>volume de l&apos;enceinte close</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="46"/>
         <source>ported volume</source>
-        <translation>volume de l'enceinte bass-reflex</translation>
+        <translation>volume de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="50"/>
         <source>ported tuning frequency</source>
-        <translation>fréquence d'accord de l'enceinte bass-reflex</translation>
+        <translation>fréquence d&apos;accord de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="54"/>
         <source>ported quality loss factor</source>
-        <translation>facteur de pertes de l'enceinte bass-reflex</translation>
+        <translation>facteur de pertes de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="58"/>
         <source>ported port count</source>
-        <translation>nombre d'évents de l'enceinte bass-reflex</translation>
+        <translation>nombre d&apos;évents de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="62"/>
         <source>ported port diameter</source>
-        <translation>diamètre d'évent de l'enceinte bass-reflex</translation>
+        <translation>diamètre d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="65"/>
         <source>ported slot port</source>
-        <translation>évent en fente de l'enceinte bass-reflex</translation>
+        <translation>évent en fente de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="70"/>
         <source>ported slot width</source>
-        <translation>largeur de fente de l'enceinte bass-reflex</translation>
+        <translation>largeur de fente de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="75"/>
@@ -232,7 +232,7 @@
     <message>
         <location filename="../../src/project/boxfield.cpp" line="83"/>
         <source>bandpass tuning frequency</source>
-        <translation>fréquence d'accord du passe-bande</translation>
+        <translation>fréquence d&apos;accord du passe-bande</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="87"/>
@@ -242,12 +242,12 @@
     <message>
         <location filename="../../src/project/boxfield.cpp" line="91"/>
         <source>bandpass port count</source>
-        <translation>nombre d'évents du passe-bande</translation>
+        <translation>nombre d&apos;évents du passe-bande</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="95"/>
         <source>bandpass port diameter</source>
-        <translation>diamètre d'évent du passe-bande</translation>
+        <translation>diamètre d&apos;évent du passe-bande</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="99"/>
@@ -268,42 +268,42 @@
         <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="103"/>
+        <location filename="../../src/app/clicommand.cpp" line="95"/>
         <source>Try &apos;%1 %2 --help&apos;.</source>
         <translation>Essayez «&#xa0;%1 %2 --help&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="111"/>
+        <location filename="../../src/app/clicommand.cpp" line="103"/>
         <source>missing %1</source>
         <translation>il manque %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="115"/>
+        <location filename="../../src/app/clicommand.cpp" line="107"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="128"/>
+        <location filename="../../src/app/clicommand.cpp" line="120"/>
         <source>no such file</source>
         <translation>fichier introuvable</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="133"/>
+        <location filename="../../src/app/clicommand.cpp" line="125"/>
         <source>not a project: %1</source>
         <translation>ce n&apos;est pas un projet&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="135"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>refused: %1</source>
         <translation>refusé&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="137"/>
+        <location filename="../../src/app/clicommand.cpp" line="129"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>le projet serait trop volumineux pour être rouvert (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="146"/>
+        <location filename="../../src/app/clicommand.cpp" line="138"/>
         <source>cannot open the project %1: %2</source>
         <translation>impossible d&apos;ouvrir le projet %1&#xa0;: %2</translation>
     </message>
@@ -491,7 +491,7 @@
         <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="199"/>
+        <location filename="../../src/app/curvecommand.cpp" line="191"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>impossible de calculer %1 pour l&apos;enceinte %2 de %3&#xa0;: %4</translation>
     </message>
@@ -898,7 +898,7 @@
     <message>
         <location filename="../../src/ui/commands.cpp" line="54"/>
         <source>Change %1</source>
-        <translation>Modifier : %1</translation>
+        <translation>Modifier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1444,7 +1444,7 @@
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="202"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="210"/>
         <source>Graph:</source>
         <translation>Graphique&#xa0;:</translation>
     </message>
@@ -1466,12 +1466,12 @@
     <message>
         <location filename="../../src/ui/mainwindow.cpp" line="216"/>
         <source>Undo %1</source>
-        <translation>Annuler : %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.cpp" line="219"/>
         <source>Redo %1</source>
-        <translation>Rétablir : %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../../src/ui/projectactions.cpp" line="167"/>
@@ -1631,6 +1631,11 @@
         <translation>Réponse en fréquence de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="205"/>
+        <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
+        <translation>Réponse relative&#xa0;: la sortie de l'évent seule, telle que la calcule l'alignement passe-bande. SPL et autres graphiques&#xa0;: l'enceinte entière, avec ce qui fuit de la chambre avant&#xa0;; avec un faible facteur de pertes (QL), les deux divergent au-dessus de la bande passante.</translation>
+    </message>
+    <message>
         <location filename="../../src/ui/projectactions.cpp" line="131"/>
         <source>Project saved to %1.</source>
         <translation>Projet enregistré dans %1.</translation>
@@ -1707,8 +1712,8 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="485"/>
-        <location filename="../../src/ui/plot.cpp" line="537"/>
+        <location filename="../../src/ui/plot.cpp" line="431"/>
+        <location filename="../../src/ui/plot.cpp" line="483"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB à %2 Hz</translation>
     </message>
@@ -1719,22 +1724,27 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
     <message>
         <location filename="../../src/ui/plot.cpp" line="162"/>
-        <location filename="../../src/ui/plot.cpp" line="270"/>
+        <location filename="../../src/ui/plot.cpp" line="216"/>
         <source>Sound pressure [dB]</source>
         <translation>Pression acoustique [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="55"/>
+        <location filename="../../src/project/chartcontent.cpp" line="31"/>
+        <source>%1 m/s peak</source>
+        <translation>%1 m/s crête</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="57"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="57"/>
+        <location filename="../../src/project/chartcontent.cpp" line="58"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="59"/>
+        <location filename="../../src/project/chartcontent.cpp" line="60"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1744,147 +1754,147 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="63"/>
+        <location filename="../../src/project/chartcontent.cpp" line="62"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="67"/>
+        <location filename="../../src/project/chartcontent.cpp" line="63"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="74"/>
+        <location filename="../../src/project/chartcontent.cpp" line="94"/>
         <source>Relative response</source>
         <translation>Réponse relative</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="76"/>
+        <location filename="../../src/project/chartcontent.cpp" line="96"/>
         <source>SPL at 1 m</source>
         <translation>SPL à 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="78"/>
+        <location filename="../../src/project/chartcontent.cpp" line="98"/>
         <source>Impedance</source>
         <translation>Impédance</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="80"/>
+        <location filename="../../src/project/chartcontent.cpp" line="100"/>
         <source>Cone excursion (peak)</source>
         <translation>Excursion de la membrane (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="82"/>
+        <location filename="../../src/project/chartcontent.cpp" line="102"/>
         <source>Port air velocity (peak)</source>
         <translation>Vitesse de l&apos;air dans l&apos;évent (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="84"/>
+        <location filename="../../src/project/chartcontent.cpp" line="104"/>
         <source>Group delay</source>
         <translation>Temps de propagation de groupe</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="86"/>
+        <location filename="../../src/project/chartcontent.cpp" line="106"/>
         <source>Maximum SPL</source>
         <translation>SPL maximal</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="90"/>
+        <location filename="../../src/project/chartcontent.cpp" line="110"/>
         <source>Maximum power</source>
         <translation>Puissance maximale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="197"/>
+        <location filename="../../src/project/chartcontent.cpp" line="121"/>
         <source>there is no driver in the box.</source>
         <translation>l&apos;enceinte ne contient aucun haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="200"/>
+        <location filename="../../src/project/chartcontent.cpp" line="124"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <location filename="../../src/project/chartcontent.cpp" line="127"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="206"/>
+        <location filename="../../src/project/chartcontent.cpp" line="130"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="209"/>
+        <location filename="../../src/project/chartcontent.cpp" line="133"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="212"/>
+        <location filename="../../src/project/chartcontent.cpp" line="137"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="215"/>
+        <location filename="../../src/project/chartcontent.cpp" line="140"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>le haut-parleur n&apos;a ni facteur de force (Bl) ni facteur de qualité électrique (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <location filename="../../src/project/chartcontent.cpp" line="144"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni les Qts et Qes qui le donnent.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="221"/>
+        <location filename="../../src/project/chartcontent.cpp" line="148"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="224"/>
+        <location filename="../../src/project/chartcontent.cpp" line="151"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="227"/>
+        <location filename="../../src/project/chartcontent.cpp" line="154"/>
         <source>a volume of the box is not above 0.</source>
         <translation>un volume de l&apos;enceinte n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="230"/>
+        <location filename="../../src/project/chartcontent.cpp" line="157"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>la fréquence d&apos;accord n&apos;est pas supérieure à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="233"/>
+        <location filename="../../src/project/chartcontent.cpp" line="160"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>le facteur de pertes (QL) n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="236"/>
+        <location filename="../../src/project/chartcontent.cpp" line="163"/>
         <source>a sealed box has no port.</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="239"/>
+        <location filename="../../src/project/chartcontent.cpp" line="166"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>l&apos;évent n&apos;a pas de section&#xa0;: donnez-lui un diamètre ou une largeur de fente.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="242"/>
+        <location filename="../../src/project/chartcontent.cpp" line="170"/>
         <source>the input power is not above 0 W.</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="245"/>
+        <location filename="../../src/project/chartcontent.cpp" line="173"/>
         <source>Nothing to draw: %1</source>
         <translation>Rien à tracer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="272"/>
+        <location filename="../../src/ui/plot.cpp" line="218"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="538"/>
+        <location filename="../../src/ui/plot.cpp" line="484"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 à %3 Hz</translation>
     </message>
@@ -1892,11 +1902,6 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <location filename="../../src/project/chartcontent.cpp" line="27"/>
         <source>Xmax %1 mm</source>
         <translation>Xmax %1 mm</translation>
-    </message>
-    <message>
-        <location filename="../../src/project/chartcontent.cpp" line="31"/>
-        <source>%1 m/s</source>
-        <translation>%1 m/s</translation>
     </message>
     <message>
         <location filename="../../src/project/chartcontent.cpp" line="35"/>
@@ -1943,42 +1948,42 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Programme de calcul d&apos;enceintes acoustiques.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="48"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="51"/>
         <source>applying Bessel alignment</source>
         <translation>application de l&apos;alignement de Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="57"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="61"/>
         <source>applying Legendre alignment</source>
         <translation>application de l&apos;alignement de Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="66"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="71"/>
         <source>applying Keele &amp; Hoge alignment</source>
         <translation>application de l&apos;alignement de Keele &amp; Hoge</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="75"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="81"/>
         <source>applying Bullock alignment</source>
         <translation>application de l&apos;alignement de Bullock</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="86"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="93"/>
         <source>applying Zbinden alignment</source>
         <translation>application de l&apos;alignement de Zbinden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="103"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="149"/>
         <source>applying bandpass box alignment</source>
         <translation>application de l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="124"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="111"/>
         <source>applying &apos;max flat&apos; alignment</source>
         <translation>application de l&apos;alignement «&#xa0;max flat&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="140"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="178"/>
         <source>optimizing sealed box</source>
         <translation>optimisation de l&apos;enceinte close</translation>
     </message>
@@ -1993,30 +1998,27 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Volume bass-reflex&#xa0;: %1 L</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="37"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
+        <location filename="../../src/model/boxkind.h" line="39"/>
         <source>sealed</source>
         <translation>close</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="39"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="128"/>
+        <location filename="../../src/model/boxkind.h" line="41"/>
         <source>ported</source>
         <translation>bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="41"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="131"/>
+        <location filename="../../src/model/boxkind.h" line="43"/>
         <source>bandpass</source>
         <translation>passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="138"/>
+        <location filename="../../src/model/enclosureresponse.cpp" line="122"/>
         <source>Loudspeaker(s): %1</source>
         <translation>Haut-parleur(s)&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="141"/>
+        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
         <source>Enclosure: %1</source>
         <translation>Enceinte&#xa0;: %1</translation>
     </message>

@@ -182,17 +182,9 @@ int CurveCommand::execute(const QCommandLineParser &parser)
     if (!parser.isSet(powerOption))
         power = design.inputPower;
 
-    const auto analysis = [&]() {
-        switch (kind) {
-        case BoxKind::Sealed:
-            return EnclosureAnalysis(design.speaker, design.sealedBox, design.driverCount, power);
-        case BoxKind::Ported:
-            return EnclosureAnalysis(design.speaker, design.portedBox, design.driverCount, power);
-        case BoxKind::BandPass:
-            break;
-        }
-        return EnclosureAnalysis(design.speaker, design.bandPassBox, design.driverCount, power);
-    }();
+    const EnclosureAnalysis analysis = design.visit(kind, [&](const auto &box) {
+        return EnclosureAnalysis(design.speaker, box, design.driverCount, power);
+    });
     QList<QPointF> points;
     const EnclosureAnalysis::Missing missing = analysis.curve(quantity, frequencies, points);
     if (missing != EnclosureAnalysis::Missing::None)

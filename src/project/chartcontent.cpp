@@ -28,7 +28,7 @@ ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quant
                                     .arg(locale.toString(content.limit, 'g', 6));
         } else if (quantity == Quantity::PortVelocity) {
             content.limit = portNoiseVelocity;
-            content.limitText = QCoreApplication::translate("Plot", "%1 m/s")
+            content.limitText = QCoreApplication::translate("Plot", "%1 m/s peak")
                                     .arg(locale.toString(content.limit, 'g', 6));
         } else if (quantity == Quantity::MaxPower && analysis.getThermalLimit() > 0) {
             content.limit = analysis.getThermalLimit();
@@ -56,8 +56,9 @@ QString ChartContent::unitOf(Quantity quantity, Notation notation)
     };
     static const Unit dB = {QT_TRANSLATE_NOOP("Plot", "dB"), "dB"};
     static const Unit ohm = {QT_TRANSLATE_NOOP("Plot", "Ω"), "ohm"};
-    static const Unit mm = {QT_TRANSLATE_NOOP("Plot", "mm"), "mm"};
-    static const Unit velocity = {QT_TRANSLATE_NOOP("Plot", "m/s"), "m/s"};
+    // The excursion and the air velocity are the peaks of a sine at the input power.
+    static const Unit mm = {QT_TRANSLATE_NOOP("Plot", "mm"), "mm peak"};
+    static const Unit velocity = {QT_TRANSLATE_NOOP("Plot", "m/s"), "m/s peak"};
     static const Unit ms = {QT_TRANSLATE_NOOP("Plot", "ms"), "ms"};
     static const Unit watt = {QT_TRANSLATE_NOOP("Plot", "W"), "W"};
     const Unit *unit = &watt;

@@ -199,6 +199,14 @@ void BoxPanel::createChart(QWidget *container)
         if (ChartContent::applies(boxKind, quantity))
             choice->addItem(Plot::titleOf(quantity), int(quantity));
     }
+    // The bandpass box's two views of its output differ above the passband when the box
+    // leaks: say which is which.
+    if (boxKind == BoxKind::BandPass)
+        choice->setToolTip(QCoreApplication::translate(
+            "MainWindow",
+            "Relative response: the port's output alone, as the bandpass alignment computes it. "
+            "SPL and the other graphs: the whole box, with what leaks out of the front chamber; "
+            "with a low loss factor (QL) the two part above the passband."));
     auto *label = new QLabel(QCoreApplication::translate("MainWindow", "Graph:"), container);
     label->setBuddy(choice);
     choiceRow->addWidget(label);

@@ -284,7 +284,7 @@ private slots:
                                      "{\"frequency\":20,\"value\":3.65263},"
                                      "{\"frequency\":50,\"value\":1.5324},"
                                      "{\"frequency\":200,\"value\":0.50671}],"
-                                     "\"power\":10,\"quantity\":\"excursion\",\"unit\":\"mm\"}\n");
+                                     "\"power\":10,\"quantity\":\"excursion\",\"unit\":\"mm peak\"}\n");
         QTest::newRow("6 significant digits, exponents")
             << QStringList{"--box",     "sealed", "--quantity",
                            "max-power", "--freq", "1234567,0.5,200.00001"}
