@@ -277,14 +277,14 @@ private slots:
                                             "--freq", "20,50,200", "--format",   "csv"}
                              << QByteArray("frequency,impedance\n20,3.11109\n50,6.92023\n"
                                            "200,3.14865\n");
-        QTest::newRow("json") << QStringList{"--box",  "bandpass",  "--quantity", "excursion",
-                                             "--freq", "20,50,200", "--format",   "json"}
-                              << QByteArray(
-                                     "{\"box\":\"bandpass\",\"drivers\":2,\"points\":["
-                                     "{\"frequency\":20,\"value\":3.65263},"
-                                     "{\"frequency\":50,\"value\":1.5324},"
-                                     "{\"frequency\":200,\"value\":0.50671}],"
-                                     "\"power\":10,\"quantity\":\"excursion\",\"unit\":\"mm peak\"}\n");
+        QTest::newRow("json")
+            << QStringList{"--box",  "bandpass",  "--quantity", "excursion",
+                           "--freq", "20,50,200", "--format",   "json"}
+            << QByteArray("{\"box\":\"bandpass\",\"drivers\":2,\"points\":["
+                          "{\"frequency\":20,\"value\":3.65263},"
+                          "{\"frequency\":50,\"value\":1.5324},"
+                          "{\"frequency\":200,\"value\":0.50671}],"
+                          "\"power\":10,\"quantity\":\"excursion\",\"unit\":\"mm peak\"}\n");
         QTest::newRow("6 significant digits, exponents")
             << QStringList{"--box",     "sealed", "--quantity",
                            "max-power", "--freq", "1234567,0.5,200.00001"}
