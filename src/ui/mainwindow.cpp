@@ -212,6 +212,9 @@ void MainWindow::followUndoTexts()
 {
     const QString undo = ui->actionUndo->text();
     const QString redo = ui->actionRedo->text();
+    // The toolbar keeps its short words.
+    ui->actionUndo->setIconText(undo);
+    ui->actionRedo->setIconText(redo);
     connect(undoStack, &QUndoStack::undoTextChanged, this, [this, undo](const QString &step) {
         ui->actionUndo->setText(step.isEmpty() ? undo : tr("Undo %1").arg(step));
     });
