@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+
 ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quantity, double low,
                               double high)
 {
@@ -37,6 +40,49 @@ ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quant
         }
     });
     return content;
+}
+
+ChartContent::Cutoffs ChartContent::cutoffsOf(const QList<QPointF> &points, double drop,
+                                              bool passband)
+{
+    auto peak = points.cend();
+    Cutoffs cutoffs{drop};
+    if (passband) {
+        peak = std::max_element(points.cbegin(), points.cend(),
+                                [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+        if (peak == points.cend())
+            return cutoffs;
+        cutoffs.level = peak->y() + drop;
+    }
+    // Rising through the level: the first pair below the peak.
+    for (auto p = points.cbegin(); p != peak && p + 1 != points.cend(); ++p) {
+        if (p->y() <= cutoffs.level && cutoffs.level < (p + 1)->y()) {
+            cutoffs.low = p->x();
+            if (!passband)
+                return cutoffs;
+        }
+    }
+    // Falling through it above the peak.
+    for (auto p = peak; p != points.cend() && p + 1 != points.cend(); ++p) {
+        if (p->y() >= cutoffs.level && cutoffs.level > (p + 1)->y()) {
+            cutoffs.high = p->x();
+            break;
+        }
+    }
+    return cutoffs;
+}
+
+void ChartContent::niceRange(double low, double high, double *niceLow, double *niceHigh, int *ticks)
+{
+    if (!(high > low))
+        high = low + 1;
+    const double raw = (high - low) / 5;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double normal = raw / magnitude;
+    const double step = (normal <= 1 ? 1 : normal <= 2 ? 2 : normal <= 5 ? 5 : 10) * magnitude;
+    *niceLow = std::floor(low / step + 1e-9) * step;
+    *niceHigh = std::ceil(high / step - 1e-9) * step;
+    *ticks = int(std::lround((*niceHigh - *niceLow) / step)) + 1;
 }
 
 const std::vector<double> &ChartContent::frequencyGrid()

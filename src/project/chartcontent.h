@@ -38,6 +38,23 @@ struct ChartContent
     static ChartContent of(const Design &design, BoxKind kind, Quantity quantity, double low,
                            double high);
 
+    // The -3 dB points of a relative response, on its samples: the level they lie at and
+    // the lower sample of the pair the curve passes it between (1 Hz, left of every axis,
+    // where it never does). A high-pass box's low point is 3 dB below its level far above
+    // resonance (0 dB), and it has no high point; a passband's two points lie on both sides
+    // of its highest level, 3 dB (drop) below it, whatever the gain of its alignment.
+    struct Cutoffs
+    {
+        double level;
+        double low = 1.0;
+        double high = 1.0;
+    };
+    static Cutoffs cutoffsOf(const QList<QPointF> &points, double drop, bool passband);
+
+    // A value axis's range: low to high widened to whole steps of 1, 2 or 5 times a power
+    // of ten, about five of them, and the number of ticks.
+    static void niceRange(double low, double high, double *niceLow, double *niceHigh, int *ticks);
+
     // The frequencies of the analysis curves: the window's 201 points from 10 Hz to 1 kHz.
     static const std::vector<double> &frequencyGrid();
     // The port air velocity above which port noise is to be expected (m/s, peak).

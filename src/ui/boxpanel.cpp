@@ -217,6 +217,7 @@ void BoxPanel::createChart(QWidget *container)
     chart = new Plot(QCoreApplication::translate("MainWindow", names.title), container);
     chart->setObjectName(QLatin1String(names.plot));
     chart->setMinimumSize(400, 240);
+    chart->setPassbandCutoffs(boxKind == BoxKind::BandPass);
     layout->addWidget(chart, 1);
     // A view of the design, not an edit of it: no undo command, the saved flag stays.
     connect(choice, &QComboBox::currentIndexChanged, this, [this](int index) {

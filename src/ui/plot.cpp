@@ -54,21 +54,6 @@ QPen dashedPen(const QColor &color = Qt::black)
     return pen;
 }
 
-// A range from low to high widened to whole steps of 1, 2 or 5 times a power of ten,
-// about five of them.
-void niceRange(double low, double high, double *niceLow, double *niceHigh, int *ticks)
-{
-    if (!(high > low))
-        high = low + 1;
-    const double raw = (high - low) / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const double normal = raw / magnitude;
-    const double step = (normal <= 1 ? 1 : normal <= 2 ? 2 : normal <= 5 ? 5 : 10) * magnitude;
-    *niceLow = std::floor(low / step + 1e-9) * step;
-    *niceHigh = std::ceil(high / step - 1e-9) * step;
-    *ticks = int(std::lround((*niceHigh - *niceLow) / step)) + 1;
-}
-
 bool usesLogAxis(Plot::Quantity quantity)
 {
     return quantity == Plot::Quantity::MaxPower;
@@ -140,6 +125,8 @@ Plot::~Plot()
     delete hoverLine;
     delete cutoffLine;
     delete cutoffLabel;
+    delete highCutoffLine;
+    delete highCutoffLabel;
     delete limitLabel;
     delete messageItem;
 }
@@ -353,11 +340,12 @@ void Plot::updateRange()
         ticks = int(std::lround((top - bottom) / 10)) + 1;
         break;
     case Quantity::GroupDelay:
-        niceRange(empty ? 0 : std::min(0.0, low), empty ? 10 : high, &bottom, &top, &ticks);
+        ChartContent::niceRange(empty ? 0 : std::min(0.0, low), empty ? 10 : high, &bottom, &top,
+                                &ticks);
         break;
     default:
         // Impedance, excursion and port velocity: from 0.
-        niceRange(0, empty || !(high > 0) ? 1 : high, &bottom, &top, &ticks);
+        ChartContent::niceRange(0, empty || !(high > 0) ? 1 : high, &bottom, &top, &ticks);
         break;
     }
     if (linearAxis->min() != bottom || linearAxis->max() != top)
@@ -413,38 +401,66 @@ double Plot::levelAt(double frequency) const
     return 0.0;
 }
 
-// The lower sample of the first pair where the curve rises through the level; 1 Hz
-// (left of the axis) when it never does.
-double Plot::frequencyAtLevel(double level) const
+// One marker: its dashed line at fc and its text beside it, at the left of the line when
+// the text would otherwise run past the plot area.
+void Plot::placeCutoff(QGraphicsLineItem *line, QGraphicsSimpleTextItem *label, double fc,
+                       double level, bool shown)
 {
-    const QList<QPointF> points = curve->points();
-    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
-        if (points[i].y() <= level && level < points[i + 1].y())
-            return points[i].x();
+    cutoffs[line == cutoffLine ? 0 : 1] = fc;
+    if (const QString text = tr("%1 dB at %2 Hz").arg(number(cutoffLevel), number(fc));
+        label->text() != text)
+        label->setText(text);
+    const QPointF top = plotChart->mapToPosition(QPointF(fc, linearAxis->max()), curve);
+    const QPointF bottom = plotChart->mapToPosition(QPointF(fc, linearAxis->min()), curve);
+    // Before the first layout the plot area is empty and the mapping may be unusable.
+    shown = shown && std::isfinite(level) && isFinitePoint(top) && isFinitePoint(bottom);
+    if (shown) {
+        const QLineF dashes(top, bottom);
+        if (line->line() != dashes)
+            line->setLine(dashes);
+        // A text that would run past the plot area stands at the left of its line.
+        const double width = label->boundingRect().width();
+        const QPointF at =
+            top.x() + width > plotChart->plotArea().right() ? top - QPointF(width, 0) : top;
+        if (label->pos() != at)
+            label->setPos(at);
     }
-    return 1.0;
+    line->setVisible(shown);
+    label->setVisible(shown);
+}
+
+// The high marker's items are made for a passband only: a high-pass chart has one marker.
+void Plot::setPassbandCutoffs(bool on)
+{
+    passbandCutoffs = on;
+    if (on && !highCutoffLine) {
+        highCutoffLine = scene()->addLine(QLineF(), dashedPen());
+        highCutoffLabel = scene()->addSimpleText(QString());
+    }
+    updateCutoffMarker();
 }
 
 void Plot::updateCutoffMarker()
 {
-    const double fc = frequencyAtLevel(cutoffLevel);
-    const QString text = tr("%1 dB at %2 Hz").arg(number(cutoffLevel), number(fc));
-    if (cutoffLabel->text() != text)
-        cutoffLabel->setText(text);
-    const QPointF top = plotChart->mapToPosition(QPointF(fc, linearAxis->max()), curve);
-    const QPointF bottom = plotChart->mapToPosition(QPointF(fc, linearAxis->min()), curve);
-    // Before the first layout the plot area is empty and the mapping may be unusable.
-    const bool shown =
-        quantity == Quantity::Response && isFinitePoint(top) && isFinitePoint(bottom);
-    if (shown) {
-        const QLineF line(top, bottom);
-        if (cutoffLine->line() != line)
-            cutoffLine->setLine(line);
-        if (cutoffLabel->pos() != top)
-            cutoffLabel->setPos(top);
-    }
-    cutoffLine->setVisible(shown);
-    cutoffLabel->setVisible(shown);
+    const bool response = quantity == Quantity::Response;
+    const ChartContent::Cutoffs at =
+        ChartContent::cutoffsOf(curve->points(), cutoffLevel, passbandCutoffs);
+    // A high-pass marker that finds no point stands at 1 Hz, left of the axis; a passband's
+    // marker is hidden.
+    placeCutoff(cutoffLine, cutoffLabel, at.low, at.level,
+                response && (!passbandCutoffs || at.low > 1.0));
+    if (passbandCutoffs)
+        placeCutoff(highCutoffLine, highCutoffLabel, at.high, at.level, response && at.high > 1.0);
+}
+
+QList<double> Plot::shownCutoffs() const
+{
+    QList<double> shown;
+    if (cutoffLine->isVisible())
+        shown << cutoffs[0];
+    if (highCutoffLine && highCutoffLine->isVisible())
+        shown << cutoffs[1];
+    return shown;
 }
 
 double Plot::frequencyAt(const QPoint &position) const

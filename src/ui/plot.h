@@ -71,6 +71,11 @@ public:
 
     // Moves the -3 dB marker to the current curve (relative response only).
     void updateCutoffMarker();
+    // Marks both -3 dB points of a passband, measured from the curve's highest level,
+    // instead of the one below 0 dB of a high-pass box.
+    void setPassbandCutoffs(bool on);
+    // The frequencies of the -3 dB markers on the chart, from low to high.
+    QList<double> shownCutoffs() const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -93,7 +98,8 @@ private:
     QString readout(double value, double frequency) const;
     double frequencyAt(const QPoint &position) const;
     double levelAt(double frequency) const;
-    double frequencyAtLevel(double level) const;
+    void placeCutoff(QGraphicsLineItem *line, QGraphicsSimpleTextItem *label, double fc,
+                     double level, bool shown);
 
     QLineSeries *curve;
     QChart *plotChart;
@@ -106,6 +112,10 @@ private:
     QGraphicsLineItem *hoverLine;
     QGraphicsLineItem *cutoffLine;
     QGraphicsSimpleTextItem *cutoffLabel;
+    QGraphicsLineItem *highCutoffLine = nullptr;
+    QGraphicsSimpleTextItem *highCutoffLabel = nullptr;
+    bool passbandCutoffs = false;
+    double cutoffs[2] = {1.0, 1.0};
 
     Quantity quantity = Quantity::Response;
     QValueAxis *linearAxis = nullptr;

@@ -314,6 +314,51 @@ private slots:
         QCOMPARE(axis->max(), 10.0);
     }
 
+    // The bandpass box's -3 dB points lie on both sides of its passband, 3 dB below its
+    // highest level: with the alignment's +3 dB gain that is 0 dB, not -3 dB. A high-pass
+    // box keeps its one point 3 dB below 0 dB.
+    void passbandCutoffs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<double>("gain");
+        QTest::newRow("bandpass, no gain") << 2 << 0.0;
+        QTest::newRow("bandpass, +3 dB") << 2 << 3.0;
+        QTest::newRow("bandpass, -3 dB") << 2 << -3.0;
+        QTest::newRow("ported") << 1 << 0.0;
+    }
+
+    void passbandCutoffs()
+    {
+        QFETCH(int, tab);
+        QFETCH(double, gain);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        if (tab == 2)
+            window.onBandpassOptimizeRequested(0.7, gain);
+        const Plot *plot = child<Plot>(window, plotNames[tab]);
+        const QList<QPointF> points = plot->getSeries()->points();
+        double peak = -1e9;
+        for (const QPointF &p : points)
+            peak = std::max(peak, p.y());
+        const double level = tab == 2 ? peak - 3 : -3;
+        const QList<double> cutoffs = plot->shownCutoffs();
+        QCOMPARE(cutoffs.size(), tab == 2 ? 2 : 1);
+        // Each marker stands on the sample after which the curve passes the level.
+        for (int i = 0; i < cutoffs.size(); ++i) {
+            qsizetype at = 0;
+            while (at + 1 < points.size() && points[at].x() != cutoffs[i])
+                ++at;
+            QVERIFY(at + 1 < points.size());
+            const double here = points[at].y();
+            const double next = points[at + 1].y();
+            QVERIFY2((here - level) * (next - level) <= 0,
+                     qPrintable(QString("%1 %2 %3").arg(here).arg(next).arg(level)));
+            QVERIFY(i == 0 ? next > here : next < here);
+        }
+    }
+
     // The chart on screen is sized once when the window first shows, at its final size.
     // A chart changed while its tab is hidden is laid out for the change when the tab is
     // shown again: the same plot area as a layout done afresh.
