@@ -205,22 +205,82 @@
         <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="133"/>
+        <location filename="../../src/app/clicommand.cpp" line="135"/>
         <source>not a project: %1</source>
         <translation>kein Projekt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="135"/>
+        <location filename="../../src/app/clicommand.cpp" line="137"/>
         <source>refused: %1</source>
         <translation>abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="137"/>
+        <location filename="../../src/app/clicommand.cpp" line="139"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>das Projekt wäre zu groß, um es wieder zu öffnen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="146"/>
+        <location filename="../../src/app/clicommand.cpp" line="151"/>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="155"/>
+        <source>%1 is a folder, not a regular file</source>
+        <translation>%1 ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="157"/>
+        <source>%1 is a FIFO (named pipe), not a regular file</source>
+        <translation>%1 ist ein FIFO (benannte Pipe), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="159"/>
+        <source>%1 is a socket, not a regular file</source>
+        <translation>%1 ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="162"/>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="168"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="170"/>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="172"/>
+        <source>no permission to write in the folder %1</source>
+        <translation>keine Berechtigung, im Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="174"/>
+        <source>no permission to read %1</source>
+        <translation>keine Berechtigung, %1 zu lesen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="176"/>
+        <source>the folder %1 is on a read-only file system</source>
+        <translation>der Ordner %1 liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="178"/>
+        <source>no space left on the disk of %1</source>
+        <translation>kein Platz mehr auf dem Datenträger von %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="180"/>
+        <source>%1 would be larger than the file size limit allows (%2)</source>
+        <translation>%1 wäre größer, als die Dateigrößenbegrenzung erlaubt (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="193"/>
         <source>cannot open the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -416,128 +476,153 @@
 <context>
     <name>DatabaseCommand</name>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="78"/>
+        <location filename="../../src/app/databasecommand.cpp" line="80"/>
         <source>cannot be read</source>
         <translation>nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="80"/>
+        <location filename="../../src/app/databasecommand.cpp" line="82"/>
         <source>larger than %1 MiB</source>
         <translation>größer als %1 MiB</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="83"/>
+        <location filename="../../src/app/databasecommand.cpp" line="85"/>
         <source>not UTF-8 text</source>
         <translation>kein UTF-8-Text</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="85"/>
+        <location filename="../../src/app/databasecommand.cpp" line="87"/>
         <source>no first line naming the vendor and model columns</source>
         <translation>keine erste Zeile, die die Spalten für Hersteller und Modell benennt</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="87"/>
+        <location filename="../../src/app/databasecommand.cpp" line="89"/>
         <source>the column %1 is named twice</source>
         <translation>die Spalte %1 ist doppelt benannt</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="89"/>
+        <location filename="../../src/app/databasecommand.cpp" line="91"/>
+        <source>%1 columns, more than the %2 a table may have</source>
+        <translation>%1 Spalten, mehr als die %2, die eine Tabelle haben darf</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="95"/>
+        <source>more than %1 rows</source>
+        <translation>mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="98"/>
+        <source>a line longer than %1 characters</source>
+        <translation>eine Zeile länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="100"/>
+        <source>a line longer than %1 characters; row skipped</source>
+        <translation>eine Zeile länger als %1 Zeichen; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="103"/>
         <source>unknown column %1 ignored</source>
         <translation>unbekannte Spalte %1 ignoriert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="91"/>
+        <location filename="../../src/app/databasecommand.cpp" line="105"/>
         <source>only %1 fields, fewer than the columns; row skipped</source>
         <translation>nur %1 Felder, weniger als Spalten; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="94"/>
+        <location filename="../../src/app/databasecommand.cpp" line="108"/>
         <source>%1 fields, more than the columns; row skipped</source>
         <translation>%1 Felder, mehr als Spalten; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="97"/>
+        <location filename="../../src/app/databasecommand.cpp" line="111"/>
         <source>a quoted field runs to the end of the file; row skipped</source>
         <translation>ein Feld in Anführungszeichen reicht bis zum Dateiende; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="99"/>
+        <location filename="../../src/app/databasecommand.cpp" line="113"/>
         <source>text after a closing quote; row skipped</source>
         <translation>Text nach einem schließenden Anführungszeichen; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="101"/>
+        <location filename="../../src/app/databasecommand.cpp" line="115"/>
         <source>no %1; row skipped</source>
         <translation>kein Wert für %1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="103"/>
+        <location filename="../../src/app/databasecommand.cpp" line="117"/>
         <source>&apos;%1&apos; in column %2 is not a number; row skipped</source>
         <translation>„%1“ in Spalte %2 ist keine Zahl; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="106"/>
+        <location filename="../../src/app/databasecommand.cpp" line="120"/>
         <source>&apos;%1&apos; in column %2 is below 0; row skipped</source>
         <translation>„%1“ in Spalte %2 ist kleiner als 0; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="109"/>
+        <location filename="../../src/app/databasecommand.cpp" line="123"/>
         <source>&apos;%1&apos; in column %2 is not a whole number of at least 1; row skipped</source>
         <translation>„%1“ in Spalte %2 ist keine ganze Zahl ab 1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="113"/>
+        <location filename="../../src/app/databasecommand.cpp" line="127"/>
         <source>the same driver as line %1; row skipped</source>
         <translation>dasselbe Chassis wie in Zeile %1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <location filename="../../src/app/databasecommand.cpp" line="130"/>
+        <source>the same driver as line %1 after cleaning the name; row skipped</source>
+        <translation>nach dem Bereinigen des Namens dasselbe Chassis wie in Zeile %1; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="145"/>
         <source>Work on this database file instead of the user&apos;s.</source>
         <translation>Mit dieser Datenbankdatei statt der des Benutzers arbeiten.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <location filename="../../src/app/databasecommand.cpp" line="145"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="125"/>
+        <location filename="../../src/app/databasecommand.cpp" line="146"/>
         <source>Only the drivers of this vendor.</source>
         <translation>Nur die Chassis dieses Herstellers.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="125"/>
+        <location filename="../../src/app/databasecommand.cpp" line="146"/>
         <source>vendor</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <location filename="../../src/app/databasecommand.cpp" line="148"/>
         <source>The parameter to search by: %1.</source>
         <translation>Der Parameter, nach dem gesucht wird: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <location filename="../../src/app/databasecommand.cpp" line="148"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="128"/>
+        <location filename="../../src/app/databasecommand.cpp" line="149"/>
         <source>The smallest value to find.</source>
         <translation>Der kleinste gesuchte Wert.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="128"/>
-        <location filename="../../src/app/databasecommand.cpp" line="129"/>
+        <location filename="../../src/app/databasecommand.cpp" line="149"/>
+        <location filename="../../src/app/databasecommand.cpp" line="150"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="129"/>
+        <location filename="../../src/app/databasecommand.cpp" line="150"/>
         <source>The largest value to find.</source>
         <translation>Der größte gesuchte Wert.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="163"/>
+        <location filename="../../src/app/databasecommand.cpp" line="184"/>
         <source>  list      the drivers, one a line: vendor, a tab, model
   search    the drivers with a parameter within a range
   show      every value of one driver
@@ -552,157 +637,200 @@
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="176"/>
+        <location filename="../../src/app/databasecommand.cpp" line="197"/>
         <source>the database %1 is damaged (%2); it is left unchanged</source>
         <translation>die Datenbank %1 ist beschädigt (%2); sie bleibt unverändert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="179"/>
+        <location filename="../../src/app/databasecommand.cpp" line="200"/>
         <source>the database %1 is refused as unsafe (%2); it is left unchanged</source>
         <translation>die Datenbank %1 wird als unsicher zurückgewiesen (%2); sie bleibt unverändert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="182"/>
+        <location filename="../../src/app/databasecommand.cpp" line="204"/>
+        <source>the database %1 cannot be read: %2</source>
+        <translation>die Datenbank %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="206"/>
         <source>the database %1 cannot be read (%2)</source>
         <translation>die Datenbank %1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="192"/>
+        <location filename="../../src/app/databasecommand.cpp" line="216"/>
         <source>%1 db list [--vendor VENDOR] [--database FILE]</source>
         <translation>%1 db list [--vendor HERSTELLER] [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="194"/>
+        <location filename="../../src/app/databasecommand.cpp" line="218"/>
         <source>%1 db search --parameter NAME --min VALUE --max VALUE [--database FILE]</source>
         <translation>%1 db search --parameter NAME --min WERT --max WERT [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="197"/>
+        <location filename="../../src/app/databasecommand.cpp" line="221"/>
         <source>%1 db show VENDOR MODEL [--database FILE]</source>
         <translation>%1 db show HERSTELLER MODELL [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="199"/>
+        <location filename="../../src/app/databasecommand.cpp" line="223"/>
         <source>%1 db import FILE.csv [--database FILE]</source>
         <translation>%1 db import DATEI.csv [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="203"/>
+        <location filename="../../src/app/databasecommand.cpp" line="227"/>
         <source>%1 db export FILE.csv [--database FILE]</source>
         <translation>%1 db export DATEI.csv [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="210"/>
+        <location filename="../../src/app/databasecommand.cpp" line="234"/>
         <source>Lists the drivers of the database, one a line: the vendor, a tab and the model.</source>
         <translation>Listet die Chassis der Datenbank auf, eines je Zeile: Hersteller, ein Tabulator und Modell.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="213"/>
+        <location filename="../../src/app/databasecommand.cpp" line="237"/>
         <source>Lists the drivers whose parameter lies between the two values, both included, as list does. A parameter not published reads as 0.</source>
         <translation>Listet wie list die Chassis auf, deren Parameter zwischen den beiden Werten liegt, beide eingeschlossen. Ein nicht veröffentlichter Parameter zählt als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="216"/>
+        <location filename="../../src/app/databasecommand.cpp" line="240"/>
         <source>Prints every value of one driver, one a line: the name, the value and its unit. 0 means not published.</source>
         <translation>Gibt alle Werte eines Chassis aus, einen je Zeile: Name, Wert und Einheit. 0 bedeutet: nicht veröffentlicht.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="219"/>
+        <location filename="../../src/app/databasecommand.cpp" line="243"/>
         <source>Adds the drivers of a CSV file to the database, each replacing the driver of the same vendor and model. Rows that cannot be read are skipped and reported; the others are imported (exit status 3 when rows were skipped).</source>
         <translation>Fügt die Chassis einer CSV-Datei der Datenbank hinzu; jedes ersetzt das Chassis mit demselben Hersteller und Modell. Unlesbare Zeilen werden übersprungen und gemeldet, die übrigen importiert (Exit-Status 3, wenn Zeilen übersprungen wurden).</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="225"/>
+        <location filename="../../src/app/databasecommand.cpp" line="249"/>
         <source>Writes every driver of the database to a CSV file that import reads back.</source>
         <translation>Schreibt alle Chassis der Datenbank in eine CSV-Datei, die import wieder einliest.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="239"/>
+        <location filename="../../src/app/databasecommand.cpp" line="263"/>
         <source>The driver&apos;s vendor.</source>
         <translation>Der Hersteller des Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="240"/>
+        <location filename="../../src/app/databasecommand.cpp" line="264"/>
         <source>The driver&apos;s model.</source>
         <translation>Das Modell des Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="243"/>
+        <location filename="../../src/app/databasecommand.cpp" line="267"/>
         <source>The file to read.</source>
         <translation>Die zu lesende Datei.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="247"/>
+        <location filename="../../src/app/databasecommand.cpp" line="271"/>
         <source>The file to write; it is replaced.</source>
         <translation>Die zu schreibende Datei; sie wird ersetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="260"/>
+        <location filename="../../src/app/databasecommand.cpp" line="285"/>
+        <source>cannot use the database %1: %2</source>
+        <translation>die Datenbank %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="290"/>
         <source>there is no database %1</source>
         <translation>es gibt keine Datenbank %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="279"/>
+        <location filename="../../src/app/databasecommand.cpp" line="309"/>
         <source>--database needs a file name</source>
         <translation>--database braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="316"/>
+        <location filename="../../src/app/databasecommand.cpp" line="346"/>
         <source>--parameter is required: %1</source>
         <translation>--parameter ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="318"/>
+        <location filename="../../src/app/databasecommand.cpp" line="348"/>
         <source>unknown parameter &apos;%1&apos;: choose %2</source>
         <translation>unbekannter Parameter „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="324"/>
+        <location filename="../../src/app/databasecommand.cpp" line="354"/>
         <source>%1 is required</source>
         <translation>%1 ist erforderlich</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="326"/>
+        <location filename="../../src/app/databasecommand.cpp" line="356"/>
         <source>%1: &apos;%2&apos; is not a number</source>
         <translation>%1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="329"/>
+        <location filename="../../src/app/databasecommand.cpp" line="359"/>
         <source>--min %1 is above --max %2</source>
         <translation>--min %1 ist größer als --max %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="347"/>
+        <location filename="../../src/app/databasecommand.cpp" line="377"/>
         <source>no driver &apos;%1&apos; &apos;%2&apos; in the database %3</source>
         <translation>kein Chassis „%1“ „%2“ in der Datenbank %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="378"/>
+        <location filename="../../src/app/databasecommand.cpp" line="409"/>
         <source>there is no file %1</source>
         <translation>es gibt keine Datei %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="394"/>
+        <location filename="../../src/app/databasecommand.cpp" line="412"/>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="435"/>
+        <source>%n more problem(s) not shown</source>
+        <translation>
+            <numerusform>%n weiteres Problem nicht angezeigt</numerusform>
+            <numerusform>%n weitere Probleme nicht angezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="438"/>
         <source>nothing imported from %1</source>
         <translation>nichts aus %1 importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="402"/>
+        <location filename="../../src/app/databasecommand.cpp" line="456"/>
         <source>the database %1 is locked by another program; nothing imported</source>
         <translation>die Datenbank %1 ist von einem anderen Programm gesperrt; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="403"/>
-        <source>cannot write the database %1</source>
-        <translation>die Datenbank %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="405"/>
+        <location filename="../../src/app/databasecommand.cpp" line="441"/>
         <source>imported %1 drivers into %2</source>
         <translation>%1 Chassis in %2 importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="420"/>
+        <location filename="../../src/app/databasecommand.cpp" line="458"/>
+        <source>cannot lock the database %1: %2; nothing imported</source>
+        <translation>die Datenbank %1 kann nicht gesperrt werden: %2; nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="461"/>
+        <source>the database %1 would be larger than the %2 MiB a database may hold; nothing imported</source>
+        <translation>die Datenbank %1 wäre größer als die %2 MiB, die eine Datenbank fassen darf; nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="466"/>
+        <source>cannot write the database %1: it would not read back (%2); nothing imported</source>
+        <translation>die Datenbank %1 kann nicht geschrieben werden: Sie ließe sich nicht wieder lesen (%2); nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="474"/>
+        <source>cannot write the database %1; nothing imported</source>
+        <translation>die Datenbank %1 kann nicht geschrieben werden; nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="475"/>
+        <source>cannot write the database %1: %2; nothing imported</source>
+        <translation>die Datenbank %1 kann nicht geschrieben werden: %2; nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="488"/>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -730,72 +858,152 @@
         <translation>Das Rohr lässt sich nicht bauen: Mit %1 cm ist es länger als das Gehäuse innen groß ist (etwa %2 cm). Verwenden Sie weniger Rohre oder Rohre mit kleinerem Querschnitt, eine höhere Abstimmfrequenz oder ein größeres Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="61"/>
+        <location filename="../../src/export/exportmessages.cpp" line="62"/>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="64"/>
+        <source>a FIFO (named pipe)</source>
+        <translation>ein FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="69"/>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="73"/>
+        <source>a special file</source>
+        <translation>eine Spezialdatei</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="83"/>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="85"/>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 ist %2, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="87"/>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="89"/>
+        <source>there is no permission to write in the folder %1</source>
+        <translation>es fehlt die Berechtigung, im Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <source>there is no permission to read %1</source>
+        <translation>es fehlt die Berechtigung, %1 zu lesen</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="93"/>
+        <source>the folder %1 is on a read-only file system</source>
+        <translation>der Ordner %1 liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <source>there is no space left on the disk of %1</source>
+        <translation>auf dem Datenträger von %1 ist kein Platz mehr</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="97"/>
+        <source>%1 would be larger than the file size limit allows (%2)</source>
+        <translation>%1 wäre größer, als die Dateigrößenbegrenzung erlaubt (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="101"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="112"/>
         <source>Nothing was exported: the design needs at least one driver.</source>
         <translation>Es wurde nichts exportiert: Der Entwurf braucht mindestens ein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="63"/>
+        <location filename="../../src/export/exportmessages.cpp" line="114"/>
         <source>Nothing was exported: the driver has no cutout diameter. Enter it in the driver&apos;s data.</source>
         <translation>Es wurde nichts exportiert: Für das Chassis ist kein Ausschnittdurchmesser angegeben. Tragen Sie ihn in den Daten des Chassis ein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <location filename="../../src/export/exportmessages.cpp" line="117"/>
         <source>Nothing was exported: every volume of the box must be above 0 L.</source>
         <translation>Es wurde nichts exportiert: Jedes Volumen des Gehäuses muss größer als 0 L sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="68"/>
+        <location filename="../../src/export/exportmessages.cpp" line="119"/>
         <source>Nothing was exported. %1</source>
         <translation>Es wurde nichts exportiert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="71"/>
+        <location filename="../../src/export/exportmessages.cpp" line="122"/>
         <source>Nothing was exported: the port diameter, and a slot port&apos;s width and height, must be above 0 cm.</source>
         <translation>Es wurde nichts exportiert: Der Rohrdurchmesser sowie Breite und Höhe eines Schlitzkanals müssen größer als 0 cm sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="74"/>
+        <location filename="../../src/export/exportmessages.cpp" line="125"/>
         <source>Nothing was exported: the margin and the saw kerf must not be below 0 mm, and the wood must be thicker than 0 mm.</source>
         <translation>Es wurde nichts exportiert: Rand und Schnittbreite der Säge dürfen nicht unter 0 mm liegen, und das Holz muss dicker als 0 mm sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="77"/>
+        <location filename="../../src/export/exportmessages.cpp" line="128"/>
         <source>Nothing was exported: the value for %1 is not a number.</source>
         <translation>Es wurde nichts exportiert: Der Wert für %1 ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="79"/>
+        <location filename="../../src/export/exportmessages.cpp" line="130"/>
         <source>Nothing was exported: choose the sealed, ported or bandpass tab.</source>
         <translation>Es wurde nichts exportiert: Wählen Sie den Reiter des geschlossenen Gehäuses, des Bassreflex- oder des Bandpassgehäuses.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="81"/>
+        <location filename="../../src/export/exportmessages.cpp" line="132"/>
         <source>Nothing was exported: the OpenSCAD template %1 was not found. Reinstall Ventaro, or put the template in %2.</source>
         <translation>Es wurde nichts exportiert: Die OpenSCAD-Vorlage %1 wurde nicht gefunden. Installieren Sie Ventaro neu oder legen Sie die Vorlage in %2 ab.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="85"/>
+        <location filename="../../src/export/exportmessages.cpp" line="136"/>
         <source>Nothing was exported: the OpenSCAD template %1 cannot be read (%2).</source>
         <translation>Es wurde nichts exportiert: Die OpenSCAD-Vorlage %1 kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="88"/>
+        <location filename="../../src/export/exportmessages.cpp" line="143"/>
         <source>%1 could not be written (%2). Nothing was changed there.</source>
         <translation>%1 konnte nicht geschrieben werden (%2). Dort wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <location filename="../../src/export/exportmessages.cpp" line="146"/>
+        <source>Nothing was written: %1. It was left as it is.</source>
+        <translation>Es wurde nichts geschrieben: %1. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="147"/>
+        <source>%1 could not be written: %2. Nothing was changed there.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2. Dort wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="150"/>
         <source>Nothing was printed: the printer cannot be used.</source>
         <translation>Es wurde nichts gedruckt: Der Drucker kann nicht verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="94"/>
+        <location filename="../../src/export/exportmessages.cpp" line="153"/>
         <source>The report could not be written to %1.</source>
         <translation>Der Bericht konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <location filename="../../src/export/exportmessages.cpp" line="154"/>
         <source>The report could not be printed.</source>
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>
@@ -868,7 +1076,7 @@
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="106"/>
         <location filename="../../src/ui/mainwindow.ui" line="339"/>
-        <location filename="../../src/ui/mainwindow.ui" line="545"/>
+        <location filename="../../src/ui/mainwindow.ui" line="544"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -886,8 +1094,8 @@
         <location filename="../../src/ui/mainwindow.ui" line="147"/>
         <location filename="../../src/ui/mainwindow.ui" line="267"/>
         <location filename="../../src/ui/mainwindow.ui" line="320"/>
-        <location filename="../../src/ui/mainwindow.ui" line="508"/>
-        <location filename="../../src/ui/mainwindow.ui" line="526"/>
+        <location filename="../../src/ui/mainwindow.ui" line="507"/>
+        <location filename="../../src/ui/mainwindow.ui" line="525"/>
         <source>L</source>
         <translation>L</translation>
     </message>
@@ -973,13 +1181,13 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="369"/>
-        <location filename="../../src/ui/mainwindow.ui" line="575"/>
+        <location filename="../../src/ui/mainwindow.ui" line="574"/>
         <source>Number of ports</source>
         <translation>Anzahl der Bassreflexrohre</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="382"/>
-        <location filename="../../src/ui/mainwindow.ui" line="588"/>
+        <location filename="../../src/ui/mainwindow.ui" line="587"/>
         <source>Port diameter</source>
         <translation>Rohrdurchmesser</translation>
     </message>
@@ -987,555 +1195,555 @@
         <location filename="../../src/ui/mainwindow.ui" line="395"/>
         <location filename="../../src/ui/mainwindow.ui" line="413"/>
         <location filename="../../src/ui/mainwindow.ui" line="444"/>
-        <location filename="../../src/ui/mainwindow.ui" line="601"/>
-        <location filename="../../src/ui/mainwindow.ui" line="619"/>
-        <location filename="../../src/ui/mainwindow.ui" line="648"/>
+        <location filename="../../src/ui/mainwindow.ui" line="600"/>
+        <location filename="../../src/ui/mainwindow.ui" line="618"/>
+        <location filename="../../src/ui/mainwindow.ui" line="647"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="418"/>
-        <location filename="../../src/ui/mainwindow.ui" line="624"/>
+        <location filename="../../src/ui/mainwindow.ui" line="623"/>
         <source>Slot port</source>
         <translation>Schlitzkanal</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="431"/>
-        <location filename="../../src/ui/mainwindow.ui" line="636"/>
+        <location filename="../../src/ui/mainwindow.ui" line="635"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="400"/>
-        <location filename="../../src/ui/mainwindow.ui" line="606"/>
+        <location filename="../../src/ui/mainwindow.ui" line="605"/>
         <source>Port length</source>
         <translation>Rohrlänge</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="477"/>
+        <location filename="../../src/ui/mainwindow.ui" line="476"/>
         <source>Bandpass enclosure</source>
         <translation>Bandpassgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="478"/>
+        <location filename="../../src/ui/mainwindow.ui" line="477"/>
         <source>4th order filter</source>
         <translation>Filter 4. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="479"/>
+        <location filename="../../src/ui/mainwindow.ui" line="478"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Gehäuse für Subwoofer, meist in 2.1-, 5.1- und 7.1-Systemen eingesetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="495"/>
+        <location filename="../../src/ui/mainwindow.ui" line="494"/>
         <source>Sealed enclosure volume</source>
         <translation>Volumen der geschlossenen Kammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="513"/>
+        <location filename="../../src/ui/mainwindow.ui" line="512"/>
         <source>Ported enclosure volume</source>
         <translation>Volumen der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="531"/>
+        <location filename="../../src/ui/mainwindow.ui" line="530"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Abstimmfrequenz der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="550"/>
+        <location filename="../../src/ui/mainwindow.ui" line="549"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Verlustgüte des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="687"/>
+        <location filename="../../src/ui/mainwindow.ui" line="685"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="698"/>
+        <location filename="../../src/ui/mainwindow.ui" line="696"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="700"/>
+        <location filename="../../src/ui/mainwindow.ui" line="698"/>
         <source>Ported alignments</source>
         <translation>Bassreflex-Abstimmungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="715"/>
+        <location filename="../../src/ui/mainwindow.ui" line="713"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="719"/>
+        <location filename="../../src/ui/mainwindow.ui" line="717"/>
         <source>Speaker</source>
         <translation>Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="726"/>
+        <location filename="../../src/ui/mainwindow.ui" line="724"/>
         <source>Exports</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="748"/>
+        <location filename="../../src/ui/mainwindow.ui" line="746"/>
         <source>Open...</source>
         <translation>Öffnen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="749"/>
+        <location filename="../../src/ui/mainwindow.ui" line="747"/>
         <source>Open a speaker project</source>
         <translation>Ein Lautsprecherprojekt öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="750"/>
+        <location filename="../../src/ui/mainwindow.ui" line="748"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="753"/>
+        <location filename="../../src/ui/mainwindow.ui" line="751"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="754"/>
+        <location filename="../../src/ui/mainwindow.ui" line="752"/>
         <source>Save the current project</source>
         <translation>Das aktuelle Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="755"/>
+        <location filename="../../src/ui/mainwindow.ui" line="753"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="758"/>
+        <location filename="../../src/ui/mainwindow.ui" line="756"/>
         <source>Save copy...</source>
         <translation>Kopie speichern...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="759"/>
+        <location filename="../../src/ui/mainwindow.ui" line="757"/>
         <source>Save the current project in a copy</source>
         <translation>Eine Kopie des aktuellen Projekts speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="760"/>
+        <location filename="../../src/ui/mainwindow.ui" line="758"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="763"/>
+        <location filename="../../src/ui/mainwindow.ui" line="761"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="764"/>
+        <location filename="../../src/ui/mainwindow.ui" line="762"/>
         <source>Print the current project</source>
         <translation>Das aktuelle Projekt drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="765"/>
+        <location filename="../../src/ui/mainwindow.ui" line="763"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="768"/>
+        <location filename="../../src/ui/mainwindow.ui" line="766"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="769"/>
+        <location filename="../../src/ui/mainwindow.ui" line="767"/>
         <source>Quit the application</source>
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="770"/>
+        <location filename="../../src/ui/mainwindow.ui" line="768"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="773"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1690"/>
+        <location filename="../../src/ui/mainwindow.ui" line="771"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1696"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="774"/>
+        <location filename="../../src/ui/mainwindow.ui" line="772"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="777"/>
+        <location filename="../../src/ui/mainwindow.ui" line="775"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="778"/>
+        <location filename="../../src/ui/mainwindow.ui" line="776"/>
         <source>New speaker parameters</source>
         <translation>Parameter eines neuen Lautsprechers eingeben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="779"/>
+        <location filename="../../src/ui/mainwindow.ui" line="777"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="782"/>
+        <location filename="../../src/ui/mainwindow.ui" line="780"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="783"/>
+        <location filename="../../src/ui/mainwindow.ui" line="781"/>
         <source>Search a speaker</source>
         <translation>Einen Lautsprecher suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="786"/>
+        <location filename="../../src/ui/mainwindow.ui" line="784"/>
         <source>Optimize</source>
         <translation>Optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="787"/>
+        <location filename="../../src/ui/mainwindow.ui" line="785"/>
         <source>Optimize frequency response</source>
         <translation>Den Frequenzgang optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="788"/>
+        <location filename="../../src/ui/mainwindow.ui" line="786"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="791"/>
+        <location filename="../../src/ui/mainwindow.ui" line="789"/>
         <source>Modify</source>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="792"/>
+        <location filename="../../src/ui/mainwindow.ui" line="790"/>
         <source>Modify the current speaker</source>
         <translation>Den aktuellen Lautsprecher ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="793"/>
+        <location filename="../../src/ui/mainwindow.ui" line="791"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="796"/>
+        <location filename="../../src/ui/mainwindow.ui" line="794"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="797"/>
+        <location filename="../../src/ui/mainwindow.ui" line="795"/>
         <source>Remove the current speaker</source>
         <translation>Den aktuellen Lautsprecher entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="800"/>
+        <location filename="../../src/ui/mainwindow.ui" line="798"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="801"/>
+        <location filename="../../src/ui/mainwindow.ui" line="799"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Abstimmung mit linearer Phase und schnellem Einschwingverhalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="804"/>
+        <location filename="../../src/ui/mainwindow.ui" line="802"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="805"/>
+        <location filename="../../src/ui/mainwindow.ui" line="803"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Erweiterter Bassbereich bei minimaler Welligkeit</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="808"/>
+        <location filename="../../src/ui/mainwindow.ui" line="806"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="809"/>
+        <location filename="../../src/ui/mainwindow.ui" line="807"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Boombox (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="812"/>
+        <location filename="../../src/ui/mainwindow.ui" line="810"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="813"/>
+        <location filename="../../src/ui/mainwindow.ui" line="811"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Super-Boombox (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="816"/>
+        <location filename="../../src/ui/mainwindow.ui" line="814"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="817"/>
+        <location filename="../../src/ui/mainwindow.ui" line="815"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Gemäßigte Abstimmung (unendliche Schallwand)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="820"/>
+        <location filename="../../src/ui/mainwindow.ui" line="818"/>
         <source>Bandpass alignment</source>
         <translation>Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="824"/>
+        <location filename="../../src/ui/mainwindow.ui" line="822"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="825"/>
+        <location filename="../../src/ui/mainwindow.ui" line="823"/>
         <source>Undo action</source>
         <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="826"/>
+        <location filename="../../src/ui/mainwindow.ui" line="824"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="830"/>
+        <location filename="../../src/ui/mainwindow.ui" line="828"/>
         <source>Redo</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="831"/>
+        <location filename="../../src/ui/mainwindow.ui" line="829"/>
         <source>Redo action</source>
         <translation>Die rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="832"/>
+        <location filename="../../src/ui/mainwindow.ui" line="830"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="835"/>
+        <location filename="../../src/ui/mainwindow.ui" line="833"/>
         <source>3D OpenScad</source>
         <translation>3D-Modell (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="838"/>
+        <location filename="../../src/ui/mainwindow.ui" line="836"/>
         <source>2D OpenScad</source>
         <translation>2D-Zuschnittplan (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="841"/>
+        <location filename="../../src/ui/mainwindow.ui" line="839"/>
         <source>Curve Plot</source>
         <translation>Kurvendaten (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="844"/>
+        <location filename="../../src/ui/mainwindow.ui" line="842"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1672"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1678"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 ist beschädigt (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1676"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1682"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 wurde zurückgewiesen (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1680"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1686"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="972"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="978"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="418"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="420"/>
         <source>Graph:</source>
         <translation>Diagramm:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="453"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="455"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="456"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="458"/>
         <source>The amplifier power that the SPL, excursion and port velocity graphs are drawn for</source>
         <translation>Die Verstärkerleistung, für die die Diagramme von Schalldruckpegel, Auslenkung und Luftgeschwindigkeit im Rohr gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="457"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="459"/>
         <source>Input power:</source>
         <translation>Eingangsleistung:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="995"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1001"/>
         <source>Could not save project!</source>
         <translation>Das Projekt konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1005"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1014"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1011"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1020"/>
         <source>Export File</source>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1006"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1012"/>
         <source>untitled.vnp</source>
         <translation>unbenannt.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1007"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="1038"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1013"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1044"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Ventaro-Projekt (*.vnp)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1015"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1021"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1029"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1035"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Eine Kopie des Projekts wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1037"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1043"/>
         <source>Import File</source>
         <translation>Datei importieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1267"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1273"/>
         <source>Unsaved speaker</source>
         <translation>Nicht gespeicherter Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1268"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1274"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Das Chassis %1 ist nicht in der Datenbank. Möchten Sie es eintragen, bevor Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1303"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1309"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Ein anderes Programm hielt die Lautsprecherdatenbank %1 gesperrt; versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1305"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1311"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1306"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1312"/>
         <source>The change was not stored. %1</source>
         <translation>Die Änderung wurde nicht gespeichert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1409"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1415"/>
         <source>Removal confirmation</source>
         <translation>Entfernen bestätigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1410"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1416"/>
         <source>Do you really want to remove this loudspeaker from the database?</source>
         <translation>Möchten Sie diesen Lautsprecher wirklich aus der Datenbank entfernen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1613"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1619"/>
         <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
         <translation>Zbinden-Abstimmung abgelehnt: Sie verlangt ein Chassis mit einem Qts über %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1617"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1623"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Bandpass-Abstimmung abgelehnt: Bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1729"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1735"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1734"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1740"/>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1744"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1750"/>
         <source>Export for Gnuplot</source>
         <translation>Export für Gnuplot</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1746"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1752"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Gnuplot-Daten (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1817"/>
         <source>Export for 2D OpenSCAD</source>
         <translation>2D-Zuschnittplan für OpenSCAD exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1811"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1817"/>
         <source>Export for 3D OpenSCAD</source>
         <translation>3D-Modell für OpenSCAD exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1815"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1821"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>OpenSCAD-Skript (*.scad)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1608"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1614"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Abstimmung abgelehnt: Der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1611"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1617"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Abstimmung abgelehnt: Die Anzahl der Chassis muss mindestens 1 betragen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1625"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1631"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Abstimmung abgelehnt: Sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="376"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="378"/>
         <source>Recently opened</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="325"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="327"/>
         <source>The file is left as it is; Save keeps your work in the program&apos;s own save file.</source>
         <translation>Die Datei bleibt unverändert; Speichern sichert Ihre Arbeit in der programmeigenen Sicherungsdatei.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="436"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="438"/>
         <source>Sealed volume frequency response</source>
         <translation>Frequenzgang des geschlossenen Gehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="438"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="440"/>
         <source>Ported volume frequency response</source>
         <translation>Frequenzgang des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="441"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="443"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Frequenzgang des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="959"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="965"/>
         <source>Project saved to %1.</source>
         <translation>Projekt unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="971"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="977"/>
         <source>Project not saved</source>
         <translation>Projekt nicht gespeichert</translation>
     </message>
@@ -1545,52 +1753,52 @@
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="988"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="994"/>
         <source>Could not open project!</source>
         <translation>Das Projekt konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1621"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1627"/>
         <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von %1 nur mit einem Chassis-Qts unter %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1640"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1646"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1642"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1648"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1644"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1650"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1646"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1652"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei wurde als unsicher zurückgewiesen (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1652"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1658"/>
         <source>Could not open %1.</source>
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1659"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1665"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Das Projekt wurde nicht unter %1 gespeichert: Es ist größer als die %2 MiB, die eine Projektdatei fassen darf. Kürzen Sie die Projektnotiz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1662"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1668"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1691"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1697"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -1606,184 +1814,184 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="506"/>
-        <location filename="../../src/ui/plot.cpp" line="558"/>
+        <location filename="../../src/ui/plot.cpp" line="517"/>
+        <location filename="../../src/ui/plot.cpp" line="569"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB bei %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="140"/>
+        <location filename="../../src/ui/plot.cpp" line="151"/>
         <source>Frequency [Hz]</source>
         <translation>Frequenz [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="149"/>
-        <location filename="../../src/ui/plot.cpp" line="291"/>
+        <location filename="../../src/ui/plot.cpp" line="160"/>
+        <location filename="../../src/ui/plot.cpp" line="302"/>
         <source>Sound pressure [dB]</source>
         <translation>Schalldruck [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="172"/>
+        <location filename="../../src/ui/plot.cpp" line="183"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="174"/>
+        <location filename="../../src/ui/plot.cpp" line="185"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="176"/>
+        <location filename="../../src/ui/plot.cpp" line="187"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="178"/>
+        <location filename="../../src/ui/plot.cpp" line="189"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="180"/>
+        <location filename="../../src/ui/plot.cpp" line="191"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="182"/>
+        <location filename="../../src/ui/plot.cpp" line="193"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="191"/>
+        <location filename="../../src/ui/plot.cpp" line="202"/>
         <source>Relative response</source>
         <translation>Relativer Frequenzgang</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="193"/>
+        <location filename="../../src/ui/plot.cpp" line="204"/>
         <source>SPL at 1 m</source>
         <translation>Schalldruckpegel in 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="195"/>
+        <location filename="../../src/ui/plot.cpp" line="206"/>
         <source>Impedance</source>
         <translation>Impedanz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="197"/>
+        <location filename="../../src/ui/plot.cpp" line="208"/>
         <source>Cone excursion (peak)</source>
         <translation>Membranauslenkung (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="199"/>
+        <location filename="../../src/ui/plot.cpp" line="210"/>
         <source>Port air velocity (peak)</source>
         <translation>Luftgeschwindigkeit im Rohr (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="201"/>
+        <location filename="../../src/ui/plot.cpp" line="212"/>
         <source>Group delay</source>
         <translation>Gruppenlaufzeit</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <location filename="../../src/ui/plot.cpp" line="214"/>
         <source>Maximum SPL</source>
         <translation>Maximaler Schalldruckpegel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="205"/>
+        <location filename="../../src/ui/plot.cpp" line="216"/>
         <source>Maximum power</source>
         <translation>Maximale Leistung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <location filename="../../src/ui/plot.cpp" line="229"/>
         <source>there is no driver in the box.</source>
         <translation>im Gehäuse ist kein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="221"/>
+        <location filename="../../src/ui/plot.cpp" line="232"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>das Chassis hat keine Resonanzfrequenz (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="224"/>
+        <location filename="../../src/ui/plot.cpp" line="235"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>das Chassis hat kein Äquivalenzvolumen (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="227"/>
+        <location filename="../../src/ui/plot.cpp" line="238"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="230"/>
+        <location filename="../../src/ui/plot.cpp" line="241"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>das Chassis hat keine Membranfläche (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="233"/>
+        <location filename="../../src/ui/plot.cpp" line="244"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand der Schwingspule (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="236"/>
+        <location filename="../../src/ui/plot.cpp" line="247"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>das Chassis hat weder einen Antriebsfaktor (Bl) noch eine elektrische Güte (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="239"/>
+        <location filename="../../src/ui/plot.cpp" line="250"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich ergibt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="242"/>
+        <location filename="../../src/ui/plot.cpp" line="253"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>das Chassis hat keinen maximalen Hub (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="245"/>
+        <location filename="../../src/ui/plot.cpp" line="256"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>das Chassis hat keine Belastbarkeit (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="248"/>
+        <location filename="../../src/ui/plot.cpp" line="259"/>
         <source>a volume of the box is not above 0.</source>
         <translation>ein Volumen des Gehäuses ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="251"/>
+        <location filename="../../src/ui/plot.cpp" line="262"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>die Abstimmfrequenz ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="254"/>
+        <location filename="../../src/ui/plot.cpp" line="265"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>die Verlustgüte (QL) ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="257"/>
+        <location filename="../../src/ui/plot.cpp" line="268"/>
         <source>a sealed box has no port.</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="260"/>
+        <location filename="../../src/ui/plot.cpp" line="271"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>das Rohr hat keine Fläche: Geben Sie einen Durchmesser oder eine Schlitzbreite an.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="263"/>
+        <location filename="../../src/ui/plot.cpp" line="274"/>
         <source>the input power is not above 0 W.</source>
         <translation>die Eingangsleistung ist nicht größer als 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="266"/>
+        <location filename="../../src/ui/plot.cpp" line="277"/>
         <source>Nothing to draw: %1</source>
         <translation>Nichts zu zeichnen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="293"/>
+        <location filename="../../src/ui/plot.cpp" line="304"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="559"/>
+        <location filename="../../src/ui/plot.cpp" line="570"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 bei %3 Hz</translation>
     </message>
@@ -1993,7 +2201,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Vc: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="1322"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="1328"/>
         <source>changing loudspeaker</source>
         <translation>Lautsprecher wechseln</translation>
     </message>
@@ -2140,7 +2348,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>VentaroCli</name>
     <message>
-        <location filename="../../src/app/climain.cpp" line="54"/>
+        <location filename="../../src/app/climain.cpp" line="60"/>
         <source>%1: cannot write the output: %2
 </source>
         <translation>%1: die Ausgabe kann nicht geschrieben werden: %2
