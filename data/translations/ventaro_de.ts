@@ -985,7 +985,7 @@
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="146"/>
         <source>Nothing was written: %1. It was left as it is.</source>
-        <translation>Es wurde nichts geschrieben: %1. Sie bleibt, wie sie ist.</translation>
+        <translation>Es wurde nichts geschrieben: %1. Dort wurde nichts verändert.</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="147"/>

@@ -985,7 +985,7 @@
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="146"/>
         <source>Nothing was written: %1. It was left as it is.</source>
-        <translation>Rien n&apos;a été écrit&#xa0;: %1. Il a été laissé tel quel.</translation>
+        <translation>Rien n&apos;a été écrit&#xa0;: %1. Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="147"/>
