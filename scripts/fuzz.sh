@@ -2,9 +2,10 @@
 # Builds the libFuzzer targets in build-fuzz/ (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for SECONDS (default 45) on its seeds
 # (tests/fuzz/corpus/), what earlier runs found (build-fuzz/corpus/) and every input
-# that ever failed (tests/fuzz/regressions/).
+# that ever failed (tests/fuzz/regressions/), with the dictionary of its format
+# (tests/fuzz/csv.dict for the CSV table, tests/fuzz/xml.dict for the others).
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]    targets: xmlguard database project
+#   scripts/fuzz.sh [SECONDS] [TARGET...]    targets: xmlguard database project csv
 #
 # A failing input is kept as build-fuzz/artifacts/<target>-crash-*; once the fault is
 # mended, add it to tests/fuzz/regressions/<target>/ so that every later run tries it.
@@ -14,7 +15,7 @@ seconds=${1:-45}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(xmlguard database project)
+    targets=(xmlguard database project csv)
 fi
 
 launcher=()
@@ -35,9 +36,13 @@ for target in "${targets[@]}"; do
     work=build-fuzz/corpus/$target
     log=build-fuzz/fuzz_$target.log
     mkdir -p "$work"
+    dict=tests/fuzz/xml.dict
+    if [ "$target" = csv ]; then
+        dict=tests/fuzz/csv.dict
+    fi
     echo "fuzz_$target: $seconds s"
     if build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 \
-        -rss_limit_mb=2048 -dict=tests/fuzz/xml.dict -print_final_stats=1 \
+        -rss_limit_mb=2048 -dict="$dict" -print_final_stats=1 \
         -artifact_prefix=build-fuzz/artifacts/"$target"- \
         "$work" tests/fuzz/corpus/"$target" tests/fuzz/regressions/"$target" >"$log" 2>&1; then
         # The last status line (executions, coverage, corpus) and the rate.

@@ -3,7 +3,8 @@
 // Ventaro's "2D OpenScad" export fills in the words between double underscores and
 // writes the result; export the plan with `openscad -o box.dxf box.scad` (or .svg).
 // Lengths are in mm, volumes in litres. The driver's names only ever go into string
-// literals.
+// literals, never into echo(): OpenSCAD 2021 takes echo text as a format, and a name
+// such as "50%2" would stop it.
 //
 // Every panel of the box lies flat with the saw's kerf between them: the front and
 // back panels over the whole box, the sides between them, the top, the bottom and the
@@ -88,7 +89,7 @@ sealed_height = max(sealed_air / (W * D), driver_depth);
 ported_height = max(ported_air / (W * D), port_cell[1]);
 H = sealed_height + wood + ported_height;
 
-echo(str("Ventaro: ", vendor, " ", model, ", ", drivers, " driver(s), bandpass box ",
+echo(str("Ventaro: ", drivers, " driver(s), bandpass box ",
          sealed_volume, " L sealed, ", ported_volume, " L ported"));
 echo(str("Ventaro: inner dimensions ", W, " x ", H, " x ", D, " mm (width x height x depth)"));
 echo(str("Ventaro: chamber heights ", sealed_height, " mm sealed, ", ported_height, " mm ported"));

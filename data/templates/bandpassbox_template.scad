@@ -2,7 +2,9 @@
 //
 // Ventaro's "3D OpenScad" export fills in the words between double underscores and
 // writes the result; render it with F6 or `openscad -o box.stl box.scad`. Lengths are
-// in mm, volumes in litres. The driver's names only ever go into string literals.
+// in mm, volumes in litres. The driver's names only ever go into string literals,
+// never into echo(): OpenSCAD 2021 takes echo text as a format, and a name such as
+// "50%2" would stop it.
 //
 // The box: six panels of the wood thickness around the inner box, split by a
 // horizontal dividing panel into the sealed chamber below and the ported chamber
@@ -85,7 +87,7 @@ sealed_height = max(sealed_air / (W * D), driver_depth);
 ported_height = max(ported_air / (W * D), port_cell[1]);
 H = sealed_height + wood + ported_height;
 
-echo(str("Ventaro: ", vendor, " ", model, ", ", drivers, " driver(s), bandpass box ",
+echo(str("Ventaro: ", drivers, " driver(s), bandpass box ",
          sealed_volume, " L sealed, ", ported_volume, " L ported"));
 echo(str("Ventaro: inner dimensions ", W, " x ", H, " x ", D, " mm (width x height x depth)"));
 echo(str("Ventaro: chamber heights ", sealed_height, " mm sealed, ", ported_height, " mm ported"));

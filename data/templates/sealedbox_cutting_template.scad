@@ -3,7 +3,8 @@
 // Ventaro's "2D OpenScad" export fills in the words between double underscores and
 // writes the result; export the plan with `openscad -o box.dxf box.scad` (or .svg).
 // Lengths are in mm, volumes in litres. The driver's names only ever go into string
-// literals.
+// literals, never into echo(): OpenSCAD 2021 takes echo text as a format, and a name
+// such as "50%2" would stop it.
 //
 // Every panel of the box lies flat with the saw's kerf between them: the front and
 // back panels over the whole box, the sides between them, the top and bottom between
@@ -55,7 +56,7 @@ W = inner[0];
 H = inner[1];
 D = inner[2];
 
-echo(str("Ventaro: ", vendor, " ", model, ", ", drivers, " driver(s), sealed box ", volume, " L"));
+echo(str("Ventaro: ", drivers, " driver(s), sealed box ", volume, " L"));
 echo(str("Ventaro: inner dimensions ", W, " x ", H, " x ", D, " mm (width x height x depth)"));
 
 // ---------------------------------------------------------------------------------

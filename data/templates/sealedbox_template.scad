@@ -2,7 +2,9 @@
 //
 // Ventaro's "3D OpenScad" export fills in the words between double underscores and
 // writes the result; render it with F6 or `openscad -o box.stl box.scad`. Lengths are
-// in mm, volumes in litres. The driver's names only ever go into string literals.
+// in mm, volumes in litres. The driver's names only ever go into string literals,
+// never into echo(): OpenSCAD 2021 takes echo text as a format, and a name such as
+// "50%2" would stop it.
 //
 // The box: six panels of the wood thickness around the inner box, the drivers side by
 // side near the top of the front panel.
@@ -51,7 +53,7 @@ W = inner[0];
 H = inner[1];
 D = inner[2];
 
-echo(str("Ventaro: ", vendor, " ", model, ", ", drivers, " driver(s), sealed box ", volume, " L"));
+echo(str("Ventaro: ", drivers, " driver(s), sealed box ", volume, " L"));
 echo(str("Ventaro: inner dimensions ", W, " x ", H, " x ", D, " mm (width x height x depth)"));
 echo(str("Ventaro: outer dimensions ", W + 2 * wood, " x ", H + 2 * wood, " x ", D + 2 * wood, " mm"));
 

@@ -288,22 +288,82 @@
         <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="125"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>not a project: %1</source>
         <translation>kein Projekt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="127"/>
+        <location filename="../../src/app/clicommand.cpp" line="129"/>
         <source>refused: %1</source>
         <translation>abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="129"/>
+        <location filename="../../src/app/clicommand.cpp" line="131"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>das Projekt wäre zu groß, um es wieder zu öffnen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="138"/>
+        <location filename="../../src/app/clicommand.cpp" line="143"/>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="147"/>
+        <source>%1 is a folder, not a regular file</source>
+        <translation>%1 ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="149"/>
+        <source>%1 is a FIFO (named pipe), not a regular file</source>
+        <translation>%1 ist ein FIFO (benannte Pipe), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="151"/>
+        <source>%1 is a socket, not a regular file</source>
+        <translation>%1 ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="154"/>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="160"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="162"/>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="164"/>
+        <source>no permission to write in the folder %1</source>
+        <translation>keine Berechtigung, im Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="166"/>
+        <source>no permission to read %1</source>
+        <translation>keine Berechtigung, %1 zu lesen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="168"/>
+        <source>the folder %1 is on a read-only file system</source>
+        <translation>der Ordner %1 liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="170"/>
+        <source>no space left on the disk of %1</source>
+        <translation>kein Platz mehr auf dem Datenträger von %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="172"/>
+        <source>%1 would be larger than the file size limit allows (%2)</source>
+        <translation>%1 wäre größer, als die Dateigrößenbegrenzung erlaubt (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="185"/>
         <source>cannot open the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -499,128 +559,153 @@
 <context>
     <name>DatabaseCommand</name>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="78"/>
+        <location filename="../../src/app/databasecommand.cpp" line="80"/>
         <source>cannot be read</source>
         <translation>nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="80"/>
+        <location filename="../../src/app/databasecommand.cpp" line="82"/>
         <source>larger than %1 MiB</source>
         <translation>größer als %1 MiB</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="83"/>
+        <location filename="../../src/app/databasecommand.cpp" line="85"/>
         <source>not UTF-8 text</source>
         <translation>kein UTF-8-Text</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="85"/>
+        <location filename="../../src/app/databasecommand.cpp" line="87"/>
         <source>no first line naming the vendor and model columns</source>
         <translation>keine erste Zeile, die die Spalten für Hersteller und Modell benennt</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="87"/>
+        <location filename="../../src/app/databasecommand.cpp" line="89"/>
         <source>the column %1 is named twice</source>
         <translation>die Spalte %1 ist doppelt benannt</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="89"/>
+        <location filename="../../src/app/databasecommand.cpp" line="91"/>
+        <source>%1 columns, more than the %2 a table may have</source>
+        <translation>%1 Spalten, mehr als die %2, die eine Tabelle haben darf</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="95"/>
+        <source>more than %1 rows</source>
+        <translation>mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="98"/>
+        <source>a line longer than %1 characters</source>
+        <translation>eine Zeile länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="100"/>
+        <source>a line longer than %1 characters; row skipped</source>
+        <translation>eine Zeile länger als %1 Zeichen; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="103"/>
         <source>unknown column %1 ignored</source>
         <translation>unbekannte Spalte %1 ignoriert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="91"/>
+        <location filename="../../src/app/databasecommand.cpp" line="105"/>
         <source>only %1 fields, fewer than the columns; row skipped</source>
         <translation>nur %1 Felder, weniger als Spalten; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="94"/>
+        <location filename="../../src/app/databasecommand.cpp" line="108"/>
         <source>%1 fields, more than the columns; row skipped</source>
         <translation>%1 Felder, mehr als Spalten; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="97"/>
+        <location filename="../../src/app/databasecommand.cpp" line="111"/>
         <source>a quoted field runs to the end of the file; row skipped</source>
         <translation>ein Feld in Anführungszeichen reicht bis zum Dateiende; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="99"/>
+        <location filename="../../src/app/databasecommand.cpp" line="113"/>
         <source>text after a closing quote; row skipped</source>
         <translation>Text nach einem schließenden Anführungszeichen; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="101"/>
+        <location filename="../../src/app/databasecommand.cpp" line="115"/>
         <source>no %1; row skipped</source>
         <translation>kein Wert für %1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="103"/>
+        <location filename="../../src/app/databasecommand.cpp" line="117"/>
         <source>&apos;%1&apos; in column %2 is not a number; row skipped</source>
         <translation>„%1“ in Spalte %2 ist keine Zahl; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="106"/>
+        <location filename="../../src/app/databasecommand.cpp" line="120"/>
         <source>&apos;%1&apos; in column %2 is below 0; row skipped</source>
         <translation>„%1“ in Spalte %2 ist kleiner als 0; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="109"/>
+        <location filename="../../src/app/databasecommand.cpp" line="123"/>
         <source>&apos;%1&apos; in column %2 is not a whole number of at least 1; row skipped</source>
         <translation>„%1“ in Spalte %2 ist keine ganze Zahl ab 1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="113"/>
+        <location filename="../../src/app/databasecommand.cpp" line="127"/>
         <source>the same driver as line %1; row skipped</source>
         <translation>dasselbe Chassis wie in Zeile %1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <location filename="../../src/app/databasecommand.cpp" line="130"/>
+        <source>the same driver as line %1 after cleaning the name; row skipped</source>
+        <translation>nach dem Bereinigen des Namens dasselbe Chassis wie in Zeile %1; Zeile übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="145"/>
         <source>Work on this database file instead of the user&apos;s.</source>
         <translation>Mit dieser Datenbankdatei statt der des Benutzers arbeiten.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <location filename="../../src/app/databasecommand.cpp" line="145"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="125"/>
+        <location filename="../../src/app/databasecommand.cpp" line="146"/>
         <source>Only the drivers of this vendor.</source>
         <translation>Nur die Chassis dieses Herstellers.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="125"/>
+        <location filename="../../src/app/databasecommand.cpp" line="146"/>
         <source>vendor</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <location filename="../../src/app/databasecommand.cpp" line="148"/>
         <source>The parameter to search by: %1.</source>
         <translation>Der Parameter, nach dem gesucht wird: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <location filename="../../src/app/databasecommand.cpp" line="148"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="128"/>
+        <location filename="../../src/app/databasecommand.cpp" line="149"/>
         <source>The smallest value to find.</source>
         <translation>Der kleinste gesuchte Wert.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="128"/>
-        <location filename="../../src/app/databasecommand.cpp" line="129"/>
+        <location filename="../../src/app/databasecommand.cpp" line="149"/>
+        <location filename="../../src/app/databasecommand.cpp" line="150"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="129"/>
+        <location filename="../../src/app/databasecommand.cpp" line="150"/>
         <source>The largest value to find.</source>
         <translation>Der größte gesuchte Wert.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="163"/>
+        <location filename="../../src/app/databasecommand.cpp" line="184"/>
         <source>  list      the drivers, one a line: vendor, a tab, model
   search    the drivers with a parameter within a range
   show      every value of one driver
@@ -635,157 +720,200 @@
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="176"/>
+        <location filename="../../src/app/databasecommand.cpp" line="197"/>
         <source>the database %1 is damaged (%2); it is left unchanged</source>
         <translation>die Datenbank %1 ist beschädigt (%2); sie bleibt unverändert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="179"/>
+        <location filename="../../src/app/databasecommand.cpp" line="200"/>
         <source>the database %1 is refused as unsafe (%2); it is left unchanged</source>
         <translation>die Datenbank %1 wird als unsicher zurückgewiesen (%2); sie bleibt unverändert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="182"/>
+        <location filename="../../src/app/databasecommand.cpp" line="204"/>
+        <source>the database %1 cannot be read: %2</source>
+        <translation>die Datenbank %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="206"/>
         <source>the database %1 cannot be read (%2)</source>
         <translation>die Datenbank %1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="192"/>
+        <location filename="../../src/app/databasecommand.cpp" line="216"/>
         <source>%1 db list [--vendor VENDOR] [--database FILE]</source>
         <translation>%1 db list [--vendor HERSTELLER] [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="194"/>
+        <location filename="../../src/app/databasecommand.cpp" line="218"/>
         <source>%1 db search --parameter NAME --min VALUE --max VALUE [--database FILE]</source>
         <translation>%1 db search --parameter NAME --min WERT --max WERT [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="197"/>
+        <location filename="../../src/app/databasecommand.cpp" line="221"/>
         <source>%1 db show VENDOR MODEL [--database FILE]</source>
         <translation>%1 db show HERSTELLER MODELL [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="199"/>
+        <location filename="../../src/app/databasecommand.cpp" line="223"/>
         <source>%1 db import FILE.csv [--database FILE]</source>
         <translation>%1 db import DATEI.csv [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="203"/>
+        <location filename="../../src/app/databasecommand.cpp" line="227"/>
         <source>%1 db export FILE.csv [--database FILE]</source>
         <translation>%1 db export DATEI.csv [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="210"/>
+        <location filename="../../src/app/databasecommand.cpp" line="234"/>
         <source>Lists the drivers of the database, one a line: the vendor, a tab and the model.</source>
         <translation>Listet die Chassis der Datenbank auf, eines je Zeile: Hersteller, ein Tabulator und Modell.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="213"/>
+        <location filename="../../src/app/databasecommand.cpp" line="237"/>
         <source>Lists the drivers whose parameter lies between the two values, both included, as list does. A parameter not published reads as 0.</source>
         <translation>Listet wie list die Chassis auf, deren Parameter zwischen den beiden Werten liegt, beide eingeschlossen. Ein nicht veröffentlichter Parameter zählt als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="216"/>
+        <location filename="../../src/app/databasecommand.cpp" line="240"/>
         <source>Prints every value of one driver, one a line: the name, the value and its unit. 0 means not published.</source>
         <translation>Gibt alle Werte eines Chassis aus, einen je Zeile: Name, Wert und Einheit. 0 bedeutet: nicht veröffentlicht.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="219"/>
+        <location filename="../../src/app/databasecommand.cpp" line="243"/>
         <source>Adds the drivers of a CSV file to the database, each replacing the driver of the same vendor and model. Rows that cannot be read are skipped and reported; the others are imported (exit status 3 when rows were skipped).</source>
         <translation>Fügt die Chassis einer CSV-Datei der Datenbank hinzu; jedes ersetzt das Chassis mit demselben Hersteller und Modell. Unlesbare Zeilen werden übersprungen und gemeldet, die übrigen importiert (Exit-Status 3, wenn Zeilen übersprungen wurden).</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="225"/>
+        <location filename="../../src/app/databasecommand.cpp" line="249"/>
         <source>Writes every driver of the database to a CSV file that import reads back.</source>
         <translation>Schreibt alle Chassis der Datenbank in eine CSV-Datei, die import wieder einliest.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="239"/>
+        <location filename="../../src/app/databasecommand.cpp" line="263"/>
         <source>The driver&apos;s vendor.</source>
         <translation>Der Hersteller des Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="240"/>
+        <location filename="../../src/app/databasecommand.cpp" line="264"/>
         <source>The driver&apos;s model.</source>
         <translation>Das Modell des Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="243"/>
+        <location filename="../../src/app/databasecommand.cpp" line="267"/>
         <source>The file to read.</source>
         <translation>Die zu lesende Datei.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="247"/>
+        <location filename="../../src/app/databasecommand.cpp" line="271"/>
         <source>The file to write; it is replaced.</source>
         <translation>Die zu schreibende Datei; sie wird ersetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="260"/>
+        <location filename="../../src/app/databasecommand.cpp" line="285"/>
+        <source>cannot use the database %1: %2</source>
+        <translation>die Datenbank %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="290"/>
         <source>there is no database %1</source>
         <translation>es gibt keine Datenbank %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="279"/>
+        <location filename="../../src/app/databasecommand.cpp" line="309"/>
         <source>--database needs a file name</source>
         <translation>--database braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="316"/>
+        <location filename="../../src/app/databasecommand.cpp" line="346"/>
         <source>--parameter is required: %1</source>
         <translation>--parameter ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="318"/>
+        <location filename="../../src/app/databasecommand.cpp" line="348"/>
         <source>unknown parameter &apos;%1&apos;: choose %2</source>
         <translation>unbekannter Parameter „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="324"/>
+        <location filename="../../src/app/databasecommand.cpp" line="354"/>
         <source>%1 is required</source>
         <translation>%1 ist erforderlich</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="326"/>
+        <location filename="../../src/app/databasecommand.cpp" line="356"/>
         <source>%1: &apos;%2&apos; is not a number</source>
         <translation>%1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="329"/>
+        <location filename="../../src/app/databasecommand.cpp" line="359"/>
         <source>--min %1 is above --max %2</source>
         <translation>--min %1 ist größer als --max %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="347"/>
+        <location filename="../../src/app/databasecommand.cpp" line="377"/>
         <source>no driver &apos;%1&apos; &apos;%2&apos; in the database %3</source>
         <translation>kein Chassis „%1“ „%2“ in der Datenbank %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="378"/>
+        <location filename="../../src/app/databasecommand.cpp" line="409"/>
         <source>there is no file %1</source>
         <translation>es gibt keine Datei %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="394"/>
+        <location filename="../../src/app/databasecommand.cpp" line="412"/>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="435"/>
+        <source>%n more problem(s) not shown</source>
+        <translation>
+            <numerusform>%n weiteres Problem nicht angezeigt</numerusform>
+            <numerusform>%n weitere Probleme nicht angezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="438"/>
         <source>nothing imported from %1</source>
         <translation>nichts aus %1 importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="402"/>
+        <location filename="../../src/app/databasecommand.cpp" line="456"/>
         <source>the database %1 is locked by another program; nothing imported</source>
         <translation>die Datenbank %1 ist von einem anderen Programm gesperrt; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="403"/>
-        <source>cannot write the database %1</source>
-        <translation>die Datenbank %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="405"/>
+        <location filename="../../src/app/databasecommand.cpp" line="441"/>
         <source>imported %1 drivers into %2</source>
         <translation>%1 Chassis in %2 importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="420"/>
+        <location filename="../../src/app/databasecommand.cpp" line="458"/>
+        <source>cannot lock the database %1: %2; nothing imported</source>
+        <translation>die Datenbank %1 kann nicht gesperrt werden: %2; nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="461"/>
+        <source>the database %1 would be larger than the %2 MiB a database may hold; nothing imported</source>
+        <translation>die Datenbank %1 wäre größer als die %2 MiB, die eine Datenbank fassen darf; nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="466"/>
+        <source>cannot write the database %1: it would not read back (%2); nothing imported</source>
+        <translation>die Datenbank %1 kann nicht geschrieben werden: Sie ließe sich nicht wieder lesen (%2); nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="474"/>
+        <source>cannot write the database %1; nothing imported</source>
+        <translation>die Datenbank %1 kann nicht geschrieben werden; nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="475"/>
+        <source>cannot write the database %1: %2; nothing imported</source>
+        <translation>die Datenbank %1 kann nicht geschrieben werden: %2; nichts importiert</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="488"/>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -813,72 +941,152 @@
         <translation>Das Rohr lässt sich nicht bauen: Mit %1 cm ist es länger als das Gehäuse innen groß ist (etwa %2 cm). Verwenden Sie weniger Rohre oder Rohre mit kleinerem Querschnitt, eine höhere Abstimmfrequenz oder ein größeres Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="61"/>
+        <location filename="../../src/export/exportmessages.cpp" line="62"/>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="64"/>
+        <source>a FIFO (named pipe)</source>
+        <translation>ein FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="69"/>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="73"/>
+        <source>a special file</source>
+        <translation>eine Spezialdatei</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="83"/>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="85"/>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 ist %2, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="87"/>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="89"/>
+        <source>there is no permission to write in the folder %1</source>
+        <translation>es fehlt die Berechtigung, im Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <source>there is no permission to read %1</source>
+        <translation>es fehlt die Berechtigung, %1 zu lesen</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="93"/>
+        <source>the folder %1 is on a read-only file system</source>
+        <translation>der Ordner %1 liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <source>there is no space left on the disk of %1</source>
+        <translation>auf dem Datenträger von %1 ist kein Platz mehr</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="97"/>
+        <source>%1 would be larger than the file size limit allows (%2)</source>
+        <translation>%1 wäre größer, als die Dateigrößenbegrenzung erlaubt (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="101"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="112"/>
         <source>Nothing was exported: the design needs at least one driver.</source>
         <translation>Es wurde nichts exportiert: Der Entwurf braucht mindestens ein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="63"/>
+        <location filename="../../src/export/exportmessages.cpp" line="114"/>
         <source>Nothing was exported: the driver has no cutout diameter. Enter it in the driver&apos;s data.</source>
         <translation>Es wurde nichts exportiert: Für das Chassis ist kein Ausschnittdurchmesser angegeben. Tragen Sie ihn in den Daten des Chassis ein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <location filename="../../src/export/exportmessages.cpp" line="117"/>
         <source>Nothing was exported: every volume of the box must be above 0 L.</source>
         <translation>Es wurde nichts exportiert: Jedes Volumen des Gehäuses muss größer als 0 L sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="68"/>
+        <location filename="../../src/export/exportmessages.cpp" line="119"/>
         <source>Nothing was exported. %1</source>
         <translation>Es wurde nichts exportiert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="71"/>
+        <location filename="../../src/export/exportmessages.cpp" line="122"/>
         <source>Nothing was exported: the port diameter, and a slot port&apos;s width and height, must be above 0 cm.</source>
         <translation>Es wurde nichts exportiert: Der Rohrdurchmesser sowie Breite und Höhe eines Schlitzkanals müssen größer als 0 cm sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="74"/>
+        <location filename="../../src/export/exportmessages.cpp" line="125"/>
         <source>Nothing was exported: the margin and the saw kerf must not be below 0 mm, and the wood must be thicker than 0 mm.</source>
         <translation>Es wurde nichts exportiert: Rand und Schnittbreite der Säge dürfen nicht unter 0 mm liegen, und das Holz muss dicker als 0 mm sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="77"/>
+        <location filename="../../src/export/exportmessages.cpp" line="128"/>
         <source>Nothing was exported: the value for %1 is not a number.</source>
         <translation>Es wurde nichts exportiert: Der Wert für %1 ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="79"/>
+        <location filename="../../src/export/exportmessages.cpp" line="130"/>
         <source>Nothing was exported: choose the sealed, ported or bandpass tab.</source>
         <translation>Es wurde nichts exportiert: Wählen Sie den Reiter des geschlossenen Gehäuses, des Bassreflex- oder des Bandpassgehäuses.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="81"/>
+        <location filename="../../src/export/exportmessages.cpp" line="132"/>
         <source>Nothing was exported: the OpenSCAD template %1 was not found. Reinstall Ventaro, or put the template in %2.</source>
         <translation>Es wurde nichts exportiert: Die OpenSCAD-Vorlage %1 wurde nicht gefunden. Installieren Sie Ventaro neu oder legen Sie die Vorlage in %2 ab.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="85"/>
+        <location filename="../../src/export/exportmessages.cpp" line="136"/>
         <source>Nothing was exported: the OpenSCAD template %1 cannot be read (%2).</source>
         <translation>Es wurde nichts exportiert: Die OpenSCAD-Vorlage %1 kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="88"/>
+        <location filename="../../src/export/exportmessages.cpp" line="141"/>
         <source>%1 could not be written (%2). Nothing was changed there.</source>
         <translation>%1 konnte nicht geschrieben werden (%2). Dort wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <location filename="../../src/export/exportmessages.cpp" line="144"/>
+        <source>Nothing was written: %1. It was left as it is.</source>
+        <translation>Es wurde nichts geschrieben: %1. Dort wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="145"/>
+        <source>%1 could not be written: %2. Nothing was changed there.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2. Dort wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="148"/>
         <source>Nothing was printed: the printer cannot be used.</source>
         <translation>Es wurde nichts gedruckt: Der Drucker kann nicht verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="94"/>
+        <location filename="../../src/export/exportmessages.cpp" line="151"/>
         <source>The report could not be written to %1.</source>
         <translation>Der Bericht konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <location filename="../../src/export/exportmessages.cpp" line="152"/>
         <source>The report could not be printed.</source>
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>
@@ -1244,7 +1452,7 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="771"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="485"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="488"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
@@ -1424,22 +1632,22 @@
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="480"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="489"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 ist beschädigt (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="484"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="493"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 wurde zurückgewiesen (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="488"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="497"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="144"/>
+        <location filename="../../src/ui/projectactions.cpp" line="145"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
@@ -1464,84 +1672,94 @@
         <translation>Eingangsleistung:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="216"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="219"/>
         <source>Undo %1</source>
         <translation>Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="219"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="222"/>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="167"/>
+        <location filename="../../src/ui/projectactions.cpp" line="168"/>
         <source>Could not save project!</source>
         <translation>Das Projekt konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="177"/>
-        <location filename="../../src/ui/projectactions.cpp" line="186"/>
+        <location filename="../../src/ui/projectactions.cpp" line="178"/>
+        <location filename="../../src/ui/projectactions.cpp" line="187"/>
         <source>Export File</source>
         <translation>Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="178"/>
+        <location filename="../../src/ui/projectactions.cpp" line="179"/>
         <source>untitled.vnp</source>
         <translation>unbenannt.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="179"/>
-        <location filename="../../src/ui/projectactions.cpp" line="210"/>
+        <location filename="../../src/ui/projectactions.cpp" line="180"/>
+        <location filename="../../src/ui/projectactions.cpp" line="211"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Ventaro-Projekt (*.vnp)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="187"/>
+        <location filename="../../src/ui/projectactions.cpp" line="188"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="201"/>
+        <location filename="../../src/ui/projectactions.cpp" line="202"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Eine Kopie des Projekts wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="209"/>
+        <location filename="../../src/ui/projectactions.cpp" line="210"/>
         <source>Import File</source>
         <translation>Datei importieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="255"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="257"/>
         <source>Unsaved speaker</source>
         <translation>Nicht gespeicherter Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="256"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="258"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Das Chassis %1 ist nicht in der Datenbank. Möchten Sie es eintragen, bevor Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="291"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="293"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Ein anderes Programm hielt die Lautsprecherdatenbank %1 gesperrt; versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="293"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="295"/>
+        <source>The loudspeaker database %1 would be larger than the %2 MiB a database may hold.</source>
+        <translation>Die Lautsprecherdatenbank %1 wäre größer als die %2 MiB, die eine Datenbank fassen darf.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerselector.cpp" line="299"/>
+        <source>The loudspeaker database %1 could not be written: %2.</source>
+        <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerselector.cpp" line="302"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="294"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="303"/>
         <source>The change was not stored. %1</source>
         <translation>Die Änderung wurde nicht gespeichert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="401"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="410"/>
         <source>Removal confirmation</source>
         <translation>Entfernen bestätigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="402"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="411"/>
         <source>Do you really want to remove this loudspeaker from the database?</source>
         <translation>Möchten Sie diesen Lautsprecher wirklich aus der Datenbank entfernen?</translation>
     </message>
@@ -1606,7 +1824,7 @@
         <translation>Abstimmung abgelehnt: Sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="68"/>
+        <location filename="../../src/ui/projectactions.cpp" line="69"/>
         <source>Recently opened</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
@@ -1636,22 +1854,22 @@
         <translation>Relativer Frequenzgang: nur der Schall aus dem Rohr, wie ihn die Bandpass-Abstimmung berechnet. Schalldruckpegel und die übrigen Diagramme: das ganze Gehäuse, samt dem, was aus der vorderen Kammer entweicht; bei kleiner Verlustgüte (QL) weichen beide oberhalb des Durchlassbereichs voneinander ab.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="131"/>
+        <location filename="../../src/ui/projectactions.cpp" line="132"/>
         <source>Project saved to %1.</source>
         <translation>Projekt unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="143"/>
+        <location filename="../../src/ui/projectactions.cpp" line="144"/>
         <source>Project not saved</source>
         <translation>Projekt nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="33"/>
+        <location filename="../../src/ui/projectactions.cpp" line="34"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="160"/>
+        <location filename="../../src/ui/projectactions.cpp" line="161"/>
         <source>Could not open project!</source>
         <translation>Das Projekt konnte nicht geöffnet werden!</translation>
     </message>
@@ -1661,42 +1879,52 @@
         <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von %1 nur mit einem Chassis-Qts unter %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="268"/>
+        <location filename="../../src/ui/projectactions.cpp" line="269"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="270"/>
+        <location filename="../../src/ui/projectactions.cpp" line="271"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="272"/>
+        <location filename="../../src/ui/projectactions.cpp" line="274"/>
+        <source>Could not open %1: it is not a Ventaro project, but %2.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt, sondern %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="276"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="274"/>
+        <location filename="../../src/ui/projectactions.cpp" line="278"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei wurde als unsicher zurückgewiesen (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="280"/>
+        <location filename="../../src/ui/projectactions.cpp" line="284"/>
         <source>Could not open %1.</source>
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="287"/>
+        <location filename="../../src/ui/projectactions.cpp" line="291"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Das Projekt wurde nicht unter %1 gespeichert: Es ist größer als die %2 MiB, die eine Projektdatei fassen darf. Kürzen Sie die Projektnotiz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="290"/>
+        <location filename="../../src/ui/projectactions.cpp" line="296"/>
+        <source>The project was not saved: %1 is %2, not a regular file, and was left as it is.</source>
+        <translation>Das Projekt wurde nicht gespeichert: %1 ist %2, keine gewöhnliche Datei, und wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="299"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="486"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="489"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -1712,199 +1940,199 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="431"/>
-        <location filename="../../src/ui/plot.cpp" line="483"/>
+        <location filename="../../src/ui/plot.cpp" line="410"/>
+        <location filename="../../src/ui/plot.cpp" line="499"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB bei %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="153"/>
+        <location filename="../../src/ui/plot.cpp" line="140"/>
         <source>Frequency [Hz]</source>
         <translation>Frequenz [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="162"/>
-        <location filename="../../src/ui/plot.cpp" line="216"/>
+        <location filename="../../src/ui/plot.cpp" line="149"/>
+        <location filename="../../src/ui/plot.cpp" line="203"/>
         <source>Sound pressure [dB]</source>
         <translation>Schalldruck [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="31"/>
+        <location filename="../../src/project/chartcontent.cpp" line="34"/>
         <source>%1 m/s peak</source>
         <translation>%1 m/s Spitze</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="57"/>
+        <location filename="../../src/project/chartcontent.cpp" line="103"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="58"/>
+        <location filename="../../src/project/chartcontent.cpp" line="104"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="60"/>
+        <location filename="../../src/project/chartcontent.cpp" line="106"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="61"/>
+        <location filename="../../src/project/chartcontent.cpp" line="107"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="62"/>
+        <location filename="../../src/project/chartcontent.cpp" line="108"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="63"/>
+        <location filename="../../src/project/chartcontent.cpp" line="109"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="94"/>
+        <location filename="../../src/project/chartcontent.cpp" line="140"/>
         <source>Relative response</source>
         <translation>Relativer Frequenzgang</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="96"/>
+        <location filename="../../src/project/chartcontent.cpp" line="142"/>
         <source>SPL at 1 m</source>
         <translation>Schalldruckpegel in 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="98"/>
+        <location filename="../../src/project/chartcontent.cpp" line="144"/>
         <source>Impedance</source>
         <translation>Impedanz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="100"/>
+        <location filename="../../src/project/chartcontent.cpp" line="146"/>
         <source>Cone excursion (peak)</source>
         <translation>Membranauslenkung (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="102"/>
+        <location filename="../../src/project/chartcontent.cpp" line="148"/>
         <source>Port air velocity (peak)</source>
         <translation>Luftgeschwindigkeit im Rohr (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="104"/>
+        <location filename="../../src/project/chartcontent.cpp" line="150"/>
         <source>Group delay</source>
         <translation>Gruppenlaufzeit</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="106"/>
+        <location filename="../../src/project/chartcontent.cpp" line="152"/>
         <source>Maximum SPL</source>
         <translation>Maximaler Schalldruckpegel</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="110"/>
+        <location filename="../../src/project/chartcontent.cpp" line="156"/>
         <source>Maximum power</source>
         <translation>Maximale Leistung</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="121"/>
+        <location filename="../../src/project/chartcontent.cpp" line="167"/>
         <source>there is no driver in the box.</source>
         <translation>im Gehäuse ist kein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="124"/>
+        <location filename="../../src/project/chartcontent.cpp" line="170"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>das Chassis hat keine Resonanzfrequenz (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="127"/>
+        <location filename="../../src/project/chartcontent.cpp" line="173"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>das Chassis hat kein Äquivalenzvolumen (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="130"/>
+        <location filename="../../src/project/chartcontent.cpp" line="176"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="133"/>
+        <location filename="../../src/project/chartcontent.cpp" line="179"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>das Chassis hat keine Membranfläche (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="137"/>
+        <location filename="../../src/project/chartcontent.cpp" line="183"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand der Schwingspule (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="140"/>
+        <location filename="../../src/project/chartcontent.cpp" line="186"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>das Chassis hat weder einen Antriebsfaktor (Bl) noch eine elektrische Güte (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="144"/>
+        <location filename="../../src/project/chartcontent.cpp" line="190"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich ergibt.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="148"/>
+        <location filename="../../src/project/chartcontent.cpp" line="194"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>das Chassis hat keinen maximalen Hub (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="151"/>
+        <location filename="../../src/project/chartcontent.cpp" line="197"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>das Chassis hat keine Belastbarkeit (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="154"/>
+        <location filename="../../src/project/chartcontent.cpp" line="200"/>
         <source>a volume of the box is not above 0.</source>
         <translation>ein Volumen des Gehäuses ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="157"/>
+        <location filename="../../src/project/chartcontent.cpp" line="203"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>die Abstimmfrequenz ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="160"/>
+        <location filename="../../src/project/chartcontent.cpp" line="206"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>die Verlustgüte (QL) ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="163"/>
+        <location filename="../../src/project/chartcontent.cpp" line="209"/>
         <source>a sealed box has no port.</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="166"/>
+        <location filename="../../src/project/chartcontent.cpp" line="212"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>das Rohr hat keine Fläche: Geben Sie einen Durchmesser oder eine Schlitzbreite an.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="170"/>
+        <location filename="../../src/project/chartcontent.cpp" line="216"/>
         <source>the input power is not above 0 W.</source>
         <translation>die Eingangsleistung ist nicht größer als 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="173"/>
+        <location filename="../../src/project/chartcontent.cpp" line="219"/>
         <source>Nothing to draw: %1</source>
         <translation>Nichts zu zeichnen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <location filename="../../src/ui/plot.cpp" line="205"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="484"/>
+        <location filename="../../src/ui/plot.cpp" line="500"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 bei %3 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="27"/>
+        <location filename="../../src/project/chartcontent.cpp" line="30"/>
         <source>Xmax %1 mm</source>
         <translation>Xmax %1 mm</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="35"/>
+        <location filename="../../src/project/chartcontent.cpp" line="38"/>
         <source>N·Pe %1 W</source>
         <translation>N·Pe %1 W</translation>
     </message>
@@ -2099,7 +2327,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Vc: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="310"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="319"/>
         <source>changing loudspeaker</source>
         <translation>Lautsprecher wechseln</translation>
     </message>
@@ -2246,7 +2474,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>VentaroCli</name>
     <message>
-        <location filename="../../src/app/climain.cpp" line="54"/>
+        <location filename="../../src/app/climain.cpp" line="60"/>
         <source>%1: cannot write the output: %2
 </source>
         <translation>%1: die Ausgabe kann nicht geschrieben werden: %2

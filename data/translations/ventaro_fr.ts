@@ -288,22 +288,82 @@
         <translation>fichier introuvable</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="125"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>not a project: %1</source>
         <translation>ce n&apos;est pas un projet&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="127"/>
+        <location filename="../../src/app/clicommand.cpp" line="129"/>
         <source>refused: %1</source>
         <translation>refusé&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="129"/>
+        <location filename="../../src/app/clicommand.cpp" line="131"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>le projet serait trop volumineux pour être rouvert (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="138"/>
+        <location filename="../../src/app/clicommand.cpp" line="143"/>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="147"/>
+        <source>%1 is a folder, not a regular file</source>
+        <translation>%1 est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="149"/>
+        <source>%1 is a FIFO (named pipe), not a regular file</source>
+        <translation>%1 est une FIFO (tube nommé), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="151"/>
+        <source>%1 is a socket, not a regular file</source>
+        <translation>%1 est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="154"/>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="160"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="162"/>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="164"/>
+        <source>no permission to write in the folder %1</source>
+        <translation>pas de permission d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="166"/>
+        <source>no permission to read %1</source>
+        <translation>pas de permission de lire %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="168"/>
+        <source>the folder %1 is on a read-only file system</source>
+        <translation>le dossier %1 est sur un système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="170"/>
+        <source>no space left on the disk of %1</source>
+        <translation>plus de place sur le disque de %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="172"/>
+        <source>%1 would be larger than the file size limit allows (%2)</source>
+        <translation>%1 dépasserait la taille de fichier permise par la limite (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="185"/>
         <source>cannot open the project %1: %2</source>
         <translation>impossible d&apos;ouvrir le projet %1&#xa0;: %2</translation>
     </message>
@@ -499,128 +559,153 @@
 <context>
     <name>DatabaseCommand</name>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="78"/>
+        <location filename="../../src/app/databasecommand.cpp" line="80"/>
         <source>cannot be read</source>
         <translation>illisible</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="80"/>
+        <location filename="../../src/app/databasecommand.cpp" line="82"/>
         <source>larger than %1 MiB</source>
         <translation>plus de %1 Mio</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="83"/>
+        <location filename="../../src/app/databasecommand.cpp" line="85"/>
         <source>not UTF-8 text</source>
         <translation>pas du texte UTF-8</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="85"/>
+        <location filename="../../src/app/databasecommand.cpp" line="87"/>
         <source>no first line naming the vendor and model columns</source>
         <translation>pas de première ligne nommant les colonnes du fabricant et du modèle</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="87"/>
+        <location filename="../../src/app/databasecommand.cpp" line="89"/>
         <source>the column %1 is named twice</source>
         <translation>la colonne %1 est nommée deux fois</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="89"/>
+        <location filename="../../src/app/databasecommand.cpp" line="91"/>
+        <source>%1 columns, more than the %2 a table may have</source>
+        <translation>%1 colonnes, plus que les %2 qu&apos;une table peut avoir</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="95"/>
+        <source>more than %1 rows</source>
+        <translation>plus de %1 lignes</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="98"/>
+        <source>a line longer than %1 characters</source>
+        <translation>une ligne de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="100"/>
+        <source>a line longer than %1 characters; row skipped</source>
+        <translation>une ligne de plus de %1 caractères&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="103"/>
         <source>unknown column %1 ignored</source>
         <translation>colonne inconnue %1 ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="91"/>
+        <location filename="../../src/app/databasecommand.cpp" line="105"/>
         <source>only %1 fields, fewer than the columns; row skipped</source>
         <translation>seulement %1 champs, moins que de colonnes&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="94"/>
+        <location filename="../../src/app/databasecommand.cpp" line="108"/>
         <source>%1 fields, more than the columns; row skipped</source>
         <translation>%1 champs, plus que de colonnes&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="97"/>
+        <location filename="../../src/app/databasecommand.cpp" line="111"/>
         <source>a quoted field runs to the end of the file; row skipped</source>
         <translation>un champ entre guillemets court jusqu&apos;à la fin du fichier&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="99"/>
+        <location filename="../../src/app/databasecommand.cpp" line="113"/>
         <source>text after a closing quote; row skipped</source>
         <translation>texte après un guillemet fermant&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="101"/>
+        <location filename="../../src/app/databasecommand.cpp" line="115"/>
         <source>no %1; row skipped</source>
         <translation>aucune valeur pour %1&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="103"/>
+        <location filename="../../src/app/databasecommand.cpp" line="117"/>
         <source>&apos;%1&apos; in column %2 is not a number; row skipped</source>
         <translation>«&#xa0;%1&#xa0;» dans la colonne %2 n&apos;est pas un nombre&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="106"/>
+        <location filename="../../src/app/databasecommand.cpp" line="120"/>
         <source>&apos;%1&apos; in column %2 is below 0; row skipped</source>
         <translation>«&#xa0;%1&#xa0;» dans la colonne %2 est inférieur à 0&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="109"/>
+        <location filename="../../src/app/databasecommand.cpp" line="123"/>
         <source>&apos;%1&apos; in column %2 is not a whole number of at least 1; row skipped</source>
         <translation>«&#xa0;%1&#xa0;» dans la colonne %2 n&apos;est pas un nombre entier d&apos;au moins 1&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="113"/>
+        <location filename="../../src/app/databasecommand.cpp" line="127"/>
         <source>the same driver as line %1; row skipped</source>
         <translation>le même haut-parleur qu&apos;à la ligne %1&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <location filename="../../src/app/databasecommand.cpp" line="130"/>
+        <source>the same driver as line %1 after cleaning the name; row skipped</source>
+        <translation>le même haut-parleur qu&apos;à la ligne %1 une fois le nom nettoyé&#xa0;; ligne ignorée</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="145"/>
         <source>Work on this database file instead of the user&apos;s.</source>
         <translation>Travailler sur ce fichier de base de données au lieu de celui de l&apos;utilisateur.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <location filename="../../src/app/databasecommand.cpp" line="145"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="125"/>
+        <location filename="../../src/app/databasecommand.cpp" line="146"/>
         <source>Only the drivers of this vendor.</source>
         <translation>Seulement les haut-parleurs de ce fabricant.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="125"/>
+        <location filename="../../src/app/databasecommand.cpp" line="146"/>
         <source>vendor</source>
         <translation>fabricant</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <location filename="../../src/app/databasecommand.cpp" line="148"/>
         <source>The parameter to search by: %1.</source>
         <translation>Le paramètre de la recherche&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <location filename="../../src/app/databasecommand.cpp" line="148"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="128"/>
+        <location filename="../../src/app/databasecommand.cpp" line="149"/>
         <source>The smallest value to find.</source>
         <translation>La plus petite valeur recherchée.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="128"/>
-        <location filename="../../src/app/databasecommand.cpp" line="129"/>
+        <location filename="../../src/app/databasecommand.cpp" line="149"/>
+        <location filename="../../src/app/databasecommand.cpp" line="150"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="129"/>
+        <location filename="../../src/app/databasecommand.cpp" line="150"/>
         <source>The largest value to find.</source>
         <translation>La plus grande valeur recherchée.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="163"/>
+        <location filename="../../src/app/databasecommand.cpp" line="184"/>
         <source>  list      the drivers, one a line: vendor, a tab, model
   search    the drivers with a parameter within a range
   show      every value of one driver
@@ -635,157 +720,200 @@
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="176"/>
+        <location filename="../../src/app/databasecommand.cpp" line="197"/>
         <source>the database %1 is damaged (%2); it is left unchanged</source>
         <translation>la base de données %1 est endommagée (%2)&#xa0;; elle reste inchangée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="179"/>
+        <location filename="../../src/app/databasecommand.cpp" line="200"/>
         <source>the database %1 is refused as unsafe (%2); it is left unchanged</source>
         <translation>la base de données %1 est refusée car elle est jugée dangereuse (%2)&#xa0;; elle reste inchangée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="182"/>
+        <location filename="../../src/app/databasecommand.cpp" line="204"/>
+        <source>the database %1 cannot be read: %2</source>
+        <translation>la base de données %1 ne peut pas être lue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="206"/>
         <source>the database %1 cannot be read (%2)</source>
         <translation>la base de données %1 ne peut pas être lue (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="192"/>
+        <location filename="../../src/app/databasecommand.cpp" line="216"/>
         <source>%1 db list [--vendor VENDOR] [--database FILE]</source>
         <translation>%1 db list [--vendor FABRICANT] [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="194"/>
+        <location filename="../../src/app/databasecommand.cpp" line="218"/>
         <source>%1 db search --parameter NAME --min VALUE --max VALUE [--database FILE]</source>
         <translation>%1 db search --parameter NOM --min VALEUR --max VALEUR [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="197"/>
+        <location filename="../../src/app/databasecommand.cpp" line="221"/>
         <source>%1 db show VENDOR MODEL [--database FILE]</source>
         <translation>%1 db show FABRICANT MODÈLE [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="199"/>
+        <location filename="../../src/app/databasecommand.cpp" line="223"/>
         <source>%1 db import FILE.csv [--database FILE]</source>
         <translation>%1 db import FICHIER.csv [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="203"/>
+        <location filename="../../src/app/databasecommand.cpp" line="227"/>
         <source>%1 db export FILE.csv [--database FILE]</source>
         <translation>%1 db export FICHIER.csv [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="210"/>
+        <location filename="../../src/app/databasecommand.cpp" line="234"/>
         <source>Lists the drivers of the database, one a line: the vendor, a tab and the model.</source>
         <translation>Liste les haut-parleurs de la base, un par ligne&#xa0;: le fabricant, une tabulation et le modèle.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="213"/>
+        <location filename="../../src/app/databasecommand.cpp" line="237"/>
         <source>Lists the drivers whose parameter lies between the two values, both included, as list does. A parameter not published reads as 0.</source>
         <translation>Liste, comme list, les haut-parleurs dont le paramètre est compris entre les deux valeurs, bornes incluses. Un paramètre non publié vaut 0.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="216"/>
+        <location filename="../../src/app/databasecommand.cpp" line="240"/>
         <source>Prints every value of one driver, one a line: the name, the value and its unit. 0 means not published.</source>
         <translation>Affiche toutes les valeurs d&apos;un haut-parleur, une par ligne&#xa0;: le nom, la valeur et son unité. 0 signifie non publié.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="219"/>
+        <location filename="../../src/app/databasecommand.cpp" line="243"/>
         <source>Adds the drivers of a CSV file to the database, each replacing the driver of the same vendor and model. Rows that cannot be read are skipped and reported; the others are imported (exit status 3 when rows were skipped).</source>
         <translation>Ajoute à la base les haut-parleurs d&apos;un fichier CSV, chacun remplaçant celui de même fabricant et de même modèle. Les lignes illisibles sont ignorées et signalées&#xa0;; les autres sont importées (code de sortie 3 si des lignes ont été ignorées).</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="225"/>
+        <location filename="../../src/app/databasecommand.cpp" line="249"/>
         <source>Writes every driver of the database to a CSV file that import reads back.</source>
         <translation>Écrit tous les haut-parleurs de la base dans un fichier CSV que import sait relire.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="239"/>
+        <location filename="../../src/app/databasecommand.cpp" line="263"/>
         <source>The driver&apos;s vendor.</source>
         <translation>Le fabricant du haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="240"/>
+        <location filename="../../src/app/databasecommand.cpp" line="264"/>
         <source>The driver&apos;s model.</source>
         <translation>Le modèle du haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="243"/>
+        <location filename="../../src/app/databasecommand.cpp" line="267"/>
         <source>The file to read.</source>
         <translation>Le fichier à lire.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="247"/>
+        <location filename="../../src/app/databasecommand.cpp" line="271"/>
         <source>The file to write; it is replaced.</source>
         <translation>Le fichier à écrire&#xa0;; il est remplacé.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="260"/>
+        <location filename="../../src/app/databasecommand.cpp" line="285"/>
+        <source>cannot use the database %1: %2</source>
+        <translation>impossible d&apos;utiliser la base de données %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="290"/>
         <source>there is no database %1</source>
         <translation>la base de données %1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="279"/>
+        <location filename="../../src/app/databasecommand.cpp" line="309"/>
         <source>--database needs a file name</source>
         <translation>--database demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="316"/>
+        <location filename="../../src/app/databasecommand.cpp" line="346"/>
         <source>--parameter is required: %1</source>
         <translation>--parameter est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="318"/>
+        <location filename="../../src/app/databasecommand.cpp" line="348"/>
         <source>unknown parameter &apos;%1&apos;: choose %2</source>
         <translation>paramètre inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="324"/>
+        <location filename="../../src/app/databasecommand.cpp" line="354"/>
         <source>%1 is required</source>
         <translation>%1 est obligatoire</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="326"/>
+        <location filename="../../src/app/databasecommand.cpp" line="356"/>
         <source>%1: &apos;%2&apos; is not a number</source>
         <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="329"/>
+        <location filename="../../src/app/databasecommand.cpp" line="359"/>
         <source>--min %1 is above --max %2</source>
         <translation>--min %1 est supérieur à --max %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="347"/>
+        <location filename="../../src/app/databasecommand.cpp" line="377"/>
         <source>no driver &apos;%1&apos; &apos;%2&apos; in the database %3</source>
         <translation>aucun haut-parleur «&#xa0;%1&#xa0;» «&#xa0;%2&#xa0;» dans la base de données %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="378"/>
+        <location filename="../../src/app/databasecommand.cpp" line="409"/>
         <source>there is no file %1</source>
         <translation>le fichier %1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="394"/>
+        <location filename="../../src/app/databasecommand.cpp" line="412"/>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="435"/>
+        <source>%n more problem(s) not shown</source>
+        <translation>
+            <numerusform>%n autre problème non affiché</numerusform>
+            <numerusform>%n autres problèmes non affichés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="438"/>
         <source>nothing imported from %1</source>
         <translation>aucun haut-parleur importé depuis %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="402"/>
+        <location filename="../../src/app/databasecommand.cpp" line="456"/>
         <source>the database %1 is locked by another program; nothing imported</source>
         <translation>la base de données %1 est verrouillée par un autre programme&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="403"/>
-        <source>cannot write the database %1</source>
-        <translation>impossible d&apos;écrire la base de données %1</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="405"/>
+        <location filename="../../src/app/databasecommand.cpp" line="441"/>
         <source>imported %1 drivers into %2</source>
         <translation>haut-parleurs importés dans %2&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="420"/>
+        <location filename="../../src/app/databasecommand.cpp" line="458"/>
+        <source>cannot lock the database %1: %2; nothing imported</source>
+        <translation>impossible de verrouiller la base de données %1&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="461"/>
+        <source>the database %1 would be larger than the %2 MiB a database may hold; nothing imported</source>
+        <translation>la base de données %1 dépasserait les %2 Mio qu&apos;une base peut contenir&#xa0;; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="466"/>
+        <source>cannot write the database %1: it would not read back (%2); nothing imported</source>
+        <translation>impossible d&apos;écrire la base de données %1&#xa0;: elle ne pourrait pas être relue (%2)&#xa0;; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="474"/>
+        <source>cannot write the database %1; nothing imported</source>
+        <translation>impossible d&apos;écrire la base de données %1&#xa0;; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="475"/>
+        <source>cannot write the database %1: %2; nothing imported</source>
+        <translation>impossible d&apos;écrire la base de données %1&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="488"/>
         <source>cannot write %1: %2</source>
         <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
@@ -813,72 +941,152 @@
         <translation>L&apos;évent ne peut pas être construit&#xa0;: avec %1 cm, il est plus long que l&apos;intérieur de l&apos;enceinte (environ %2 cm). Utilisez des évents moins nombreux ou plus étroits, une fréquence d&apos;accord plus haute ou une enceinte plus grande.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="61"/>
+        <location filename="../../src/export/exportmessages.cpp" line="62"/>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="64"/>
+        <source>a FIFO (named pipe)</source>
+        <translation>une FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="69"/>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="73"/>
+        <source>a special file</source>
+        <translation>un fichier spécial</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="83"/>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="85"/>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 est %2, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="87"/>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="89"/>
+        <source>there is no permission to write in the folder %1</source>
+        <translation>il n&apos;y a pas de permission d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <source>there is no permission to read %1</source>
+        <translation>il n&apos;y a pas de permission de lire %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="93"/>
+        <source>the folder %1 is on a read-only file system</source>
+        <translation>le dossier %1 est sur un système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <source>there is no space left on the disk of %1</source>
+        <translation>il n&apos;y a plus de place sur le disque de %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="97"/>
+        <source>%1 would be larger than the file size limit allows (%2)</source>
+        <translation>%1 dépasserait la taille de fichier permise par la limite (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="101"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="112"/>
         <source>Nothing was exported: the design needs at least one driver.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: la conception doit comporter au moins un haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="63"/>
+        <location filename="../../src/export/exportmessages.cpp" line="114"/>
         <source>Nothing was exported: the driver has no cutout diameter. Enter it in the driver&apos;s data.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le haut-parleur n&apos;a pas de diamètre de découpe. Saisissez-le dans les données du haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <location filename="../../src/export/exportmessages.cpp" line="117"/>
         <source>Nothing was exported: every volume of the box must be above 0 L.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: chaque volume de l&apos;enceinte doit être supérieur à 0 L.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="68"/>
+        <location filename="../../src/export/exportmessages.cpp" line="119"/>
         <source>Nothing was exported. %1</source>
         <translation>Rien n&apos;a été exporté. %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="71"/>
+        <location filename="../../src/export/exportmessages.cpp" line="122"/>
         <source>Nothing was exported: the port diameter, and a slot port&apos;s width and height, must be above 0 cm.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le diamètre de l&apos;évent, ainsi que la largeur et la hauteur d&apos;un évent en fente, doivent être supérieurs à 0 cm.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="74"/>
+        <location filename="../../src/export/exportmessages.cpp" line="125"/>
         <source>Nothing was exported: the margin and the saw kerf must not be below 0 mm, and the wood must be thicker than 0 mm.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: la marge et le trait de scie ne doivent pas être inférieurs à 0 mm, et le bois doit être plus épais que 0 mm.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="77"/>
+        <location filename="../../src/export/exportmessages.cpp" line="128"/>
         <source>Nothing was exported: the value for %1 is not a number.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: la valeur de %1 n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="79"/>
+        <location filename="../../src/export/exportmessages.cpp" line="130"/>
         <source>Nothing was exported: choose the sealed, ported or bandpass tab.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: choisissez l&apos;onglet de l&apos;enceinte close, bass-reflex ou passe-bande.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="81"/>
+        <location filename="../../src/export/exportmessages.cpp" line="132"/>
         <source>Nothing was exported: the OpenSCAD template %1 was not found. Reinstall Ventaro, or put the template in %2.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le modèle OpenSCAD %1 est introuvable. Réinstallez Ventaro ou placez le modèle dans %2.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="85"/>
+        <location filename="../../src/export/exportmessages.cpp" line="136"/>
         <source>Nothing was exported: the OpenSCAD template %1 cannot be read (%2).</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le modèle OpenSCAD %1 ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="88"/>
+        <location filename="../../src/export/exportmessages.cpp" line="141"/>
         <source>%1 could not be written (%2). Nothing was changed there.</source>
         <translation>%1 n&apos;a pas pu être écrit (%2). Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <location filename="../../src/export/exportmessages.cpp" line="144"/>
+        <source>Nothing was written: %1. It was left as it is.</source>
+        <translation>Rien n&apos;a été écrit&#xa0;: %1. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="145"/>
+        <source>%1 could not be written: %2. Nothing was changed there.</source>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="148"/>
         <source>Nothing was printed: the printer cannot be used.</source>
         <translation>Rien n&apos;a été imprimé&#xa0;: l&apos;imprimante ne peut pas être utilisée.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="94"/>
+        <location filename="../../src/export/exportmessages.cpp" line="151"/>
         <source>The report could not be written to %1.</source>
         <translation>Le rapport n&apos;a pas pu être écrit dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <location filename="../../src/export/exportmessages.cpp" line="152"/>
         <source>The report could not be printed.</source>
         <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
     </message>
@@ -1244,7 +1452,7 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="771"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="485"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="488"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
@@ -1424,22 +1632,22 @@
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="480"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="489"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 est endommagée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="484"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="493"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 a été refusée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="488"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="497"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 ne peut pas être lue (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="144"/>
+        <location filename="../../src/ui/projectactions.cpp" line="145"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
@@ -1464,84 +1672,94 @@
         <translation>Puissance d&apos;entrée&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="216"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="219"/>
         <source>Undo %1</source>
         <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="219"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="222"/>
         <source>Redo %1</source>
         <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="167"/>
+        <location filename="../../src/ui/projectactions.cpp" line="168"/>
         <source>Could not save project!</source>
         <translation>Impossible d&apos;enregistrer le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="177"/>
-        <location filename="../../src/ui/projectactions.cpp" line="186"/>
+        <location filename="../../src/ui/projectactions.cpp" line="178"/>
+        <location filename="../../src/ui/projectactions.cpp" line="187"/>
         <source>Export File</source>
         <translation>Exporter le fichier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="178"/>
+        <location filename="../../src/ui/projectactions.cpp" line="179"/>
         <source>untitled.vnp</source>
         <translation>sans-titre.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="179"/>
-        <location filename="../../src/ui/projectactions.cpp" line="210"/>
+        <location filename="../../src/ui/projectactions.cpp" line="180"/>
+        <location filename="../../src/ui/projectactions.cpp" line="211"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Projet Ventaro (*.vnp)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="187"/>
+        <location filename="../../src/ui/projectactions.cpp" line="188"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="201"/>
+        <location filename="../../src/ui/projectactions.cpp" line="202"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Une copie du projet a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="209"/>
+        <location filename="../../src/ui/projectactions.cpp" line="210"/>
         <source>Import File</source>
         <translation>Importer un fichier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="255"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="257"/>
         <source>Unsaved speaker</source>
         <translation>Haut-parleur non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="256"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="258"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Le haut-parleur %1 n&apos;est pas dans la base de données. Voulez-vous l&apos;y ajouter avant de continuer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="291"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="293"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Un autre programme a gardé la base de données des haut-parleurs %1 verrouillée&#xa0;; réessayez.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="293"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="295"/>
+        <source>The loudspeaker database %1 would be larger than the %2 MiB a database may hold.</source>
+        <translation>La base de données des haut-parleurs %1 dépasserait les %2 Mio qu'une base peut contenir.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerselector.cpp" line="299"/>
+        <source>The loudspeaker database %1 could not be written: %2.</source>
+        <translation>La base de données des haut-parleurs %1 n'a pas pu être écrite&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerselector.cpp" line="302"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>La base de données des haut-parleurs %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="294"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="303"/>
         <source>The change was not stored. %1</source>
         <translation>La modification n&apos;a pas été enregistrée. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="401"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="410"/>
         <source>Removal confirmation</source>
         <translation>Confirmation de la suppression</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="402"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="411"/>
         <source>Do you really want to remove this loudspeaker from the database?</source>
         <translation>Voulez-vous vraiment supprimer ce haut-parleur de la base de données&#xa0;?</translation>
     </message>
@@ -1606,7 +1824,7 @@
         <translation>Alignement refusé&#xa0;: il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="68"/>
+        <location filename="../../src/ui/projectactions.cpp" line="69"/>
         <source>Recently opened</source>
         <translation>Ouverts récemment</translation>
     </message>
@@ -1633,25 +1851,25 @@
     <message>
         <location filename="../../src/ui/boxpanel.cpp" line="205"/>
         <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
-        <translation>Réponse relative&#xa0;: la sortie de l'évent seule, telle que la calcule l'alignement passe-bande. SPL et autres graphiques&#xa0;: l'enceinte entière, avec ce qui fuit de la chambre avant&#xa0;; avec un faible facteur de pertes (QL), les deux divergent au-dessus de la bande passante.</translation>
+        <translation>Réponse relative&#xa0;: la sortie de l&apos;évent seule, telle que la calcule l&apos;alignement passe-bande. SPL et autres graphiques&#xa0;: l&apos;enceinte entière, avec ce qui fuit de la chambre avant&#xa0;; avec un faible facteur de pertes (QL), les deux divergent au-dessus de la bande passante.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="131"/>
+        <location filename="../../src/ui/projectactions.cpp" line="132"/>
         <source>Project saved to %1.</source>
         <translation>Projet enregistré dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="143"/>
+        <location filename="../../src/ui/projectactions.cpp" line="144"/>
         <source>Project not saved</source>
         <translation>Projet non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="33"/>
+        <location filename="../../src/ui/projectactions.cpp" line="34"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="160"/>
+        <location filename="../../src/ui/projectactions.cpp" line="161"/>
         <source>Could not open project!</source>
         <translation>Impossible d&apos;ouvrir le projet&#xa0;!</translation>
     </message>
@@ -1661,42 +1879,52 @@
         <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de %1 qu&apos;avec un haut-parleur dont le Qts est inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="268"/>
+        <location filename="../../src/ui/projectactions.cpp" line="269"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="270"/>
+        <location filename="../../src/ui/projectactions.cpp" line="271"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="272"/>
+        <location filename="../../src/ui/projectactions.cpp" line="274"/>
+        <source>Could not open %1: it is not a Ventaro project, but %2.</source>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un projet Ventaro, mais %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="276"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un projet Ventaro (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="274"/>
+        <location filename="../../src/ui/projectactions.cpp" line="278"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier a été refusé car il est jugé dangereux (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="280"/>
+        <location filename="../../src/ui/projectactions.cpp" line="284"/>
         <source>Could not open %1.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="287"/>
+        <location filename="../../src/ui/projectactions.cpp" line="291"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Le projet n&apos;a pas été enregistré dans %1&#xa0;: il dépasse les %2 Mio qu&apos;un fichier de projet peut contenir. Raccourcissez la note du projet.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="290"/>
+        <location filename="../../src/ui/projectactions.cpp" line="296"/>
+        <source>The project was not saved: %1 is %2, not a regular file, and was left as it is.</source>
+        <translation>Le projet n'a pas été enregistré&#xa0;: %1 est %2, pas un fichier ordinaire&#xa0;; rien n'y a été changé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="299"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="486"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="489"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -1712,199 +1940,199 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="431"/>
-        <location filename="../../src/ui/plot.cpp" line="483"/>
+        <location filename="../../src/ui/plot.cpp" line="410"/>
+        <location filename="../../src/ui/plot.cpp" line="499"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB à %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="153"/>
+        <location filename="../../src/ui/plot.cpp" line="140"/>
         <source>Frequency [Hz]</source>
         <translation>Fréquence [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="162"/>
-        <location filename="../../src/ui/plot.cpp" line="216"/>
+        <location filename="../../src/ui/plot.cpp" line="149"/>
+        <location filename="../../src/ui/plot.cpp" line="203"/>
         <source>Sound pressure [dB]</source>
         <translation>Pression acoustique [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="31"/>
+        <location filename="../../src/project/chartcontent.cpp" line="34"/>
         <source>%1 m/s peak</source>
         <translation>%1 m/s crête</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="57"/>
+        <location filename="../../src/project/chartcontent.cpp" line="103"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="58"/>
+        <location filename="../../src/project/chartcontent.cpp" line="104"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="60"/>
+        <location filename="../../src/project/chartcontent.cpp" line="106"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="61"/>
+        <location filename="../../src/project/chartcontent.cpp" line="107"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="62"/>
+        <location filename="../../src/project/chartcontent.cpp" line="108"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="63"/>
+        <location filename="../../src/project/chartcontent.cpp" line="109"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="94"/>
+        <location filename="../../src/project/chartcontent.cpp" line="140"/>
         <source>Relative response</source>
         <translation>Réponse relative</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="96"/>
+        <location filename="../../src/project/chartcontent.cpp" line="142"/>
         <source>SPL at 1 m</source>
         <translation>SPL à 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="98"/>
+        <location filename="../../src/project/chartcontent.cpp" line="144"/>
         <source>Impedance</source>
         <translation>Impédance</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="100"/>
+        <location filename="../../src/project/chartcontent.cpp" line="146"/>
         <source>Cone excursion (peak)</source>
         <translation>Excursion de la membrane (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="102"/>
+        <location filename="../../src/project/chartcontent.cpp" line="148"/>
         <source>Port air velocity (peak)</source>
         <translation>Vitesse de l&apos;air dans l&apos;évent (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="104"/>
+        <location filename="../../src/project/chartcontent.cpp" line="150"/>
         <source>Group delay</source>
         <translation>Temps de propagation de groupe</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="106"/>
+        <location filename="../../src/project/chartcontent.cpp" line="152"/>
         <source>Maximum SPL</source>
         <translation>SPL maximal</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="110"/>
+        <location filename="../../src/project/chartcontent.cpp" line="156"/>
         <source>Maximum power</source>
         <translation>Puissance maximale</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="121"/>
+        <location filename="../../src/project/chartcontent.cpp" line="167"/>
         <source>there is no driver in the box.</source>
         <translation>l&apos;enceinte ne contient aucun haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="124"/>
+        <location filename="../../src/project/chartcontent.cpp" line="170"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="127"/>
+        <location filename="../../src/project/chartcontent.cpp" line="173"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="130"/>
+        <location filename="../../src/project/chartcontent.cpp" line="176"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="133"/>
+        <location filename="../../src/project/chartcontent.cpp" line="179"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="137"/>
+        <location filename="../../src/project/chartcontent.cpp" line="183"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="140"/>
+        <location filename="../../src/project/chartcontent.cpp" line="186"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>le haut-parleur n&apos;a ni facteur de force (Bl) ni facteur de qualité électrique (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="144"/>
+        <location filename="../../src/project/chartcontent.cpp" line="190"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni les Qts et Qes qui le donnent.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="148"/>
+        <location filename="../../src/project/chartcontent.cpp" line="194"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="151"/>
+        <location filename="../../src/project/chartcontent.cpp" line="197"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="154"/>
+        <location filename="../../src/project/chartcontent.cpp" line="200"/>
         <source>a volume of the box is not above 0.</source>
         <translation>un volume de l&apos;enceinte n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="157"/>
+        <location filename="../../src/project/chartcontent.cpp" line="203"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>la fréquence d&apos;accord n&apos;est pas supérieure à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="160"/>
+        <location filename="../../src/project/chartcontent.cpp" line="206"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>le facteur de pertes (QL) n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="163"/>
+        <location filename="../../src/project/chartcontent.cpp" line="209"/>
         <source>a sealed box has no port.</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="166"/>
+        <location filename="../../src/project/chartcontent.cpp" line="212"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>l&apos;évent n&apos;a pas de section&#xa0;: donnez-lui un diamètre ou une largeur de fente.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="170"/>
+        <location filename="../../src/project/chartcontent.cpp" line="216"/>
         <source>the input power is not above 0 W.</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="173"/>
+        <location filename="../../src/project/chartcontent.cpp" line="219"/>
         <source>Nothing to draw: %1</source>
         <translation>Rien à tracer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <location filename="../../src/ui/plot.cpp" line="205"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="484"/>
+        <location filename="../../src/ui/plot.cpp" line="500"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 à %3 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="27"/>
+        <location filename="../../src/project/chartcontent.cpp" line="30"/>
         <source>Xmax %1 mm</source>
         <translation>Xmax %1 mm</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="35"/>
+        <location filename="../../src/project/chartcontent.cpp" line="38"/>
         <source>N·Pe %1 W</source>
         <translation>N·Pe %1 W</translation>
     </message>
@@ -2099,7 +2327,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Vc&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="310"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="319"/>
         <source>changing loudspeaker</source>
         <translation>changement de haut-parleur</translation>
     </message>
@@ -2246,7 +2474,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>VentaroCli</name>
     <message>
-        <location filename="../../src/app/climain.cpp" line="54"/>
+        <location filename="../../src/app/climain.cpp" line="60"/>
         <source>%1: cannot write the output: %2
 </source>
         <translation>%1&#xa0;: impossible d&apos;écrire la sortie&#xa0;: %2

@@ -120,13 +120,60 @@ QString CliCommand::problemText(const ProjectFile::Problem &problem)
         return tr("no such file");
     case Problem::Unreadable:
     case Problem::WriteFailed:
-        return problem.detail;
+        return problem.file.isKnown() ? fileErrorText(problem.file) : problem.detail;
     case Problem::NotProject:
+        if (problem.file.kind == FileError::Kind::NotRegular)
+            return fileErrorText(problem.file);
         return tr("not a project: %1").arg(problem.detail);
     case Problem::Refused:
         return tr("refused: %1").arg(problem.detail);
     case Problem::TooLarge:
         return tr("the project would be too large to open again (%1)").arg(problem.detail);
+    }
+    return QString();
+}
+
+QString CliCommand::fileErrorText(const FileError &error)
+{
+    const QString &path = error.path;
+    switch (error.kind) {
+    case FileError::Kind::None:
+        break;
+    case FileError::Kind::NotFound:
+        return tr("%1 does not exist").arg(path);
+    case FileError::Kind::NotRegular:
+        switch (error.node) {
+        case FileError::Node::Folder:
+            return tr("%1 is a folder, not a regular file").arg(path);
+        case FileError::Node::Fifo:
+            return tr("%1 is a FIFO (named pipe), not a regular file").arg(path);
+        case FileError::Node::Socket:
+            return tr("%1 is a socket, not a regular file").arg(path);
+        case FileError::Node::CharacterDevice:
+        case FileError::Node::BlockDevice:
+            return tr("%1 is a device, not a regular file").arg(path);
+        case FileError::Node::Missing:
+        case FileError::Node::Regular:
+        case FileError::Node::Other:
+            break;
+        }
+        return tr("%1 is not a regular file").arg(path);
+    case FileError::Kind::NoFolder:
+        return tr("the folder %1 does not exist").arg(path);
+    case FileError::Kind::NoPermission:
+        return tr("no permission to write in the folder %1").arg(path);
+    case FileError::Kind::NoReadPermission:
+        return tr("no permission to read %1").arg(path);
+    case FileError::Kind::ReadOnly:
+        return tr("the folder %1 is on a read-only file system").arg(path);
+    case FileError::Kind::NoSpace:
+        return tr("no space left on the disk of %1").arg(path);
+    case FileError::Kind::TooLarge:
+        return tr("%1 would be larger than the file size limit allows (%2)")
+            .arg(path, error.detail);
+    case FileError::Kind::NotVerified:
+    case FileError::Kind::Other:
+        return error.detail;
     }
     return QString();
 }

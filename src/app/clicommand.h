@@ -46,6 +46,9 @@ public:
 
     // Why a project could not be read or written, in a few words.
     static QString problemText(const ProjectFile::Problem &problem);
+    // Why a file could not be read or written, naming the file or folder concerned: "the
+    // folder /x does not exist", "/x/y is a FIFO (named pipe), not a regular file".
+    static QString fileErrorText(const FileError &error);
 
     // Writes to stdout, a line end added.
     static void print(const QString &line);

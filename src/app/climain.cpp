@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +18,11 @@
 // work. A core application: it needs no display and links no widgets.
 int main(int argc, char *argv[])
 {
+    // A file size limit (ulimit -f) would otherwise end the tool on the write that crosses
+    // it, with no message and the database's lock file left behind; ignored, that write
+    // fails with EFBIG ("File too large"), the save reports it and the lock is released.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QCoreApplication app(argc, argv);
     // The same names as the window, so that the same per-user files are found.
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));

@@ -1,10 +1,11 @@
 #include "databasecommand.h"
 
+#include "db/databasereader.h"
 #include "db/speakercsv.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
+#include <climits>
 #include <utility>
 
 namespace {
@@ -70,7 +71,8 @@ void printDriver(const QString &vendor, const QString &model)
     CliCommand::print(field(vendor) + QLatin1Char('\t') + field(model));
 }
 
-QString csvProblemText(const SpeakerCsv::Problem &problem)
+// refused: the problem is why the whole file was refused.
+QString csvProblemText(const SpeakerCsv::Problem &problem, bool refused)
 {
     using Reason = SpeakerCsv::Reason;
     switch (problem.reason) {
@@ -85,6 +87,18 @@ QString csvProblemText(const SpeakerCsv::Problem &problem)
         return DatabaseCommand::tr("no first line naming the vendor and model columns");
     case Reason::DuplicateColumn:
         return DatabaseCommand::tr("the column %1 is named twice").arg(problem.column);
+    case Reason::TooManyColumns:
+        return DatabaseCommand::tr("%1 columns, more than the %2 a table may have")
+            .arg(problem.text)
+            .arg(SpeakerCsv::maxColumns());
+    case Reason::TooManyRows:
+        return DatabaseCommand::tr("more than %1 rows").arg(SpeakerCsv::maxRows());
+    case Reason::LineTooLong:
+        if (refused)
+            return DatabaseCommand::tr("a line longer than %1 characters")
+                .arg(SpeakerCsv::maxLineLength());
+        return DatabaseCommand::tr("a line longer than %1 characters; row skipped")
+            .arg(SpeakerCsv::maxLineLength());
     case Reason::UnknownColumn:
         return DatabaseCommand::tr("unknown column %1 ignored").arg(problem.column);
     case Reason::TooFewFields:
@@ -112,9 +126,16 @@ QString csvProblemText(const SpeakerCsv::Problem &problem)
     case Reason::DuplicateDriver:
         return DatabaseCommand::tr("the same driver as line %1; row skipped")
             .arg(problem.otherLine);
+    case Reason::SameAfterCleaning:
+        return DatabaseCommand::tr("the same driver as line %1 after cleaning the name; row "
+                                   "skipped")
+            .arg(problem.otherLine);
     }
     return QString();
 }
+
+// At most this many problems of an import are printed, then how many more there are.
+constexpr int printedProblems = 20;
 
 } // namespace
 
@@ -179,6 +200,9 @@ QString DatabaseCommand::problemText(const SpeakerDatabase::Problem &problem)
         return tr("the database %1 is refused as unsafe (%2); it is left unchanged")
             .arg(problem.path, problem.detail);
     case SpeakerDatabase::Problem::Unreadable:
+        if (problem.file.isKnown())
+            return tr("the database %1 cannot be read: %2")
+                .arg(problem.path, fileErrorText(problem.file));
         return tr("the database %1 cannot be read (%2)").arg(problem.path, problem.detail);
     }
     return QString();
@@ -255,8 +279,14 @@ bool DatabaseCommand::openDatabase(const QCommandLineParser &parser) const
         const QString path = parser.value(databaseOption);
         SpeakerDatabase::setUserDatabasePath(path);
         // An import starts a new database; a query of a file that is not there is
-        // most likely a mistyped name.
-        if (action != Action::Import && !QFileInfo(path).isFile()) {
+        // most likely a mistyped name. A FIFO or a device is no database for either.
+        const FileError::Node node = FileError::nodeAt(path);
+        if (node != FileError::Node::Missing && node != FileError::Node::Regular) {
+            fail(tr("cannot use the database %1: %2")
+                     .arg(path, fileErrorText(FileError::notRegular(path, node))));
+            return false;
+        }
+        if (action != Action::Import && node == FileError::Node::Missing) {
             fail(tr("there is no database %1").arg(path));
             return false;
         }
@@ -374,38 +404,76 @@ int DatabaseCommand::importCsv(const QCommandLineParser &parser) const
     if (!checkPositional(parser, {QStringLiteral("FILE.csv")}))
         return Usage;
     const QString file = parser.positionalArguments().constFirst();
-    if (!QFileInfo(file).isFile())
+    const FileError::Node node = FileError::nodeAt(file);
+    if (node == FileError::Node::Missing)
         return fail(tr("there is no file %1").arg(file));
+    if (node != FileError::Node::Regular)
+        return fail(
+            tr("cannot read %1: %2").arg(file, fileErrorText(FileError::notRegular(file, node))));
     if (!openDatabase(parser))
         return Failure;
 
     SpeakerCsv::Result result;
     const bool stored = SpeakerCsv::importIntoUserDatabase(file, &result);
-    bool skipped = false;
-    for (const SpeakerCsv::Problem &problem : result.problems) {
+    // The first problems, then how many more: a file of a million bad rows says so in a
+    // few lines.
+    qsizetype shown = 0;
+    for (const SpeakerCsv::Problem &problem : std::as_const(result.problems)) {
+        if (shown++ == printedProblems)
+            break;
         const QString where =
             problem.line > 0 ? QStringLiteral("%1:%2").arg(file).arg(problem.line) : file;
-        printError(QStringLiteral("%1 %2: %3: %4\n")
-                       .arg(programName(), name(), where, csvProblemText(problem)));
-        if (problem.line > 0 && problem.reason != SpeakerCsv::Reason::UnknownColumn)
-            skipped = true;
+        QString text = csvProblemText(problem, result.refused);
+        if (problem.reason == SpeakerCsv::Reason::CannotOpen && !result.file.isEmpty())
+            text = fileErrorText(result.file);
+        printError(QStringLiteral("%1 %2: %3: %4\n").arg(programName(), name(), where, text));
     }
+    const qsizetype more = result.problems.size() + result.omittedProblems - printedProblems;
+    if (more > 0)
+        printError(QStringLiteral("%1 %2: %3: %4\n")
+                       .arg(programName(), name(), file,
+                            tr("%n more problem(s) not shown", nullptr,
+                               int(qMin<qsizetype>(more, INT_MAX)))));
     if (result.refused)
         return fail(tr("nothing imported from %1").arg(file));
-    if (!stored) {
-        const SpeakerDatabase::Problem problem = SpeakerDatabase::userDatabaseProblem();
-        if (!problem.isEmpty())
-            return fail(problemText(problem));
-        const QString database = SpeakerDatabase::userDatabasePath();
-        if (SpeakerDatabase::lastEditFailure() == SpeakerDatabase::EditFailure::Locked)
-            return fail(
-                tr("the database %1 is locked by another program; nothing imported").arg(database));
-        return fail(tr("cannot write the database %1").arg(database));
-    }
+    if (!stored)
+        return fail(writeFailureText());
     print(tr("imported %1 drivers into %2")
-              .arg(result.rows.size())
+              .arg(result.stored)
               .arg(SpeakerDatabase::userDatabasePath()));
-    return skipped ? Partial : Success;
+    return result.skippedRows > 0 ? Partial : Success;
+}
+
+QString DatabaseCommand::writeFailureText()
+{
+    const SpeakerDatabase::Problem problem = SpeakerDatabase::userDatabaseProblem();
+    if (!problem.isEmpty())
+        return problemText(problem);
+    const QString database = SpeakerDatabase::userDatabasePath();
+    const FileError error = SpeakerDatabase::lastEditError();
+    switch (SpeakerDatabase::lastEditFailure()) {
+    case SpeakerDatabase::EditFailure::Locked:
+        return tr("the database %1 is locked by another program; nothing imported").arg(database);
+    case SpeakerDatabase::EditFailure::LockUnusable:
+        return tr("cannot lock the database %1: %2; nothing imported")
+            .arg(database, fileErrorText(error));
+    case SpeakerDatabase::EditFailure::TooLarge:
+        return tr("the database %1 would be larger than the %2 MiB a database may hold; "
+                  "nothing imported")
+            .arg(database)
+            .arg(DatabaseReader::maxBytes / (1024 * 1024));
+    case SpeakerDatabase::EditFailure::NotVerified:
+        return tr("cannot write the database %1: it would not read back (%2); nothing imported")
+            .arg(database, error.detail);
+    case SpeakerDatabase::EditFailure::FileProblem:
+    case SpeakerDatabase::EditFailure::WriteFailed:
+    case SpeakerDatabase::EditFailure::None:
+        break;
+    }
+    if (error.isEmpty())
+        return tr("cannot write the database %1; nothing imported").arg(database);
+    return tr("cannot write the database %1: %2; nothing imported")
+        .arg(database, fileErrorText(error));
 }
 
 int DatabaseCommand::exportCsv(const QCommandLineParser &parser) const
@@ -415,8 +483,8 @@ int DatabaseCommand::exportCsv(const QCommandLineParser &parser) const
     if (!openDatabase(parser))
         return Failure;
     const QString file = parser.positionalArguments().constFirst();
-    QString error;
+    FileError error;
     if (!SpeakerCsv::exportUserDatabase(file, &error))
-        return fail(tr("cannot write %1: %2").arg(file, error));
+        return fail(tr("cannot write %1: %2").arg(file, fileErrorText(error)));
     return Success;
 }

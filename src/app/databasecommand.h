@@ -30,6 +30,8 @@ public:
     static QString actionList();
     // Why the database is left alone, in words.
     static QString problemText(const SpeakerDatabase::Problem &problem);
+    // Why the last edit of the database was not written, in words.
+    static QString writeFailureText();
 
 protected:
     QString synopsis() const override;

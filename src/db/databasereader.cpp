@@ -76,21 +76,38 @@ XmlGuard::Limits DatabaseReader::limits(qint64 size)
 }
 
 DatabaseReader::Status DatabaseReader::readBytes(const QString &path, QByteArray &data,
-                                                 QString *reason)
+                                                 QString *reason, FileError *error)
 {
     data.clear();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return Status::Missing;
-    if (info.size() > maxBytes) {
+    QFile file;
+    FileError opening;
+    if (!FileError::openForReading(file, path, &opening)) {
+        if (opening.kind == FileError::Kind::NotFound)
+            return Status::Missing; // gone since
+        if (reason)
+            *reason = opening.detail;
+        if (error)
+            *error = opening;
+        return Status::Unreadable;
+    }
+    if (file.size() > maxBytes) {
         if (reason)
             *reason = QStringLiteral("file larger than %1 bytes").arg(maxBytes);
         return Status::Hostile;
     }
-    QFile file(path);
     if (!XmlGuard::readDevice(file, limits(maxBytes), data, reason)) {
-        // Grown past the limit since the size was looked at, or cannot be opened.
-        return QFileInfo(path).size() > maxBytes ? Status::Hostile : Status::Unreadable;
+        // Grown past the limit since the size was looked at, or cannot be read.
+        if (QFileInfo(path).size() > maxBytes)
+            return Status::Hostile;
+        if (error) {
+            error->kind = FileError::Kind::Other;
+            error->path = path;
+            error->detail = reason ? *reason : QString();
+        }
+        return Status::Unreadable;
     }
     return Status::Good;
 }
@@ -100,7 +117,7 @@ DatabaseReader::Result DatabaseReader::readFile(const QString &path, QByteArray 
     QByteArray bytes;
     QByteArray &read = data ? *data : bytes;
     Result result;
-    result.status = readBytes(path, read, &result.reason);
+    result.status = readBytes(path, read, &result.reason, &result.file);
     return result.status == Status::Good ? readData(read) : result;
 }
 

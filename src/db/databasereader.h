@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/databaseentry.h"
+#include "model/fileerror.h"
 #include "model/xmlguard.h"
 
 #include <QByteArray>
@@ -28,6 +29,7 @@ public:
         Status status = Status::Missing;
         QList<DatabaseEntry> entries;
         QString reason; // why the file is not Good
+        FileError file; // for Unreadable: why, as a kind (a FIFO, no permission, ...)
     };
 
     // A 100 000-driver file is about 20 MB; reading a file at the cap takes about a
@@ -43,8 +45,11 @@ public:
     static XmlGuard::Limits limits(qint64 size);
 
     // The bytes of a file: Good, or Missing, Hostile (beyond the size cap) or
-    // Unreadable with the reason.
-    static Status readBytes(const QString &path, QByteArray &data, QString *reason = nullptr);
+    // Unreadable with the reason. What is not a regular file (a folder, a FIFO, a device)
+    // is Unreadable and never opened: a FIFO would block the reading until some program
+    // wrote into it.
+    static Status readBytes(const QString &path, QByteArray &data, QString *reason = nullptr,
+                            FileError *error = nullptr);
     // With data given, the file's bytes are left there.
     static Result readFile(const QString &path, QByteArray *data = nullptr);
     static Result readData(const QByteArray &data);

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QPair>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -57,7 +58,9 @@ QString columnName(int column)
 struct Record
 {
     int line = 0;
-    QStringList fields;
+    QStringList fields; // the first ones, as many as were asked for
+    qsizetype fieldCount = 0;
+    bool blank = true; // every field, kept or only counted, is empty once trimmed
     bool bad = false;
     Reason reason = Reason::TooFewFields;
 };
@@ -73,46 +76,69 @@ bool isLineEnd(QChar c)
 }
 
 // Splits decoded text into records. Line ends are LF, CRLF or a lone CR, inside
-// quotes too (where they become LF).
+// quotes too (where they become LF). What a record costs is bounded: the fields beyond
+// those asked for are counted, not kept, and a line longer than the limit makes the
+// record bad without its text being copied.
 class Tokenizer
 {
 public:
-    explicit Tokenizer(QStringView text) : text(text) {}
+    Tokenizer(QStringView text, qsizetype maxLineLength)
+        : text(text), size(text.size()), maxLineLength(maxLineLength)
+    {}
 
-    bool atEnd() const { return pos >= text.size(); }
+    bool atEnd() const { return pos >= size; }
 
-    Record next()
+    Record next(qsizetype maxFields)
     {
         Record record;
         record.line = line;
+        overlong = false;
         for (;;) {
             QString field;
             qsizetype start = pos;
-            while (start < text.size() && isBlank(text[start]))
+            while (start < size && isBlank(text[start]))
                 ++start;
-            if (start < text.size() && text[start] == u'"') {
+            bool keep = record.fields.size() < maxFields && !overlong;
+            if (start < size && text[start] == u'"') {
                 pos = start + 1;
-                if (!readQuoted(field)) {
+                const bool closed = readQuoted(field, keep, record.blank);
+                if (!closed) {
                     record.bad = true;
-                    record.reason = Reason::UnterminatedQuote;
+                    record.reason = overlong ? Reason::LineTooLong : Reason::UnterminatedQuote;
                     record.fields << field;
+                    ++record.fieldCount;
                     return record;
                 }
-                while (pos < text.size() && isBlank(text[pos]))
+                while (pos < size && isBlank(text[pos]))
                     ++pos;
-                if (pos < text.size() && text[pos] != u',' && !isLineEnd(text[pos])) {
-                    record.bad = true;
-                    record.reason = Reason::TextAfterQuote;
-                    while (pos < text.size() && text[pos] != u',' && !isLineEnd(text[pos]))
+                if (pos < size && text[pos] != u',' && !isLineEnd(text[pos])) {
+                    if (!record.bad) {
+                        record.bad = true;
+                        record.reason = Reason::TextAfterQuote;
+                    }
+                    while (pos < size && text[pos] != u',' && !isLineEnd(text[pos]))
                         ++pos;
                 }
             } else {
-                while (pos < text.size() && text[pos] != u',' && !isLineEnd(text[pos]))
+                while (pos < size && text[pos] != u',' && !isLineEnd(text[pos])) {
+                    if (record.blank && !text[pos].isSpace())
+                        record.blank = false;
                     ++pos;
-                field = text.mid(start, pos - start).toString();
+                }
+                note(pos);
+                if (keep && !overlong)
+                    field = text.mid(start, pos - start).toString();
             }
-            record.fields << field.trimmed();
-            if (pos < text.size() && text[pos] == u',') {
+            note(pos);
+            if (overlong) {
+                record.bad = true;
+                record.reason = Reason::LineTooLong;
+                keep = false;
+            }
+            ++record.fieldCount;
+            if (keep)
+                record.fields << field.trimmed();
+            if (pos < size && text[pos] == u',') {
                 ++pos;
                 continue;
             }
@@ -122,55 +148,73 @@ public:
     }
 
 private:
-    // After the opening quote; false when the text ends first.
-    bool readQuoted(QString &field)
+    // Marks the record when the line reaches beyond the limit at end.
+    void note(qsizetype end)
     {
-        while (pos < text.size()) {
-            const QChar c = text[pos];
-            if (c == u'"') {
-                if (pos + 1 < text.size() && text[pos + 1] == u'"') {
-                    field += u'"';
+        if (end - lineStart > maxLineLength)
+            overlong = true;
+    }
+
+    // After the opening quote; false when the text ends first. The text is kept only
+    // while keep holds and the line is within the limit; blank is cleared when it holds
+    // anything but white space.
+    bool readQuoted(QString &field, bool keep, bool &blank)
+    {
+        while (pos < size) {
+            qsizetype run = pos;
+            while (run < size && text[run] != u'"' && !isLineEnd(text[run])) {
+                if (blank && !text[run].isSpace())
+                    blank = false;
+                ++run;
+            }
+            note(run);
+            if (keep && !overlong)
+                field += text.sliced(pos, run - pos);
+            pos = run;
+            if (pos >= size)
+                break;
+            if (text[pos] == u'"') {
+                if (pos + 1 < size && text[pos + 1] == u'"') {
+                    if (keep && !overlong)
+                        field += u'"';
+                    blank = false;
                     pos += 2;
                     continue;
                 }
                 ++pos;
                 return true;
             }
-            if (isLineEnd(c)) {
+            if (keep && !overlong)
                 field += u'\n';
-                skipLineEnd();
-                continue;
-            }
-            field += c;
-            ++pos;
+            skipLineEnd();
         }
         return false;
     }
 
     void skipLineEnd()
     {
-        if (pos >= text.size())
+        if (pos >= size)
             return;
-        if (text[pos] == u'\r' && pos + 1 < text.size() && text[pos + 1] == u'\n')
+        if (text[pos] == u'\r' && pos + 1 < size && text[pos + 1] == u'\n')
             ++pos;
         ++pos;
         ++line;
+        lineStart = pos;
     }
 
     QStringView text;
+    qsizetype size;
+    qsizetype maxLineLength;
     qsizetype pos = 0;
+    qsizetype lineStart = 0;
+    bool overlong = false;
     int line = 1;
 };
 
+// Blank lines and rows of empty fields are skipped; the fields only counted count too.
 bool isEmptyRecord(const Record &record)
 {
-    if (record.bad)
-        return false;
-    for (const QString &field : record.fields) {
-        if (!field.isEmpty())
-            return false;
-    }
-    return true;
+    return !record.bad && record.blank;
 }
 
 QLocale numberLocale()
@@ -182,16 +226,41 @@ QLocale numberLocale()
 }
 
 // The line (counted from 1) of the first byte sequence that is not UTF-8; 0 if none.
+// Lines end as the tokenizer ends them: LF, CRLF or a lone CR. Line end bytes are never
+// part of a UTF-8 sequence, so each line is decoded on its own.
 int firstNonUtf8Line(const QByteArray &data)
 {
-    const QList<QByteArray> lines = data.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
+    const qsizetype size = data.size();
+    int line = 1;
+    qsizetype start = 0;
+    while (start <= size) {
+        qsizetype end = start;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
         QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        const QString decoded = decoder.decode(lines.at(i));
+        const QString decoded = decoder.decode(QByteArrayView(data).sliced(start, end - start));
         if (decoder.hasError())
-            return i + 1;
+            return line;
+        if (end >= size)
+            break;
+        if (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+        ++line;
     }
     return 0;
+}
+
+// At most the first characters of an offending text, whole surrogate pairs only.
+QString excerpt(const QString &text)
+{
+    constexpr qsizetype limit = 60;
+    if (text.size() <= limit)
+        return text;
+    qsizetype n = limit;
+    if (text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n) + QChar(0x2026);
 }
 
 SpeakerCsv::Result refused(SpeakerCsv::Result result, int line, Reason reason,
@@ -200,6 +269,8 @@ SpeakerCsv::Result refused(SpeakerCsv::Result result, int line, Reason reason,
     result.refused = true;
     result.rows.clear();
     result.problems.clear();
+    result.omittedProblems = 0;
+    result.skippedRows = 0;
     result.problems.append({line, reason, column, QString(), 0});
     return result;
 }
@@ -210,7 +281,7 @@ bool readField(SpeakerCsv::Row &row, int column, const QString &text, int line,
                QList<SpeakerCsv::Problem> &problems)
 {
     auto problem = [&](Reason reason) {
-        problems.append({line, reason, columnName(column), text, 0});
+        problems.append({line, reason, columnName(column), excerpt(text), 0});
         return false;
     };
     switch (column) {
@@ -346,15 +417,30 @@ SpeakerCsv::Result SpeakerCsv::read(const QByteArray &data)
     if (decoder.hasError())
         return refused(result, firstNonUtf8Line(bytes), Reason::NotUtf8);
 
-    Tokenizer tokenizer(text);
+    Tokenizer tokenizer(text, maxLineLength());
     Record header;
     do {
         if (tokenizer.atEnd())
             return refused(result, 0, Reason::NoHeader); // nothing but blank lines
-        header = tokenizer.next();
+        header = tokenizer.next(maxColumns());
     } while (isEmptyRecord(header));
+    if (header.bad && header.reason == Reason::LineTooLong)
+        return refused(result, header.line, Reason::LineTooLong);
     if (header.bad)
         return refused(result, header.line, Reason::NoHeader);
+    if (header.fieldCount > maxColumns()) {
+        result = refused(result, header.line, Reason::TooManyColumns);
+        result.problems.first().text = QString::number(header.fieldCount);
+        return result;
+    }
+
+    // Problems beyond the first maxProblems() are counted only.
+    const auto report = [&result](const Problem &problem) {
+        if (result.problems.size() < maxProblems())
+            result.problems.append(problem);
+        else
+            ++result.omittedProblems;
+    };
 
     // The column each field of a row belongs to; -1 for columns we do not know.
     QList<int> fieldColumns;
@@ -364,7 +450,7 @@ SpeakerCsv::Result SpeakerCsv::read(const QByteArray &data)
         while (column < ColumnCount && name.compare(columnName(column), Qt::CaseInsensitive))
             ++column;
         if (column == ColumnCount) {
-            result.problems.append({header.line, Reason::UnknownColumn, name, QString(), 0});
+            report({header.line, Reason::UnknownColumn, excerpt(name), QString(), 0});
             fieldColumns << -1;
             continue;
         }
@@ -376,43 +462,64 @@ SpeakerCsv::Result SpeakerCsv::read(const QByteArray &data)
     if (!present[Vendor] || !present[Model])
         return refused(result, header.line, Reason::NoHeader);
 
-    QHash<QPair<QString, QString>, int> seen;
+    // The identity of a stored driver: its names as the database will hold them, in any
+    // letter case; with the line and the names as read of the row that has it.
+    struct Seen
+    {
+        int line;
+        QPair<QString, QString> read;
+    };
+    QHash<QPair<QString, QString>, Seen> seen;
+    qsizetype records = 0;
     while (!tokenizer.atEnd()) {
-        const Record record = tokenizer.next();
+        // The fields beyond the columns are only counted.
+        const Record record = tokenizer.next(fieldColumns.size());
         if (isEmptyRecord(record))
             continue;
+        if (++records > maxRows())
+            return refused(result, record.line, Reason::TooManyRows);
         if (record.bad) {
-            result.problems.append({record.line, record.reason, QString(), QString(), 0});
+            report({record.line, record.reason, QString(), QString(), 0});
+            ++result.skippedRows;
             continue;
         }
-        if (record.fields.size() != fieldColumns.size()) {
-            result.problems.append({record.line,
-                                    record.fields.size() < fieldColumns.size()
-                                        ? Reason::TooFewFields
-                                        : Reason::TooManyFields,
-                                    QString(), QString::number(record.fields.size()), 0});
+        if (record.fieldCount != fieldColumns.size()) {
+            report({record.line,
+                    record.fieldCount < fieldColumns.size() ? Reason::TooFewFields
+                                                            : Reason::TooManyFields,
+                    QString(), QString::number(record.fieldCount), 0});
+            ++result.skippedRows;
             continue;
         }
         Row row;
         row.line = record.line;
         bool good = true;
+        QList<Problem> fieldProblems;
         for (int i = 0; i < fieldColumns.size(); ++i) {
             if (fieldColumns.at(i) >= 0)
                 good &= readField(row, fieldColumns.at(i), record.fields.at(i), record.line,
-                                  result.problems);
+                                  fieldProblems);
         }
-        if (!good)
+        for (const Problem &problem : std::as_const(fieldProblems))
+            report(problem);
+        if (!good) {
+            ++result.skippedRows;
             continue;
-        const QPair<QString, QString> identity(row.speaker.getVendor().toUpper(),
-                                               row.speaker.getModel().toUpper());
+        }
+        const QPair<QString, QString> read(row.speaker.getVendor().toUpper(),
+                                           row.speaker.getModel().toUpper());
+        const QPair<QString, QString> identity(XmlText::clean(row.speaker.getVendor()).toUpper(),
+                                               XmlText::clean(row.speaker.getModel()).toUpper());
         const auto earlier = seen.constFind(identity);
         if (earlier != seen.constEnd()) {
-            result.problems.append({record.line, Reason::DuplicateDriver, QString(),
-                                    row.speaker.getVendor() + u' ' + row.speaker.getModel(),
-                                    *earlier});
+            report({record.line,
+                    earlier->read == read ? Reason::DuplicateDriver : Reason::SameAfterCleaning,
+                    QString(), excerpt(row.speaker.getVendor() + u' ' + row.speaker.getModel()),
+                    earlier->line});
+            ++result.skippedRows;
             continue;
         }
-        seen.insert(identity, record.line);
+        seen.insert(identity, {record.line, read});
         result.rows.append(row);
     }
     return result;
@@ -420,12 +527,30 @@ SpeakerCsv::Result SpeakerCsv::read(const QByteArray &data)
 
 SpeakerCsv::Result SpeakerCsv::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(Result(), 0, Reason::CannotOpen);
-    if (file.size() > maxFileSize())
+    // A FIFO or a device is refused without waiting for a writer.
+    QFile file;
+    FileError error;
+    if (!FileError::openForReading(file, path, &error)) {
+        Result result = refused(Result(), 0, Reason::CannotOpen);
+        result.file = error;
+        return result;
+    }
+    const qint64 size = file.size();
+    if (size > maxFileSize())
         return refused(Result(), 0, Reason::TooLarge);
-    return read(file.read(maxFileSize() + 1));
+    // As much as the file holds (a buffer of the size cap would be allocated for every
+    // small table), and a byte more to see whether it grew past the cap since.
+    QByteArray data = file.read(size + 1);
+    if (data.size() > size && data.size() <= maxFileSize())
+        data += file.read(maxFileSize() + 1 - data.size());
+    if (file.error() != QFileDevice::NoError) {
+        Result result = refused(Result(), 0, Reason::CannotOpen);
+        result.file.kind = FileError::Kind::Other;
+        result.file.path = path;
+        result.file.detail = file.errorString();
+        return result;
+    }
+    return read(data);
 }
 
 QByteArray SpeakerCsv::write(const QList<Row> &rows)
@@ -446,7 +571,7 @@ QByteArray SpeakerCsv::write(const QList<Row> &rows)
     return out.toUtf8();
 }
 
-bool SpeakerCsv::writeFile(const QString &path, const QList<Row> &rows, QString *error)
+bool SpeakerCsv::writeFile(const QString &path, const QList<Row> &rows, FileError *error)
 {
     return XmlWriter::save(path, write(rows), error);
 }
@@ -485,12 +610,22 @@ bool SpeakerCsv::importIntoUserDatabase(const QString &path, Result *result)
         return true;
     QList<DatabaseEntry> entries;
     entries.reserve(read.rows.size());
-    for (const Row &row : read.rows)
+    // What is stored: one driver per identity the entries have, as insertOrReplace
+    // counts them (the reader already left out rows of one driver).
+    QSet<QPair<QString, QString>> identities;
+    for (const Row &row : read.rows) {
         entries.append(toEntry(row));
-    return SpeakerDatabase::insertOrReplace(entries);
+        if (entries.last().speaker().isValid())
+            identities.insert({entries.last().vendor(), entries.last().model()});
+    }
+    if (!SpeakerDatabase::insertOrReplace(entries))
+        return false;
+    if (result)
+        result->stored = identities.size();
+    return true;
 }
 
-bool SpeakerCsv::exportUserDatabase(const QString &path, QString *error)
+bool SpeakerCsv::exportUserDatabase(const QString &path, FileError *error)
 {
     QList<Row> rows;
     for (const DatabaseEntry &entry : SpeakerDatabase::entries()) {

@@ -5,6 +5,7 @@
 #include "db/filestamp.h"
 #include "db/speakertable.h"
 #include "model/datapaths.h"
+#include "model/fileerror.h"
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
 
@@ -20,6 +21,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <future>
 #include <optional>
 #include <system_error>
@@ -82,6 +84,7 @@ SpeakerDatabase::Problem problemOf(const QString &path, const DatabaseReader::Re
     }
     problem.path = path;
     problem.detail = result.reason;
+    problem.file = result.file;
     return problem;
 }
 
@@ -107,7 +110,8 @@ FileReading readUserFile(const QString &path)
     // The stamp is taken before reading: a change during the read is seen next time.
     reading.stamp = FileStamp::of(path);
     QByteArray data;
-    reading.result.status = DatabaseReader::readBytes(path, data, &reading.result.reason);
+    reading.result.status =
+        DatabaseReader::readBytes(path, data, &reading.result.reason, &reading.result.file);
     reading.contentHash = qHash(data);
     if (reading.result.status == DatabaseReader::Status::Good)
         reading.result = DatabaseReader::readData(data);
@@ -177,16 +181,29 @@ const UserDatabase &currentUserDatabase(bool compareContent = false)
 // short random intervals until the time is up. A lock left by a program that died
 // is taken over: QLockFile checks whether its owner still runs, and a lock file
 // without an owner written into it (the program died between creating and writing
-// it, a matter of microseconds) is taken over once it is a second old.
+// it, a matter of microseconds) is taken over once it is a second old. Something other
+// than a file at the lock's path (a folder, a FIFO) is no lock of another program: the
+// edit fails at once, saying what stands there, and it is neither read nor removed.
 class EditLock
 {
 public:
     explicit EditLock(const QString &databasePath)
         : path(databasePath + QLatin1String(".lock")), lock(path)
     {
+        const FileError::Node node = FileError::nodeAt(path);
+        if (node != FileError::Node::Missing && node != FileError::Node::Regular) {
+            why = FileError::notRegular(path, node);
+            return;
+        }
         QDeadlineTimer deadline(lockTimeoutMs);
         while (!(locked = lock.tryLock(0)) && lock.error() == QLockFile::LockFailedError &&
                !deadline.hasExpired()) {
+            // Came to stand there since: reading a FIFO's owner would block.
+            const FileError::Node now = FileError::nodeAt(path);
+            if (now != FileError::Node::Missing && now != FileError::Node::Regular) {
+                why = FileError::notRegular(path, now);
+                return;
+            }
             qint64 pid = 0;
             QString host, application;
             const QDateTime changed = QFileInfo(path).lastModified();
@@ -196,15 +213,30 @@ public:
             else
                 QThread::msleep(QRandomGenerator::global()->bounded(1, 6));
         }
+        if (!locked && lock.error() != QLockFile::LockFailedError) {
+            // The lock file cannot be created: the errno of that attempt, when it is one
+            // we know, otherwise what a look at the folder finds.
+            const int code = errno;
+            const QString folder = QFileInfo(path).absolutePath();
+            why = FileError::fromErrno(code, folder);
+            if (why.kind == FileError::Kind::NotFound)
+                why.kind = FileError::Kind::NoFolder;
+            if (why.kind == FileError::Kind::Other || why.kind == FileError::Kind::NotRegular)
+                why = FileError::whyNotWritable(
+                    folder, QStringLiteral("cannot create the lock file %1").arg(path));
+        }
     }
 
     bool isLocked() const { return locked; }
     QLockFile::LockError error() const { return lock.error(); }
+    // Why the lock could not be had other than by another program holding it.
+    const FileError &problem() const { return why; }
 
 private:
     const QString path;
     QLockFile lock;
     bool locked = false;
+    FileError why;
 };
 
 SpeakerDatabase::EditFailure &lastFailure()
@@ -213,22 +245,40 @@ SpeakerDatabase::EditFailure &lastFailure()
     return failure;
 }
 
+FileError &lastError()
+{
+    static FileError error;
+    return error;
+}
+
+void setFailure(SpeakerDatabase::EditFailure failure, const FileError &error = FileError())
+{
+    lastFailure() = failure;
+    lastError() = error;
+}
+
 bool refuseEdit(const char *operation, const UserDatabase &user)
 {
     qWarning() << operation << user.problem;
-    lastFailure() = SpeakerDatabase::EditFailure::FileProblem;
+    setFailure(SpeakerDatabase::EditFailure::FileProblem, user.problem.file);
     return false;
 }
 
 bool lockFailed(const char *operation, const EditLock &lock)
 {
-    if (lock.error() == QLockFile::LockFailedError) {
+    if (lock.problem().kind == FileError::Kind::NotRegular) {
+        qWarning().noquote() << operation << "cannot lock the database:"
+                             << lock.problem().path + QLatin1String(" is ") +
+                                    lock.problem().detail + QLatin1String("; nothing changed");
+        setFailure(SpeakerDatabase::EditFailure::LockUnusable, lock.problem());
+    } else if (lock.error() == QLockFile::LockFailedError) {
         qWarning() << operation << "database locked by another program for more than"
                    << lockTimeoutMs << "ms; nothing changed";
-        lastFailure() = SpeakerDatabase::EditFailure::Locked;
+        setFailure(SpeakerDatabase::EditFailure::Locked);
     } else {
-        qWarning() << operation << "cannot create the database's lock file; nothing changed";
-        lastFailure() = SpeakerDatabase::EditFailure::WriteFailed;
+        qWarning() << operation << "cannot create the database's lock file; nothing changed:"
+                   << lock.problem().detail;
+        setFailure(SpeakerDatabase::EditFailure::WriteFailed, lock.problem());
     }
     return false;
 }
@@ -273,19 +323,31 @@ bool writeUserDatabase(const char *operation, const QList<DatabaseEntry> &entrie
         verified = true;
         return true;
     };
-    QString error;
+    FileError error;
     const QByteArray data = DatabaseWriter::serialise(entries);
+    // A file the reader refuses for its size is no database the next start can read.
+    if (data.size() > DatabaseReader::maxBytes) {
+        qWarning() << operation << "could not write" << database.path << data.size()
+                   << "bytes, more than" << DatabaseReader::maxBytes;
+        error.kind = FileError::Kind::NotVerified;
+        error.path = database.path;
+        error.detail =
+            QStringLiteral("%1 bytes, more than %2").arg(data.size()).arg(DatabaseReader::maxBytes);
+        setFailure(SpeakerDatabase::EditFailure::TooLarge, error);
+        return false;
+    }
     if (!XmlWriter::save(database.path, data, &error, readsBack)) {
-        qWarning() << operation << "could not write" << database.path << error;
-        lastFailure() = verified ? SpeakerDatabase::EditFailure::WriteFailed
-                                 : SpeakerDatabase::EditFailure::NotVerified;
+        qWarning() << operation << "could not write" << database.path << error.detail;
+        setFailure(verified ? SpeakerDatabase::EditFailure::WriteFailed
+                            : SpeakerDatabase::EditFailure::NotVerified,
+                   error);
         return false;
     }
     database.table = SpeakerTable(check.entries);
     database.stamp = FileStamp::of(database.path);
     database.contentHash = qHash(data);
     database.problem = SpeakerDatabase::Problem();
-    lastFailure() = SpeakerDatabase::EditFailure::None;
+    setFailure(SpeakerDatabase::EditFailure::None);
     return true;
 }
 
@@ -596,6 +658,12 @@ EditFailure lastEditFailure()
 {
     settle();
     return lastFailure();
+}
+
+FileError lastEditError()
+{
+    settle();
+    return lastError();
 }
 
 Problem userDatabaseProblem()

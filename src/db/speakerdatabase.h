@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/databaseentry.h"
+#include "model/fileerror.h"
 #include "model/speaker.h"
 
 #include <QDateTime>
@@ -83,12 +84,14 @@ struct Problem
         None,      // the file is fine, or there is none yet
         Damaged,   // it exists but does not parse
         Refused,   // refused as hostile (too large, too deep, a DTD internal subset)
-        Unreadable // it exists but cannot be opened
+        Unreadable // it exists but cannot be opened, or is no regular file (file says why)
     };
     Kind kind = None;
     QString path;
     // The reader's own words on what is wrong; not translated.
     QString detail;
+    // For Unreadable: why, as a kind (a folder or a FIFO at the path, no permission...).
+    FileError file;
 
     bool isEmpty() const { return kind == None; }
 };
@@ -103,8 +106,17 @@ enum class EditFailure
     FileProblem, // the file is refused or damaged: see userDatabaseProblem()
     Locked,      // another program kept the database locked
     NotVerified, // the new content would not read back, so it was not written
-    WriteFailed  // the file could not be written (full disk, no permission, ...)
+    WriteFailed, // the file (or its lock file) could not be written: lastEditError() says
+                 // why (no permission on the folder, a read-only file system, no space
+                 // left, the file size limit, something other than a file at the path)
+    TooLarge,    // the database would be larger than the reader takes
+                 // (DatabaseReader::maxBytes), so it was not written
+    LockUnusable // something other than a file stands at the lock file's path (a folder,
+                 // a FIFO): lastEditError() says what; it is left as it is
 };
 EditFailure lastEditFailure();
+// Why the last edit failed, as a kind with the file or folder concerned and the system's
+// words; empty after an edit that was written, and for Locked.
+FileError lastEditError();
 
 } // namespace SpeakerDatabase

@@ -52,6 +52,57 @@ QString ExportMessages::portText(const BandPassBox &box)
     return portText(box.portProblem(), box.getEffectivePortLen(), box.maxPortLength());
 }
 
+QString ExportMessages::nodeText(FileError::Node node)
+{
+    switch (node) {
+    case FileError::Node::Missing:
+    case FileError::Node::Regular:
+        break;
+    case FileError::Node::Folder:
+        return tr("a folder");
+    case FileError::Node::Fifo:
+        return tr("a FIFO (named pipe)");
+    case FileError::Node::Socket:
+        return tr("a socket");
+    case FileError::Node::CharacterDevice:
+    case FileError::Node::BlockDevice:
+        return tr("a device");
+    case FileError::Node::Other:
+        break;
+    }
+    return tr("a special file");
+}
+
+QString ExportMessages::fileText(const FileError &error)
+{
+    const QString path = nativePath(error.path);
+    switch (error.kind) {
+    case FileError::Kind::None:
+        break;
+    case FileError::Kind::NotFound:
+        return tr("%1 does not exist").arg(path);
+    case FileError::Kind::NotRegular:
+        return tr("%1 is %2, not a regular file").arg(path, nodeText(error.node));
+    case FileError::Kind::NoFolder:
+        return tr("the folder %1 does not exist").arg(path);
+    case FileError::Kind::NoPermission:
+        return tr("there is no permission to write in the folder %1").arg(path);
+    case FileError::Kind::NoReadPermission:
+        return tr("there is no permission to read %1").arg(path);
+    case FileError::Kind::ReadOnly:
+        return tr("the folder %1 is on a read-only file system").arg(path);
+    case FileError::Kind::NoSpace:
+        return tr("there is no space left on the disk of %1").arg(path);
+    case FileError::Kind::TooLarge:
+        return tr("%1 would be larger than the file size limit allows (%2)")
+            .arg(path, error.detail);
+    case FileError::Kind::NotVerified:
+    case FileError::Kind::Other:
+        return tr("%1: %2").arg(path, error.detail);
+    }
+    return QString();
+}
+
 QString ExportMessages::text(const ExportResult &result)
 {
     switch (result.problem) {
@@ -85,8 +136,14 @@ QString ExportMessages::text(const ExportResult &result)
         return tr("Nothing was exported: the OpenSCAD template %1 cannot be read (%2).")
             .arg(nativePath(result.path), result.detail);
     case ExportResult::Problem::OutputUnwritable:
-        return tr("%1 could not be written (%2). Nothing was changed there.")
-            .arg(nativePath(result.path), result.detail);
+        // The system's own words when there is no more to say.
+        if (!result.file.isKnown())
+            return tr("%1 could not be written (%2). Nothing was changed there.")
+                .arg(nativePath(result.path), result.detail);
+        if (result.file.kind == FileError::Kind::NotRegular)
+            return tr("Nothing was written: %1. It was left as it is.").arg(fileText(result.file));
+        return tr("%1 could not be written: %2. Nothing was changed there.")
+            .arg(nativePath(result.path), fileText(result.file));
     case ExportResult::Problem::PrinterInvalid:
         return tr("Nothing was printed: the printer cannot be used.");
     case ExportResult::Problem::PrintFailed:

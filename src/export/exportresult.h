@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/fileerror.h"
 #include "model/portedbox.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ struct ExportResult
         UnknownKind,        // the enclosure on screen is none of the three kinds
         NoTemplate,         // no template found (detail: its file name, path: its folder)
         TemplateUnreadable, // path, detail: the reason
-        OutputUnwritable,   // path, detail: the reason
+        OutputUnwritable,   // path, detail: the reason; file: why, as a kind
         PrinterInvalid,     // the printer cannot be used
         PrintFailed         // painting on the printer failed (path: its output file, if any)
     };
@@ -32,6 +33,7 @@ struct ExportResult
     QString detail;
     double value = 0;
     double limit = 0;
+    FileError file; // for OutputUnwritable: why the output could not be written
 
     bool ok() const { return problem == Problem::None; }
 

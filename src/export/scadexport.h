@@ -20,7 +20,9 @@ struct Design;
 // __PORTEDBOXPORTLENGTH__; for the bandpass box __SEALEDBOXVOLUME__ then the ported
 // list. Lengths are in mm, volumes in L, numbers in the C locale with 6 significant
 // digits. Vendor and model are escaped for an OpenSCAD string literal, which also keeps
-// them on one line in a comment; templates use them in nothing else.
+// them on one line in a comment; templates use them in nothing else, and never pass
+// them to echo(): OpenSCAD 2021 takes echo text as a format (boost::format), so a name
+// holding "%2" would abort it.
 namespace ScadExport {
 
 enum class Output

@@ -1,5 +1,6 @@
 #include "export/textfile.h"
 
+#include "model/fileerror.h"
 #include "model/xmlwriter.h"
 
 namespace TextFile {
@@ -8,9 +9,13 @@ ExportResult write(const QString &path, const QByteArray &data)
 {
     // The same save as projects and the database: synced and checked before the old
     // file is replaced.
-    QString error;
-    if (!XmlWriter::save(path, data, &error))
-        return ExportResult::failure(ExportResult::Problem::OutputUnwritable, path, error);
+    FileError error;
+    if (!XmlWriter::save(path, data, &error)) {
+        ExportResult result =
+            ExportResult::failure(ExportResult::Problem::OutputUnwritable, path, error.detail);
+        result.file = error;
+        return result;
+    }
     return ExportResult();
 }
 

@@ -323,7 +323,7 @@ XmlGuard::Verdict XmlGuard::inspect(const QByteArray &data, const Limits &limits
 bool XmlGuard::readDevice(QIODevice &device, const Limits &limits, QByteArray &data,
                           QString *reason)
 {
-    if (!device.open(QIODevice::ReadOnly)) {
+    if (!device.isOpen() && !device.open(QIODevice::ReadOnly)) {
         if (reason)
             *reason = device.errorString();
         return false;

@@ -107,8 +107,9 @@ public:
 
     static Verdict inspect(const QByteArray &data, const Limits &limits, QString *reason = nullptr);
 
-    // Reads an unopened device whole (never more than maxBytes + 1 bytes) and closes
-    // it again. Returns false when it cannot be opened or is larger than the limit.
+    // Reads a device whole (never more than maxBytes + 1 bytes), opening it first unless
+    // it is open already (a file opened by FileError::openForReading), and closes it.
+    // Returns false when it cannot be opened or is larger than the limit.
     static bool readDevice(QIODevice &device, const Limits &limits, QByteArray &data,
                            QString *reason = nullptr);
 

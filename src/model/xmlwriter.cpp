@@ -1,5 +1,6 @@
 #include "model/xmlwriter.h"
 
+#include "model/fileerror.h"
 #include "model/xmltext.h"
 
 #include <QDateTime>
@@ -296,40 +297,73 @@ void XmlWriter::appendEscaped(QByteArray &out, QStringView value, bool attribute
     appendUtf8(out, value.sliced(run));
 }
 
-bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error,
+bool XmlWriter::save(const QString &path, const QByteArray &data, FileError *error,
                      const Verifier &verify)
 {
+    const auto fail = [error](const FileError &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // A detail of our own words for a step that failed, with the kind of its errno.
+    const auto failed = [&](int code, const QString &detail) {
+        FileError why = FileError::fromErrno(code, path);
+        if (why.kind == FileError::Kind::NotFound)
+            why.kind = FileError::Kind::Other;
+        why.detail = detail;
+        return fail(why);
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+
     QString reason;
     if (verify && !verify(data, &reason)) {
-        if (error)
-            *error = QStringLiteral("not written, it would not read back: %1").arg(reason);
-        return false;
+        FileError why;
+        why.kind = FileError::Kind::NotVerified;
+        why.path = path;
+        why.detail = QStringLiteral("not written, it would not read back: %1").arg(reason);
+        return fail(why);
     }
+    // QSaveFile renames its temporary file over whatever stands at the path: a FIFO, a
+    // device node (as root, /dev/null itself), a socket would become a plain file.
+    const FileError target = FileError::checkSaveTarget(path);
+    if (!target.isEmpty())
+        return fail(target);
+
     QSaveFile file(path);
     // Unbuffered, so that a short write (full disk, file size limit) shows in the
     // count write() returns: a buffered flush drops it silently.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
+        const int code = errno;
+        FileError why = FileError::fromErrno(code, folder);
+        // The temporary file is made in the folder: its errors concern the folder. When
+        // errno says nothing we know, the folder is looked at.
+        if (why.kind == FileError::Kind::NotFound)
+            why.kind = FileError::Kind::NoFolder;
+        if (why.kind == FileError::Kind::Other)
+            why = FileError::whyNotWritable(folder, file.errorString());
+        why.detail = file.errorString();
+        return fail(why);
     }
     // A short write (full disk, file size limit) gives no reason of its own; writing the
     // rest again makes the system say why it stopped.
     qint64 written = 0;
+    int writeError = 0;
     while (written < data.size()) {
+        errno = 0;
         const qint64 n = file.write(data.constData() + written, data.size() - written);
-        if (n <= 0)
+        if (n <= 0) {
+            writeError = errno;
             break;
+        }
         written += n;
     }
     if (data.isEmpty() || written != data.size() || file.size() != data.size()) {
-        if (error)
-            *error =
-                file.error() != QFileDevice::NoError
-                    ? file.errorString()
-                    : QStringLiteral("only %1 of %2 bytes written").arg(written).arg(data.size());
+        const bool reported = file.error() != QFileDevice::NoError;
+        const QString detail =
+            reported ? file.errorString()
+                     : QStringLiteral("only %1 of %2 bytes written").arg(written).arg(data.size());
         file.cancelWriting();
-        return false;
+        return failed(reported ? writeError : 0, detail);
     }
     // QSaveFile (Qt 6.4) ignores what fdatasync and close report when it commits and
     // renames the file over the old one all the same, so the data is synced here and
@@ -337,37 +371,38 @@ bool XmlWriter::save(const QString &path, const QByteArray &data, QString *error
     // system's flush (where NFS reports write errors) and leaves QSaveFile its own.
     const int fd = int(file.handle());
     if (::fdatasync(fd) != 0) {
-        if (error)
-            *error = QStringLiteral("cannot sync the data: %1").arg(qt_error_string(errno));
+        const int code = errno;
         file.cancelWriting();
-        return false;
+        return failed(code, QStringLiteral("cannot sync the data: %1").arg(qt_error_string(code)));
     }
     const int copy = ::dup(fd);
     if (copy < 0 || ::close(copy) != 0) {
-        if (error)
-            *error = QStringLiteral("cannot close the file: %1").arg(qt_error_string(errno));
+        const int code = errno;
         file.cancelWriting();
-        return false;
+        return failed(code, QStringLiteral("cannot close the file: %1").arg(qt_error_string(code)));
+    }
+    // Looked at again just before the rename: whatever came to stand at the path
+    // meanwhile is not replaced either.
+    const FileError late = FileError::checkSaveTarget(path);
+    if (!late.isEmpty()) {
+        file.cancelWriting();
+        return fail(late);
     }
     if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
+        const int code = errno;
+        return failed(code, file.errorString());
     }
     // The rename only lasts through a crash once the folder itself is synced. The new
     // file is in place either way; a failure here is still reported.
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray folderName = QFile::encodeName(folder);
+    const int dir = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = dir >= 0 && (::fsync(dir) == 0 || errno == EINVAL);
     const int syncError = errno;
     if (dir >= 0)
         ::close(dir);
-    if (!synced) {
-        if (error)
-            *error = QStringLiteral("written, but the folder cannot be synced: %1")
-                         .arg(qt_error_string(syncError));
-        return false;
-    }
+    if (!synced)
+        return failed(syncError, QStringLiteral("written, but the folder cannot be synced: %1")
+                                     .arg(qt_error_string(syncError)));
     removeStaleTemporaries(path, data);
     return true;
 }

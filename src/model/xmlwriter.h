@@ -9,6 +9,7 @@
 #include <functional>
 
 class QDomDocument;
+struct FileError;
 
 // Serialises a DOM document the way QDomDocument::toByteArray(1) does (UTF-8, one
 // space of indentation per level, the same escaping), with one difference: the DOM
@@ -43,9 +44,12 @@ public:
     // was unless every byte reached the disk (written, synced and closed without an
     // error); the folder is synced after the rename. When verify is given, data must
     // pass it first: a file our own reader would refuse never replaces one it reads.
+    // Only a regular file (or a link to one) is ever replaced: a folder, a FIFO, a device
+    // or a socket at path is refused (NotRegular), before anything is written and again
+    // just before the rename. Every project, database and export save comes here.
     // False, with the reason, on any error. After a successful save, temporary files
     // earlier saves of the same file left behind (killed where the file system has no
     // unnamed ones) are removed once they are a few minutes old.
-    static bool save(const QString &path, const QByteArray &data, QString *error = nullptr,
+    static bool save(const QString &path, const QByteArray &data, FileError *error = nullptr,
                      const Verifier &verify = Verifier());
 };

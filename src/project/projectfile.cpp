@@ -1,5 +1,6 @@
 #include "project/projectfile.h"
 
+#include "model/fileerror.h"
 #include "model/xmlguard.h"
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
@@ -38,11 +39,12 @@ static_assert(qint64(5) * (ProjectProperties::maxTitleLength + ProjectProperties
               "the longest title and note must fit in a project file the reader accepts");
 
 void report(ProjectFile::Problem *problem, ProjectFile::Problem::Kind kind,
-            const QString &detail = QString())
+            const QString &detail = QString(), const FileError &file = FileError())
 {
     if (problem) {
         problem->kind = kind;
         problem->detail = detail;
+        problem->file = file;
     }
 }
 
@@ -133,11 +135,11 @@ bool exportProject(const QString &path, const Design &design, Problem *problem)
         verified = XmlGuard::parse(bytes, projectLimits, doc, reason) == XmlGuard::Verdict::Safe;
         return verified;
     };
-    QString error;
+    FileError error;
     if (!XmlWriter::save(path, data, &error, readsBack)) {
         if (!verified)
-            qWarning().noquote() << "exportProject" << error;
-        report(problem, Problem::WriteFailed, error);
+            qWarning().noquote() << "exportProject" << error.detail;
+        report(problem, Problem::WriteFailed, error.detail, error);
         return false;
     }
     return true;
@@ -146,16 +148,25 @@ bool exportProject(const QString &path, const Design &design, Problem *problem)
 bool importProject(Design &design, const QString &path, Problem *problem)
 {
     report(problem, Problem::None);
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        report(problem, Problem::NotFound);
+    // A FIFO named as a project would block the open until some program writes into
+    // it; a device could deliver without end. Neither is opened.
+    QFile file;
+    FileError opening;
+    if (!FileError::openForReading(file, path, &opening)) {
+        switch (opening.kind) {
+        case FileError::Kind::NotFound:
+        case FileError::Kind::NoFolder:
+            report(problem, Problem::NotFound);
+            break;
+        case FileError::Kind::NotRegular:
+            report(problem, Problem::NotProject, opening.detail, opening);
+            break;
+        default:
+            report(problem, Problem::Unreadable, opening.detail, opening);
+            break;
+        }
         return false;
     }
-    if (info.isDir()) {
-        report(problem, Problem::NotProject, QStringLiteral("a folder"));
-        return false;
-    }
-    QFile file(path);
     QByteArray data;
     QString reason;
     if (!XmlGuard::readDevice(file, projectLimits, data, &reason)) {

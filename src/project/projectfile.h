@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/fileerror.h"
+
 #include <QString>
 
 struct Design;
@@ -20,15 +22,21 @@ struct Problem
     {
         None,
         NotFound,   // no file at the path
-        Unreadable, // it exists but cannot be opened
-        NotProject, // a folder, not well-formed XML, or a document that is no project
+        Unreadable, // it exists but cannot be opened (file says why)
+        NotProject, // not a regular file (a folder, a FIFO, a device: file says which), not
+                    // well-formed XML, or a document that is no project
         Refused,    // refused as unsafe (too large, too deep, a DTD internal subset)
         TooLarge,   // the design would make a file the reader refuses; nothing written
-        WriteFailed // the file could not be written (read-only folder, full disk...)
+        WriteFailed // the file could not be written: file says why (something other than
+                    // a regular file at the path, no permission on the folder, a read-only
+                    // file system, no space left, the file size limit...)
     };
     Kind kind = None;
     // The system's or the parser's own words; not translated.
     QString detail;
+    // For Unreadable, WriteFailed, and NotProject when the path is no regular file: the
+    // reason as a kind, with the file or folder concerned.
+    FileError file;
 
     bool isEmpty() const { return kind == None; }
 };
@@ -37,11 +45,13 @@ struct Problem
 qint64 maxFileSize();
 
 // Writes the design to path atomically; false (and the old file untouched) on error.
-// A design whose file the reader would refuse is not written.
+// A design whose file the reader would refuse is not written, and nothing replaces a
+// folder, a FIFO, a device or a socket at path.
 bool exportProject(const QString &path, const Design &design, Problem *problem = nullptr);
 
 // Reads the design from path. Returns false, changing nothing, when the file is
-// missing, unreadable, not well-formed, not a project or refused as hostile. What the
+// missing, unreadable, not a regular file (a FIFO or a device is refused without
+// waiting on it), not well-formed, not a project or refused as hostile. What the
 // file lacks takes the reader's defaults or stays as it was (the driver, a box kind not
 // present).
 bool importProject(Design &design, const QString &path, Problem *problem = nullptr);

@@ -1,6 +1,7 @@
 #include "ui/projectactions.h"
 #include "ui_mainwindow.h"
 
+#include "export/exportmessages.h"
 #include "project/designdocument.h"
 #include "ui/mainwindow.h"
 #include "ui/nonmodaldialog.h"
@@ -269,6 +270,9 @@ QString ProjectActions::openProblemText(const QString &path, const ProjectFile::
     case ProjectFile::Problem::Unreadable:
         return tr("Could not open %1: the file cannot be read (%2).").arg(file, detail);
     case ProjectFile::Problem::NotProject:
+        if (problem.file.kind == FileError::Kind::NotRegular)
+            return tr("Could not open %1: it is not a Ventaro project, but %2.")
+                .arg(file, ExportMessages::nodeText(problem.file.node));
         return tr("Could not open %1: it is not a Ventaro project (%2).").arg(file, detail);
     case ProjectFile::Problem::Refused:
         return tr("Could not open %1: it was refused as unsafe (%2).").arg(file, detail);
@@ -287,5 +291,10 @@ QString ProjectActions::saveProblemText(const QString &path, const ProjectFile::
         return tr("The project was not saved to %1: it is larger than the %2 MiB a project file "
                   "may hold. Shorten the project note.")
             .arg(file, QString::number(ProjectFile::maxFileSize() / (1024 * 1024)));
+    if (problem.kind == ProjectFile::Problem::WriteFailed &&
+        problem.file.kind == FileError::Kind::NotRegular)
+        return tr("The project was not saved: %1 is %2, not a regular file, and was left as it "
+                  "is.")
+            .arg(file, ExportMessages::nodeText(problem.file.node));
     return tr("The project was not saved: %1 could not be written (%2).").arg(file, problem.detail);
 }

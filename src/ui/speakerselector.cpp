@@ -1,7 +1,9 @@
 #include "ui/speakerselector.h"
 #include "ui_mainwindow.h"
 
+#include "db/databasereader.h"
 #include "db/speakerdatabase.h"
+#include "export/exportmessages.h"
 #include "project/designdocument.h"
 #include "ui/commands.h"
 #include "ui/listdialog.h"
@@ -289,6 +291,13 @@ void SpeakerSelector::reportDatabaseWriteFailure()
     else if (SpeakerDatabase::lastEditFailure() == SpeakerDatabase::EditFailure::Locked)
         reason =
             tr("Another program kept the loudspeaker database %1 locked; try again.").arg(file);
+    else if (SpeakerDatabase::lastEditFailure() == SpeakerDatabase::EditFailure::TooLarge)
+        reason = tr("The loudspeaker database %1 would be larger than the %2 MiB a database may "
+                    "hold.")
+                     .arg(file, QString::number(DatabaseReader::maxBytes / (1024 * 1024)));
+    else if (const FileError error = SpeakerDatabase::lastEditError(); error.isKnown())
+        reason = tr("The loudspeaker database %1 could not be written: %2.")
+                     .arg(file, ExportMessages::fileText(error));
     else
         reason = tr("The loudspeaker database %1 could not be written.").arg(file);
     ui->statusBar->showMessage(tr("The change was not stored. %1").arg(reason));
@@ -489,5 +498,7 @@ QString SpeakerSelector::databaseProblemText(const SpeakerDatabase::Problem &pro
                   "to the database cannot be saved until it is repaired or removed.");
         break;
     }
-    return text.arg(QDir::toNativeSeparators(problem.path), problem.detail);
+    return text.arg(QDir::toNativeSeparators(problem.path),
+                    problem.file.isKnown() ? ExportMessages::fileText(problem.file)
+                                           : problem.detail);
 }

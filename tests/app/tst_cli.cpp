@@ -770,6 +770,54 @@ private slots:
         QCOMPARE(run({"db", "list", "--database", db}).out, list.out);
     }
 
+    // Rows whose names are the same once the database has cleaned them are one driver:
+    // the later ones are reported, and the count says what was stored.
+    void importCountsWhatIsStored()
+    {
+        const QString db = path("cleaned/drivers.xml");
+        QVERIFY(QDir(dir.path()).mkpath("cleaned"));
+        QVERIFY(writeFile(path("cleaned/in.csv"), "vendor,model,fs\n"
+                                                  "Acme,W8\t,30\n"
+                                                  "Acme,W8\a,31\n"
+                                                  "Acme,W8\x01,32\n"
+                                                  "ACME,w8\x1b,33\n"
+                                                  "Acme,W8,34\n"));
+        const Result imported = run({"db", "import", "@/cleaned/in.csv", "--database", db});
+        QCOMPARE(imported.status, 3);
+        QCOMPARE(imported.out, ("imported 2 drivers into " + db + "\n").toUtf8());
+        const QString in = path("cleaned/in.csv");
+        QCOMPARE(lines(imported.err),
+                 QStringList({"ventaro-cli db import: " + in +
+                                  ":4: the same driver as line 3 after cleaning the name; row "
+                                  "skipped",
+                              "ventaro-cli db import: " + in +
+                                  ":5: the same driver as line 3 after cleaning the name; row "
+                                  "skipped",
+                              "ventaro-cli db import: " + in +
+                                  ":6: the same driver as line 2; row skipped"}));
+        QCOMPARE(lines(run({"db", "list", "--database", db}).out).size(), 2);
+    }
+
+    // A table of many bad rows: the first 20 problems, then how many more there are.
+    void importShowsTheFirstProblems()
+    {
+        QByteArray table = "vendor,model,fs\n";
+        for (int i = 0; i < 1000; ++i)
+            table += "A," + QByteArray::number(i) + ",x\n";
+        table += "A,good,30\n";
+        QVERIFY(writeFile(path("many.csv"), table));
+        const Result imported = run({"db", "import", "@/many.csv", "--database", "@/many.xml"});
+        QCOMPARE(imported.status, 3);
+        QCOMPARE(imported.out, ("imported 1 drivers into " + path("many.xml") + "\n").toUtf8());
+        const QStringList messages = lines(imported.err);
+        QCOMPARE(messages.size(), 21);
+        QCOMPARE(messages.at(19), "ventaro-cli db import: " + path("many.csv") +
+                                      ":21: 'x' in column fs is not a number; row skipped");
+        QCOMPARE(messages.last(),
+                 "ventaro-cli db import: " + path("many.csv") + ": 980 more problem(s) not shown");
+        QFile::remove(path("many.xml"));
+    }
+
     // Another program editing the same database holds its lock: the import waits a few
     // seconds for it, then fails, saying why, and leaves the file as it was.
     void lockedDatabase()

@@ -1,5 +1,6 @@
 #include "db/speakercsv.h"
 
+#include "csvproperty.h"
 #include "db/speakerdatabase.h"
 #include "testenvironment.h"
 
@@ -14,6 +15,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -165,6 +167,9 @@ private slots:
         QTest::newRow("field counts") << head + "A,1,30\nA,2,30,50,0.5,1,,\nA,3,30,50,0.5,1,\n"
                                       << QStringList{"4:A|3|30|50|0.5|1|"}
                                       << QStringList{"2:TooFewFields", "3:TooManyFields"} << false;
+        QTest::newRow("fields beyond the columns behind empty ones")
+            << QByteArray("vendor,model\n,,1\n , ,\"\",\" \"\n") << QStringList()
+            << QStringList{"2:TooManyFields"} << false;
         QTest::newRow("missing names")
             << head + ",W1,30,50,0.5,1,\nA,,30,50,0.5,1,\n\" \",\"\",30,50,0.5,1,\n"
             << QStringList()
@@ -174,6 +179,22 @@ private slots:
         QTest::newRow("duplicate driver, any letter case")
             << head + "Acme,W1,30,50,0.5,1,first\nACME,w1,40,50,0.5,1,second\n"
             << QStringList{"2:Acme|W1|30|50|0.5|1|first"} << QStringList{"3:DuplicateDriver"}
+            << false;
+        // The database holds names cleaned of what XML cannot carry: these three would be
+        // one driver there.
+        QTest::newRow("the same driver once the names are cleaned")
+            << head + "Acme,W8\a,30,50,0.5,1,\nAcme,W8\x01,31,50,0.5,1,\nacme,w8\x1b,32,50,0.5,1,\n"
+                      "Acme,W8\t,33,50,0.5,1,\n"
+            << QStringList{"2:Acme|W8\a|30|50|0.5|1|", "5:Acme|W8|33|50|0.5|1|"}
+            << QStringList{"3:SameAfterCleaning", "4:SameAfterCleaning"} << false;
+        QTest::newRow("the same driver, cleaned and in another case")
+            << QByteArray("vendor,model\nA,\xef\xbf\xbe\nA,\xef\xbf\xbd\na,\xef\xbf\xbf\n")
+            << QStringList{QString("2:A|") + QChar(0xfffe) + "|0|0|0|1|"}
+            << QStringList{"3:SameAfterCleaning", "4:SameAfterCleaning"} << false;
+        QTest::newRow("a line too long: the row is skipped")
+            << head + "A,1,30,50,0.5,1,\"" + QByteArray(70000, 'n') + "\"\nA,2,30,50,0.5,1,\"a\n" +
+                   QByteArray(70000, 'n') + "\"\nA,3,30,50,0.5,1,\n"
+            << QStringList{"5:A|3|30|50|0.5|1|"} << QStringList{"2:LineTooLong", "3:LineTooLong"}
             << false;
         QTest::newRow("unterminated quote")
             << head + "A,1,30,50,0.5,1,\nA,\"2,30,50,0.5,1,\nA,3,30,50,0.5,1,\n"
@@ -202,6 +223,20 @@ private slots:
             << QStringList{"1:DuplicateColumn:fs"} << true;
         QTest::newRow("not UTF-8") << head + "A,1,30,50,0.5,1,\nA,M\xfcller,30,50,0.5,1,\n"
                                    << QStringList() << QStringList{"3:NotUtf8"} << true;
+        QTest::newRow("too many columns")
+            << "vendor,model" + QByteArray(",x").repeated(255) + "\nA,1" +
+                   QByteArray(",").repeated(255)
+            << QStringList() << QStringList{"1:TooManyColumns"} << true;
+        QTest::newRow("as many columns as may be")
+            << "vendor,model" + QByteArray(",x").repeated(254) + "\nA,1" +
+                   QByteArray(",").repeated(254) + "\n"
+            << QStringList{"2:A|1|0|0|0|1|"} << QStringList(254, "1:UnknownColumn:x") << false;
+        QTest::newRow("a header of empty columns")
+            << "\n\n" + QByteArray(4 * 1024 * 1024, ',') + "\nA,1\n"
+            << QStringList() << QStringList{"3:LineTooLong"} << true;
+        QTest::newRow("a header line too long")
+            << "vendor,model,\"" + QByteArray(70000, 'x') + "\"\nA,1,2\n"
+            << QStringList() << QStringList{"1:LineTooLong"} << true;
     }
 
     void parse()
@@ -220,12 +255,106 @@ private slots:
     void problemDetails()
     {
         const SpeakerCsv::Result result =
-            SpeakerCsv::read(head + "A,1,30,50,0.5,1,\nA,2,\"27,5\",50,0.5,1,\nA,3\na,1,30,50,"
-                                    "0.5,1,\n");
-        QCOMPARE(result.problems.size(), 3);
+            SpeakerCsv::read(head +
+                             "A,1,30,50,0.5,1,\nA,2,\"27,5\",50,0.5,1,\nA,3\na,1,30,50,"
+                             "0.5,1,\nA,4,30," +
+                             QByteArray(1000, '9') +
+                             "x,0.5,1,\nA,5\a,30,50,0.5,1,\n"
+                             "a,5\x01,30,50,0.5,1,\n");
+        QCOMPARE(result.problems.size(), 5);
         QCOMPARE(result.problems[0].text, "27,5");
         QCOMPARE(result.problems[1].text, "2"); // fields found
         QCOMPARE(result.problems[2].otherLine, 2);
+        // The offending text, cut short.
+        QCOMPARE(result.problems[3].text, QString(60, '9') + QChar(0x2026));
+        QCOMPARE(result.problems[4].line, 8);
+        QCOMPARE(result.problems[4].otherLine, 7);
+        QCOMPARE(result.skippedRows, 5);
+    }
+
+    // LF, CRLF and CR: the same lines for the same table.
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CRLF") << QByteArray("\r\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+
+    void lineEnds()
+    {
+        QFETCH(QByteArray, end);
+        const QList<QByteArray> lines = {
+            "vendor,model,fs,note", "A,1,30,\"two", "lines\"", "", "B,2,x,", "C,3,31,"};
+        const SpeakerCsv::Result result = SpeakerCsv::read(lines.join(end) + end);
+        QCOMPARE(summaries(result.rows),
+                 QStringList({"2:A|1|30|0|0|1|two\nlines", "6:C|3|31|0|0|1|"}));
+        QCOMPARE(summaries(result.problems), QStringList{"5:BadNumber:fs"});
+
+        // The first byte that is not UTF-8 is on line 4, whatever ends the lines.
+        const QList<QByteArray> bad = {"vendor,model", "A,1", "B,2", "C,M\xfcller", "D,4"};
+        const SpeakerCsv::Result refused = SpeakerCsv::read(bad.join(end));
+        QVERIFY(refused.refused);
+        QCOMPARE(summaries(refused.problems), QStringList{"4:NotUtf8"});
+    }
+
+    // What a table may cost is bounded: the problems kept, the rows read.
+    void bounds()
+    {
+        QByteArray many = "vendor,model,fs\n";
+        for (int i = 0; i < 50000; ++i)
+            many += "A," + QByteArray::number(i) + ",x\n";
+        const SpeakerCsv::Result bad = SpeakerCsv::read(many);
+        QVERIFY(!bad.refused);
+        QCOMPARE(bad.problems.size(), SpeakerCsv::maxProblems());
+        QCOMPARE(bad.omittedProblems, 50000 - SpeakerCsv::maxProblems());
+        QCOMPARE(bad.skippedRows, 50000);
+        QCOMPARE(bad.problems.last().line, SpeakerCsv::maxProblems() + 1);
+
+        // A row too many refuses the table, wherever it stands.
+        const QByteArray tooMany =
+            "vendor,model\n" + QByteArray("a,b\n").repeated(SpeakerCsv::maxRows() + 1);
+        const SpeakerCsv::Result refused = SpeakerCsv::read(tooMany);
+        QVERIFY(refused.refused);
+        QCOMPARE(summaries(refused.problems),
+                 QStringList{QString::number(SpeakerCsv::maxRows() + 2) + ":TooManyRows"});
+        QCOMPARE(refused.omittedProblems, 0);
+    }
+
+    // Every row of a table is stored or reported: checked on the seeds and the inputs that
+    // once failed of the CSV fuzz target, the same property it checks.
+    void fuzzCorpusProperty_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *folder : {"corpus/csv", "regressions/csv"}) {
+            const QDir dir(QStringLiteral(VENTARO_FUZZ_DIR "/") + folder);
+            const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+            QVERIFY(!files.isEmpty());
+            for (const QString &file : files)
+                QTest::addRow("%s/%s", folder, qPrintable(file)) << dir.filePath(file);
+        }
+    }
+
+    void fuzzCorpusProperty()
+    {
+        QFETCH(QString, file);
+        const QString failure = CsvProperty::check(readFile(file), dir.filePath("property.csv"),
+                                                   dir.filePath("property.xml"));
+        SpeakerDatabase::setUserDatabasePath(QString());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // A table named that is a FIFO is refused without waiting for a writer.
+    void fifoIsNotRead()
+    {
+        const QString fifo = dir.filePath("table.fifo");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const SpeakerCsv::Result result = SpeakerCsv::readFile(fifo);
+        QVERIFY(result.refused);
+        QCOMPARE(summaries(result.problems), QStringList{"0:CannotOpen"});
+        QCOMPARE(result.file.kind, FileError::Kind::NotRegular);
+        QCOMPARE(result.file.node, FileError::Node::Fifo);
+        QCOMPARE(result.file.path, fifo);
     }
 
     // Every column lands in its field, in the record's units.
@@ -347,6 +476,7 @@ private slots:
         SpeakerCsv::Result result;
         QVERIFY(SpeakerCsv::importIntoUserDatabase(csv, &result));
         QCOMPARE(summaries(result.problems), QStringList{"4:BadNumber:fs"});
+        QCOMPARE(result.stored, 2);
         QStringList stored;
         for (const DatabaseEntry &entry : SpeakerDatabase::entries())
             stored << entry.vendor() + "/" + entry.model() + "/" + entry.attribute("fs") + "/" +
@@ -413,8 +543,8 @@ private slots:
         QVERIFY(!entries.isEmpty() && entries.last().model() == "no vendor");
 
         const QString csv = dir.filePath("export.csv");
-        QString error;
-        QVERIFY2(SpeakerCsv::exportUserDatabase(csv, &error), qPrintable(error));
+        FileError error;
+        QVERIFY2(SpeakerCsv::exportUserDatabase(csv, &error), qPrintable(error.detail));
         const SpeakerCsv::Result exported = SpeakerCsv::readFile(csv);
         const SpeakerCsv::Result shipped =
             SpeakerCsv::readFile(QStringLiteral(VENTARO_SOURCE_DATA_DIR "/drivers.csv"));
@@ -422,7 +552,8 @@ private slots:
         QCOMPARE(everything(exported.rows), everything(shipped.rows));
 
         QVERIFY(!SpeakerCsv::exportUserDatabase(dir.filePath("no/such/dir/x.csv"), &error));
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error.kind, FileError::Kind::NoFolder);
+        QVERIFY(!error.detail.isEmpty());
     }
 };
 

@@ -1211,6 +1211,31 @@ private slots:
         QCOMPARE(int(SpeakerDatabase::lastEditFailure()), int(SpeakerDatabase::EditFailure::None));
     }
 
+    // A database that would be larger than the reader takes is not written, and the
+    // failure says so: not "cannot write", which sends one looking at the disk.
+    void tooLargeIsNotWritten()
+    {
+        QVERIFY(SpeakerDatabase::insertOrReplace("A", "1", driver("A", "1", 30)));
+        const QString user = SpeakerDatabase::userDatabasePath();
+        const QByteArray before = readFile(user);
+        QList<DatabaseEntry> entries;
+        for (const char *model : {"1", "2"}) {
+            QDomDocument doc;
+            QDomElement element = driver("Big", model, 30).toDomElement(doc);
+            element.setAttribute("note", QString(DatabaseReader::maxBytes / 2, u'n'));
+            entries << DatabaseEntry::fromElement(element);
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^insertOrReplace could not write "
+                                                              ".* bytes, more than"));
+        QVERIFY(!SpeakerDatabase::insertOrReplace(entries));
+        QCOMPARE(int(SpeakerDatabase::lastEditFailure()),
+                 int(SpeakerDatabase::EditFailure::TooLarge));
+        QCOMPARE(SpeakerDatabase::lastEditError().path, user);
+        QCOMPARE(readFile(user), before);
+        QVERIFY(SpeakerDatabase::insertOrReplace("A", "2", driver("A", "2", 30)));
+        QVERIFY(SpeakerDatabase::lastEditError().isEmpty());
+    }
+
     // Every driver shipped with the program: named, once, with the parameters the curves
     // need, and Qts agreeing with Qes and Qms where both are published.
     void packagedDatabaseIsValid()

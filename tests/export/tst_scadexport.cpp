@@ -157,41 +157,41 @@ private slots:
     }
 
     // Names that must not become code: OpenSCAD reads each back as the very text given,
-    // in its string literal, and the comment on top stays a comment.
+    // in its string literal, and the comment on top stays a comment. Names that look like
+    // formats ("%2", "%s", "{}") do not stop OpenSCAD, which formats echo text: no
+    // template echoes them. What OpenSCAD holds is echoed as code points.
     void hostileNames_data()
     {
         QTest::addColumn<QString>("vendor");
         QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("shown"); // what OpenSCAD echoes for vendor and model
+        QTest::addColumn<QString>("heldVendor"); // what OpenSCAD holds in vendor and model
+        QTest::addColumn<QString>("heldModel");
 
-        QTest::newRow("quote") << "Acme"
-                               << "x\"); import(\"/etc/passwd"
-                               << "Acme x\"); import(\"/etc/passwd";
-        QTest::newRow("backslash") << "Acme\\"
-                                   << "\\W8\\\""
-                                   << "Acme\\ \\W8\\\"";
-        QTest::newRow("line feed") << "Acme"
-                                   << "W8\nimport(\"/etc/passwd\");\n//"
-                                   << "Acme W8\nimport(\"/etc/passwd\");\n//";
-        QTest::newRow("other breaks")
-            << QString("A\rc") + QChar(0x2028) + "me" << QString("W") + QChar(0x85) + "8\t"
-            << QString("A\rc") + QChar(0x2028) + "me W" + QChar(0x85) + "8\t";
-        QTest::newRow("parent folders") << "../../etc"
-                                        << "passwd"
-                                        << "../../etc passwd";
+        const auto same = [](const char *name, const QString &vendor, const QString &model) {
+            QTest::newRow(name) << vendor << model << vendor << model;
+        };
+        same("quote", "Acme", "x\"); import(\"/etc/passwd");
+        same("backslash", "Acme\\", "\\W8\\\"");
+        same("line feed", "Acme", "W8\nimport(\"/etc/passwd\");\n//");
+        same("other breaks", QString("A\rc") + QChar(0x2028) + "me",
+             QString("W") + QChar(0x85) + "8\t");
+        same("parent folders", "../../etc", "passwd");
         QTest::newRow("placeholder word") << "__WOODTHICK__"
                                           << "__VENDOR__ __NUMBER__"
-                                          << "18 __VENDOR__ 2";
-        QTest::newRow("letters beyond ASCII") << "Hörwerk"
-                                              << "Ω 10"
-                                              << "Hörwerk Ω 10";
+                                          << "18"
+                                          << "__VENDOR__ 2";
+        same("letters beyond ASCII", "Hörwerk", "Ω 10 🔊");
+        same("percent", "50% Acme", "%2");
+        same("formats", "%s %d %1$s %%", "{} {0} {:>10} %2%");
+        same("formats beyond ASCII", "Ørsted %1", "Ω{}ü%");
     }
 
     void hostileNames()
     {
         QFETCH(QString, vendor);
         QFETCH(QString, model);
-        QFETCH(QString, shown);
+        QFETCH(QString, heldVendor);
+        QFETCH(QString, heldModel);
 
         Design d = design(BoxKind::Ported, 2, true);
         d.speaker.setVendor(vendor);
@@ -209,13 +209,61 @@ private slots:
         for (int i = 0; i < blank; ++i)
             QVERIFY2(lines[i].startsWith("// "), qPrintable(lines[i]));
 
-        const ToolRun run = runTool("openscad", {"-o", echo, script});
+        // The names as OpenSCAD holds them, as numbers: echoing the text itself is what a
+        // template must not do.
+        const QString checked = dir.filePath("hostile-checked.scad");
+        QVERIFY(writeFile(checked, fileContents(script) +
+                                       "\necho(vendor_codes = [for (c = vendor) ord(c)]);\n"
+                                       "echo(model_codes = [for (c = model) ord(c)]);\n"));
+        const ToolRun run = runTool("openscad", {"-o", echo, checked});
         QVERIFY2(run.ok(), qPrintable(run.describe()));
         QVERIFY2(!run.err.contains("WARNING") && !run.err.contains("ERROR"), run.err.constData());
         const QString echoed = QString::fromUtf8(fileContents(echo));
-        QVERIFY2(
-            echoed.startsWith("ECHO: \"Ventaro: " + shown + ", 2 driver(s), ported box 100 L\""),
-            qPrintable(echoed));
+        QVERIFY2(echoed.startsWith("ECHO: \"Ventaro: 2 driver(s), ported box 100 L\""),
+                 qPrintable(echoed));
+        const auto codes = [](const QString &text) {
+            QStringList list;
+            for (const char32_t c : text.toUcs4())
+                list << QString::number(uint(c));
+            return "[" + list.join(", ") + "]";
+        };
+        QVERIFY2(echoed.contains("ECHO: vendor_codes = " + codes(heldVendor) + "\n"),
+                 qPrintable(echoed));
+        QVERIFY2(echoed.contains("ECHO: model_codes = " + codes(heldModel) + "\n"),
+                 qPrintable(echoed));
+    }
+
+    // Every template, filled with names OpenSCAD would take for formats, renders: none
+    // passes the names to echo().
+    void formatNamesRender_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("output");
+        for (const BoxKind kind : {BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass}) {
+            for (const Output output : {Output::Model3D, Output::CuttingPlan2D})
+                QTest::addRow("%s", qPrintable(ScadExport::templateFileName(kind, output)))
+                    << int(kind) << int(output);
+        }
+    }
+
+    void formatNamesRender()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, output);
+        const BoxKind box = BoxKind(kind);
+        Design d = design(box, 2, false);
+        d.speaker.setVendor("%2 %s {} 50%");
+        d.speaker.setModel("Ørsted %1$s {0} Ω %");
+        const QString script = dir.filePath("format-names.scad");
+        QVERIFY(ScadExport::fillScadTemplate(templatePath(box, Output(output)), script, d, box,
+                                             Output(output), sizes)
+                    .ok());
+        const QString echo = dir.filePath("format-names.echo");
+        const ToolRun run = runTool("openscad", {"-o", echo, script});
+        QVERIFY2(run.ok(), qPrintable(run.describe()));
+        QVERIFY2(!run.err.contains("WARNING") && !run.err.contains("ERROR"), run.err.constData());
+        QVERIFY2(fileContents(echo).startsWith("ECHO: \"Ventaro: 2 driver(s), "),
+                 fileContents(echo).constData());
     }
 
     // Designs that cannot be built are refused with a reason, and nothing is written.

@@ -3,7 +3,12 @@
 #include "db/databaseentry.h"
 #include "db/databasereader.h"
 #include "db/databasewriter.h"
+#include "db/speakercsv.h"
 #include "db/speakerdatabase.h"
+#include "export/gnuplotexport.h"
+#include "export/scadexport.h"
+#include "model/fileerror.h"
+#include "model/xmlwriter.h"
 #include "project/design.h"
 #include "project/projectfile.h"
 #include "testenvironment.h"
@@ -19,7 +24,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +61,65 @@ Speaker driver(const QString &vendor, const QString &model)
     s.setVas(40);
     s.setQts(0.4);
     return s;
+}
+
+// Makes at path what a test names: "fifo", "device" (a character device with /dev/null's
+// numbers, as root only), "socket", "folder", or "link" (a link to a FIFO beside it).
+// False, with why, when this user cannot make it.
+bool makeNode(const QString &kind, const QString &path, QString *why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo")
+        return mkfifo(name.constData(), 0600) == 0;
+    if (kind == "device") {
+        if (mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+            return true;
+        *why = "cannot make a device node here: " + QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    if (kind == "socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    }
+    if (kind == "folder")
+        return QDir().mkpath(path);
+    if (kind == "link")
+        return mkfifo(QFile::encodeName(path + ".target").constData(), 0600) == 0 &&
+               QFile::link(path + ".target", path);
+    return false;
+}
+
+// What a test expects to find at a path it made with makeNode.
+FileError::Node nodeOfKind(const QString &kind)
+{
+    if (kind == "device")
+        return FileError::Node::CharacterDevice;
+    if (kind == "socket")
+        return FileError::Node::Socket;
+    if (kind == "folder")
+        return FileError::Node::Folder;
+    return FileError::Node::Fifo;
+}
+
+// Runs work on another thread; if it has not returned within seconds (a reader blocked
+// on a FIFO), opens the FIFO for writing, which lets it go on, and returns false.
+bool returnsSoon(const std::function<void()> &work, const QString &fifo, int seconds = 10)
+{
+    std::future<void> done = std::async(std::launch::async, work);
+    if (done.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready)
+        return true;
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    done.wait();
+    if (writer >= 0)
+        ::close(writer);
+    return false;
 }
 
 } // namespace
@@ -96,6 +170,34 @@ class TestFileSafety : public QObject
     QStringList filesInDataDir() const
     {
         return QDir(dataDir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    // Runs ventaro-cli with the test's HOME, and with faults as runWorker does.
+    Run runCli(const QStringList &args, const QString &faults = QString(),
+               const std::function<void()> &limit = {}) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment(faults));
+        if (limit)
+            process.setChildProcessModifier(limit);
+        process.start(VENTARO_CLI, args);
+        Run run;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return run;
+        }
+        run.exitCode = process.exitCode();
+        run.status = process.exitStatus();
+        run.output = process.readAllStandardError();
+        return run;
+    }
+
+    static void addNodeRows()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"fifo", "device", "socket", "folder", "link"})
+            QTest::newRow(kind) << kind;
     }
 
 private slots:
@@ -368,6 +470,306 @@ private slots:
         QVERIFY2(running, qPrintable(ending + ": " + QString::fromLocal8Bit(output)));
         QVERIFY2(output.contains("mergePackagedDatabase could not write"), output.constData());
         QVERIFY(!QFile::exists(programData + "/ventaro_db.xml"));
+    }
+
+    // Every save refuses a target that is there and is no regular file: a FIFO, a device
+    // (as root, /dev/null would have become a plain file), a socket, a folder, a link to a
+    // FIFO. Nothing is written, nothing replaced, and the reason says what is there.
+    void saveRefusesWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("save");
+        for (const char *kind : {"fifo", "device", "socket", "folder", "link"}) {
+            for (const char *save : {"project", "database", "gnuplot", "openscad", "csv", "xml"})
+                QTest::addRow("%s, %s", save, kind) << kind << save;
+        }
+    }
+
+    void saveRefusesWhatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, save);
+        const QString target = dataDir + "/target";
+        QString why;
+        if (!makeNode(kind, target, &why))
+            QSKIP(qPrintable(why));
+        const QStringList before = QDir(dataDir).entryList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
+        const FileError::Node node = nodeOfKind(kind);
+
+        FileError error;
+        bool saved = true;
+        int kindSeen = -1; // the problem or failure the save reports besides error
+        int expected = -1;
+        const auto attempt = [&] {
+            Design design;
+            design.speaker = driver("Acme", "W8");
+            design.speaker.setDia(0.2);
+            design.speaker.setSd(0.02);
+            design.speaker.setXmax(5);
+            design.sealedBox = SealedBox(30);
+            if (save == "project") {
+                ProjectFile::Problem problem;
+                saved = ProjectFile::exportProject(target, design, &problem);
+                kindSeen = problem.kind;
+                expected = ProjectFile::Problem::WriteFailed;
+                error = problem.file;
+            } else if (save == "database") {
+                // Read first: what is no regular file is not opened, and not rewritten.
+                SpeakerDatabase::setUserDatabasePath(target);
+                saved = SpeakerDatabase::insertOrReplace("Acme", "W8", design.speaker);
+                kindSeen = int(SpeakerDatabase::lastEditFailure());
+                expected = int(SpeakerDatabase::EditFailure::FileProblem);
+                error = SpeakerDatabase::userDatabaseProblem().file;
+                SpeakerDatabase::setUserDatabasePath(QString());
+            } else if (save == "gnuplot" || save == "openscad") {
+                const ExportResult result =
+                    save == "gnuplot"
+                        ? GnuplotExport::write(target, design.speaker, {{10, 80}, {20, 85}})
+                        : ScadExport::fillScadTemplate(
+                              VENTARO_RUN_DIR "/sealedbox_template.scad", target, design,
+                              BoxKind::Sealed, ScadExport::Output::Model3D, ScadExport::Sizes());
+                saved = result.ok();
+                kindSeen = int(result.problem);
+                expected = int(ExportResult::Problem::OutputUnwritable);
+                error = result.file;
+            } else if (save == "csv") {
+                saved = SpeakerCsv::writeFile(target, {}, &error);
+            } else {
+                saved = XmlWriter::save(target, "<speakers/>\n", &error);
+            }
+        };
+        if (save == "database") {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^readUserDatabase "));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^insertOrReplace "));
+        }
+        const QString fifo = kind == "link" ? target + ".target" : target;
+        QVERIFY(returnsSoon(attempt, fifo));
+        QCOMPARE(kindSeen, expected);
+        QVERIFY(!saved);
+        QCOMPARE(error.kind, FileError::Kind::NotRegular);
+        QCOMPARE(error.node, node);
+        QCOMPARE(error.path, target);
+        QCOMPARE(FileError::nodeAt(target), node);
+        QCOMPARE(QFileInfo(target).isSymLink(), kind == "link");
+        QCOMPARE(QDir(dataDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                         QDir::NoDotAndDotDot),
+                 before);
+    }
+
+    // Named as a project, a database or a table, what is no regular file is refused at
+    // once: a FIFO would block the program until another one wrote into it.
+    void nonRegularFilesAreNotRead_data() { addNodeRows(); }
+
+    void nonRegularFilesAreNotRead()
+    {
+        QFETCH(QString, kind);
+        const QString target = dataDir + "/target";
+        QString why;
+        if (!makeNode(kind, target, &why))
+            QSKIP(qPrintable(why));
+        const FileError::Node node = nodeOfKind(kind);
+        ProjectFile::Problem project;
+        DatabaseReader::Result database;
+        SpeakerCsv::Result table;
+        bool opened = true;
+        const QString fifo = kind == "link" ? target + ".target" : target;
+        QVERIFY(returnsSoon(
+            [&] {
+                Design design;
+                opened = ProjectFile::importProject(design, target, &project);
+                database = DatabaseReader::readFile(target);
+                table = SpeakerCsv::readFile(target);
+            },
+            fifo));
+        QVERIFY(!opened);
+        QCOMPARE(project.kind, ProjectFile::Problem::NotProject);
+        QCOMPARE(project.file.kind, FileError::Kind::NotRegular);
+        QCOMPARE(project.file.node, node);
+        QCOMPARE(int(database.status), int(DatabaseReader::Status::Unreadable));
+        QCOMPARE(database.file.node, node);
+        QVERIFY(table.refused);
+        QCOMPARE(table.file.kind, FileError::Kind::NotRegular);
+        QCOMPARE(FileError::nodeAt(target), node);
+    }
+
+    // Something other than a lock file at the lock's path is said to be there, at once:
+    // not taken for another program's lock (a wait, then "locked"), not read (a FIFO
+    // would block), not removed.
+    void lockPathThatIsNoLock_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("fifo") << "fifo";
+    }
+
+    void lockPathThatIsNoLock()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(SpeakerDatabase::insertOrReplace("Old", "1", driver("Old", "1")));
+        const QString database = SpeakerDatabase::userDatabasePath();
+        const QByteArray before = readFile(database);
+        const QString lock = database + ".lock";
+        QString why;
+        QVERIFY(makeNode(kind, lock, &why));
+        QElapsedTimer timer;
+        timer.start();
+        bool inserted = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^insertOrReplace cannot lock "
+                                                              "the database: .* is a"));
+        QVERIFY(returnsSoon(
+            [&] { inserted = SpeakerDatabase::insertOrReplace("New", "1", driver("New", "1")); },
+            lock));
+        QVERIFY(!inserted);
+        QVERIFY(timer.elapsed() < 3000);
+        QCOMPARE(int(SpeakerDatabase::lastEditFailure()),
+                 int(SpeakerDatabase::EditFailure::LockUnusable));
+        QCOMPARE(SpeakerDatabase::lastEditError().kind, FileError::Kind::NotRegular);
+        QCOMPARE(SpeakerDatabase::lastEditError().node, nodeOfKind(kind));
+        QCOMPARE(SpeakerDatabase::lastEditError().path, lock);
+        QCOMPARE(FileError::nodeAt(lock), nodeOfKind(kind));
+        QCOMPARE(readFile(database), before);
+    }
+
+    // ventaro-cli refuses what is no regular file as a project, a database, a table or an
+    // output, saying what it is, and leaves it as it is.
+    void cliRefusesWhatIsNotAFile_data() { addNodeRows(); }
+
+    void cliRefusesWhatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        const QString target = dataDir + "/target";
+        QString why;
+        if (!makeNode(kind, target, &why))
+            QSKIP(qPrintable(why));
+        const QString what = kind == "device"   ? "a device"
+                             : kind == "socket" ? "a socket"
+                             : kind == "folder" ? "a folder"
+                                                : "a FIFO \\(named pipe\\)";
+        const QString project = dataDir + "/design.vnp";
+        Design design;
+        design.speaker = driver("Acme", "W8");
+        design.sealedBox = SealedBox(30);
+        QVERIFY(ProjectFile::exportProject(project, design));
+        const QString csv = dataDir + "/in.csv";
+        QFile table(csv);
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write("vendor,model,fs\nAcme,W8,30\n");
+        table.close();
+        const QString database = dataDir + "/drivers.xml";
+        QCOMPARE(runCli({"db", "import", csv, "--database", database}).exitCode, 0);
+
+        const QString named =
+            QRegularExpression::escape(target) + " is " + what + ", not a regular file";
+        const struct
+        {
+            QStringList args;
+            QString message;
+        } cases[] = {
+            {{"align", project, "--box", "sealed", "--alignment", "qtc0707", "--out", target},
+             "^ventaro-cli align: cannot write the project .*: " + named + "\n$"},
+            {{"db", "export", target, "--database", database},
+             "^ventaro-cli db export: cannot write .*: " + named + "\n$"},
+            {{"curve", target, "--box", "sealed", "--quantity", "spl"},
+             "^ventaro-cli curve: cannot open the project .*: " + named + "\n$"},
+            {{"db", "list", "--database", target},
+             "^ventaro-cli db list: cannot use the database .*: " + named + "\n$"},
+            {{"db", "import", csv, "--database", target},
+             "^ventaro-cli db import: cannot use the database .*: " + named + "\n$"},
+            {{"db", "import", target, "--database", database},
+             "^ventaro-cli db import: cannot read .*: " + named + "\n$"},
+        };
+        for (const auto &c : cases) {
+            const Run run = runCli(c.args);
+            QCOMPARE(run.status, QProcess::NormalExit);
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(QRegularExpression(c.message).match(QString::fromUtf8(run.output)).hasMatch(),
+                     run.output.constData());
+            QCOMPARE(FileError::nodeAt(target), nodeOfKind(kind));
+            QCOMPARE(QFileInfo(target).isSymLink(), kind == "link");
+        }
+    }
+
+    // When the database cannot be written, ventaro-cli says why: no write permission on
+    // the folder, a read-only file system, no space left; the file and the lock are as
+    // they were.
+    void cliSaysWhyTheDatabaseIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no permission") << "create-eacces"
+                                       << "no permission to write in the folder %2";
+        QTest::newRow("read-only") << "create-erofs"
+                                   << "the folder %2 is on a read-only file system";
+        QTest::newRow("no space") << "write-enospc"
+                                  << "no space left on the disk of %1";
+    }
+
+    void cliSaysWhyTheDatabaseIsNotWritten()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QTemporaryDir tables;
+        const QString first = tables.filePath("first.csv");
+        const QString second = tables.filePath("second.csv");
+        for (const QString &csv : {first, second}) {
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("vendor,model,fs\n");
+            for (int i = 0; i < 40; ++i)
+                file.write(QFileInfo(csv).baseName().toUtf8() + "," + QByteArray::number(i) +
+                           ",30\n");
+        }
+        const QString database = dataDir + "/drivers.xml";
+        QCOMPARE(runCli({"db", "import", first, "--database", database}).exitCode, 0);
+        const QByteArray before = readFile(database);
+
+        const Run run = runCli({"db", "import", second, "--database", database}, fault);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.output),
+                 "ventaro-cli db import: cannot write the database " + database + ": " +
+                     QString(reason).replace("%1", database).replace("%2", dataDir) +
+                     "; nothing imported\n");
+        QCOMPARE(readFile(database), before);
+        QCOMPARE(filesInDataDir(), QStringList("drivers.xml"));
+    }
+
+    // Under a file size limit, ventaro-cli is not killed by SIGXFSZ: the write that
+    // crosses the limit fails, the message says so, and the lock is released.
+    void cliUnderFileSizeLimit()
+    {
+        QTemporaryDir tables;
+        const QString csv = tables.filePath("big.csv");
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("vendor,model,fs\n");
+        for (int i = 0; i < 200; ++i)
+            file.write("Big," + QByteArray::number(i) + ",30\n");
+        file.close();
+        const QString database = dataDir + "/drivers.xml";
+        const QString project = dataDir + "/design.vnp";
+        QVERIFY(ProjectFile::exportProject(project, Design()));
+        const QByteArray design = readFile(project);
+
+        const auto limit = [] {
+            struct rlimit small;
+            getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = 2048;
+            setrlimit(RLIMIT_FSIZE, &small);
+        };
+        const QString tooLarge = QString::fromLocal8Bit(strerror(EFBIG));
+        const Run run = runCli({"db", "import", csv, "--database", database}, QString(), limit);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.output),
+                 "ventaro-cli db import: cannot write the database " + database + ": " + database +
+                     " would be larger than the file size limit allows (" + tooLarge +
+                     "); nothing imported\n");
+        QVERIFY(!QFile::exists(database));
+        QVERIFY(!QFile::exists(database + ".lock"));
+        QCOMPARE(filesInDataDir(), QStringList("design.vnp"));
+        QCOMPARE(readFile(project), design);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "model/fileerror.h"
 #include "model/xmlguard.h"
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
@@ -218,10 +219,12 @@ private slots:
             *reason = QStringLiteral("not ours");
             return false;
         };
-        QString error;
+        FileError error;
         QVERIFY(!XmlWriter::save(path, "<new/>", &error, refuse));
         QCOMPARE(seen, QByteArray("<new/>"));
-        QVERIFY(error.contains("not ours"));
+        QCOMPARE(error.kind, FileError::Kind::NotVerified);
+        QCOMPARE(error.path, path);
+        QVERIFY(error.detail.contains("not ours"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("<old/>"));

@@ -577,7 +577,10 @@ private slots:
         ProjectFile::Problem problem;
         QVERIFY(!ProjectFile::importProject(d, dir.path(), &problem));
         QCOMPARE(problem.kind, ProjectFile::Problem::NotProject);
-        QCOMPARE(problem.detail, "a folder");
+        QCOMPARE(problem.detail, "a folder, not a regular file");
+        QCOMPARE(problem.file.kind, FileError::Kind::NotRegular);
+        QCOMPARE(problem.file.node, FileError::Node::Folder);
+        QCOMPARE(problem.file.path, dir.path());
 
         const QString file = path("locked.vnp");
         QVERIFY(ProjectFile::exportProject(file, referenceDesign()));
@@ -812,6 +815,8 @@ private slots:
         // The system's reason, not a count of bytes.
         QCOMPARE(problem.kind, ProjectFile::Problem::WriteFailed);
         QCOMPARE(problem.detail, QString::fromLocal8Bit(strerror(EFBIG)));
+        QCOMPARE(problem.file.kind, FileError::Kind::TooLarge);
+        QCOMPARE(problem.file.path, file);
         QCOMPARE(readFile(file), before);
         QCOMPARE(QDir(dir.path()).entryList({"full.vnp*"}, QDir::Files | QDir::Hidden),
                  QStringList{"full.vnp"});
@@ -822,6 +827,8 @@ private slots:
         QVERIFY(!ProjectFile::exportProject(path("no-such-dir/x.vnp"), referenceDesign(), &error));
         QCOMPARE(error.kind, ProjectFile::Problem::WriteFailed);
         QVERIFY(!error.detail.isEmpty());
+        QCOMPARE(error.file.kind, FileError::Kind::NoFolder);
+        QCOMPARE(error.file.path, path("no-such-dir"));
         QVERIFY(!QFile::exists(path("no-such-dir")));
     }
 };
