@@ -4,152 +4,152 @@
 <context>
     <name>AlignCommand</name>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="72"/>
+        <location filename="../../src/app/aligncommand.cpp" line="60"/>
         <source>The box to size: sealed, ported or bandpass.</source>
         <translation>Das zu dimensionierende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="73"/>
+        <location filename="../../src/app/aligncommand.cpp" line="61"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="75"/>
+        <location filename="../../src/app/aligncommand.cpp" line="63"/>
         <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
         <translation>Die Abstimmung: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) und maxflat dimensionieren das Bassreflexgehäuse, qtc0707 (Gesamtgüte 0.707) das geschlossene Gehäuse, bandpass das Bandpassgehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="79"/>
+        <location filename="../../src/app/aligncommand.cpp" line="67"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="81"/>
+        <location filename="../../src/app/aligncommand.cpp" line="69"/>
         <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
         <translation>Nur Bandpass: der Welligkeitsparameter des Durchlassbereichs, von 0.4 bis 0.7 (0.7 ergibt einen ebenen Durchlassbereich und ist die Voreinstellung).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="83"/>
+        <location filename="../../src/app/aligncommand.cpp" line="71"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <location filename="../../src/app/aligncommand.cpp" line="73"/>
         <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
         <translation>Nur Bandpass: die Verstärkung im Durchlassbereich in dB, von -6 bis 6 (Voreinstellung 0).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <location filename="../../src/app/aligncommand.cpp" line="73"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="86"/>
+        <location filename="../../src/app/aligncommand.cpp" line="74"/>
         <source>Also write the aligned project to this file.</source>
         <translation>Das abgestimmte Projekt zusätzlich in diese Datei schreiben.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="87"/>
+        <location filename="../../src/app/aligncommand.cpp" line="75"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="92"/>
+        <location filename="../../src/app/aligncommand.cpp" line="80"/>
         <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
         <translation>%1 align PROJEKT --box ART --alignment NAME [--ripple WERT --gain DB] [--out NEU.vnp]</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="99"/>
+        <location filename="../../src/app/aligncommand.cpp" line="87"/>
         <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
         <translation>Dimensioniert ein Gehäuse des Projekts nach einer Abstimmung, wie es das Menü des Fensters tut, und gibt das Gehäuse aus: Volumina in L, Abstimmfrequenz in Hz, das Bassreflexrohr in cm.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="106"/>
+        <location filename="../../src/app/aligncommand.cpp" line="94"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="116"/>
+        <location filename="../../src/app/aligncommand.cpp" line="104"/>
         <source>the driver&apos;s %1 is %2; it must be above 0</source>
         <translation>der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="119"/>
+        <location filename="../../src/app/aligncommand.cpp" line="107"/>
         <source>the number of drivers must be at least 1</source>
         <translation>die Anzahl der Chassis muss mindestens 1 betragen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="121"/>
+        <location filename="../../src/app/aligncommand.cpp" line="109"/>
         <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
         <translation>die Zbinden-Abstimmung verlangt ein Chassis mit einem Qts über 0.139, der Qts dieses Chassis beträgt aber %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="125"/>
+        <location filename="../../src/app/aligncommand.cpp" line="113"/>
         <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
         <translation>bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="129"/>
+        <location filename="../../src/app/aligncommand.cpp" line="117"/>
         <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
         <translation>ein geschlossenes Gehäuse erreicht eine Gesamtgüte von 0.707 nur mit einem Chassis-Qts unter 0.707, der Qts dieses Chassis beträgt aber %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="133"/>
+        <location filename="../../src/app/aligncommand.cpp" line="121"/>
         <source>it gives no usable box for a driver Qts of %1</source>
         <translation>sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <location filename="../../src/app/aligncommand.cpp" line="149"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="168"/>
+        <location filename="../../src/app/aligncommand.cpp" line="152"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="171"/>
+        <location filename="../../src/app/aligncommand.cpp" line="155"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="179"/>
+        <location filename="../../src/app/aligncommand.cpp" line="163"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Abstimmung „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="181"/>
+        <location filename="../../src/app/aligncommand.cpp" line="165"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>die Abstimmung %1 dimensioniert ein Gehäuse vom Typ %2, keines vom Typ %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="189"/>
+        <location filename="../../src/app/aligncommand.cpp" line="173"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 gilt nur für die Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="195"/>
+        <location filename="../../src/app/aligncommand.cpp" line="179"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple: „%1“ ist kein Welligkeitsparameter von 0.4 bis 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="200"/>
+        <location filename="../../src/app/aligncommand.cpp" line="184"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain: „%1“ ist keine Verstärkung in dB von -6 bis 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="203"/>
+        <location filename="../../src/app/aligncommand.cpp" line="187"/>
         <source>--out needs a file name</source>
         <translation>--out braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="232"/>
+        <location filename="../../src/app/aligncommand.cpp" line="216"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>die Abstimmung %1 wird für %2 abgelehnt: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="239"/>
+        <location filename="../../src/app/aligncommand.cpp" line="223"/>
         <source>cannot write the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -210,52 +210,72 @@
         <translation>Rohrdurchmesser des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="65"/>
+        <location filename="../../src/project/boxfield.cpp" line="66"/>
+        <source>ported kept diameter</source>
+        <translation>Beibehaltung des Rohrdurchmessers des Bassreflexgehäuses</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="70"/>
+        <source>ported port end correction</source>
+        <translation>Rohrendkorrektur des Bassreflexgehäuses</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="74"/>
         <source>ported slot port</source>
         <translation>Schlitzkanal des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="70"/>
+        <location filename="../../src/project/boxfield.cpp" line="79"/>
         <source>ported slot width</source>
         <translation>Schlitzbreite des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="75"/>
+        <location filename="../../src/project/boxfield.cpp" line="84"/>
         <source>bandpass sealed volume</source>
         <translation>geschlossenes Volumen des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="79"/>
+        <location filename="../../src/project/boxfield.cpp" line="88"/>
         <source>bandpass ported volume</source>
         <translation>Reflexvolumen des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="83"/>
+        <location filename="../../src/project/boxfield.cpp" line="92"/>
         <source>bandpass tuning frequency</source>
         <translation>Abstimmfrequenz des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="87"/>
+        <location filename="../../src/project/boxfield.cpp" line="96"/>
         <source>bandpass quality loss factor</source>
         <translation>Verlustgüte des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="91"/>
+        <location filename="../../src/project/boxfield.cpp" line="100"/>
         <source>bandpass port count</source>
         <translation>Anzahl der Bandpassrohre</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="95"/>
+        <location filename="../../src/project/boxfield.cpp" line="104"/>
         <source>bandpass port diameter</source>
         <translation>Rohrdurchmesser des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="99"/>
+        <location filename="../../src/project/boxfield.cpp" line="108"/>
+        <source>bandpass kept diameter</source>
+        <translation>Beibehaltung des Rohrdurchmessers des Bandpasses</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="112"/>
+        <source>bandpass port end correction</source>
+        <translation>Rohrendkorrektur des Bandpasses</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="117"/>
         <source>bandpass slot port</source>
         <translation>Schlitzkanal des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="103"/>
+        <location filename="../../src/project/boxfield.cpp" line="121"/>
         <source>bandpass slot width</source>
         <translation>Schlitzbreite des Bandpasses</translation>
     </message>
@@ -268,42 +288,42 @@
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="103"/>
+        <location filename="../../src/app/clicommand.cpp" line="95"/>
         <source>Try &apos;%1 %2 --help&apos;.</source>
         <translation>Mehr dazu mit „%1 %2 --help“.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="111"/>
+        <location filename="../../src/app/clicommand.cpp" line="103"/>
         <source>missing %1</source>
         <translation>%1 fehlt</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="115"/>
+        <location filename="../../src/app/clicommand.cpp" line="107"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="128"/>
+        <location filename="../../src/app/clicommand.cpp" line="120"/>
         <source>no such file</source>
         <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="133"/>
+        <location filename="../../src/app/clicommand.cpp" line="125"/>
         <source>not a project: %1</source>
         <translation>kein Projekt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="135"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>refused: %1</source>
         <translation>abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="137"/>
+        <location filename="../../src/app/clicommand.cpp" line="129"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>das Projekt wäre zu groß, um es wieder zu öffnen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="146"/>
+        <location filename="../../src/app/clicommand.cpp" line="138"/>
         <source>cannot open the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -896,7 +916,7 @@
 <context>
     <name>FieldCommand</name>
     <message>
-        <location filename="../../src/ui/commands.cpp" line="54"/>
+        <location filename="../../src/ui/commands.cpp" line="56"/>
         <source>Change %1</source>
         <translation>%1 ändern</translation>
     </message>
@@ -959,7 +979,9 @@
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="106"/>
         <location filename="../../src/ui/mainwindow.ui" line="339"/>
-        <location filename="../../src/ui/mainwindow.ui" line="544"/>
+        <location filename="../../src/ui/mainwindow.ui" line="479"/>
+        <location filename="../../src/ui/mainwindow.ui" line="579"/>
+        <location filename="../../src/ui/mainwindow.ui" line="717"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -977,8 +999,8 @@
         <location filename="../../src/ui/mainwindow.ui" line="147"/>
         <location filename="../../src/ui/mainwindow.ui" line="267"/>
         <location filename="../../src/ui/mainwindow.ui" line="320"/>
-        <location filename="../../src/ui/mainwindow.ui" line="507"/>
-        <location filename="../../src/ui/mainwindow.ui" line="525"/>
+        <location filename="../../src/ui/mainwindow.ui" line="542"/>
+        <location filename="../../src/ui/mainwindow.ui" line="560"/>
         <source>L</source>
         <translation>L</translation>
     </message>
@@ -1064,13 +1086,13 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="369"/>
-        <location filename="../../src/ui/mainwindow.ui" line="574"/>
+        <location filename="../../src/ui/mainwindow.ui" line="609"/>
         <source>Number of ports</source>
         <translation>Anzahl der Bassreflexrohre</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="382"/>
-        <location filename="../../src/ui/mainwindow.ui" line="587"/>
+        <location filename="../../src/ui/mainwindow.ui" line="622"/>
         <source>Port diameter</source>
         <translation>Rohrdurchmesser</translation>
     </message>
@@ -1078,348 +1100,372 @@
         <location filename="../../src/ui/mainwindow.ui" line="395"/>
         <location filename="../../src/ui/mainwindow.ui" line="413"/>
         <location filename="../../src/ui/mainwindow.ui" line="444"/>
-        <location filename="../../src/ui/mainwindow.ui" line="600"/>
-        <location filename="../../src/ui/mainwindow.ui" line="618"/>
-        <location filename="../../src/ui/mainwindow.ui" line="647"/>
+        <location filename="../../src/ui/mainwindow.ui" line="635"/>
+        <location filename="../../src/ui/mainwindow.ui" line="653"/>
+        <location filename="../../src/ui/mainwindow.ui" line="682"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="418"/>
-        <location filename="../../src/ui/mainwindow.ui" line="623"/>
+        <location filename="../../src/ui/mainwindow.ui" line="658"/>
         <source>Slot port</source>
         <translation>Schlitzkanal</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="431"/>
-        <location filename="../../src/ui/mainwindow.ui" line="635"/>
+        <location filename="../../src/ui/mainwindow.ui" line="670"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="400"/>
-        <location filename="../../src/ui/mainwindow.ui" line="605"/>
+        <location filename="../../src/ui/mainwindow.ui" line="640"/>
         <source>Port length</source>
         <translation>Rohrlänge</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="476"/>
+        <location filename="../../src/ui/mainwindow.ui" line="449"/>
+        <location filename="../../src/ui/mainwindow.ui" line="687"/>
+        <source>Port ends</source>
+        <translation>Rohrenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="460"/>
+        <location filename="../../src/ui/mainwindow.ui" line="698"/>
+        <source>Keep diameter</source>
+        <translation>Durchmesser beibehalten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="461"/>
+        <location filename="../../src/ui/mainwindow.ui" line="699"/>
+        <source>Volume, tuning and port count changes keep this diameter and change the port length only</source>
+        <translation>Änderungen von Volumen, Abstimmung und Rohranzahl behalten diesen Durchmesser bei und ändern nur die Rohrlänge</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="466"/>
+        <location filename="../../src/ui/mainwindow.ui" line="704"/>
+        <source>Pipe resonance</source>
+        <translation>Rohrresonanz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="511"/>
         <source>Bandpass enclosure</source>
         <translation>Bandpassgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="477"/>
+        <location filename="../../src/ui/mainwindow.ui" line="512"/>
         <source>4th order filter</source>
         <translation>Filter 4. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="478"/>
+        <location filename="../../src/ui/mainwindow.ui" line="513"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Gehäuse für Subwoofer, meist in 2.1-, 5.1- und 7.1-Systemen eingesetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="494"/>
+        <location filename="../../src/ui/mainwindow.ui" line="529"/>
         <source>Sealed enclosure volume</source>
         <translation>Volumen der geschlossenen Kammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="512"/>
+        <location filename="../../src/ui/mainwindow.ui" line="547"/>
         <source>Ported enclosure volume</source>
         <translation>Volumen der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="530"/>
+        <location filename="../../src/ui/mainwindow.ui" line="565"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Abstimmfrequenz der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="549"/>
+        <location filename="../../src/ui/mainwindow.ui" line="584"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Verlustgüte des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="685"/>
+        <location filename="../../src/ui/mainwindow.ui" line="755"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="696"/>
+        <location filename="../../src/ui/mainwindow.ui" line="766"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="698"/>
+        <location filename="../../src/ui/mainwindow.ui" line="768"/>
         <source>Ported alignments</source>
         <translation>Bassreflex-Abstimmungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="713"/>
+        <location filename="../../src/ui/mainwindow.ui" line="783"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="717"/>
+        <location filename="../../src/ui/mainwindow.ui" line="787"/>
         <source>Speaker</source>
         <translation>Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="724"/>
+        <location filename="../../src/ui/mainwindow.ui" line="794"/>
         <source>Exports</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="746"/>
+        <location filename="../../src/ui/mainwindow.ui" line="816"/>
         <source>Open...</source>
         <translation>Öffnen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="747"/>
+        <location filename="../../src/ui/mainwindow.ui" line="817"/>
         <source>Open a speaker project</source>
         <translation>Ein Lautsprecherprojekt öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="748"/>
+        <location filename="../../src/ui/mainwindow.ui" line="818"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="751"/>
+        <location filename="../../src/ui/mainwindow.ui" line="821"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="752"/>
+        <location filename="../../src/ui/mainwindow.ui" line="822"/>
         <source>Save the current project</source>
         <translation>Das aktuelle Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="753"/>
+        <location filename="../../src/ui/mainwindow.ui" line="823"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="756"/>
+        <location filename="../../src/ui/mainwindow.ui" line="826"/>
         <source>Save copy...</source>
         <translation>Kopie speichern...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="757"/>
+        <location filename="../../src/ui/mainwindow.ui" line="827"/>
         <source>Save the current project in a copy</source>
         <translation>Eine Kopie des aktuellen Projekts speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="758"/>
+        <location filename="../../src/ui/mainwindow.ui" line="828"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="761"/>
+        <location filename="../../src/ui/mainwindow.ui" line="831"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="762"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Print the current project</source>
         <translation>Das aktuelle Projekt drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="763"/>
+        <location filename="../../src/ui/mainwindow.ui" line="833"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="766"/>
+        <location filename="../../src/ui/mainwindow.ui" line="836"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="767"/>
+        <location filename="../../src/ui/mainwindow.ui" line="837"/>
         <source>Quit the application</source>
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="768"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="771"/>
+        <location filename="../../src/ui/mainwindow.ui" line="841"/>
         <location filename="../../src/ui/mainwindow.cpp" line="485"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="772"/>
+        <location filename="../../src/ui/mainwindow.ui" line="842"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="775"/>
+        <location filename="../../src/ui/mainwindow.ui" line="845"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="776"/>
+        <location filename="../../src/ui/mainwindow.ui" line="846"/>
         <source>New speaker parameters</source>
         <translation>Parameter eines neuen Lautsprechers eingeben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="777"/>
+        <location filename="../../src/ui/mainwindow.ui" line="847"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="780"/>
+        <location filename="../../src/ui/mainwindow.ui" line="850"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="781"/>
+        <location filename="../../src/ui/mainwindow.ui" line="851"/>
         <source>Search a speaker</source>
         <translation>Einen Lautsprecher suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="784"/>
+        <location filename="../../src/ui/mainwindow.ui" line="854"/>
         <source>Optimize</source>
         <translation>Optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="785"/>
+        <location filename="../../src/ui/mainwindow.ui" line="855"/>
         <source>Optimize frequency response</source>
         <translation>Den Frequenzgang optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="786"/>
+        <location filename="../../src/ui/mainwindow.ui" line="856"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="789"/>
+        <location filename="../../src/ui/mainwindow.ui" line="859"/>
         <source>Modify</source>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="790"/>
+        <location filename="../../src/ui/mainwindow.ui" line="860"/>
         <source>Modify the current speaker</source>
         <translation>Den aktuellen Lautsprecher ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="791"/>
+        <location filename="../../src/ui/mainwindow.ui" line="861"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="794"/>
+        <location filename="../../src/ui/mainwindow.ui" line="864"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="795"/>
+        <location filename="../../src/ui/mainwindow.ui" line="865"/>
         <source>Remove the current speaker</source>
         <translation>Den aktuellen Lautsprecher entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="798"/>
+        <location filename="../../src/ui/mainwindow.ui" line="868"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="799"/>
+        <location filename="../../src/ui/mainwindow.ui" line="869"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Abstimmung mit linearer Phase und schnellem Einschwingverhalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="802"/>
+        <location filename="../../src/ui/mainwindow.ui" line="872"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="803"/>
+        <location filename="../../src/ui/mainwindow.ui" line="873"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Erweiterter Bassbereich bei minimaler Welligkeit</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="806"/>
+        <location filename="../../src/ui/mainwindow.ui" line="876"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="807"/>
+        <location filename="../../src/ui/mainwindow.ui" line="877"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Boombox (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="810"/>
+        <location filename="../../src/ui/mainwindow.ui" line="880"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="811"/>
+        <location filename="../../src/ui/mainwindow.ui" line="881"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Super-Boombox (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="814"/>
+        <location filename="../../src/ui/mainwindow.ui" line="884"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="815"/>
+        <location filename="../../src/ui/mainwindow.ui" line="885"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Gemäßigte Abstimmung (unendliche Schallwand)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="818"/>
+        <location filename="../../src/ui/mainwindow.ui" line="888"/>
         <source>Bandpass alignment</source>
         <translation>Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="822"/>
+        <location filename="../../src/ui/mainwindow.ui" line="892"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="823"/>
+        <location filename="../../src/ui/mainwindow.ui" line="893"/>
         <source>Undo action</source>
         <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="824"/>
+        <location filename="../../src/ui/mainwindow.ui" line="894"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="828"/>
+        <location filename="../../src/ui/mainwindow.ui" line="898"/>
         <source>Redo</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="829"/>
+        <location filename="../../src/ui/mainwindow.ui" line="899"/>
         <source>Redo action</source>
         <translation>Die rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="830"/>
+        <location filename="../../src/ui/mainwindow.ui" line="900"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="833"/>
+        <location filename="../../src/ui/mainwindow.ui" line="903"/>
         <source>3D OpenScad</source>
         <translation>3D-Modell (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="836"/>
+        <location filename="../../src/ui/mainwindow.ui" line="906"/>
         <source>2D OpenScad</source>
         <translation>2D-Zuschnittplan (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="839"/>
+        <location filename="../../src/ui/mainwindow.ui" line="909"/>
         <source>Curve Plot</source>
         <translation>Kurvendaten (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="842"/>
+        <location filename="../../src/ui/mainwindow.ui" line="912"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -1444,7 +1490,7 @@
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="202"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="242"/>
         <source>Graph:</source>
         <translation>Diagramm:</translation>
     </message>
@@ -1616,19 +1662,39 @@
         <translation>Die Datei bleibt unverändert; Speichern sichert Ihre Arbeit in der programmeigenen Sicherungsdatei.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="44"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="45"/>
         <source>Sealed volume frequency response</source>
         <translation>Frequenzgang des geschlossenen Gehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="54"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="56"/>
         <source>Ported volume frequency response</source>
         <translation>Frequenzgang des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="64"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="67"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Frequenzgang des Bandpassgehäuses</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="166"/>
+        <source>%1 × diameter</source>
+        <translation>%1 × Durchmesser</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="217"/>
+        <source>Both flanged</source>
+        <translation>Beide mit Flansch</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="219"/>
+        <source>One flanged, one free</source>
+        <translation>Eines mit Flansch, eines frei</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="221"/>
+        <source>Both free</source>
+        <translation>Beide frei</translation>
     </message>
     <message>
         <location filename="../../src/ui/projectactions.cpp" line="131"/>
@@ -1707,8 +1773,8 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="485"/>
-        <location filename="../../src/ui/plot.cpp" line="537"/>
+        <location filename="../../src/ui/plot.cpp" line="431"/>
+        <location filename="../../src/ui/plot.cpp" line="483"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB bei %2 Hz</translation>
     </message>
@@ -1719,17 +1785,17 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
     </message>
     <message>
         <location filename="../../src/ui/plot.cpp" line="162"/>
-        <location filename="../../src/ui/plot.cpp" line="270"/>
+        <location filename="../../src/ui/plot.cpp" line="216"/>
         <source>Sound pressure [dB]</source>
         <translation>Schalldruck [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="55"/>
+        <location filename="../../src/project/chartcontent.cpp" line="57"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="57"/>
+        <location filename="../../src/project/chartcontent.cpp" line="58"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
@@ -1739,152 +1805,152 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="61"/>
+        <location filename="../../src/project/chartcontent.cpp" line="60"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="63"/>
+        <location filename="../../src/project/chartcontent.cpp" line="61"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="67"/>
+        <location filename="../../src/project/chartcontent.cpp" line="62"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="74"/>
+        <location filename="../../src/project/chartcontent.cpp" line="93"/>
         <source>Relative response</source>
         <translation>Relativer Frequenzgang</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="76"/>
+        <location filename="../../src/project/chartcontent.cpp" line="95"/>
         <source>SPL at 1 m</source>
         <translation>Schalldruckpegel in 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="78"/>
+        <location filename="../../src/project/chartcontent.cpp" line="97"/>
         <source>Impedance</source>
         <translation>Impedanz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="80"/>
+        <location filename="../../src/project/chartcontent.cpp" line="99"/>
         <source>Cone excursion (peak)</source>
         <translation>Membranauslenkung (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="82"/>
+        <location filename="../../src/project/chartcontent.cpp" line="101"/>
         <source>Port air velocity (peak)</source>
         <translation>Luftgeschwindigkeit im Rohr (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="84"/>
+        <location filename="../../src/project/chartcontent.cpp" line="103"/>
         <source>Group delay</source>
         <translation>Gruppenlaufzeit</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="86"/>
+        <location filename="../../src/project/chartcontent.cpp" line="105"/>
         <source>Maximum SPL</source>
         <translation>Maximaler Schalldruckpegel</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="90"/>
+        <location filename="../../src/project/chartcontent.cpp" line="109"/>
         <source>Maximum power</source>
         <translation>Maximale Leistung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="197"/>
+        <location filename="../../src/project/chartcontent.cpp" line="120"/>
         <source>there is no driver in the box.</source>
         <translation>im Gehäuse ist kein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="200"/>
+        <location filename="../../src/project/chartcontent.cpp" line="123"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>das Chassis hat keine Resonanzfrequenz (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <location filename="../../src/project/chartcontent.cpp" line="126"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>das Chassis hat kein Äquivalenzvolumen (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="206"/>
+        <location filename="../../src/project/chartcontent.cpp" line="129"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="209"/>
+        <location filename="../../src/project/chartcontent.cpp" line="132"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>das Chassis hat keine Membranfläche (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="212"/>
+        <location filename="../../src/project/chartcontent.cpp" line="136"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand der Schwingspule (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="215"/>
+        <location filename="../../src/project/chartcontent.cpp" line="139"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>das Chassis hat weder einen Antriebsfaktor (Bl) noch eine elektrische Güte (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <location filename="../../src/project/chartcontent.cpp" line="143"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich ergibt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="221"/>
+        <location filename="../../src/project/chartcontent.cpp" line="147"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>das Chassis hat keinen maximalen Hub (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="224"/>
+        <location filename="../../src/project/chartcontent.cpp" line="150"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>das Chassis hat keine Belastbarkeit (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="227"/>
+        <location filename="../../src/project/chartcontent.cpp" line="153"/>
         <source>a volume of the box is not above 0.</source>
         <translation>ein Volumen des Gehäuses ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="230"/>
+        <location filename="../../src/project/chartcontent.cpp" line="156"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>die Abstimmfrequenz ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="233"/>
+        <location filename="../../src/project/chartcontent.cpp" line="159"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>die Verlustgüte (QL) ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="236"/>
+        <location filename="../../src/project/chartcontent.cpp" line="162"/>
         <source>a sealed box has no port.</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="239"/>
+        <location filename="../../src/project/chartcontent.cpp" line="165"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>das Rohr hat keine Fläche: Geben Sie einen Durchmesser oder eine Schlitzbreite an.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="242"/>
+        <location filename="../../src/project/chartcontent.cpp" line="169"/>
         <source>the input power is not above 0 W.</source>
         <translation>die Eingangsleistung ist nicht größer als 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="245"/>
+        <location filename="../../src/project/chartcontent.cpp" line="172"/>
         <source>Nothing to draw: %1</source>
         <translation>Nichts zu zeichnen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="272"/>
+        <location filename="../../src/ui/plot.cpp" line="218"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="538"/>
+        <location filename="../../src/ui/plot.cpp" line="484"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 bei %3 Hz</translation>
     </message>
@@ -1943,42 +2009,42 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Programm zur Berechnung von Lautsprechergehäusen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="48"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="51"/>
         <source>applying Bessel alignment</source>
         <translation>Bessel-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="57"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="61"/>
         <source>applying Legendre alignment</source>
         <translation>Legendre-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="66"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="71"/>
         <source>applying Keele &amp; Hoge alignment</source>
         <translation>Abstimmung nach Keele &amp; Hoge anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="75"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="81"/>
         <source>applying Bullock alignment</source>
         <translation>Bullock-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="86"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="93"/>
         <source>applying Zbinden alignment</source>
         <translation>Zbinden-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="103"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="149"/>
         <source>applying bandpass box alignment</source>
         <translation>Bandpass-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="124"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="111"/>
         <source>applying &apos;max flat&apos; alignment</source>
         <translation>„Max-Flat“-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="140"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="178"/>
         <source>optimizing sealed box</source>
         <translation>Geschlossenes Gehäuse optimieren</translation>
     </message>
@@ -1993,60 +2059,62 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Bassreflexvolumen: %1 L</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="37"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
+        <location filename="../../src/model/boxkind.h" line="39"/>
         <source>sealed</source>
         <translation>geschlossen</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="39"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="128"/>
+        <location filename="../../src/model/boxkind.h" line="41"/>
         <source>ported</source>
         <translation>Bassreflex</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="41"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="131"/>
+        <location filename="../../src/model/boxkind.h" line="43"/>
         <source>bandpass</source>
         <translation>Bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="138"/>
+        <location filename="../../src/model/enclosureresponse.cpp" line="122"/>
         <source>Loudspeaker(s): %1</source>
         <translation>Lautsprecher: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="141"/>
+        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
         <source>Enclosure: %1</source>
         <translation>Gehäuse: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="157"/>
+        <location filename="../../src/model/portedbox.cpp" line="179"/>
         <source>Slot port: %1 x %2 cm</source>
         <translation>Schlitzkanal: %1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="160"/>
+        <location filename="../../src/model/portedbox.cpp" line="182"/>
         <source>Port Diameter: %1 cm</source>
         <translation>Rohrdurchmesser: %1 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="161"/>
+        <location filename="../../src/model/portedbox.cpp" line="183"/>
         <source>Port Length: %1 cm</source>
         <translation>Rohrlänge: %1 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="162"/>
+        <location filename="../../src/model/portedbox.cpp" line="185"/>
+        <source>Pipe resonance: %1 Hz</source>
+        <translation>Rohrresonanz: %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="186"/>
         <source>Port #: %1</source>
         <translation>Anzahl Rohre: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="163"/>
+        <location filename="../../src/model/portedbox.cpp" line="187"/>
         <source>Fb: %1 Hz</source>
         <translation>Fb: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="174"/>
+        <location filename="../../src/model/portedbox.cpp" line="198"/>
         <location filename="../../src/model/sealedbox.cpp" line="49"/>
         <source>Volume: %1 L</source>
         <translation>Volumen: %1 L</translation>

@@ -4,152 +4,152 @@
 <context>
     <name>AlignCommand</name>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="72"/>
+        <location filename="../../src/app/aligncommand.cpp" line="60"/>
         <source>The box to size: sealed, ported or bandpass.</source>
         <translation>L&apos;enceinte à dimensionner&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="73"/>
+        <location filename="../../src/app/aligncommand.cpp" line="61"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="75"/>
+        <location filename="../../src/app/aligncommand.cpp" line="63"/>
         <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
         <translation>L&apos;alignement&#xa0;: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) et maxflat dimensionnent l&apos;enceinte bass-reflex, qtc0707 (Q total de 0.707) l&apos;enceinte close, bandpass l&apos;enceinte passe-bande.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="79"/>
+        <location filename="../../src/app/aligncommand.cpp" line="67"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="81"/>
+        <location filename="../../src/app/aligncommand.cpp" line="69"/>
         <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
         <translation>Passe-bande seulement&#xa0;: le paramètre d&apos;ondulation de la bande passante, de 0.4 à 0.7 (0.7 donne une bande passante plate et est la valeur par défaut).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="83"/>
+        <location filename="../../src/app/aligncommand.cpp" line="71"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <location filename="../../src/app/aligncommand.cpp" line="73"/>
         <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
         <translation>Passe-bande seulement&#xa0;: le gain de la bande passante en dB, de -6 à 6 (0 par défaut).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="85"/>
+        <location filename="../../src/app/aligncommand.cpp" line="73"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="86"/>
+        <location filename="../../src/app/aligncommand.cpp" line="74"/>
         <source>Also write the aligned project to this file.</source>
         <translation>Écrire aussi le projet aligné dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="87"/>
+        <location filename="../../src/app/aligncommand.cpp" line="75"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="92"/>
+        <location filename="../../src/app/aligncommand.cpp" line="80"/>
         <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
         <translation>%1 align PROJET --box TYPE --alignment NOM [--ripple VALEUR --gain DB] [--out NOUVEAU.vnp]</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="99"/>
+        <location filename="../../src/app/aligncommand.cpp" line="87"/>
         <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
         <translation>Dimensionne une enceinte du projet selon un alignement, comme le fait le menu de la fenêtre, et affiche l&apos;enceinte&#xa0;: volumes en L, fréquence d&apos;accord en Hz, évent en cm.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="106"/>
+        <location filename="../../src/app/aligncommand.cpp" line="94"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="116"/>
+        <location filename="../../src/app/aligncommand.cpp" line="104"/>
         <source>the driver&apos;s %1 is %2; it must be above 0</source>
         <translation>le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="119"/>
+        <location filename="../../src/app/aligncommand.cpp" line="107"/>
         <source>the number of drivers must be at least 1</source>
         <translation>le nombre de haut-parleurs doit être d&apos;au moins 1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="121"/>
+        <location filename="../../src/app/aligncommand.cpp" line="109"/>
         <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
         <translation>l&apos;alignement de Zbinden exige un haut-parleur dont le Qts dépasse 0.139, or le Qts de ce haut-parleur vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="125"/>
+        <location filename="../../src/app/aligncommand.cpp" line="113"/>
         <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
         <translation>avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="129"/>
+        <location filename="../../src/app/aligncommand.cpp" line="117"/>
         <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
         <translation>une enceinte close n&apos;atteint un Q total de 0.707 qu&apos;avec un haut-parleur dont le Qts est inférieur à 0.707, or le Qts de ce haut-parleur vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="133"/>
+        <location filename="../../src/app/aligncommand.cpp" line="121"/>
         <source>it gives no usable box for a driver Qts of %1</source>
         <translation>il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <location filename="../../src/app/aligncommand.cpp" line="149"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="168"/>
+        <location filename="../../src/app/aligncommand.cpp" line="152"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="171"/>
+        <location filename="../../src/app/aligncommand.cpp" line="155"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="179"/>
+        <location filename="../../src/app/aligncommand.cpp" line="163"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>alignement inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="181"/>
+        <location filename="../../src/app/aligncommand.cpp" line="165"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>l&apos;alignement %1 dimensionne une enceinte de type %2, pas de type %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="189"/>
+        <location filename="../../src/app/aligncommand.cpp" line="173"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 ne s&apos;applique qu&apos;à l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="195"/>
+        <location filename="../../src/app/aligncommand.cpp" line="179"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un paramètre d&apos;ondulation de 0.4 à 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="200"/>
+        <location filename="../../src/app/aligncommand.cpp" line="184"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un gain en dB de -6 à 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="203"/>
+        <location filename="../../src/app/aligncommand.cpp" line="187"/>
         <source>--out needs a file name</source>
         <translation>--out demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="232"/>
+        <location filename="../../src/app/aligncommand.cpp" line="216"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>l&apos;alignement %1 est refusé pour %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="239"/>
+        <location filename="../../src/app/aligncommand.cpp" line="223"/>
         <source>cannot write the project %1: %2</source>
         <translation>impossible d&apos;écrire le projet %1&#xa0;: %2</translation>
     </message>
@@ -182,80 +182,100 @@
     <message>
         <location filename="../../src/project/boxfield.cpp" line="41"/>
         <source>sealed volume</source>
-        <translation>volume de l'enceinte close</translation>
+        <translation>volume de l&apos;enceinte close</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="46"/>
         <source>ported volume</source>
-        <translation>volume de l'enceinte bass-reflex</translation>
+        <translation>volume de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="50"/>
         <source>ported tuning frequency</source>
-        <translation>fréquence d'accord de l'enceinte bass-reflex</translation>
+        <translation>fréquence d&apos;accord de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="54"/>
         <source>ported quality loss factor</source>
-        <translation>facteur de pertes de l'enceinte bass-reflex</translation>
+        <translation>facteur de pertes de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="58"/>
         <source>ported port count</source>
-        <translation>nombre d'évents de l'enceinte bass-reflex</translation>
+        <translation>nombre d&apos;évents de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="62"/>
         <source>ported port diameter</source>
-        <translation>diamètre d'évent de l'enceinte bass-reflex</translation>
+        <translation>diamètre d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="65"/>
-        <source>ported slot port</source>
-        <translation>évent en fente de l'enceinte bass-reflex</translation>
+        <location filename="../../src/project/boxfield.cpp" line="66"/>
+        <source>ported kept diameter</source>
+        <translation>conservation du diamètre d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
         <location filename="../../src/project/boxfield.cpp" line="70"/>
-        <source>ported slot width</source>
-        <translation>largeur de fente de l'enceinte bass-reflex</translation>
+        <source>ported port end correction</source>
+        <translation>correction d&apos;extrémité d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="75"/>
+        <location filename="../../src/project/boxfield.cpp" line="74"/>
+        <source>ported slot port</source>
+        <translation>évent en fente de l&apos;enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="79"/>
+        <source>ported slot width</source>
+        <translation>largeur de fente de l&apos;enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="84"/>
         <source>bandpass sealed volume</source>
         <translation>volume clos du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="79"/>
+        <location filename="../../src/project/boxfield.cpp" line="88"/>
         <source>bandpass ported volume</source>
         <translation>volume accordé du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="83"/>
+        <location filename="../../src/project/boxfield.cpp" line="92"/>
         <source>bandpass tuning frequency</source>
-        <translation>fréquence d'accord du passe-bande</translation>
+        <translation>fréquence d&apos;accord du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="87"/>
+        <location filename="../../src/project/boxfield.cpp" line="96"/>
         <source>bandpass quality loss factor</source>
         <translation>facteur de pertes du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="91"/>
+        <location filename="../../src/project/boxfield.cpp" line="100"/>
         <source>bandpass port count</source>
-        <translation>nombre d'évents du passe-bande</translation>
+        <translation>nombre d&apos;évents du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="95"/>
+        <location filename="../../src/project/boxfield.cpp" line="104"/>
         <source>bandpass port diameter</source>
-        <translation>diamètre d'évent du passe-bande</translation>
+        <translation>diamètre d&apos;évent du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="99"/>
+        <location filename="../../src/project/boxfield.cpp" line="108"/>
+        <source>bandpass kept diameter</source>
+        <translation>conservation du diamètre d&apos;évent du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="112"/>
+        <source>bandpass port end correction</source>
+        <translation>correction d&apos;extrémité d&apos;évent du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="117"/>
         <source>bandpass slot port</source>
         <translation>évent en fente du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="103"/>
+        <location filename="../../src/project/boxfield.cpp" line="121"/>
         <source>bandpass slot width</source>
         <translation>largeur de fente du passe-bande</translation>
     </message>
@@ -268,42 +288,42 @@
         <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="103"/>
+        <location filename="../../src/app/clicommand.cpp" line="95"/>
         <source>Try &apos;%1 %2 --help&apos;.</source>
         <translation>Essayez «&#xa0;%1 %2 --help&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="111"/>
+        <location filename="../../src/app/clicommand.cpp" line="103"/>
         <source>missing %1</source>
         <translation>il manque %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="115"/>
+        <location filename="../../src/app/clicommand.cpp" line="107"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="128"/>
+        <location filename="../../src/app/clicommand.cpp" line="120"/>
         <source>no such file</source>
         <translation>fichier introuvable</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="133"/>
+        <location filename="../../src/app/clicommand.cpp" line="125"/>
         <source>not a project: %1</source>
         <translation>ce n&apos;est pas un projet&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="135"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>refused: %1</source>
         <translation>refusé&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="137"/>
+        <location filename="../../src/app/clicommand.cpp" line="129"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>le projet serait trop volumineux pour être rouvert (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="146"/>
+        <location filename="../../src/app/clicommand.cpp" line="138"/>
         <source>cannot open the project %1: %2</source>
         <translation>impossible d&apos;ouvrir le projet %1&#xa0;: %2</translation>
     </message>
@@ -896,7 +916,7 @@
 <context>
     <name>FieldCommand</name>
     <message>
-        <location filename="../../src/ui/commands.cpp" line="54"/>
+        <location filename="../../src/ui/commands.cpp" line="56"/>
         <source>Change %1</source>
         <translation>Modifier : %1</translation>
     </message>
@@ -959,7 +979,9 @@
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="106"/>
         <location filename="../../src/ui/mainwindow.ui" line="339"/>
-        <location filename="../../src/ui/mainwindow.ui" line="544"/>
+        <location filename="../../src/ui/mainwindow.ui" line="479"/>
+        <location filename="../../src/ui/mainwindow.ui" line="579"/>
+        <location filename="../../src/ui/mainwindow.ui" line="717"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -977,8 +999,8 @@
         <location filename="../../src/ui/mainwindow.ui" line="147"/>
         <location filename="../../src/ui/mainwindow.ui" line="267"/>
         <location filename="../../src/ui/mainwindow.ui" line="320"/>
-        <location filename="../../src/ui/mainwindow.ui" line="507"/>
-        <location filename="../../src/ui/mainwindow.ui" line="525"/>
+        <location filename="../../src/ui/mainwindow.ui" line="542"/>
+        <location filename="../../src/ui/mainwindow.ui" line="560"/>
         <source>L</source>
         <translation>L</translation>
     </message>
@@ -1064,13 +1086,13 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="369"/>
-        <location filename="../../src/ui/mainwindow.ui" line="574"/>
+        <location filename="../../src/ui/mainwindow.ui" line="609"/>
         <source>Number of ports</source>
         <translation>Nombre d&apos;évents</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="382"/>
-        <location filename="../../src/ui/mainwindow.ui" line="587"/>
+        <location filename="../../src/ui/mainwindow.ui" line="622"/>
         <source>Port diameter</source>
         <translation>Diamètre de l&apos;évent</translation>
     </message>
@@ -1078,348 +1100,372 @@
         <location filename="../../src/ui/mainwindow.ui" line="395"/>
         <location filename="../../src/ui/mainwindow.ui" line="413"/>
         <location filename="../../src/ui/mainwindow.ui" line="444"/>
-        <location filename="../../src/ui/mainwindow.ui" line="600"/>
-        <location filename="../../src/ui/mainwindow.ui" line="618"/>
-        <location filename="../../src/ui/mainwindow.ui" line="647"/>
+        <location filename="../../src/ui/mainwindow.ui" line="635"/>
+        <location filename="../../src/ui/mainwindow.ui" line="653"/>
+        <location filename="../../src/ui/mainwindow.ui" line="682"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="418"/>
-        <location filename="../../src/ui/mainwindow.ui" line="623"/>
+        <location filename="../../src/ui/mainwindow.ui" line="658"/>
         <source>Slot port</source>
         <translation>Évent en fente</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="431"/>
-        <location filename="../../src/ui/mainwindow.ui" line="635"/>
+        <location filename="../../src/ui/mainwindow.ui" line="670"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="400"/>
-        <location filename="../../src/ui/mainwindow.ui" line="605"/>
+        <location filename="../../src/ui/mainwindow.ui" line="640"/>
         <source>Port length</source>
         <translation>Longueur de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="476"/>
+        <location filename="../../src/ui/mainwindow.ui" line="449"/>
+        <location filename="../../src/ui/mainwindow.ui" line="687"/>
+        <source>Port ends</source>
+        <translation>Extrémités de l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="460"/>
+        <location filename="../../src/ui/mainwindow.ui" line="698"/>
+        <source>Keep diameter</source>
+        <translation>Conserver le diamètre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="461"/>
+        <location filename="../../src/ui/mainwindow.ui" line="699"/>
+        <source>Volume, tuning and port count changes keep this diameter and change the port length only</source>
+        <translation>Les changements de volume, d&apos;accord et de nombre d&apos;évents conservent ce diamètre et ne changent que la longueur de l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="466"/>
+        <location filename="../../src/ui/mainwindow.ui" line="704"/>
+        <source>Pipe resonance</source>
+        <translation>Résonance du tuyau</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="511"/>
         <source>Bandpass enclosure</source>
         <translation>Enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="477"/>
+        <location filename="../../src/ui/mainwindow.ui" line="512"/>
         <source>4th order filter</source>
         <translation>Filtre du 4e ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="478"/>
+        <location filename="../../src/ui/mainwindow.ui" line="513"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Enceinte pour caisson de basses, surtout utilisée dans les systèmes 2.1, 5.1 et 7.1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="494"/>
+        <location filename="../../src/ui/mainwindow.ui" line="529"/>
         <source>Sealed enclosure volume</source>
         <translation>Volume de la chambre close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="512"/>
+        <location filename="../../src/ui/mainwindow.ui" line="547"/>
         <source>Ported enclosure volume</source>
         <translation>Volume de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="530"/>
+        <location filename="../../src/ui/mainwindow.ui" line="565"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Fréquence d&apos;accord de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="549"/>
+        <location filename="../../src/ui/mainwindow.ui" line="584"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Facteur de pertes de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="685"/>
+        <location filename="../../src/ui/mainwindow.ui" line="755"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="696"/>
+        <location filename="../../src/ui/mainwindow.ui" line="766"/>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="698"/>
+        <location filename="../../src/ui/mainwindow.ui" line="768"/>
         <source>Ported alignments</source>
         <translation>Alignements bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="713"/>
+        <location filename="../../src/ui/mainwindow.ui" line="783"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="717"/>
+        <location filename="../../src/ui/mainwindow.ui" line="787"/>
         <source>Speaker</source>
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="724"/>
+        <location filename="../../src/ui/mainwindow.ui" line="794"/>
         <source>Exports</source>
         <translation>Exports</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="746"/>
+        <location filename="../../src/ui/mainwindow.ui" line="816"/>
         <source>Open...</source>
         <translation>Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="747"/>
+        <location filename="../../src/ui/mainwindow.ui" line="817"/>
         <source>Open a speaker project</source>
         <translation>Ouvrir un projet d&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="748"/>
+        <location filename="../../src/ui/mainwindow.ui" line="818"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="751"/>
+        <location filename="../../src/ui/mainwindow.ui" line="821"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="752"/>
+        <location filename="../../src/ui/mainwindow.ui" line="822"/>
         <source>Save the current project</source>
         <translation>Enregistrer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="753"/>
+        <location filename="../../src/ui/mainwindow.ui" line="823"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="756"/>
+        <location filename="../../src/ui/mainwindow.ui" line="826"/>
         <source>Save copy...</source>
         <translation>Enregistrer une copie...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="757"/>
+        <location filename="../../src/ui/mainwindow.ui" line="827"/>
         <source>Save the current project in a copy</source>
         <translation>Enregistrer une copie du projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="758"/>
+        <location filename="../../src/ui/mainwindow.ui" line="828"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="761"/>
+        <location filename="../../src/ui/mainwindow.ui" line="831"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="762"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Print the current project</source>
         <translation>Imprimer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="763"/>
+        <location filename="../../src/ui/mainwindow.ui" line="833"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="766"/>
+        <location filename="../../src/ui/mainwindow.ui" line="836"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="767"/>
+        <location filename="../../src/ui/mainwindow.ui" line="837"/>
         <source>Quit the application</source>
         <translation>Quitter l&apos;application</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="768"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="771"/>
+        <location filename="../../src/ui/mainwindow.ui" line="841"/>
         <location filename="../../src/ui/mainwindow.cpp" line="485"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="772"/>
+        <location filename="../../src/ui/mainwindow.ui" line="842"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="775"/>
+        <location filename="../../src/ui/mainwindow.ui" line="845"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="776"/>
+        <location filename="../../src/ui/mainwindow.ui" line="846"/>
         <source>New speaker parameters</source>
         <translation>Saisir les paramètres d&apos;un nouveau haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="777"/>
+        <location filename="../../src/ui/mainwindow.ui" line="847"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="780"/>
+        <location filename="../../src/ui/mainwindow.ui" line="850"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="781"/>
+        <location filename="../../src/ui/mainwindow.ui" line="851"/>
         <source>Search a speaker</source>
         <translation>Rechercher un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="784"/>
+        <location filename="../../src/ui/mainwindow.ui" line="854"/>
         <source>Optimize</source>
         <translation>Optimiser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="785"/>
+        <location filename="../../src/ui/mainwindow.ui" line="855"/>
         <source>Optimize frequency response</source>
         <translation>Optimiser la réponse en fréquence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="786"/>
+        <location filename="../../src/ui/mainwindow.ui" line="856"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="789"/>
+        <location filename="../../src/ui/mainwindow.ui" line="859"/>
         <source>Modify</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="790"/>
+        <location filename="../../src/ui/mainwindow.ui" line="860"/>
         <source>Modify the current speaker</source>
         <translation>Modifier le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="791"/>
+        <location filename="../../src/ui/mainwindow.ui" line="861"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="794"/>
+        <location filename="../../src/ui/mainwindow.ui" line="864"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="795"/>
+        <location filename="../../src/ui/mainwindow.ui" line="865"/>
         <source>Remove the current speaker</source>
         <translation>Supprimer le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="798"/>
+        <location filename="../../src/ui/mainwindow.ui" line="868"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="799"/>
+        <location filename="../../src/ui/mainwindow.ui" line="869"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Alignement à phase linéaire et réponse transitoire rapide</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="802"/>
+        <location filename="../../src/ui/mainwindow.ui" line="872"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="803"/>
+        <location filename="../../src/ui/mainwindow.ui" line="873"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Grave étendu avec une ondulation minimale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="806"/>
+        <location filename="../../src/ui/mainwindow.ui" line="876"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="807"/>
+        <location filename="../../src/ui/mainwindow.ui" line="877"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;boom box&#xa0;» (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="810"/>
+        <location filename="../../src/ui/mainwindow.ui" line="880"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="811"/>
+        <location filename="../../src/ui/mainwindow.ui" line="881"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;super boom box&#xa0;» (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="814"/>
+        <location filename="../../src/ui/mainwindow.ui" line="884"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="815"/>
+        <location filename="../../src/ui/mainwindow.ui" line="885"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Alignement modéré (baffle infini)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="818"/>
+        <location filename="../../src/ui/mainwindow.ui" line="888"/>
         <source>Bandpass alignment</source>
         <translation>Alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="822"/>
+        <location filename="../../src/ui/mainwindow.ui" line="892"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="823"/>
+        <location filename="../../src/ui/mainwindow.ui" line="893"/>
         <source>Undo action</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="824"/>
+        <location filename="../../src/ui/mainwindow.ui" line="894"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="828"/>
+        <location filename="../../src/ui/mainwindow.ui" line="898"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="829"/>
+        <location filename="../../src/ui/mainwindow.ui" line="899"/>
         <source>Redo action</source>
         <translation>Rétablir l&apos;action annulée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="830"/>
+        <location filename="../../src/ui/mainwindow.ui" line="900"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="833"/>
+        <location filename="../../src/ui/mainwindow.ui" line="903"/>
         <source>3D OpenScad</source>
         <translation>Modèle 3D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="836"/>
+        <location filename="../../src/ui/mainwindow.ui" line="906"/>
         <source>2D OpenScad</source>
         <translation>Plan de découpe 2D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="839"/>
+        <location filename="../../src/ui/mainwindow.ui" line="909"/>
         <source>Curve Plot</source>
         <translation>Données de la courbe (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="842"/>
+        <location filename="../../src/ui/mainwindow.ui" line="912"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -1444,7 +1490,7 @@
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="202"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="242"/>
         <source>Graph:</source>
         <translation>Graphique&#xa0;:</translation>
     </message>
@@ -1616,19 +1662,39 @@
         <translation>Le fichier reste tel quel&#xa0;; Enregistrer conserve votre travail dans le fichier de sauvegarde du programme.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="44"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="45"/>
         <source>Sealed volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="54"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="56"/>
         <source>Ported volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="64"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="67"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="166"/>
+        <source>%1 × diameter</source>
+        <translation>%1 × diamètre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="217"/>
+        <source>Both flanged</source>
+        <translation>Deux avec collerette</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="219"/>
+        <source>One flanged, one free</source>
+        <translation>Une avec collerette, une libre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="221"/>
+        <source>Both free</source>
+        <translation>Deux libres</translation>
     </message>
     <message>
         <location filename="../../src/ui/projectactions.cpp" line="131"/>
@@ -1707,8 +1773,8 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="485"/>
-        <location filename="../../src/ui/plot.cpp" line="537"/>
+        <location filename="../../src/ui/plot.cpp" line="431"/>
+        <location filename="../../src/ui/plot.cpp" line="483"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB à %2 Hz</translation>
     </message>
@@ -1719,17 +1785,17 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
     <message>
         <location filename="../../src/ui/plot.cpp" line="162"/>
-        <location filename="../../src/ui/plot.cpp" line="270"/>
+        <location filename="../../src/ui/plot.cpp" line="216"/>
         <source>Sound pressure [dB]</source>
         <translation>Pression acoustique [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="55"/>
+        <location filename="../../src/project/chartcontent.cpp" line="57"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="57"/>
+        <location filename="../../src/project/chartcontent.cpp" line="58"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
@@ -1739,152 +1805,152 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="61"/>
+        <location filename="../../src/project/chartcontent.cpp" line="60"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="63"/>
+        <location filename="../../src/project/chartcontent.cpp" line="61"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="67"/>
+        <location filename="../../src/project/chartcontent.cpp" line="62"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="74"/>
+        <location filename="../../src/project/chartcontent.cpp" line="93"/>
         <source>Relative response</source>
         <translation>Réponse relative</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="76"/>
+        <location filename="../../src/project/chartcontent.cpp" line="95"/>
         <source>SPL at 1 m</source>
         <translation>SPL à 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="78"/>
+        <location filename="../../src/project/chartcontent.cpp" line="97"/>
         <source>Impedance</source>
         <translation>Impédance</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="80"/>
+        <location filename="../../src/project/chartcontent.cpp" line="99"/>
         <source>Cone excursion (peak)</source>
         <translation>Excursion de la membrane (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="82"/>
+        <location filename="../../src/project/chartcontent.cpp" line="101"/>
         <source>Port air velocity (peak)</source>
         <translation>Vitesse de l&apos;air dans l&apos;évent (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="84"/>
+        <location filename="../../src/project/chartcontent.cpp" line="103"/>
         <source>Group delay</source>
         <translation>Temps de propagation de groupe</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="86"/>
+        <location filename="../../src/project/chartcontent.cpp" line="105"/>
         <source>Maximum SPL</source>
         <translation>SPL maximal</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="90"/>
+        <location filename="../../src/project/chartcontent.cpp" line="109"/>
         <source>Maximum power</source>
         <translation>Puissance maximale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="197"/>
+        <location filename="../../src/project/chartcontent.cpp" line="120"/>
         <source>there is no driver in the box.</source>
         <translation>l&apos;enceinte ne contient aucun haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="200"/>
+        <location filename="../../src/project/chartcontent.cpp" line="123"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <location filename="../../src/project/chartcontent.cpp" line="126"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="206"/>
+        <location filename="../../src/project/chartcontent.cpp" line="129"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="209"/>
+        <location filename="../../src/project/chartcontent.cpp" line="132"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="212"/>
+        <location filename="../../src/project/chartcontent.cpp" line="136"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="215"/>
+        <location filename="../../src/project/chartcontent.cpp" line="139"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>le haut-parleur n&apos;a ni facteur de force (Bl) ni facteur de qualité électrique (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="218"/>
+        <location filename="../../src/project/chartcontent.cpp" line="143"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni les Qts et Qes qui le donnent.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="221"/>
+        <location filename="../../src/project/chartcontent.cpp" line="147"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="224"/>
+        <location filename="../../src/project/chartcontent.cpp" line="150"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="227"/>
+        <location filename="../../src/project/chartcontent.cpp" line="153"/>
         <source>a volume of the box is not above 0.</source>
         <translation>un volume de l&apos;enceinte n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="230"/>
+        <location filename="../../src/project/chartcontent.cpp" line="156"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>la fréquence d&apos;accord n&apos;est pas supérieure à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="233"/>
+        <location filename="../../src/project/chartcontent.cpp" line="159"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>le facteur de pertes (QL) n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="236"/>
+        <location filename="../../src/project/chartcontent.cpp" line="162"/>
         <source>a sealed box has no port.</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="239"/>
+        <location filename="../../src/project/chartcontent.cpp" line="165"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>l&apos;évent n&apos;a pas de section&#xa0;: donnez-lui un diamètre ou une largeur de fente.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="242"/>
+        <location filename="../../src/project/chartcontent.cpp" line="169"/>
         <source>the input power is not above 0 W.</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="245"/>
+        <location filename="../../src/project/chartcontent.cpp" line="172"/>
         <source>Nothing to draw: %1</source>
         <translation>Rien à tracer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="272"/>
+        <location filename="../../src/ui/plot.cpp" line="218"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="538"/>
+        <location filename="../../src/ui/plot.cpp" line="484"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 à %3 Hz</translation>
     </message>
@@ -1943,42 +2009,42 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Programme de calcul d&apos;enceintes acoustiques.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="48"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="51"/>
         <source>applying Bessel alignment</source>
         <translation>application de l&apos;alignement de Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="57"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="61"/>
         <source>applying Legendre alignment</source>
         <translation>application de l&apos;alignement de Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="66"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="71"/>
         <source>applying Keele &amp; Hoge alignment</source>
         <translation>application de l&apos;alignement de Keele &amp; Hoge</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="75"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="81"/>
         <source>applying Bullock alignment</source>
         <translation>application de l&apos;alignement de Bullock</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="86"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="93"/>
         <source>applying Zbinden alignment</source>
         <translation>application de l&apos;alignement de Zbinden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="103"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="149"/>
         <source>applying bandpass box alignment</source>
         <translation>application de l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="124"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="111"/>
         <source>applying &apos;max flat&apos; alignment</source>
         <translation>application de l&apos;alignement «&#xa0;max flat&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="140"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="178"/>
         <source>optimizing sealed box</source>
         <translation>optimisation de l&apos;enceinte close</translation>
     </message>
@@ -1993,60 +2059,62 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Volume bass-reflex&#xa0;: %1 L</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="37"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
+        <location filename="../../src/model/boxkind.h" line="39"/>
         <source>sealed</source>
         <translation>close</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="39"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="128"/>
+        <location filename="../../src/model/boxkind.h" line="41"/>
         <source>ported</source>
         <translation>bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="41"/>
-        <location filename="../../src/model/enclosureresponse.cpp" line="131"/>
+        <location filename="../../src/model/boxkind.h" line="43"/>
         <source>bandpass</source>
         <translation>passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="138"/>
+        <location filename="../../src/model/enclosureresponse.cpp" line="122"/>
         <source>Loudspeaker(s): %1</source>
         <translation>Haut-parleur(s)&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="141"/>
+        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
         <source>Enclosure: %1</source>
         <translation>Enceinte&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="157"/>
+        <location filename="../../src/model/portedbox.cpp" line="179"/>
         <source>Slot port: %1 x %2 cm</source>
         <translation>Évent en fente&#xa0;: %1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="160"/>
+        <location filename="../../src/model/portedbox.cpp" line="182"/>
         <source>Port Diameter: %1 cm</source>
         <translation>Diamètre de l&apos;évent&#xa0;: %1 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="161"/>
+        <location filename="../../src/model/portedbox.cpp" line="183"/>
         <source>Port Length: %1 cm</source>
         <translation>Longueur de l&apos;évent&#xa0;: %1 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="162"/>
+        <location filename="../../src/model/portedbox.cpp" line="185"/>
+        <source>Pipe resonance: %1 Hz</source>
+        <translation>Résonance du tuyau : %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="186"/>
         <source>Port #: %1</source>
         <translation>Nombre d&apos;évents&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="163"/>
+        <location filename="../../src/model/portedbox.cpp" line="187"/>
         <source>Fb: %1 Hz</source>
         <translation>Fb&#xa0;: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="174"/>
+        <location filename="../../src/model/portedbox.cpp" line="198"/>
         <location filename="../../src/model/sealedbox.cpp" line="49"/>
         <source>Volume: %1 L</source>
         <translation>Volume&#xa0;: %1 L</translation>
