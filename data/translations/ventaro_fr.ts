@@ -99,57 +99,57 @@
         <translation>il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="149"/>
+        <location filename="../../src/app/aligncommand.cpp" line="151"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="152"/>
+        <location filename="../../src/app/aligncommand.cpp" line="154"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="155"/>
+        <location filename="../../src/app/aligncommand.cpp" line="157"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="163"/>
+        <location filename="../../src/app/aligncommand.cpp" line="165"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>alignement inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <location filename="../../src/app/aligncommand.cpp" line="167"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>l&apos;alignement %1 dimensionne une enceinte de type %2, pas de type %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="173"/>
+        <location filename="../../src/app/aligncommand.cpp" line="175"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 ne s&apos;applique qu&apos;à l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="179"/>
+        <location filename="../../src/app/aligncommand.cpp" line="181"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un paramètre d&apos;ondulation de 0.4 à 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="184"/>
+        <location filename="../../src/app/aligncommand.cpp" line="186"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un gain en dB de -6 à 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="187"/>
+        <location filename="../../src/app/aligncommand.cpp" line="189"/>
         <source>--out needs a file name</source>
         <translation>--out demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="216"/>
+        <location filename="../../src/app/aligncommand.cpp" line="218"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>l&apos;alignement %1 est refusé pour %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="223"/>
+        <location filename="../../src/app/aligncommand.cpp" line="225"/>
         <source>cannot write the project %1: %2</source>
         <translation>impossible d&apos;écrire le projet %1&#xa0;: %2</translation>
     </message>
@@ -288,42 +288,42 @@
         <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="95"/>
+        <location filename="../../src/app/clicommand.cpp" line="102"/>
         <source>Try &apos;%1 %2 --help&apos;.</source>
         <translation>Essayez «&#xa0;%1 %2 --help&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="103"/>
+        <location filename="../../src/app/clicommand.cpp" line="110"/>
         <source>missing %1</source>
         <translation>il manque %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="107"/>
+        <location filename="../../src/app/clicommand.cpp" line="114"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="120"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>no such file</source>
         <translation>fichier introuvable</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="125"/>
+        <location filename="../../src/app/clicommand.cpp" line="132"/>
         <source>not a project: %1</source>
         <translation>ce n&apos;est pas un projet&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="127"/>
+        <location filename="../../src/app/clicommand.cpp" line="134"/>
         <source>refused: %1</source>
         <translation>refusé&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="129"/>
+        <location filename="../../src/app/clicommand.cpp" line="136"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>le projet serait trop volumineux pour être rouvert (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="138"/>
+        <location filename="../../src/app/clicommand.cpp" line="145"/>
         <source>cannot open the project %1: %2</source>
         <translation>impossible d&apos;ouvrir le projet %1&#xa0;: %2</translation>
     </message>
@@ -331,187 +331,187 @@
 <context>
     <name>CurveCommand</name>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="37"/>
+        <location filename="../../src/app/curvecommand.cpp" line="28"/>
         <source>The box to analyse: sealed, ported or bandpass.</source>
         <translation>L&apos;enceinte à analyser&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="38"/>
+        <location filename="../../src/app/curvecommand.cpp" line="29"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="40"/>
+        <location filename="../../src/app/curvecommand.cpp" line="31"/>
         <source>What to compute: %1.</source>
         <translation>La grandeur à calculer&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="41"/>
+        <location filename="../../src/app/curvecommand.cpp" line="32"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="43"/>
+        <location filename="../../src/app/curvecommand.cpp" line="34"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="45"/>
+        <location filename="../../src/app/curvecommand.cpp" line="36"/>
         <source>watts</source>
         <translation>watts</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="47"/>
+        <location filename="../../src/app/curvecommand.cpp" line="38"/>
         <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
         <translation>Fréquences en Hz séparées par des virgules, au lieu des 201 points de la fenêtre, de 10 Hz à 1 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <location filename="../../src/app/curvecommand.cpp" line="40"/>
         <source>list</source>
         <translation>liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="50"/>
+        <location filename="../../src/app/curvecommand.cpp" line="41"/>
         <source>Output as text (the default), csv or json.</source>
         <translation>Sortie en text (par défaut), csv ou json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="51"/>
+        <location filename="../../src/app/curvecommand.cpp" line="42"/>
         <source>format</source>
         <translation>format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="56"/>
+        <location filename="../../src/app/curvecommand.cpp" line="47"/>
         <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</source>
         <translation>%1 curve PROJET --box TYPE --quantity NOM [--power W] [--freq F1,F2,...] [--format text|csv|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="63"/>
+        <location filename="../../src/app/curvecommand.cpp" line="54"/>
         <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form.</source>
         <translation>Affiche une grandeur d&apos;une enceinte du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, avec la fréquence en Hz et la valeur, au format texte.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="70"/>
+        <location filename="../../src/app/curvecommand.cpp" line="61"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="85"/>
+        <location filename="../../src/app/curvecommand.cpp" line="76"/>
         <source>the design has fewer than one driver</source>
         <translation>la conception compte moins d&apos;un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="87"/>
+        <location filename="../../src/app/curvecommand.cpp" line="78"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="89"/>
+        <location filename="../../src/app/curvecommand.cpp" line="80"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="91"/>
+        <location filename="../../src/app/curvecommand.cpp" line="82"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="93"/>
+        <location filename="../../src/app/curvecommand.cpp" line="84"/>
         <source>the driver has no cone area Sd</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="95"/>
+        <location filename="../../src/app/curvecommand.cpp" line="86"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine Re</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="97"/>
+        <location filename="../../src/app/curvecommand.cpp" line="88"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>le haut-parleur n&apos;a ni facteur de force Bl ni facteur de qualité électrique (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="99"/>
+        <location filename="../../src/app/curvecommand.cpp" line="90"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni de Qts et de Qes pour le calculer</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="102"/>
+        <location filename="../../src/app/curvecommand.cpp" line="93"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="104"/>
+        <location filename="../../src/app/curvecommand.cpp" line="95"/>
         <source>the driver has no power handling Pe</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="106"/>
+        <location filename="../../src/app/curvecommand.cpp" line="97"/>
         <source>a chamber of the box has no volume</source>
         <translation>une chambre de l&apos;enceinte n&apos;a pas de volume</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="108"/>
+        <location filename="../../src/app/curvecommand.cpp" line="99"/>
         <source>the box has no tuning frequency</source>
         <translation>l&apos;enceinte n&apos;a pas de fréquence d&apos;accord</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="110"/>
+        <location filename="../../src/app/curvecommand.cpp" line="101"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>le facteur de pertes QL de l&apos;enceinte n&apos;est pas supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="112"/>
+        <location filename="../../src/app/curvecommand.cpp" line="103"/>
         <source>a sealed box has no port</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="114"/>
+        <location filename="../../src/app/curvecommand.cpp" line="105"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>l&apos;évent n&apos;a pas de section (pas de diamètre, ou une fente sans largeur)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="116"/>
+        <location filename="../../src/app/curvecommand.cpp" line="107"/>
         <source>the input power is not above 0</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="127"/>
+        <location filename="../../src/app/curvecommand.cpp" line="118"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une fréquence en Hz (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="142"/>
+        <location filename="../../src/app/curvecommand.cpp" line="133"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="145"/>
+        <location filename="../../src/app/curvecommand.cpp" line="136"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="150"/>
+        <location filename="../../src/app/curvecommand.cpp" line="141"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="153"/>
+        <location filename="../../src/app/curvecommand.cpp" line="144"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>grandeur inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="162"/>
+        <location filename="../../src/app/curvecommand.cpp" line="153"/>
         <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text, csv ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="166"/>
+        <location filename="../../src/app/curvecommand.cpp" line="157"/>
         <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
         <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="199"/>
+        <location filename="../../src/app/curvecommand.cpp" line="190"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>impossible de calculer %1 pour l&apos;enceinte %2 de %3&#xa0;: %4</translation>
     </message>
@@ -979,9 +979,9 @@
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="106"/>
         <location filename="../../src/ui/mainwindow.ui" line="339"/>
-        <location filename="../../src/ui/mainwindow.ui" line="479"/>
-        <location filename="../../src/ui/mainwindow.ui" line="579"/>
-        <location filename="../../src/ui/mainwindow.ui" line="717"/>
+        <location filename="../../src/ui/mainwindow.ui" line="482"/>
+        <location filename="../../src/ui/mainwindow.ui" line="582"/>
+        <location filename="../../src/ui/mainwindow.ui" line="723"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -999,8 +999,8 @@
         <location filename="../../src/ui/mainwindow.ui" line="147"/>
         <location filename="../../src/ui/mainwindow.ui" line="267"/>
         <location filename="../../src/ui/mainwindow.ui" line="320"/>
-        <location filename="../../src/ui/mainwindow.ui" line="542"/>
-        <location filename="../../src/ui/mainwindow.ui" line="560"/>
+        <location filename="../../src/ui/mainwindow.ui" line="545"/>
+        <location filename="../../src/ui/mainwindow.ui" line="563"/>
         <source>L</source>
         <translation>L</translation>
     </message>
@@ -1086,13 +1086,13 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="369"/>
-        <location filename="../../src/ui/mainwindow.ui" line="609"/>
+        <location filename="../../src/ui/mainwindow.ui" line="612"/>
         <source>Number of ports</source>
         <translation>Nombre d&apos;évents</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="382"/>
-        <location filename="../../src/ui/mainwindow.ui" line="622"/>
+        <location filename="../../src/ui/mainwindow.ui" line="625"/>
         <source>Port diameter</source>
         <translation>Diamètre de l&apos;évent</translation>
     </message>
@@ -1100,372 +1100,372 @@
         <location filename="../../src/ui/mainwindow.ui" line="395"/>
         <location filename="../../src/ui/mainwindow.ui" line="413"/>
         <location filename="../../src/ui/mainwindow.ui" line="444"/>
-        <location filename="../../src/ui/mainwindow.ui" line="635"/>
-        <location filename="../../src/ui/mainwindow.ui" line="653"/>
-        <location filename="../../src/ui/mainwindow.ui" line="682"/>
+        <location filename="../../src/ui/mainwindow.ui" line="638"/>
+        <location filename="../../src/ui/mainwindow.ui" line="656"/>
+        <location filename="../../src/ui/mainwindow.ui" line="685"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="418"/>
-        <location filename="../../src/ui/mainwindow.ui" line="658"/>
+        <location filename="../../src/ui/mainwindow.ui" line="661"/>
         <source>Slot port</source>
         <translation>Évent en fente</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="431"/>
-        <location filename="../../src/ui/mainwindow.ui" line="670"/>
+        <location filename="../../src/ui/mainwindow.ui" line="673"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="400"/>
-        <location filename="../../src/ui/mainwindow.ui" line="640"/>
+        <location filename="../../src/ui/mainwindow.ui" line="643"/>
         <source>Port length</source>
         <translation>Longueur de l&apos;évent</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="449"/>
-        <location filename="../../src/ui/mainwindow.ui" line="687"/>
+        <location filename="../../src/ui/mainwindow.ui" line="690"/>
         <source>Port ends</source>
         <translation>Extrémités de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="460"/>
-        <location filename="../../src/ui/mainwindow.ui" line="698"/>
+        <location filename="../../src/ui/mainwindow.ui" line="463"/>
+        <location filename="../../src/ui/mainwindow.ui" line="704"/>
         <source>Keep diameter</source>
-        <translation>Conserver le diamètre</translation>
+        <translation>Garder le diamètre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="461"/>
-        <location filename="../../src/ui/mainwindow.ui" line="699"/>
+        <location filename="../../src/ui/mainwindow.ui" line="464"/>
+        <location filename="../../src/ui/mainwindow.ui" line="705"/>
         <source>Volume, tuning and port count changes keep this diameter and change the port length only</source>
         <translation>Les changements de volume, d&apos;accord et de nombre d&apos;évents conservent ce diamètre et ne changent que la longueur de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="466"/>
-        <location filename="../../src/ui/mainwindow.ui" line="704"/>
+        <location filename="../../src/ui/mainwindow.ui" line="469"/>
+        <location filename="../../src/ui/mainwindow.ui" line="710"/>
         <source>Pipe resonance</source>
         <translation>Résonance du tuyau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="511"/>
+        <location filename="../../src/ui/mainwindow.ui" line="514"/>
         <source>Bandpass enclosure</source>
         <translation>Enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="512"/>
+        <location filename="../../src/ui/mainwindow.ui" line="515"/>
         <source>4th order filter</source>
         <translation>Filtre du 4e ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="513"/>
+        <location filename="../../src/ui/mainwindow.ui" line="516"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Enceinte pour caisson de basses, surtout utilisée dans les systèmes 2.1, 5.1 et 7.1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="529"/>
+        <location filename="../../src/ui/mainwindow.ui" line="532"/>
         <source>Sealed enclosure volume</source>
         <translation>Volume de la chambre close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="547"/>
+        <location filename="../../src/ui/mainwindow.ui" line="550"/>
         <source>Ported enclosure volume</source>
         <translation>Volume de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="565"/>
+        <location filename="../../src/ui/mainwindow.ui" line="568"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Fréquence d&apos;accord de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="584"/>
+        <location filename="../../src/ui/mainwindow.ui" line="587"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Facteur de pertes de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="755"/>
+        <location filename="../../src/ui/mainwindow.ui" line="761"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="766"/>
+        <location filename="../../src/ui/mainwindow.ui" line="772"/>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="768"/>
+        <location filename="../../src/ui/mainwindow.ui" line="774"/>
         <source>Ported alignments</source>
         <translation>Alignements bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="783"/>
+        <location filename="../../src/ui/mainwindow.ui" line="789"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="787"/>
+        <location filename="../../src/ui/mainwindow.ui" line="793"/>
         <source>Speaker</source>
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="794"/>
+        <location filename="../../src/ui/mainwindow.ui" line="800"/>
         <source>Exports</source>
         <translation>Exports</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="816"/>
+        <location filename="../../src/ui/mainwindow.ui" line="822"/>
         <source>Open...</source>
         <translation>Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="817"/>
+        <location filename="../../src/ui/mainwindow.ui" line="823"/>
         <source>Open a speaker project</source>
         <translation>Ouvrir un projet d&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="818"/>
+        <location filename="../../src/ui/mainwindow.ui" line="824"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="821"/>
+        <location filename="../../src/ui/mainwindow.ui" line="827"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="822"/>
+        <location filename="../../src/ui/mainwindow.ui" line="828"/>
         <source>Save the current project</source>
         <translation>Enregistrer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="823"/>
+        <location filename="../../src/ui/mainwindow.ui" line="829"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="826"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Save copy...</source>
         <translation>Enregistrer une copie...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="827"/>
+        <location filename="../../src/ui/mainwindow.ui" line="833"/>
         <source>Save the current project in a copy</source>
         <translation>Enregistrer une copie du projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="828"/>
+        <location filename="../../src/ui/mainwindow.ui" line="834"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="831"/>
+        <location filename="../../src/ui/mainwindow.ui" line="837"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="832"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>Print the current project</source>
         <translation>Imprimer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="833"/>
+        <location filename="../../src/ui/mainwindow.ui" line="839"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="836"/>
+        <location filename="../../src/ui/mainwindow.ui" line="842"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="837"/>
+        <location filename="../../src/ui/mainwindow.ui" line="843"/>
         <source>Quit the application</source>
         <translation>Quitter l&apos;application</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="838"/>
+        <location filename="../../src/ui/mainwindow.ui" line="844"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="841"/>
+        <location filename="../../src/ui/mainwindow.ui" line="847"/>
         <location filename="../../src/ui/mainwindow.cpp" line="485"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="842"/>
+        <location filename="../../src/ui/mainwindow.ui" line="848"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="845"/>
+        <location filename="../../src/ui/mainwindow.ui" line="851"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="846"/>
+        <location filename="../../src/ui/mainwindow.ui" line="852"/>
         <source>New speaker parameters</source>
         <translation>Saisir les paramètres d&apos;un nouveau haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="847"/>
+        <location filename="../../src/ui/mainwindow.ui" line="853"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="850"/>
+        <location filename="../../src/ui/mainwindow.ui" line="856"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="851"/>
+        <location filename="../../src/ui/mainwindow.ui" line="857"/>
         <source>Search a speaker</source>
         <translation>Rechercher un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="854"/>
+        <location filename="../../src/ui/mainwindow.ui" line="860"/>
         <source>Optimize</source>
         <translation>Optimiser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="855"/>
+        <location filename="../../src/ui/mainwindow.ui" line="861"/>
         <source>Optimize frequency response</source>
         <translation>Optimiser la réponse en fréquence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="856"/>
+        <location filename="../../src/ui/mainwindow.ui" line="862"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="859"/>
+        <location filename="../../src/ui/mainwindow.ui" line="865"/>
         <source>Modify</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="860"/>
+        <location filename="../../src/ui/mainwindow.ui" line="866"/>
         <source>Modify the current speaker</source>
         <translation>Modifier le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="861"/>
+        <location filename="../../src/ui/mainwindow.ui" line="867"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="864"/>
+        <location filename="../../src/ui/mainwindow.ui" line="870"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="865"/>
+        <location filename="../../src/ui/mainwindow.ui" line="871"/>
         <source>Remove the current speaker</source>
         <translation>Supprimer le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="868"/>
+        <location filename="../../src/ui/mainwindow.ui" line="874"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="869"/>
+        <location filename="../../src/ui/mainwindow.ui" line="875"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Alignement à phase linéaire et réponse transitoire rapide</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="872"/>
+        <location filename="../../src/ui/mainwindow.ui" line="878"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="873"/>
+        <location filename="../../src/ui/mainwindow.ui" line="879"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Grave étendu avec une ondulation minimale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="876"/>
+        <location filename="../../src/ui/mainwindow.ui" line="882"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="877"/>
+        <location filename="../../src/ui/mainwindow.ui" line="883"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;boom box&#xa0;» (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="880"/>
+        <location filename="../../src/ui/mainwindow.ui" line="886"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="881"/>
+        <location filename="../../src/ui/mainwindow.ui" line="887"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;super boom box&#xa0;» (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="884"/>
+        <location filename="../../src/ui/mainwindow.ui" line="890"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="885"/>
+        <location filename="../../src/ui/mainwindow.ui" line="891"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Alignement modéré (baffle infini)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="888"/>
+        <location filename="../../src/ui/mainwindow.ui" line="894"/>
         <source>Bandpass alignment</source>
         <translation>Alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="892"/>
+        <location filename="../../src/ui/mainwindow.ui" line="898"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="893"/>
+        <location filename="../../src/ui/mainwindow.ui" line="899"/>
         <source>Undo action</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="894"/>
+        <location filename="../../src/ui/mainwindow.ui" line="900"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="898"/>
+        <location filename="../../src/ui/mainwindow.ui" line="904"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="899"/>
+        <location filename="../../src/ui/mainwindow.ui" line="905"/>
         <source>Redo action</source>
         <translation>Rétablir l&apos;action annulée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="900"/>
+        <location filename="../../src/ui/mainwindow.ui" line="906"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="903"/>
+        <location filename="../../src/ui/mainwindow.ui" line="909"/>
         <source>3D OpenScad</source>
         <translation>Modèle 3D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="906"/>
+        <location filename="../../src/ui/mainwindow.ui" line="912"/>
         <source>2D OpenScad</source>
         <translation>Plan de découpe 2D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="909"/>
+        <location filename="../../src/ui/mainwindow.ui" line="915"/>
         <source>Curve Plot</source>
         <translation>Données de la courbe (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="912"/>
+        <location filename="../../src/ui/mainwindow.ui" line="918"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -1684,12 +1684,12 @@
     <message>
         <location filename="../../src/ui/boxpanel.cpp" line="217"/>
         <source>Both flanged</source>
-        <translation>Deux avec collerette</translation>
+        <translation>Deux collerettes</translation>
     </message>
     <message>
         <location filename="../../src/ui/boxpanel.cpp" line="219"/>
         <source>One flanged, one free</source>
-        <translation>Une avec collerette, une libre</translation>
+        <translation>Collerette et libre</translation>
     </message>
     <message>
         <location filename="../../src/ui/boxpanel.cpp" line="221"/>
@@ -1773,8 +1773,8 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="431"/>
-        <location filename="../../src/ui/plot.cpp" line="483"/>
+        <location filename="../../src/ui/plot.cpp" line="427"/>
+        <location filename="../../src/ui/plot.cpp" line="479"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB à %2 Hz</translation>
     </message>
@@ -1790,157 +1790,157 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Pression acoustique [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="57"/>
+        <location filename="../../src/project/chartcontent.cpp" line="91"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="58"/>
+        <location filename="../../src/project/chartcontent.cpp" line="92"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="59"/>
+        <location filename="../../src/project/chartcontent.cpp" line="93"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="60"/>
+        <location filename="../../src/project/chartcontent.cpp" line="94"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="61"/>
+        <location filename="../../src/project/chartcontent.cpp" line="95"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="62"/>
+        <location filename="../../src/project/chartcontent.cpp" line="96"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="93"/>
+        <location filename="../../src/project/chartcontent.cpp" line="127"/>
         <source>Relative response</source>
         <translation>Réponse relative</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="95"/>
+        <location filename="../../src/project/chartcontent.cpp" line="129"/>
         <source>SPL at 1 m</source>
         <translation>SPL à 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="97"/>
+        <location filename="../../src/project/chartcontent.cpp" line="131"/>
         <source>Impedance</source>
         <translation>Impédance</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="99"/>
+        <location filename="../../src/project/chartcontent.cpp" line="133"/>
         <source>Cone excursion (peak)</source>
         <translation>Excursion de la membrane (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="101"/>
+        <location filename="../../src/project/chartcontent.cpp" line="135"/>
         <source>Port air velocity (peak)</source>
         <translation>Vitesse de l&apos;air dans l&apos;évent (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="103"/>
+        <location filename="../../src/project/chartcontent.cpp" line="137"/>
         <source>Group delay</source>
         <translation>Temps de propagation de groupe</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="105"/>
+        <location filename="../../src/project/chartcontent.cpp" line="139"/>
         <source>Maximum SPL</source>
         <translation>SPL maximal</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="109"/>
+        <location filename="../../src/project/chartcontent.cpp" line="143"/>
         <source>Maximum power</source>
         <translation>Puissance maximale</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="120"/>
+        <location filename="../../src/project/chartcontent.cpp" line="154"/>
         <source>there is no driver in the box.</source>
         <translation>l&apos;enceinte ne contient aucun haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="123"/>
+        <location filename="../../src/project/chartcontent.cpp" line="157"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="126"/>
+        <location filename="../../src/project/chartcontent.cpp" line="160"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="129"/>
+        <location filename="../../src/project/chartcontent.cpp" line="163"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="132"/>
+        <location filename="../../src/project/chartcontent.cpp" line="166"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="136"/>
+        <location filename="../../src/project/chartcontent.cpp" line="170"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="139"/>
+        <location filename="../../src/project/chartcontent.cpp" line="173"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>le haut-parleur n&apos;a ni facteur de force (Bl) ni facteur de qualité électrique (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="143"/>
+        <location filename="../../src/project/chartcontent.cpp" line="177"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni les Qts et Qes qui le donnent.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="147"/>
+        <location filename="../../src/project/chartcontent.cpp" line="181"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="150"/>
+        <location filename="../../src/project/chartcontent.cpp" line="184"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="153"/>
+        <location filename="../../src/project/chartcontent.cpp" line="187"/>
         <source>a volume of the box is not above 0.</source>
         <translation>un volume de l&apos;enceinte n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="156"/>
+        <location filename="../../src/project/chartcontent.cpp" line="190"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>la fréquence d&apos;accord n&apos;est pas supérieure à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="159"/>
+        <location filename="../../src/project/chartcontent.cpp" line="193"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>le facteur de pertes (QL) n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="162"/>
+        <location filename="../../src/project/chartcontent.cpp" line="196"/>
         <source>a sealed box has no port.</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="165"/>
+        <location filename="../../src/project/chartcontent.cpp" line="199"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>l&apos;évent n&apos;a pas de section&#xa0;: donnez-lui un diamètre ou une largeur de fente.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="169"/>
+        <location filename="../../src/project/chartcontent.cpp" line="203"/>
         <source>the input power is not above 0 W.</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="172"/>
+        <location filename="../../src/project/chartcontent.cpp" line="206"/>
         <source>Nothing to draw: %1</source>
         <translation>Rien à tracer&#xa0;: %1</translation>
     </message>
@@ -1950,22 +1950,22 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="484"/>
+        <location filename="../../src/ui/plot.cpp" line="480"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 à %3 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="27"/>
+        <location filename="../../src/project/chartcontent.cpp" line="30"/>
         <source>Xmax %1 mm</source>
         <translation>Xmax %1 mm</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="31"/>
+        <location filename="../../src/project/chartcontent.cpp" line="34"/>
         <source>%1 m/s</source>
         <translation>%1 m/s</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="35"/>
+        <location filename="../../src/project/chartcontent.cpp" line="38"/>
         <source>N·Pe %1 W</source>
         <translation>N·Pe %1 W</translation>
     </message>
@@ -2310,6 +2310,74 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
 </context>
 <context>
+    <name>SummaryCommand</name>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="61"/>
+        <source>Only this box: sealed, ported or bandpass (default: all three).</source>
+        <translation>Seulement cette enceinte&#xa0;: sealed, ported ou bandpass (par défaut les trois).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="61"/>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="63"/>
+        <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
+        <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="65"/>
+        <source>watts</source>
+        <translation>watts</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="66"/>
+        <source>Output as text (the default) or json.</source>
+        <translation>Sortie en texte (par défaut) ou en json.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="67"/>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="72"/>
+        <source>%1 summary PROJECT [--box KIND] [--power W] [--format text|json]</source>
+        <translation>%1 summary PROJET [--box TYPE] [--power W] [--format text|json]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="78"/>
+        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, and the port in cm with its end correction, pipe resonance in Hz and kept diameter.</source>
+        <translation>Affiche les valeurs des enceintes du projet comme la fenêtre les montre&#xa0;: les points à -3 dB de la réponse en Hz, les volumes en L, l&apos;accord en Hz, et l&apos;évent en cm avec sa correction d&apos;extrémité, sa résonance de tuyau en Hz et son diamètre conservé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="86"/>
+        <source>The project file (.vnp).</source>
+        <translation>Le fichier de projet (.vnp).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="175"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
+        <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="181"/>
+        <source>unknown format &apos;%1&apos;: choose text or json</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text ou json</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="184"/>
+        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
+        <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="203"/>
+        <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
+        <translation>impossible de résumer l&apos;enceinte %1 de %2&#xa0;: sa réponse ne peut pas être calculée&#xa0;; le haut-parleur doit avoir Fs, Vas et Qts au-dessus de 0, et l&apos;enceinte ses volumes et son accord au-dessus de 0</translation>
+    </message>
+</context>
+<context>
     <name>VentaroCli</name>
     <message>
         <location filename="../../src/app/climain.cpp" line="54"/>
@@ -2319,32 +2387,32 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="21"/>
-        <source>name a command: curve, align or db</source>
-        <translation>indiquez une commande&#xa0;: curve, align ou db</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ventarocli.cpp" line="33"/>
+        <location filename="../../src/app/ventarocli.cpp" line="34"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="41"/>
-        <source>unknown command &apos;%1&apos;: choose curve, align or db</source>
-        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir curve, align ou db</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ventarocli.cpp" line="48"/>
+        <location filename="../../src/app/ventarocli.cpp" line="51"/>
         <source>name an action: list, search, show, import or export</source>
         <translation>indiquez une action&#xa0;: list, search, show, import ou export</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="57"/>
+        <location filename="../../src/app/ventarocli.cpp" line="60"/>
         <source>unknown action &apos;%1&apos;: choose list, search, show, import or export</source>
         <translation>action inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir list, search, show, import ou export</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="63"/>
+        <location filename="../../src/app/ventarocli.cpp" line="22"/>
+        <source>name a command: curve, align, summary or db</source>
+        <translation>indiquez une commande&#xa0;: curve, align, summary ou db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="44"/>
+        <source>unknown command &apos;%1&apos;: choose curve, align, summary or db</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir curve, align, summary ou db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="66"/>
         <source>Usage: %1 COMMAND [options] [arguments]
 
 Loudspeaker enclosure computations from the command line, on Ventaro&apos;s
@@ -2354,6 +2422,7 @@ Commands:
   curve     a quantity of a box over frequency: the response, SPL, impedance,
             cone excursion, port air velocity, group delay, maximum SPL or power
   align     size a box by an alignment, as the window&apos;s menu does
+  summary   the figures of the boxes: -3 dB points, volumes, tuning, port
   db        the driver database: list, search, show, import, export
 
 Options:
@@ -2373,6 +2442,8 @@ Commandes&#xa0;:
             l&apos;évent, temps de propagation de groupe, SPL maximal ou puissance
   align     dimensionner une enceinte selon un alignement, comme le fait le
             menu de la fenêtre
+  summary   les valeurs des enceintes&#xa0;: points à -3 dB, volumes, accord,
+            évent
   db        la base de données des haut-parleurs&#xa0;: list, search, show,
             import, export
 
@@ -2384,7 +2455,7 @@ Options&#xa0;:
 un point et 6 chiffres significatifs.</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="85"/>
+        <location filename="../../src/app/ventarocli.cpp" line="89"/>
         <source>Usage: %1 db ACTION [options] [arguments]
 
 The driver database: the user&apos;s, as the window shows it, or the file
@@ -2401,14 +2472,14 @@ Actions&#xa0;:
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="93"/>
+        <location filename="../../src/app/ventarocli.cpp" line="97"/>
         <source>
 &apos;%1 db ACTION --help&apos; describes an action.</source>
         <translation>
 «&#xa0;%1 db ACTION --help&#xa0;» décrit une action.</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="101"/>
+        <location filename="../../src/app/ventarocli.cpp" line="105"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>

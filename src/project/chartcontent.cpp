@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+
 ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quantity, double low,
                               double high)
 {
@@ -37,6 +40,37 @@ ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quant
         }
     });
     return content;
+}
+
+ChartContent::Cutoffs ChartContent::cutoffsAt(const QList<QPointF> &points, double level)
+{
+    Cutoffs cutoffs;
+    qsizetype peak = 0;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (points[i].y() > points[peak].y())
+            peak = i;
+    }
+    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
+        if (points[i].y() <= level && level < points[i + 1].y()) {
+            cutoffs.low = points[i].x();
+            break;
+        }
+    }
+    for (qsizetype i = peak; i + 1 < points.size(); ++i) {
+        if (points[i].y() >= level && level > points[i + 1].y()) {
+            cutoffs.high = points[i].x();
+            break;
+        }
+    }
+    return cutoffs;
+}
+
+ChartContent::Cutoffs ChartContent::cutoffsBelowPeak(const QList<QPointF> &points, double drop)
+{
+    double peak = -std::numeric_limits<double>::infinity();
+    for (const QPointF &point : points)
+        peak = std::max(peak, point.y());
+    return std::isfinite(peak) ? cutoffsAt(points, peak + drop) : Cutoffs();
 }
 
 const std::vector<double> &ChartContent::frequencyGrid()

@@ -38,6 +38,23 @@ struct ChartContent
     static ChartContent of(const Design &design, BoxKind kind, Quantity quantity, double low,
                            double high);
 
+    // The level of the relative response (dB) whose frequency the response chart marks.
+    static constexpr double cutoffLevel = -3.0;
+    // The relative response's cutoffs, Hz: the lower sample of the first pair of points
+    // where the curve rises through the level, and of the first pair after the highest
+    // point where it falls through it. NaN for a crossing the points do not have.
+    struct Cutoffs
+    {
+        double low = std::numeric_limits<double>::quiet_NaN();
+        double high = std::numeric_limits<double>::quiet_NaN();
+    };
+    // Measured from 0 dB, the level a sealed or vented box's response reaches in its
+    // passband.
+    static Cutoffs cutoffsAt(const QList<QPointF> &points, double level);
+    // Measured from the curve's maximum, as a bandpass box's passband lies wherever its
+    // tuning and chambers put it.
+    static Cutoffs cutoffsBelowPeak(const QList<QPointF> &points, double drop);
+
     // The frequencies of the analysis curves: the window's 201 points from 10 Hz to 1 kHz.
     static const std::vector<double> &frequencyGrid();
     // The port air velocity above which port noise is to be expected (m/s, peak).

@@ -24,7 +24,7 @@ namespace {
 
 constexpr double minLevel = -40.0;
 constexpr double maxLevel = 10.0;
-constexpr double cutoffLevel = -3.0;
+constexpr double cutoffLevel = ChartContent::cutoffLevel;
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 // The span of the SPL axes: what lies more than this below the top is cut off.
 constexpr double splSpan = 60.0;
@@ -417,12 +417,8 @@ double Plot::levelAt(double frequency) const
 // (left of the axis) when it never does.
 double Plot::frequencyAtLevel(double level) const
 {
-    const QList<QPointF> points = curve->points();
-    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
-        if (points[i].y() <= level && level < points[i + 1].y())
-            return points[i].x();
-    }
-    return 1.0;
+    const double low = ChartContent::cutoffsAt(curve->points(), level).low;
+    return std::isnan(low) ? 1.0 : low;
 }
 
 void Plot::updateCutoffMarker()
