@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -501,6 +502,18 @@ private slots:
         QCOMPARE(result.err, QByteArray());
         QCOMPARE(result.status, 0);
         QCOMPARE(lines(result.out), expected);
+        // One port length, the one the window shows: a slot's, not the round port's that
+        // the file keeps to derive it from.
+        if (kind != int(BoxKind::Sealed)) {
+            const QStringList lengths =
+                lines(result.out).filter(QRegularExpression("^port-length "));
+            QCOMPARE(lengths.size(), 1);
+            const QString shown = child<QLineEdit>(window, kind == int(BoxKind::Ported)
+                                                               ? "portedPortLengthLineEdit"
+                                                               : "bandPassPortLengthLineEdit")
+                                      ->text();
+            QCOMPARE(QString::number(lengths.first().section(' ', 1, 1).toDouble(), 'f', 1), shown);
+        }
 
         // The written project opens on the aligned box, the rest as it was.
         const Design written = load(path("aligned.vnp"));
