@@ -99,57 +99,57 @@
         <translation>sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="149"/>
+        <location filename="../../src/app/aligncommand.cpp" line="151"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="152"/>
+        <location filename="../../src/app/aligncommand.cpp" line="154"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="155"/>
+        <location filename="../../src/app/aligncommand.cpp" line="157"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="163"/>
+        <location filename="../../src/app/aligncommand.cpp" line="165"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Abstimmung „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <location filename="../../src/app/aligncommand.cpp" line="167"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>die Abstimmung %1 dimensioniert ein Gehäuse vom Typ %2, keines vom Typ %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="173"/>
+        <location filename="../../src/app/aligncommand.cpp" line="175"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 gilt nur für die Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="179"/>
+        <location filename="../../src/app/aligncommand.cpp" line="181"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple: „%1“ ist kein Welligkeitsparameter von 0.4 bis 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="184"/>
+        <location filename="../../src/app/aligncommand.cpp" line="186"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain: „%1“ ist keine Verstärkung in dB von -6 bis 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="187"/>
+        <location filename="../../src/app/aligncommand.cpp" line="189"/>
         <source>--out needs a file name</source>
         <translation>--out braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="216"/>
+        <location filename="../../src/app/aligncommand.cpp" line="218"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>die Abstimmung %1 wird für %2 abgelehnt: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="223"/>
+        <location filename="../../src/app/aligncommand.cpp" line="225"/>
         <source>cannot write the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -210,52 +210,72 @@
         <translation>Rohrdurchmesser des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="65"/>
+        <location filename="../../src/project/boxfield.cpp" line="66"/>
+        <source>ported kept diameter</source>
+        <translation>Beibehaltung des Rohrdurchmessers des Bassreflexgehäuses</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="70"/>
+        <source>ported port end correction</source>
+        <translation>Rohrendkorrektur des Bassreflexgehäuses</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="74"/>
         <source>ported slot port</source>
         <translation>Schlitzkanal des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="70"/>
+        <location filename="../../src/project/boxfield.cpp" line="79"/>
         <source>ported slot width</source>
         <translation>Schlitzbreite des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="75"/>
+        <location filename="../../src/project/boxfield.cpp" line="84"/>
         <source>bandpass sealed volume</source>
         <translation>geschlossenes Volumen des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="79"/>
+        <location filename="../../src/project/boxfield.cpp" line="88"/>
         <source>bandpass ported volume</source>
         <translation>Reflexvolumen des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="83"/>
+        <location filename="../../src/project/boxfield.cpp" line="92"/>
         <source>bandpass tuning frequency</source>
         <translation>Abstimmfrequenz des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="87"/>
+        <location filename="../../src/project/boxfield.cpp" line="96"/>
         <source>bandpass quality loss factor</source>
         <translation>Verlustgüte des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="91"/>
+        <location filename="../../src/project/boxfield.cpp" line="100"/>
         <source>bandpass port count</source>
         <translation>Anzahl der Bandpassrohre</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="95"/>
+        <location filename="../../src/project/boxfield.cpp" line="104"/>
         <source>bandpass port diameter</source>
         <translation>Rohrdurchmesser des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="99"/>
+        <location filename="../../src/project/boxfield.cpp" line="108"/>
+        <source>bandpass kept diameter</source>
+        <translation>Beibehaltung des Rohrdurchmessers des Bandpasses</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="112"/>
+        <source>bandpass port end correction</source>
+        <translation>Rohrendkorrektur des Bandpasses</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="117"/>
         <source>bandpass slot port</source>
         <translation>Schlitzkanal des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="103"/>
+        <location filename="../../src/project/boxfield.cpp" line="121"/>
         <source>bandpass slot width</source>
         <translation>Schlitzbreite des Bandpasses</translation>
     </message>
@@ -268,102 +288,102 @@
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="95"/>
+        <location filename="../../src/app/clicommand.cpp" line="102"/>
         <source>Try &apos;%1 %2 --help&apos;.</source>
         <translation>Mehr dazu mit „%1 %2 --help“.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="103"/>
+        <location filename="../../src/app/clicommand.cpp" line="110"/>
         <source>missing %1</source>
         <translation>%1 fehlt</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="107"/>
+        <location filename="../../src/app/clicommand.cpp" line="114"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="120"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>no such file</source>
         <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="127"/>
+        <location filename="../../src/app/clicommand.cpp" line="134"/>
         <source>not a project: %1</source>
         <translation>kein Projekt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="129"/>
+        <location filename="../../src/app/clicommand.cpp" line="136"/>
         <source>refused: %1</source>
         <translation>abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="131"/>
+        <location filename="../../src/app/clicommand.cpp" line="138"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>das Projekt wäre zu groß, um es wieder zu öffnen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="143"/>
+        <location filename="../../src/app/clicommand.cpp" line="150"/>
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="147"/>
+        <location filename="../../src/app/clicommand.cpp" line="154"/>
         <source>%1 is a folder, not a regular file</source>
         <translation>%1 ist ein Ordner, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="149"/>
+        <location filename="../../src/app/clicommand.cpp" line="156"/>
         <source>%1 is a FIFO (named pipe), not a regular file</source>
         <translation>%1 ist ein FIFO (benannte Pipe), keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="151"/>
+        <location filename="../../src/app/clicommand.cpp" line="158"/>
         <source>%1 is a socket, not a regular file</source>
         <translation>%1 ist ein Socket, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="154"/>
+        <location filename="../../src/app/clicommand.cpp" line="161"/>
         <source>%1 is a device, not a regular file</source>
         <translation>%1 ist ein Gerät, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="160"/>
+        <location filename="../../src/app/clicommand.cpp" line="167"/>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="162"/>
+        <location filename="../../src/app/clicommand.cpp" line="169"/>
         <source>the folder %1 does not exist</source>
         <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="164"/>
+        <location filename="../../src/app/clicommand.cpp" line="171"/>
         <source>no permission to write in the folder %1</source>
         <translation>keine Berechtigung, im Ordner %1 zu schreiben</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="166"/>
+        <location filename="../../src/app/clicommand.cpp" line="173"/>
         <source>no permission to read %1</source>
         <translation>keine Berechtigung, %1 zu lesen</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="168"/>
+        <location filename="../../src/app/clicommand.cpp" line="175"/>
         <source>the folder %1 is on a read-only file system</source>
         <translation>der Ordner %1 liegt auf einem schreibgeschützten Dateisystem</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="170"/>
+        <location filename="../../src/app/clicommand.cpp" line="177"/>
         <source>no space left on the disk of %1</source>
         <translation>kein Platz mehr auf dem Datenträger von %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="172"/>
+        <location filename="../../src/app/clicommand.cpp" line="179"/>
         <source>%1 would be larger than the file size limit allows (%2)</source>
         <translation>%1 wäre größer, als die Dateigrößenbegrenzung erlaubt (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="185"/>
+        <location filename="../../src/app/clicommand.cpp" line="192"/>
         <source>cannot open the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -371,187 +391,187 @@
 <context>
     <name>CurveCommand</name>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="37"/>
+        <location filename="../../src/app/curvecommand.cpp" line="28"/>
         <source>The box to analyse: sealed, ported or bandpass.</source>
         <translation>Das zu untersuchende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="38"/>
+        <location filename="../../src/app/curvecommand.cpp" line="29"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="40"/>
+        <location filename="../../src/app/curvecommand.cpp" line="31"/>
         <source>What to compute: %1.</source>
         <translation>Die zu berechnende Größe: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="41"/>
+        <location filename="../../src/app/curvecommand.cpp" line="32"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="43"/>
+        <location filename="../../src/app/curvecommand.cpp" line="34"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Eingangsleistung in W statt der des Projekts (1 W, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="45"/>
+        <location filename="../../src/app/curvecommand.cpp" line="36"/>
         <source>watts</source>
         <translation>Watt</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="47"/>
+        <location filename="../../src/app/curvecommand.cpp" line="38"/>
         <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
         <translation>Durch Kommas getrennte Frequenzen in Hz statt der 201 Punkte des Fensters von 10 Hz bis 1 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <location filename="../../src/app/curvecommand.cpp" line="40"/>
         <source>list</source>
         <translation>Liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="50"/>
+        <location filename="../../src/app/curvecommand.cpp" line="41"/>
         <source>Output as text (the default), csv or json.</source>
         <translation>Ausgabe als text (Voreinstellung), csv oder json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="51"/>
+        <location filename="../../src/app/curvecommand.cpp" line="42"/>
         <source>format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="56"/>
+        <location filename="../../src/app/curvecommand.cpp" line="47"/>
         <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</source>
         <translation>%1 curve PROJEKT --box ART --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="63"/>
+        <location filename="../../src/app/curvecommand.cpp" line="54"/>
         <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form.</source>
         <translation>Gibt eine Größe eines Gehäuses des Projekts über der Frequenz aus: eine Zeile je Frequenz mit der Frequenz in Hz und dem Wert, im Textformat.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="70"/>
+        <location filename="../../src/app/curvecommand.cpp" line="61"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="85"/>
+        <location filename="../../src/app/curvecommand.cpp" line="76"/>
         <source>the design has fewer than one driver</source>
         <translation>der Entwurf hat weniger als ein Chassis</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="87"/>
+        <location filename="../../src/app/curvecommand.cpp" line="78"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>das Chassis hat keine Resonanzfrequenz Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="89"/>
+        <location filename="../../src/app/curvecommand.cpp" line="80"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>das Chassis hat kein Äquivalenzvolumen Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="91"/>
+        <location filename="../../src/app/curvecommand.cpp" line="82"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="93"/>
+        <location filename="../../src/app/curvecommand.cpp" line="84"/>
         <source>the driver has no cone area Sd</source>
         <translation>das Chassis hat keine Membranfläche Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="95"/>
+        <location filename="../../src/app/curvecommand.cpp" line="86"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand Re der Schwingspule</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="97"/>
+        <location filename="../../src/app/curvecommand.cpp" line="88"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>das Chassis hat weder einen Antriebsfaktor Bl noch eine elektrische Güte (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="99"/>
+        <location filename="../../src/app/curvecommand.cpp" line="90"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich berechnen ließe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="102"/>
+        <location filename="../../src/app/curvecommand.cpp" line="93"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>das Chassis hat keinen maximalen Hub Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="104"/>
+        <location filename="../../src/app/curvecommand.cpp" line="95"/>
         <source>the driver has no power handling Pe</source>
         <translation>das Chassis hat keine Belastbarkeit Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="106"/>
+        <location filename="../../src/app/curvecommand.cpp" line="97"/>
         <source>a chamber of the box has no volume</source>
         <translation>eine Kammer des Gehäuses hat kein Volumen</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="108"/>
+        <location filename="../../src/app/curvecommand.cpp" line="99"/>
         <source>the box has no tuning frequency</source>
         <translation>das Gehäuse hat keine Abstimmfrequenz</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="110"/>
+        <location filename="../../src/app/curvecommand.cpp" line="101"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>die Verlustgüte QL des Gehäuses ist nicht größer als 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="112"/>
+        <location filename="../../src/app/curvecommand.cpp" line="103"/>
         <source>a sealed box has no port</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="114"/>
+        <location filename="../../src/app/curvecommand.cpp" line="105"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>das Rohr hat keine Fläche (kein Durchmesser, oder ein Schlitz ohne Breite)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="116"/>
+        <location filename="../../src/app/curvecommand.cpp" line="107"/>
         <source>the input power is not above 0</source>
         <translation>die Eingangsleistung ist nicht größer als 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="127"/>
+        <location filename="../../src/app/curvecommand.cpp" line="118"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq: „%1“ ist keine Frequenz in Hz (eine Zahl größer als 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="142"/>
+        <location filename="../../src/app/curvecommand.cpp" line="133"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="145"/>
+        <location filename="../../src/app/curvecommand.cpp" line="136"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="150"/>
+        <location filename="../../src/app/curvecommand.cpp" line="141"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="153"/>
+        <location filename="../../src/app/curvecommand.cpp" line="144"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Größe „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="162"/>
+        <location filename="../../src/app/curvecommand.cpp" line="153"/>
         <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
         <translation>unbekanntes Format „%1“; möglich sind: text, csv oder json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="166"/>
+        <location filename="../../src/app/curvecommand.cpp" line="157"/>
         <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
         <translation>--power: „%1“ ist keine Leistung in W (eine Zahl größer als 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="191"/>
+        <location filename="../../src/app/curvecommand.cpp" line="182"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>%1 lässt sich für das Gehäuse %2 aus %3 nicht berechnen: %4</translation>
     </message>
@@ -1104,7 +1124,7 @@
 <context>
     <name>FieldCommand</name>
     <message>
-        <location filename="../../src/ui/commands.cpp" line="54"/>
+        <location filename="../../src/ui/commands.cpp" line="56"/>
         <source>Change %1</source>
         <translation>%1 ändern</translation>
     </message>
@@ -1167,7 +1187,9 @@
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="106"/>
         <location filename="../../src/ui/mainwindow.ui" line="339"/>
-        <location filename="../../src/ui/mainwindow.ui" line="544"/>
+        <location filename="../../src/ui/mainwindow.ui" line="482"/>
+        <location filename="../../src/ui/mainwindow.ui" line="582"/>
+        <location filename="../../src/ui/mainwindow.ui" line="723"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -1185,8 +1207,8 @@
         <location filename="../../src/ui/mainwindow.ui" line="147"/>
         <location filename="../../src/ui/mainwindow.ui" line="267"/>
         <location filename="../../src/ui/mainwindow.ui" line="320"/>
-        <location filename="../../src/ui/mainwindow.ui" line="507"/>
-        <location filename="../../src/ui/mainwindow.ui" line="525"/>
+        <location filename="../../src/ui/mainwindow.ui" line="545"/>
+        <location filename="../../src/ui/mainwindow.ui" line="563"/>
         <source>L</source>
         <translation>L</translation>
     </message>
@@ -1272,13 +1294,13 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="369"/>
-        <location filename="../../src/ui/mainwindow.ui" line="574"/>
+        <location filename="../../src/ui/mainwindow.ui" line="612"/>
         <source>Number of ports</source>
         <translation>Anzahl der Bassreflexrohre</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="382"/>
-        <location filename="../../src/ui/mainwindow.ui" line="587"/>
+        <location filename="../../src/ui/mainwindow.ui" line="625"/>
         <source>Port diameter</source>
         <translation>Rohrdurchmesser</translation>
     </message>
@@ -1286,348 +1308,372 @@
         <location filename="../../src/ui/mainwindow.ui" line="395"/>
         <location filename="../../src/ui/mainwindow.ui" line="413"/>
         <location filename="../../src/ui/mainwindow.ui" line="444"/>
-        <location filename="../../src/ui/mainwindow.ui" line="600"/>
-        <location filename="../../src/ui/mainwindow.ui" line="618"/>
-        <location filename="../../src/ui/mainwindow.ui" line="647"/>
+        <location filename="../../src/ui/mainwindow.ui" line="638"/>
+        <location filename="../../src/ui/mainwindow.ui" line="656"/>
+        <location filename="../../src/ui/mainwindow.ui" line="685"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="418"/>
-        <location filename="../../src/ui/mainwindow.ui" line="623"/>
+        <location filename="../../src/ui/mainwindow.ui" line="661"/>
         <source>Slot port</source>
         <translation>Schlitzkanal</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="431"/>
-        <location filename="../../src/ui/mainwindow.ui" line="635"/>
+        <location filename="../../src/ui/mainwindow.ui" line="673"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="400"/>
-        <location filename="../../src/ui/mainwindow.ui" line="605"/>
+        <location filename="../../src/ui/mainwindow.ui" line="643"/>
         <source>Port length</source>
         <translation>Rohrlänge</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="476"/>
+        <location filename="../../src/ui/mainwindow.ui" line="449"/>
+        <location filename="../../src/ui/mainwindow.ui" line="690"/>
+        <source>Port ends</source>
+        <translation>Rohrenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="463"/>
+        <location filename="../../src/ui/mainwindow.ui" line="704"/>
+        <source>Keep diameter</source>
+        <translation>Durchmesser halten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="464"/>
+        <location filename="../../src/ui/mainwindow.ui" line="705"/>
+        <source>Volume, tuning and port count changes keep this diameter and change the port length only</source>
+        <translation>Änderungen von Volumen, Abstimmung und Rohranzahl behalten diesen Durchmesser bei und ändern nur die Rohrlänge</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="469"/>
+        <location filename="../../src/ui/mainwindow.ui" line="710"/>
+        <source>Pipe resonance</source>
+        <translation>Rohrresonanz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="514"/>
         <source>Bandpass enclosure</source>
         <translation>Bandpassgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="477"/>
+        <location filename="../../src/ui/mainwindow.ui" line="515"/>
         <source>4th order filter</source>
         <translation>Filter 4. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="478"/>
+        <location filename="../../src/ui/mainwindow.ui" line="516"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Gehäuse für Subwoofer, meist in 2.1-, 5.1- und 7.1-Systemen eingesetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="494"/>
+        <location filename="../../src/ui/mainwindow.ui" line="532"/>
         <source>Sealed enclosure volume</source>
         <translation>Volumen der geschlossenen Kammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="512"/>
+        <location filename="../../src/ui/mainwindow.ui" line="550"/>
         <source>Ported enclosure volume</source>
         <translation>Volumen der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="530"/>
+        <location filename="../../src/ui/mainwindow.ui" line="568"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Abstimmfrequenz der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="549"/>
+        <location filename="../../src/ui/mainwindow.ui" line="587"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Verlustgüte des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="685"/>
+        <location filename="../../src/ui/mainwindow.ui" line="761"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="696"/>
+        <location filename="../../src/ui/mainwindow.ui" line="772"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="698"/>
+        <location filename="../../src/ui/mainwindow.ui" line="774"/>
         <source>Ported alignments</source>
         <translation>Bassreflex-Abstimmungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="713"/>
+        <location filename="../../src/ui/mainwindow.ui" line="789"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="717"/>
+        <location filename="../../src/ui/mainwindow.ui" line="793"/>
         <source>Speaker</source>
         <translation>Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="724"/>
+        <location filename="../../src/ui/mainwindow.ui" line="800"/>
         <source>Exports</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="746"/>
+        <location filename="../../src/ui/mainwindow.ui" line="822"/>
         <source>Open...</source>
         <translation>Öffnen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="747"/>
+        <location filename="../../src/ui/mainwindow.ui" line="823"/>
         <source>Open a speaker project</source>
         <translation>Ein Lautsprecherprojekt öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="748"/>
+        <location filename="../../src/ui/mainwindow.ui" line="824"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="751"/>
+        <location filename="../../src/ui/mainwindow.ui" line="827"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="752"/>
+        <location filename="../../src/ui/mainwindow.ui" line="828"/>
         <source>Save the current project</source>
         <translation>Das aktuelle Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="753"/>
+        <location filename="../../src/ui/mainwindow.ui" line="829"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="756"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Save copy...</source>
         <translation>Kopie speichern...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="757"/>
+        <location filename="../../src/ui/mainwindow.ui" line="833"/>
         <source>Save the current project in a copy</source>
         <translation>Eine Kopie des aktuellen Projekts speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="758"/>
+        <location filename="../../src/ui/mainwindow.ui" line="834"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="761"/>
+        <location filename="../../src/ui/mainwindow.ui" line="837"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="762"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>Print the current project</source>
         <translation>Das aktuelle Projekt drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="763"/>
+        <location filename="../../src/ui/mainwindow.ui" line="839"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="766"/>
+        <location filename="../../src/ui/mainwindow.ui" line="842"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="767"/>
+        <location filename="../../src/ui/mainwindow.ui" line="843"/>
         <source>Quit the application</source>
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="768"/>
+        <location filename="../../src/ui/mainwindow.ui" line="844"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="771"/>
+        <location filename="../../src/ui/mainwindow.ui" line="847"/>
         <location filename="../../src/ui/mainwindow.cpp" line="488"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="772"/>
+        <location filename="../../src/ui/mainwindow.ui" line="848"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="775"/>
+        <location filename="../../src/ui/mainwindow.ui" line="851"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="776"/>
+        <location filename="../../src/ui/mainwindow.ui" line="852"/>
         <source>New speaker parameters</source>
         <translation>Parameter eines neuen Lautsprechers eingeben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="777"/>
+        <location filename="../../src/ui/mainwindow.ui" line="853"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="780"/>
+        <location filename="../../src/ui/mainwindow.ui" line="856"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="781"/>
+        <location filename="../../src/ui/mainwindow.ui" line="857"/>
         <source>Search a speaker</source>
         <translation>Einen Lautsprecher suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="784"/>
+        <location filename="../../src/ui/mainwindow.ui" line="860"/>
         <source>Optimize</source>
         <translation>Optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="785"/>
+        <location filename="../../src/ui/mainwindow.ui" line="861"/>
         <source>Optimize frequency response</source>
         <translation>Den Frequenzgang optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="786"/>
+        <location filename="../../src/ui/mainwindow.ui" line="862"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="789"/>
+        <location filename="../../src/ui/mainwindow.ui" line="865"/>
         <source>Modify</source>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="790"/>
+        <location filename="../../src/ui/mainwindow.ui" line="866"/>
         <source>Modify the current speaker</source>
         <translation>Den aktuellen Lautsprecher ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="791"/>
+        <location filename="../../src/ui/mainwindow.ui" line="867"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="794"/>
+        <location filename="../../src/ui/mainwindow.ui" line="870"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="795"/>
+        <location filename="../../src/ui/mainwindow.ui" line="871"/>
         <source>Remove the current speaker</source>
         <translation>Den aktuellen Lautsprecher entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="798"/>
+        <location filename="../../src/ui/mainwindow.ui" line="874"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="799"/>
+        <location filename="../../src/ui/mainwindow.ui" line="875"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Abstimmung mit linearer Phase und schnellem Einschwingverhalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="802"/>
+        <location filename="../../src/ui/mainwindow.ui" line="878"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="803"/>
+        <location filename="../../src/ui/mainwindow.ui" line="879"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Erweiterter Bassbereich bei minimaler Welligkeit</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="806"/>
+        <location filename="../../src/ui/mainwindow.ui" line="882"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="807"/>
+        <location filename="../../src/ui/mainwindow.ui" line="883"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Boombox (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="810"/>
+        <location filename="../../src/ui/mainwindow.ui" line="886"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="811"/>
+        <location filename="../../src/ui/mainwindow.ui" line="887"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Super-Boombox (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="814"/>
+        <location filename="../../src/ui/mainwindow.ui" line="890"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="815"/>
+        <location filename="../../src/ui/mainwindow.ui" line="891"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Gemäßigte Abstimmung (unendliche Schallwand)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="818"/>
+        <location filename="../../src/ui/mainwindow.ui" line="894"/>
         <source>Bandpass alignment</source>
         <translation>Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="822"/>
+        <location filename="../../src/ui/mainwindow.ui" line="898"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="823"/>
+        <location filename="../../src/ui/mainwindow.ui" line="899"/>
         <source>Undo action</source>
         <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="824"/>
+        <location filename="../../src/ui/mainwindow.ui" line="900"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="828"/>
+        <location filename="../../src/ui/mainwindow.ui" line="904"/>
         <source>Redo</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="829"/>
+        <location filename="../../src/ui/mainwindow.ui" line="905"/>
         <source>Redo action</source>
         <translation>Die rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="830"/>
+        <location filename="../../src/ui/mainwindow.ui" line="906"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="833"/>
+        <location filename="../../src/ui/mainwindow.ui" line="909"/>
         <source>3D OpenScad</source>
         <translation>3D-Modell (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="836"/>
+        <location filename="../../src/ui/mainwindow.ui" line="912"/>
         <source>2D OpenScad</source>
         <translation>2D-Zuschnittplan (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="839"/>
+        <location filename="../../src/ui/mainwindow.ui" line="915"/>
         <source>Curve Plot</source>
         <translation>Kurvendaten (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="842"/>
+        <location filename="../../src/ui/mainwindow.ui" line="918"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -1652,7 +1698,7 @@
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="210"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="250"/>
         <source>Graph:</source>
         <translation>Diagramm:</translation>
     </message>
@@ -1834,22 +1880,42 @@
         <translation>Die Datei bleibt unverändert; Speichern sichert Ihre Arbeit in der programmeigenen Sicherungsdatei.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="44"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="45"/>
         <source>Sealed volume frequency response</source>
         <translation>Frequenzgang des geschlossenen Gehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="54"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="56"/>
         <source>Ported volume frequency response</source>
         <translation>Frequenzgang des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="64"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="67"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Frequenzgang des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="205"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="166"/>
+        <source>%1 × diameter</source>
+        <translation>%1 × Durchmesser</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="217"/>
+        <source>Both flanged</source>
+        <translation>Beide mit Flansch</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="219"/>
+        <source>One flanged, one free</source>
+        <translation>Flansch und frei</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="221"/>
+        <source>Both free</source>
+        <translation>Beide frei</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="245"/>
         <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
         <translation>Relativer Frequenzgang: nur der Schall aus dem Rohr, wie ihn die Bandpass-Abstimmung berechnet. Schalldruckpegel und die übrigen Diagramme: das ganze Gehäuse, samt dem, was aus der vorderen Kammer entweicht; bei kleiner Verlustgüte (QL) weichen beide oberhalb des Durchlassbereichs voneinander ab.</translation>
     </message>
@@ -2251,32 +2317,37 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Gehäuse: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="157"/>
+        <location filename="../../src/model/portedbox.cpp" line="179"/>
         <source>Slot port: %1 x %2 cm</source>
         <translation>Schlitzkanal: %1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="160"/>
+        <location filename="../../src/model/portedbox.cpp" line="182"/>
         <source>Port Diameter: %1 cm</source>
         <translation>Rohrdurchmesser: %1 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="161"/>
+        <location filename="../../src/model/portedbox.cpp" line="183"/>
         <source>Port Length: %1 cm</source>
         <translation>Rohrlänge: %1 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="162"/>
+        <location filename="../../src/model/portedbox.cpp" line="185"/>
+        <source>Pipe resonance: %1 Hz</source>
+        <translation>Rohrresonanz: %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="186"/>
         <source>Port #: %1</source>
         <translation>Anzahl Rohre: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="163"/>
+        <location filename="../../src/model/portedbox.cpp" line="187"/>
         <source>Fb: %1 Hz</source>
         <translation>Fb: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="174"/>
+        <location filename="../../src/model/portedbox.cpp" line="198"/>
         <location filename="../../src/model/sealedbox.cpp" line="49"/>
         <source>Volume: %1 L</source>
         <translation>Volumen: %1 L</translation>
@@ -2472,6 +2543,74 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
     </message>
 </context>
 <context>
+    <name>SummaryCommand</name>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="61"/>
+        <source>Only this box: sealed, ported or bandpass (default: all three).</source>
+        <translation>Nur dieses Gehäuse: sealed, ported oder bandpass (ohne Angabe alle drei).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="61"/>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="63"/>
+        <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
+        <translation>Eingangsleistung in W statt der des Projekts (1 W, sofern es nichts anderes angibt).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="65"/>
+        <source>watts</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="66"/>
+        <source>Output as text (the default) or json.</source>
+        <translation>Ausgabe als Text (Vorgabe) oder json.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="67"/>
+        <source>format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="72"/>
+        <source>%1 summary PROJECT [--box KIND] [--power W] [--format text|json]</source>
+        <translation>%1 summary PROJEKT [--box ART] [--power W] [--format text|json]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="78"/>
+        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, and the port in cm with its end correction, pipe resonance in Hz and kept diameter.</source>
+        <translation>Gibt die Kennwerte der Gehäuse des Projekts aus, wie das Fenster sie zeigt: die -3-dB-Punkte des Frequenzgangs in Hz, die Volumen in L, die Abstimmung in Hz und das Rohr in cm mit Endkorrektur, Rohrresonanz in Hz und beibehaltenem Durchmesser.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="86"/>
+        <source>The project file (.vnp).</source>
+        <translation>Die Projektdatei (.vnp).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="176"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
+        <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="182"/>
+        <source>unknown format &apos;%1&apos;: choose text or json</source>
+        <translation>unbekanntes Format „%1“; möglich sind: text oder json</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="185"/>
+        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
+        <translation>--power: „%1“ ist keine Leistung in W (eine Zahl größer als 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="204"/>
+        <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
+        <translation>die Kennwerte des Gehäuses %1 von %2 lassen sich nicht angeben: sein Frequenzgang ist nicht berechenbar; das Chassis braucht Fs, Vas und Qts über 0 und das Gehäuse Volumen und Abstimmung über 0</translation>
+    </message>
+</context>
+<context>
     <name>VentaroCli</name>
     <message>
         <location filename="../../src/app/climain.cpp" line="60"/>
@@ -2481,32 +2620,32 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="21"/>
-        <source>name a command: curve, align or db</source>
-        <translation>einen Befehl angeben: curve, align oder db</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ventarocli.cpp" line="33"/>
+        <location filename="../../src/app/ventarocli.cpp" line="34"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="41"/>
-        <source>unknown command &apos;%1&apos;: choose curve, align or db</source>
-        <translation>unbekannter Befehl „%1“; möglich sind: curve, align oder db</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ventarocli.cpp" line="48"/>
+        <location filename="../../src/app/ventarocli.cpp" line="51"/>
         <source>name an action: list, search, show, import or export</source>
         <translation>eine Aktion angeben: list, search, show, import oder export</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="57"/>
+        <location filename="../../src/app/ventarocli.cpp" line="60"/>
         <source>unknown action &apos;%1&apos;: choose list, search, show, import or export</source>
         <translation>unbekannte Aktion „%1“; möglich sind: list, search, show, import oder export</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="63"/>
+        <location filename="../../src/app/ventarocli.cpp" line="22"/>
+        <source>name a command: curve, align, summary or db</source>
+        <translation>einen Befehl angeben: curve, align, summary oder db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="44"/>
+        <source>unknown command &apos;%1&apos;: choose curve, align, summary or db</source>
+        <translation>unbekannter Befehl „%1“; möglich sind: curve, align, summary oder db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="66"/>
         <source>Usage: %1 COMMAND [options] [arguments]
 
 Loudspeaker enclosure computations from the command line, on Ventaro&apos;s
@@ -2516,6 +2655,7 @@ Commands:
   curve     a quantity of a box over frequency: the response, SPL, impedance,
             cone excursion, port air velocity, group delay, maximum SPL or power
   align     size a box by an alignment, as the window&apos;s menu does
+  summary   the figures of the boxes: -3 dB points, volumes, tuning, port
   db        the driver database: list, search, show, import, export
 
 Options:
@@ -2535,6 +2675,8 @@ Befehle:
             Gruppenlaufzeit, maximaler SPL oder Leistung
   align     ein Gehäuse nach einer Abstimmung dimensionieren, wie im Menü
             des Fensters
+  summary   die Kennwerte der Gehäuse: -3-dB-Punkte, Volumen, Abstimmung,
+            Rohr
   db        die Chassis-Datenbank: list, search, show, import, export
 
 Optionen:
@@ -2545,7 +2687,7 @@ Optionen:
 6 signifikanten Stellen geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="85"/>
+        <location filename="../../src/app/ventarocli.cpp" line="89"/>
         <source>Usage: %1 db ACTION [options] [arguments]
 
 The driver database: the user&apos;s, as the window shows it, or the file
@@ -2562,14 +2704,14 @@ Aktionen:
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="93"/>
+        <location filename="../../src/app/ventarocli.cpp" line="97"/>
         <source>
 &apos;%1 db ACTION --help&apos; describes an action.</source>
         <translation>
 „%1 db AKTION --help“ beschreibt eine Aktion.</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="101"/>
+        <location filename="../../src/app/ventarocli.cpp" line="105"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Mehr dazu mit „%1 --help“.</translation>
     </message>

@@ -99,57 +99,57 @@
         <translation>il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="149"/>
+        <location filename="../../src/app/aligncommand.cpp" line="151"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="152"/>
+        <location filename="../../src/app/aligncommand.cpp" line="154"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="155"/>
+        <location filename="../../src/app/aligncommand.cpp" line="157"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="163"/>
+        <location filename="../../src/app/aligncommand.cpp" line="165"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>alignement inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <location filename="../../src/app/aligncommand.cpp" line="167"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>l&apos;alignement %1 dimensionne une enceinte de type %2, pas de type %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="173"/>
+        <location filename="../../src/app/aligncommand.cpp" line="175"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 ne s&apos;applique qu&apos;à l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="179"/>
+        <location filename="../../src/app/aligncommand.cpp" line="181"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un paramètre d&apos;ondulation de 0.4 à 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="184"/>
+        <location filename="../../src/app/aligncommand.cpp" line="186"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un gain en dB de -6 à 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="187"/>
+        <location filename="../../src/app/aligncommand.cpp" line="189"/>
         <source>--out needs a file name</source>
         <translation>--out demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="216"/>
+        <location filename="../../src/app/aligncommand.cpp" line="218"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>l&apos;alignement %1 est refusé pour %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="223"/>
+        <location filename="../../src/app/aligncommand.cpp" line="225"/>
         <source>cannot write the project %1: %2</source>
         <translation>impossible d&apos;écrire le projet %1&#xa0;: %2</translation>
     </message>
@@ -210,52 +210,72 @@
         <translation>diamètre d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="65"/>
+        <location filename="../../src/project/boxfield.cpp" line="66"/>
+        <source>ported kept diameter</source>
+        <translation>conservation du diamètre d&apos;évent de l&apos;enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="70"/>
+        <source>ported port end correction</source>
+        <translation>correction d&apos;extrémité d&apos;évent de l&apos;enceinte bass-reflex</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="74"/>
         <source>ported slot port</source>
         <translation>évent en fente de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="70"/>
+        <location filename="../../src/project/boxfield.cpp" line="79"/>
         <source>ported slot width</source>
         <translation>largeur de fente de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="75"/>
+        <location filename="../../src/project/boxfield.cpp" line="84"/>
         <source>bandpass sealed volume</source>
         <translation>volume clos du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="79"/>
+        <location filename="../../src/project/boxfield.cpp" line="88"/>
         <source>bandpass ported volume</source>
         <translation>volume accordé du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="83"/>
+        <location filename="../../src/project/boxfield.cpp" line="92"/>
         <source>bandpass tuning frequency</source>
         <translation>fréquence d&apos;accord du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="87"/>
+        <location filename="../../src/project/boxfield.cpp" line="96"/>
         <source>bandpass quality loss factor</source>
         <translation>facteur de pertes du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="91"/>
+        <location filename="../../src/project/boxfield.cpp" line="100"/>
         <source>bandpass port count</source>
         <translation>nombre d&apos;évents du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="95"/>
+        <location filename="../../src/project/boxfield.cpp" line="104"/>
         <source>bandpass port diameter</source>
         <translation>diamètre d&apos;évent du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="99"/>
+        <location filename="../../src/project/boxfield.cpp" line="108"/>
+        <source>bandpass kept diameter</source>
+        <translation>conservation du diamètre d&apos;évent du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="112"/>
+        <source>bandpass port end correction</source>
+        <translation>correction d&apos;extrémité d&apos;évent du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="117"/>
         <source>bandpass slot port</source>
         <translation>évent en fente du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="103"/>
+        <location filename="../../src/project/boxfield.cpp" line="121"/>
         <source>bandpass slot width</source>
         <translation>largeur de fente du passe-bande</translation>
     </message>
@@ -268,102 +288,102 @@
         <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="95"/>
+        <location filename="../../src/app/clicommand.cpp" line="102"/>
         <source>Try &apos;%1 %2 --help&apos;.</source>
         <translation>Essayez «&#xa0;%1 %2 --help&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="103"/>
+        <location filename="../../src/app/clicommand.cpp" line="110"/>
         <source>missing %1</source>
         <translation>il manque %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="107"/>
+        <location filename="../../src/app/clicommand.cpp" line="114"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="120"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>no such file</source>
         <translation>fichier introuvable</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="127"/>
+        <location filename="../../src/app/clicommand.cpp" line="134"/>
         <source>not a project: %1</source>
         <translation>ce n&apos;est pas un projet&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="129"/>
+        <location filename="../../src/app/clicommand.cpp" line="136"/>
         <source>refused: %1</source>
         <translation>refusé&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="131"/>
+        <location filename="../../src/app/clicommand.cpp" line="138"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>le projet serait trop volumineux pour être rouvert (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="143"/>
+        <location filename="../../src/app/clicommand.cpp" line="150"/>
         <source>%1 does not exist</source>
-        <translation>%1 n&apos;existe pas</translation>
+        <translation>%1 n'existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="147"/>
+        <location filename="../../src/app/clicommand.cpp" line="154"/>
         <source>%1 is a folder, not a regular file</source>
         <translation>%1 est un dossier, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="149"/>
+        <location filename="../../src/app/clicommand.cpp" line="156"/>
         <source>%1 is a FIFO (named pipe), not a regular file</source>
         <translation>%1 est une FIFO (tube nommé), pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="151"/>
+        <location filename="../../src/app/clicommand.cpp" line="158"/>
         <source>%1 is a socket, not a regular file</source>
         <translation>%1 est un socket, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="154"/>
+        <location filename="../../src/app/clicommand.cpp" line="161"/>
         <source>%1 is a device, not a regular file</source>
         <translation>%1 est un périphérique, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="160"/>
+        <location filename="../../src/app/clicommand.cpp" line="167"/>
         <source>%1 is not a regular file</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+        <translation>%1 n'est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="162"/>
+        <location filename="../../src/app/clicommand.cpp" line="169"/>
         <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n&apos;existe pas</translation>
+        <translation>le dossier %1 n'existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="164"/>
+        <location filename="../../src/app/clicommand.cpp" line="171"/>
         <source>no permission to write in the folder %1</source>
-        <translation>pas de permission d&apos;écrire dans le dossier %1</translation>
+        <translation>pas de permission d'écrire dans le dossier %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="166"/>
+        <location filename="../../src/app/clicommand.cpp" line="173"/>
         <source>no permission to read %1</source>
         <translation>pas de permission de lire %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="168"/>
+        <location filename="../../src/app/clicommand.cpp" line="175"/>
         <source>the folder %1 is on a read-only file system</source>
         <translation>le dossier %1 est sur un système de fichiers en lecture seule</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="170"/>
+        <location filename="../../src/app/clicommand.cpp" line="177"/>
         <source>no space left on the disk of %1</source>
         <translation>plus de place sur le disque de %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="172"/>
+        <location filename="../../src/app/clicommand.cpp" line="179"/>
         <source>%1 would be larger than the file size limit allows (%2)</source>
         <translation>%1 dépasserait la taille de fichier permise par la limite (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="185"/>
+        <location filename="../../src/app/clicommand.cpp" line="192"/>
         <source>cannot open the project %1: %2</source>
         <translation>impossible d&apos;ouvrir le projet %1&#xa0;: %2</translation>
     </message>
@@ -371,187 +391,187 @@
 <context>
     <name>CurveCommand</name>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="37"/>
+        <location filename="../../src/app/curvecommand.cpp" line="28"/>
         <source>The box to analyse: sealed, ported or bandpass.</source>
         <translation>L&apos;enceinte à analyser&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="38"/>
+        <location filename="../../src/app/curvecommand.cpp" line="29"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="40"/>
+        <location filename="../../src/app/curvecommand.cpp" line="31"/>
         <source>What to compute: %1.</source>
         <translation>La grandeur à calculer&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="41"/>
+        <location filename="../../src/app/curvecommand.cpp" line="32"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="43"/>
+        <location filename="../../src/app/curvecommand.cpp" line="34"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="45"/>
+        <location filename="../../src/app/curvecommand.cpp" line="36"/>
         <source>watts</source>
         <translation>watts</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="47"/>
+        <location filename="../../src/app/curvecommand.cpp" line="38"/>
         <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
         <translation>Fréquences en Hz séparées par des virgules, au lieu des 201 points de la fenêtre, de 10 Hz à 1 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <location filename="../../src/app/curvecommand.cpp" line="40"/>
         <source>list</source>
         <translation>liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="50"/>
+        <location filename="../../src/app/curvecommand.cpp" line="41"/>
         <source>Output as text (the default), csv or json.</source>
         <translation>Sortie en text (par défaut), csv ou json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="51"/>
+        <location filename="../../src/app/curvecommand.cpp" line="42"/>
         <source>format</source>
         <translation>format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="56"/>
+        <location filename="../../src/app/curvecommand.cpp" line="47"/>
         <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</source>
         <translation>%1 curve PROJET --box TYPE --quantity NOM [--power W] [--freq F1,F2,...] [--format text|csv|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="63"/>
+        <location filename="../../src/app/curvecommand.cpp" line="54"/>
         <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form.</source>
         <translation>Affiche une grandeur d&apos;une enceinte du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, avec la fréquence en Hz et la valeur, au format texte.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="70"/>
+        <location filename="../../src/app/curvecommand.cpp" line="61"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="85"/>
+        <location filename="../../src/app/curvecommand.cpp" line="76"/>
         <source>the design has fewer than one driver</source>
         <translation>la conception compte moins d&apos;un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="87"/>
+        <location filename="../../src/app/curvecommand.cpp" line="78"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="89"/>
+        <location filename="../../src/app/curvecommand.cpp" line="80"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="91"/>
+        <location filename="../../src/app/curvecommand.cpp" line="82"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="93"/>
+        <location filename="../../src/app/curvecommand.cpp" line="84"/>
         <source>the driver has no cone area Sd</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="95"/>
+        <location filename="../../src/app/curvecommand.cpp" line="86"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine Re</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="97"/>
+        <location filename="../../src/app/curvecommand.cpp" line="88"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>le haut-parleur n&apos;a ni facteur de force Bl ni facteur de qualité électrique (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="99"/>
+        <location filename="../../src/app/curvecommand.cpp" line="90"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni de Qts et de Qes pour le calculer</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="102"/>
+        <location filename="../../src/app/curvecommand.cpp" line="93"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="104"/>
+        <location filename="../../src/app/curvecommand.cpp" line="95"/>
         <source>the driver has no power handling Pe</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="106"/>
+        <location filename="../../src/app/curvecommand.cpp" line="97"/>
         <source>a chamber of the box has no volume</source>
         <translation>une chambre de l&apos;enceinte n&apos;a pas de volume</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="108"/>
+        <location filename="../../src/app/curvecommand.cpp" line="99"/>
         <source>the box has no tuning frequency</source>
         <translation>l&apos;enceinte n&apos;a pas de fréquence d&apos;accord</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="110"/>
+        <location filename="../../src/app/curvecommand.cpp" line="101"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>le facteur de pertes QL de l&apos;enceinte n&apos;est pas supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="112"/>
+        <location filename="../../src/app/curvecommand.cpp" line="103"/>
         <source>a sealed box has no port</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="114"/>
+        <location filename="../../src/app/curvecommand.cpp" line="105"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>l&apos;évent n&apos;a pas de section (pas de diamètre, ou une fente sans largeur)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="116"/>
+        <location filename="../../src/app/curvecommand.cpp" line="107"/>
         <source>the input power is not above 0</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="127"/>
+        <location filename="../../src/app/curvecommand.cpp" line="118"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une fréquence en Hz (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="142"/>
+        <location filename="../../src/app/curvecommand.cpp" line="133"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="145"/>
+        <location filename="../../src/app/curvecommand.cpp" line="136"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="150"/>
+        <location filename="../../src/app/curvecommand.cpp" line="141"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="153"/>
+        <location filename="../../src/app/curvecommand.cpp" line="144"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>grandeur inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="162"/>
+        <location filename="../../src/app/curvecommand.cpp" line="153"/>
         <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text, csv ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="166"/>
+        <location filename="../../src/app/curvecommand.cpp" line="157"/>
         <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
         <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="191"/>
+        <location filename="../../src/app/curvecommand.cpp" line="182"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>impossible de calculer %1 pour l&apos;enceinte %2 de %3&#xa0;: %4</translation>
     </message>
@@ -586,7 +606,7 @@
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="91"/>
         <source>%1 columns, more than the %2 a table may have</source>
-        <translation>%1 colonnes, plus que les %2 qu&apos;une table peut avoir</translation>
+        <translation>%1 colonnes, plus que les %2 qu'une table peut avoir</translation>
     </message>
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="95"/>
@@ -656,7 +676,7 @@
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="130"/>
         <source>the same driver as line %1 after cleaning the name; row skipped</source>
-        <translation>le même haut-parleur qu&apos;à la ligne %1 une fois le nom nettoyé&#xa0;; ligne ignorée</translation>
+        <translation>le même haut-parleur qu'à la ligne %1 une fois le nom nettoyé&#xa0;; ligne ignorée</translation>
     </message>
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="145"/>
@@ -812,7 +832,7 @@
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="285"/>
         <source>cannot use the database %1: %2</source>
-        <translation>impossible d&apos;utiliser la base de données %1&#xa0;: %2</translation>
+        <translation>impossible d'utiliser la base de données %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="290"/>
@@ -890,27 +910,27 @@
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="458"/>
         <source>cannot lock the database %1: %2; nothing imported</source>
-        <translation>impossible de verrouiller la base de données %1&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
+        <translation>impossible de verrouiller la base de données %1&#xa0;: %2&#xa0;; rien n'a été importé</translation>
     </message>
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="461"/>
         <source>the database %1 would be larger than the %2 MiB a database may hold; nothing imported</source>
-        <translation>la base de données %1 dépasserait les %2 Mio qu&apos;une base peut contenir&#xa0;; rien n&apos;a été importé</translation>
+        <translation>la base de données %1 dépasserait les %2 Mio qu'une base peut contenir&#xa0;; rien n'a été importé</translation>
     </message>
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="466"/>
         <source>cannot write the database %1: it would not read back (%2); nothing imported</source>
-        <translation>impossible d&apos;écrire la base de données %1&#xa0;: elle ne pourrait pas être relue (%2)&#xa0;; rien n&apos;a été importé</translation>
+        <translation>impossible d'écrire la base de données %1&#xa0;: elle ne pourrait pas être relue (%2)&#xa0;; rien n'a été importé</translation>
     </message>
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="474"/>
         <source>cannot write the database %1; nothing imported</source>
-        <translation>impossible d&apos;écrire la base de données %1&#xa0;; rien n&apos;a été importé</translation>
+        <translation>impossible d'écrire la base de données %1&#xa0;; rien n'a été importé</translation>
     </message>
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="475"/>
         <source>cannot write the database %1: %2; nothing imported</source>
-        <translation>impossible d&apos;écrire la base de données %1&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
+        <translation>impossible d'écrire la base de données %1&#xa0;: %2&#xa0;; rien n'a été importé</translation>
     </message>
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="488"/>
@@ -968,7 +988,7 @@
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="83"/>
         <source>%1 does not exist</source>
-        <translation>%1 n&apos;existe pas</translation>
+        <translation>%1 n'existe pas</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="85"/>
@@ -978,17 +998,17 @@
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="87"/>
         <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n&apos;existe pas</translation>
+        <translation>le dossier %1 n'existe pas</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="89"/>
         <source>there is no permission to write in the folder %1</source>
-        <translation>il n&apos;y a pas de permission d&apos;écrire dans le dossier %1</translation>
+        <translation>il n'y a pas de permission d'écrire dans le dossier %1</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="91"/>
         <source>there is no permission to read %1</source>
-        <translation>il n&apos;y a pas de permission de lire %1</translation>
+        <translation>il n'y a pas de permission de lire %1</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="93"/>
@@ -998,7 +1018,7 @@
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="95"/>
         <source>there is no space left on the disk of %1</source>
-        <translation>il n&apos;y a plus de place sur le disque de %1</translation>
+        <translation>il n'y a plus de place sur le disque de %1</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="97"/>
@@ -1068,12 +1088,12 @@
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="144"/>
         <source>Nothing was written: %1. It was left as it is.</source>
-        <translation>Rien n&apos;a été écrit&#xa0;: %1. Rien n&apos;y a été modifié.</translation>
+        <translation>Rien n'a été écrit&#xa0;: %1. Rien n'y a été modifié.</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="145"/>
         <source>%1 could not be written: %2. Nothing was changed there.</source>
-        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2. Rien n&apos;y a été modifié.</translation>
+        <translation>%1 n'a pas pu être écrit&#xa0;: %2. Rien n'y a été modifié.</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="148"/>
@@ -1104,9 +1124,9 @@
 <context>
     <name>FieldCommand</name>
     <message>
-        <location filename="../../src/ui/commands.cpp" line="54"/>
+        <location filename="../../src/ui/commands.cpp" line="56"/>
         <source>Change %1</source>
-        <translation>Modifier&#xa0;: %1</translation>
+        <translation>Modifier : %1</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1187,9 @@
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="106"/>
         <location filename="../../src/ui/mainwindow.ui" line="339"/>
-        <location filename="../../src/ui/mainwindow.ui" line="544"/>
+        <location filename="../../src/ui/mainwindow.ui" line="482"/>
+        <location filename="../../src/ui/mainwindow.ui" line="582"/>
+        <location filename="../../src/ui/mainwindow.ui" line="723"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -1185,8 +1207,8 @@
         <location filename="../../src/ui/mainwindow.ui" line="147"/>
         <location filename="../../src/ui/mainwindow.ui" line="267"/>
         <location filename="../../src/ui/mainwindow.ui" line="320"/>
-        <location filename="../../src/ui/mainwindow.ui" line="507"/>
-        <location filename="../../src/ui/mainwindow.ui" line="525"/>
+        <location filename="../../src/ui/mainwindow.ui" line="545"/>
+        <location filename="../../src/ui/mainwindow.ui" line="563"/>
         <source>L</source>
         <translation>L</translation>
     </message>
@@ -1272,13 +1294,13 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="369"/>
-        <location filename="../../src/ui/mainwindow.ui" line="574"/>
+        <location filename="../../src/ui/mainwindow.ui" line="612"/>
         <source>Number of ports</source>
         <translation>Nombre d&apos;évents</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="382"/>
-        <location filename="../../src/ui/mainwindow.ui" line="587"/>
+        <location filename="../../src/ui/mainwindow.ui" line="625"/>
         <source>Port diameter</source>
         <translation>Diamètre de l&apos;évent</translation>
     </message>
@@ -1286,348 +1308,372 @@
         <location filename="../../src/ui/mainwindow.ui" line="395"/>
         <location filename="../../src/ui/mainwindow.ui" line="413"/>
         <location filename="../../src/ui/mainwindow.ui" line="444"/>
-        <location filename="../../src/ui/mainwindow.ui" line="600"/>
-        <location filename="../../src/ui/mainwindow.ui" line="618"/>
-        <location filename="../../src/ui/mainwindow.ui" line="647"/>
+        <location filename="../../src/ui/mainwindow.ui" line="638"/>
+        <location filename="../../src/ui/mainwindow.ui" line="656"/>
+        <location filename="../../src/ui/mainwindow.ui" line="685"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="418"/>
-        <location filename="../../src/ui/mainwindow.ui" line="623"/>
+        <location filename="../../src/ui/mainwindow.ui" line="661"/>
         <source>Slot port</source>
         <translation>Évent en fente</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="431"/>
-        <location filename="../../src/ui/mainwindow.ui" line="635"/>
+        <location filename="../../src/ui/mainwindow.ui" line="673"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="400"/>
-        <location filename="../../src/ui/mainwindow.ui" line="605"/>
+        <location filename="../../src/ui/mainwindow.ui" line="643"/>
         <source>Port length</source>
         <translation>Longueur de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="476"/>
+        <location filename="../../src/ui/mainwindow.ui" line="449"/>
+        <location filename="../../src/ui/mainwindow.ui" line="690"/>
+        <source>Port ends</source>
+        <translation>Extrémités de l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="463"/>
+        <location filename="../../src/ui/mainwindow.ui" line="704"/>
+        <source>Keep diameter</source>
+        <translation>Garder le diamètre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="464"/>
+        <location filename="../../src/ui/mainwindow.ui" line="705"/>
+        <source>Volume, tuning and port count changes keep this diameter and change the port length only</source>
+        <translation>Les changements de volume, d&apos;accord et de nombre d&apos;évents conservent ce diamètre et ne changent que la longueur de l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="469"/>
+        <location filename="../../src/ui/mainwindow.ui" line="710"/>
+        <source>Pipe resonance</source>
+        <translation>Résonance du tuyau</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="514"/>
         <source>Bandpass enclosure</source>
         <translation>Enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="477"/>
+        <location filename="../../src/ui/mainwindow.ui" line="515"/>
         <source>4th order filter</source>
         <translation>Filtre du 4e ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="478"/>
+        <location filename="../../src/ui/mainwindow.ui" line="516"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Enceinte pour caisson de basses, surtout utilisée dans les systèmes 2.1, 5.1 et 7.1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="494"/>
+        <location filename="../../src/ui/mainwindow.ui" line="532"/>
         <source>Sealed enclosure volume</source>
         <translation>Volume de la chambre close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="512"/>
+        <location filename="../../src/ui/mainwindow.ui" line="550"/>
         <source>Ported enclosure volume</source>
         <translation>Volume de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="530"/>
+        <location filename="../../src/ui/mainwindow.ui" line="568"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Fréquence d&apos;accord de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="549"/>
+        <location filename="../../src/ui/mainwindow.ui" line="587"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Facteur de pertes de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="685"/>
+        <location filename="../../src/ui/mainwindow.ui" line="761"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="696"/>
+        <location filename="../../src/ui/mainwindow.ui" line="772"/>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="698"/>
+        <location filename="../../src/ui/mainwindow.ui" line="774"/>
         <source>Ported alignments</source>
         <translation>Alignements bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="713"/>
+        <location filename="../../src/ui/mainwindow.ui" line="789"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="717"/>
+        <location filename="../../src/ui/mainwindow.ui" line="793"/>
         <source>Speaker</source>
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="724"/>
+        <location filename="../../src/ui/mainwindow.ui" line="800"/>
         <source>Exports</source>
         <translation>Exports</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="746"/>
+        <location filename="../../src/ui/mainwindow.ui" line="822"/>
         <source>Open...</source>
         <translation>Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="747"/>
+        <location filename="../../src/ui/mainwindow.ui" line="823"/>
         <source>Open a speaker project</source>
         <translation>Ouvrir un projet d&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="748"/>
+        <location filename="../../src/ui/mainwindow.ui" line="824"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="751"/>
+        <location filename="../../src/ui/mainwindow.ui" line="827"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="752"/>
+        <location filename="../../src/ui/mainwindow.ui" line="828"/>
         <source>Save the current project</source>
         <translation>Enregistrer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="753"/>
+        <location filename="../../src/ui/mainwindow.ui" line="829"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="756"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Save copy...</source>
         <translation>Enregistrer une copie...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="757"/>
+        <location filename="../../src/ui/mainwindow.ui" line="833"/>
         <source>Save the current project in a copy</source>
         <translation>Enregistrer une copie du projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="758"/>
+        <location filename="../../src/ui/mainwindow.ui" line="834"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="761"/>
+        <location filename="../../src/ui/mainwindow.ui" line="837"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="762"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>Print the current project</source>
         <translation>Imprimer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="763"/>
+        <location filename="../../src/ui/mainwindow.ui" line="839"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="766"/>
+        <location filename="../../src/ui/mainwindow.ui" line="842"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="767"/>
+        <location filename="../../src/ui/mainwindow.ui" line="843"/>
         <source>Quit the application</source>
         <translation>Quitter l&apos;application</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="768"/>
+        <location filename="../../src/ui/mainwindow.ui" line="844"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="771"/>
+        <location filename="../../src/ui/mainwindow.ui" line="847"/>
         <location filename="../../src/ui/mainwindow.cpp" line="488"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="772"/>
+        <location filename="../../src/ui/mainwindow.ui" line="848"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="775"/>
+        <location filename="../../src/ui/mainwindow.ui" line="851"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="776"/>
+        <location filename="../../src/ui/mainwindow.ui" line="852"/>
         <source>New speaker parameters</source>
         <translation>Saisir les paramètres d&apos;un nouveau haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="777"/>
+        <location filename="../../src/ui/mainwindow.ui" line="853"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="780"/>
+        <location filename="../../src/ui/mainwindow.ui" line="856"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="781"/>
+        <location filename="../../src/ui/mainwindow.ui" line="857"/>
         <source>Search a speaker</source>
         <translation>Rechercher un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="784"/>
+        <location filename="../../src/ui/mainwindow.ui" line="860"/>
         <source>Optimize</source>
         <translation>Optimiser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="785"/>
+        <location filename="../../src/ui/mainwindow.ui" line="861"/>
         <source>Optimize frequency response</source>
         <translation>Optimiser la réponse en fréquence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="786"/>
+        <location filename="../../src/ui/mainwindow.ui" line="862"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="789"/>
+        <location filename="../../src/ui/mainwindow.ui" line="865"/>
         <source>Modify</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="790"/>
+        <location filename="../../src/ui/mainwindow.ui" line="866"/>
         <source>Modify the current speaker</source>
         <translation>Modifier le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="791"/>
+        <location filename="../../src/ui/mainwindow.ui" line="867"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="794"/>
+        <location filename="../../src/ui/mainwindow.ui" line="870"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="795"/>
+        <location filename="../../src/ui/mainwindow.ui" line="871"/>
         <source>Remove the current speaker</source>
         <translation>Supprimer le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="798"/>
+        <location filename="../../src/ui/mainwindow.ui" line="874"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="799"/>
+        <location filename="../../src/ui/mainwindow.ui" line="875"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Alignement à phase linéaire et réponse transitoire rapide</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="802"/>
+        <location filename="../../src/ui/mainwindow.ui" line="878"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="803"/>
+        <location filename="../../src/ui/mainwindow.ui" line="879"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Grave étendu avec une ondulation minimale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="806"/>
+        <location filename="../../src/ui/mainwindow.ui" line="882"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="807"/>
+        <location filename="../../src/ui/mainwindow.ui" line="883"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;boom box&#xa0;» (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="810"/>
+        <location filename="../../src/ui/mainwindow.ui" line="886"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="811"/>
+        <location filename="../../src/ui/mainwindow.ui" line="887"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;super boom box&#xa0;» (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="814"/>
+        <location filename="../../src/ui/mainwindow.ui" line="890"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="815"/>
+        <location filename="../../src/ui/mainwindow.ui" line="891"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Alignement modéré (baffle infini)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="818"/>
+        <location filename="../../src/ui/mainwindow.ui" line="894"/>
         <source>Bandpass alignment</source>
         <translation>Alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="822"/>
+        <location filename="../../src/ui/mainwindow.ui" line="898"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="823"/>
+        <location filename="../../src/ui/mainwindow.ui" line="899"/>
         <source>Undo action</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="824"/>
+        <location filename="../../src/ui/mainwindow.ui" line="900"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="828"/>
+        <location filename="../../src/ui/mainwindow.ui" line="904"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="829"/>
+        <location filename="../../src/ui/mainwindow.ui" line="905"/>
         <source>Redo action</source>
         <translation>Rétablir l&apos;action annulée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="830"/>
+        <location filename="../../src/ui/mainwindow.ui" line="906"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="833"/>
+        <location filename="../../src/ui/mainwindow.ui" line="909"/>
         <source>3D OpenScad</source>
         <translation>Modèle 3D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="836"/>
+        <location filename="../../src/ui/mainwindow.ui" line="912"/>
         <source>2D OpenScad</source>
         <translation>Plan de découpe 2D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="839"/>
+        <location filename="../../src/ui/mainwindow.ui" line="915"/>
         <source>Curve Plot</source>
         <translation>Données de la courbe (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="842"/>
+        <location filename="../../src/ui/mainwindow.ui" line="918"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -1652,7 +1698,7 @@
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="210"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="250"/>
         <source>Graph:</source>
         <translation>Graphique&#xa0;:</translation>
     </message>
@@ -1674,12 +1720,12 @@
     <message>
         <location filename="../../src/ui/mainwindow.cpp" line="219"/>
         <source>Undo %1</source>
-        <translation>Annuler&#xa0;: %1</translation>
+        <translation>Annuler : %1</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.cpp" line="222"/>
         <source>Redo %1</source>
-        <translation>Rétablir&#xa0;: %1</translation>
+        <translation>Rétablir : %1</translation>
     </message>
     <message>
         <location filename="../../src/ui/projectactions.cpp" line="168"/>
@@ -1834,24 +1880,44 @@
         <translation>Le fichier reste tel quel&#xa0;; Enregistrer conserve votre travail dans le fichier de sauvegarde du programme.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="44"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="45"/>
         <source>Sealed volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="54"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="56"/>
         <source>Ported volume frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="64"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="67"/>
         <source>Bandpass volumes frequency response</source>
         <translation>Réponse en fréquence de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="205"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="166"/>
+        <source>%1 × diameter</source>
+        <translation>%1 × diamètre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="217"/>
+        <source>Both flanged</source>
+        <translation>Deux collerettes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="219"/>
+        <source>One flanged, one free</source>
+        <translation>Collerette et libre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="221"/>
+        <source>Both free</source>
+        <translation>Deux libres</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="245"/>
         <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
-        <translation>Réponse relative&#xa0;: la sortie de l&apos;évent seule, telle que la calcule l&apos;alignement passe-bande. SPL et autres graphiques&#xa0;: l&apos;enceinte entière, avec ce qui fuit de la chambre avant&#xa0;; avec un faible facteur de pertes (QL), les deux divergent au-dessus de la bande passante.</translation>
+        <translation>Réponse relative&#xa0;: la sortie de l'évent seule, telle que la calcule l'alignement passe-bande. SPL et autres graphiques&#xa0;: l'enceinte entière, avec ce qui fuit de la chambre avant&#xa0;; avec un faible facteur de pertes (QL), les deux divergent au-dessus de la bande passante.</translation>
     </message>
     <message>
         <location filename="../../src/ui/projectactions.cpp" line="132"/>
@@ -2251,32 +2317,37 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Enceinte&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="157"/>
+        <location filename="../../src/model/portedbox.cpp" line="179"/>
         <source>Slot port: %1 x %2 cm</source>
         <translation>Évent en fente&#xa0;: %1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="160"/>
+        <location filename="../../src/model/portedbox.cpp" line="182"/>
         <source>Port Diameter: %1 cm</source>
         <translation>Diamètre de l&apos;évent&#xa0;: %1 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="161"/>
+        <location filename="../../src/model/portedbox.cpp" line="183"/>
         <source>Port Length: %1 cm</source>
         <translation>Longueur de l&apos;évent&#xa0;: %1 cm</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="162"/>
+        <location filename="../../src/model/portedbox.cpp" line="185"/>
+        <source>Pipe resonance: %1 Hz</source>
+        <translation>Résonance du tuyau : %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="186"/>
         <source>Port #: %1</source>
         <translation>Nombre d&apos;évents&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="163"/>
+        <location filename="../../src/model/portedbox.cpp" line="187"/>
         <source>Fb: %1 Hz</source>
         <translation>Fb&#xa0;: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="174"/>
+        <location filename="../../src/model/portedbox.cpp" line="198"/>
         <location filename="../../src/model/sealedbox.cpp" line="49"/>
         <source>Volume: %1 L</source>
         <translation>Volume&#xa0;: %1 L</translation>
@@ -2472,6 +2543,74 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
 </context>
 <context>
+    <name>SummaryCommand</name>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="61"/>
+        <source>Only this box: sealed, ported or bandpass (default: all three).</source>
+        <translation>Seulement cette enceinte&#xa0;: sealed, ported ou bandpass (par défaut les trois).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="61"/>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="63"/>
+        <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
+        <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="65"/>
+        <source>watts</source>
+        <translation>watts</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="66"/>
+        <source>Output as text (the default) or json.</source>
+        <translation>Sortie en texte (par défaut) ou en json.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="67"/>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="72"/>
+        <source>%1 summary PROJECT [--box KIND] [--power W] [--format text|json]</source>
+        <translation>%1 summary PROJET [--box TYPE] [--power W] [--format text|json]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="78"/>
+        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, and the port in cm with its end correction, pipe resonance in Hz and kept diameter.</source>
+        <translation>Affiche les valeurs des enceintes du projet comme la fenêtre les montre&#xa0;: les points à -3 dB de la réponse en Hz, les volumes en L, l&apos;accord en Hz, et l&apos;évent en cm avec sa correction d&apos;extrémité, sa résonance de tuyau en Hz et son diamètre conservé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="86"/>
+        <source>The project file (.vnp).</source>
+        <translation>Le fichier de projet (.vnp).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="176"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
+        <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="182"/>
+        <source>unknown format &apos;%1&apos;: choose text or json</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text ou json</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="185"/>
+        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
+        <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="204"/>
+        <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
+        <translation>impossible de résumer l&apos;enceinte %1 de %2&#xa0;: sa réponse ne peut pas être calculée&#xa0;; le haut-parleur doit avoir Fs, Vas et Qts au-dessus de 0, et l&apos;enceinte ses volumes et son accord au-dessus de 0</translation>
+    </message>
+</context>
+<context>
     <name>VentaroCli</name>
     <message>
         <location filename="../../src/app/climain.cpp" line="60"/>
@@ -2481,32 +2620,32 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="21"/>
-        <source>name a command: curve, align or db</source>
-        <translation>indiquez une commande&#xa0;: curve, align ou db</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ventarocli.cpp" line="33"/>
+        <location filename="../../src/app/ventarocli.cpp" line="34"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="41"/>
-        <source>unknown command &apos;%1&apos;: choose curve, align or db</source>
-        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir curve, align ou db</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ventarocli.cpp" line="48"/>
+        <location filename="../../src/app/ventarocli.cpp" line="51"/>
         <source>name an action: list, search, show, import or export</source>
         <translation>indiquez une action&#xa0;: list, search, show, import ou export</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="57"/>
+        <location filename="../../src/app/ventarocli.cpp" line="60"/>
         <source>unknown action &apos;%1&apos;: choose list, search, show, import or export</source>
         <translation>action inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir list, search, show, import ou export</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="63"/>
+        <location filename="../../src/app/ventarocli.cpp" line="22"/>
+        <source>name a command: curve, align, summary or db</source>
+        <translation>indiquez une commande&#xa0;: curve, align, summary ou db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="44"/>
+        <source>unknown command &apos;%1&apos;: choose curve, align, summary or db</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir curve, align, summary ou db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="66"/>
         <source>Usage: %1 COMMAND [options] [arguments]
 
 Loudspeaker enclosure computations from the command line, on Ventaro&apos;s
@@ -2516,6 +2655,7 @@ Commands:
   curve     a quantity of a box over frequency: the response, SPL, impedance,
             cone excursion, port air velocity, group delay, maximum SPL or power
   align     size a box by an alignment, as the window&apos;s menu does
+  summary   the figures of the boxes: -3 dB points, volumes, tuning, port
   db        the driver database: list, search, show, import, export
 
 Options:
@@ -2535,6 +2675,8 @@ Commandes&#xa0;:
             l&apos;évent, temps de propagation de groupe, SPL maximal ou puissance
   align     dimensionner une enceinte selon un alignement, comme le fait le
             menu de la fenêtre
+  summary   les valeurs des enceintes&#xa0;: points à -3 dB, volumes, accord,
+            évent
   db        la base de données des haut-parleurs&#xa0;: list, search, show,
             import, export
 
@@ -2546,7 +2688,7 @@ Options&#xa0;:
 un point et 6 chiffres significatifs.</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="85"/>
+        <location filename="../../src/app/ventarocli.cpp" line="89"/>
         <source>Usage: %1 db ACTION [options] [arguments]
 
 The driver database: the user&apos;s, as the window shows it, or the file
@@ -2563,14 +2705,14 @@ Actions&#xa0;:
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="93"/>
+        <location filename="../../src/app/ventarocli.cpp" line="97"/>
         <source>
 &apos;%1 db ACTION --help&apos; describes an action.</source>
         <translation>
 «&#xa0;%1 db ACTION --help&#xa0;» décrit une action.</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="101"/>
+        <location filename="../../src/app/ventarocli.cpp" line="105"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>

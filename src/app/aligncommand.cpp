@@ -135,6 +135,8 @@ void AlignCommand::printBox(const Design &design, BoxKind kind)
                 printValue("slot-height", box.getSlotHeight(), "cm");
             // The length the window shows: corrected for the slot when the port is one.
             printValue("port-length", box.getEffectivePortLen(), "cm");
+            if (const std::optional<double> resonance = box.pipeResonance())
+                printValue("pipe-resonance", *resonance, "Hz");
         }
     });
 }

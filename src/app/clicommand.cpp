@@ -42,6 +42,13 @@ QString CliCommand::number(double value)
     return QString::number(value, 'g', 6);
 }
 
+QJsonValue CliCommand::jsonNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QJsonValue(QJsonValue::Null);
+    return number(value).toDouble();
+}
+
 bool CliCommand::readNumber(const QString &text, double *value)
 {
     // "1,000" is not a thousand here: a comma is always a mistake or a list.

@@ -4,6 +4,7 @@
 #include "project/projectfile.h"
 
 #include <QCoreApplication>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,9 @@ public:
     static QString programName();
     // A number as ventaro-cli writes it: 'g' format, 6 significant digits, C locale.
     static QString number(double value);
+    // A JSON number carrying what the text form shows: 6 significant digits (the writer
+    // then uses the shortest form that reads back the same). NaN and infinity are null.
+    static QJsonValue jsonNumber(double value);
     // A C-locale number; false for anything else, infinities and NaN included.
     static bool readNumber(const QString &text, double *value);
 

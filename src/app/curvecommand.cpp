@@ -21,15 +21,6 @@ QStringList quantityNames()
     return names;
 }
 
-// JSON numbers carry what the text form shows: 6 significant digits (the writer then
-// uses the shortest form that reads back the same). NaN and infinity become null.
-QJsonValue jsonNumber(double value)
-{
-    if (!std::isfinite(value))
-        return QJsonValue(QJsonValue::Null);
-    return CliCommand::number(value).toDouble();
-}
-
 } // namespace
 
 CurveCommand::CurveCommand()

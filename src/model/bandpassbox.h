@@ -39,6 +39,11 @@ public:
     void setSlotWidth(double value) { portedChamber.setSlotWidth(value); }
     bool getSlotActivated() const { return portedChamber.getSlotActivated(); }
     void setSlotActivated(bool value) { portedChamber.setSlotActivated(value); }
+    double getEndCorrection() const { return portedChamber.getEndCorrection(); }
+    void setEndCorrection(double value) { portedChamber.setEndCorrection(value); }
+    bool getKeepDiam() const { return portedChamber.getKeepDiam(); }
+    void setKeepDiam(bool value) { portedChamber.setKeepDiam(value); }
+    std::optional<double> pipeResonance() const { return portedChamber.pipeResonance(); }
     double getSlotHeight() const { return portedChamber.getSlotHeight(); }
     double getEffectivePortLen() const { return portedChamber.getEffectivePortLen(); }
     // The port leaves the ported chamber: judged against that chamber's volume.

@@ -9,6 +9,8 @@ enum class BoxFieldId
     PortedQl,
     PortedPortNumber,
     PortedPortDiam,
+    PortedKeepDiam,
+    PortedEndCorrection,
     PortedSlot,
     PortedSlotWidth,
     BandPassSealedVolume,
@@ -17,6 +19,8 @@ enum class BoxFieldId
     BandPassQl,
     BandPassPortNumber,
     BandPassPortDiam,
+    BandPassKeepDiam,
+    BandPassEndCorrection,
     BandPassSlot,
     BandPassSlotWidth
 };

@@ -1,5 +1,6 @@
 #include "model/portedbox.h"
 
+#include "model/enclosureanalysis.h"
 #include "model/reportdrawing.h"
 #include "model/truncate.h"
 #include "model/xmltext.h"
@@ -73,6 +74,20 @@ double PortedBox::getEffectivePortLen() const
     return slot ? getSlotPortLen() : len;
 }
 
+bool PortedBox::isEndCorrection(double value)
+{
+    return value > 0 && value <= 1;
+}
+
+std::optional<double> PortedBox::pipeResonance() const
+{
+    const double acousticLength = (getEffectivePortLen() + endCorrection * diam) / 100; // m
+    if (!std::isfinite(acousticLength) || !(acousticLength > 0))
+        return std::nullopt;
+    const double speedOfSound = std::sqrt(EnclosureAnalysis::rhoC2 / EnclosureAnalysis::rho);
+    return speedOfSound / (2 * acousticLength);
+}
+
 PortProblem PortedBox::portProblem() const
 {
     if (slot && !(width > 0))
@@ -105,7 +120,7 @@ void PortedBox::updatePortDiam(double totalSd, double xmax)
 void PortedBox::updatePortLen()
 {
     const double volume = chamber.getVolume();
-    len = truncateTo2(23562.5 * diam * diam * num / (res * res * volume) - 0.732 * diam);
+    len = truncateTo2(23562.5 * diam * diam * num / (res * res * volume) - endCorrection * diam);
 }
 
 void PortedBox::updateSlotWidth()
@@ -127,6 +142,8 @@ QDomElement PortedBox::toDomElement(QDomDocument &doc) const
     port.setAttribute(QStringLiteral("diam"), XmlText::number(diam));
     port.setAttribute(QStringLiteral("width"), XmlText::number(width));
     port.setAttribute(QStringLiteral("slot"), slot ? QStringLiteral("1") : QStringLiteral("0"));
+    port.setAttribute(QStringLiteral("end"), XmlText::number(endCorrection));
+    port.setAttribute(QStringLiteral("keep"), keepDiam ? QStringLiteral("1") : QStringLiteral("0"));
     elem.appendChild(port);
     return elem;
 }
@@ -147,6 +164,11 @@ void PortedBox::fromDomElement(const QDomElement &elem)
     diam = XmlText::toDouble(port.attribute(QStringLiteral("diam")), 0.0);
     width = XmlText::toDouble(port.attribute(QStringLiteral("width")), 0.0);
     slot = unsignedAttribute(port, QStringLiteral("slot")) != 0;
+    // Files from before the choice were sized with one flanged and one free end.
+    endCorrection = XmlText::toDouble(port.attribute(QStringLiteral("end")), mixedEnds);
+    if (!isEndCorrection(endCorrection))
+        endCorrection = mixedEnds;
+    keepDiam = unsignedAttribute(port, QStringLiteral("keep")) != 0;
 }
 
 // The port items of the report, shared with the bandpass box's ported chamber.
@@ -158,8 +180,10 @@ QStringList PortedBox::portReportItems() const
                      .arg(QString::number(width, 'f', 1), QString::number(getSlotHeight(), 'f', 1));
     else
         items << QObject::tr("Port Diameter: %1 cm").arg(QString::number(diam, 'f', 1));
-    items << QObject::tr("Port Length: %1 cm").arg(QString::number(getEffectivePortLen(), 'f', 1))
-          << QObject::tr("Port #: %1").arg(num)
+    items << QObject::tr("Port Length: %1 cm").arg(QString::number(getEffectivePortLen(), 'f', 1));
+    if (const std::optional<double> resonance = pipeResonance())
+        items << QObject::tr("Pipe resonance: %1 Hz").arg(QString::number(*resonance, 'f', 0));
+    items << QObject::tr("Port #: %1").arg(num)
           << QObject::tr("Fb: %1 Hz").arg(QString::number(res));
     return items;
 }

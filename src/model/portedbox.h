@@ -6,6 +6,8 @@
 #include <QMetaType>
 #include <QStringList>
 
+#include <optional>
+
 class QDomDocument;
 class QDomElement;
 
@@ -45,6 +47,20 @@ public:
     void setSlotWidth(double value);
     bool getSlotActivated() const { return slot; }
     void setSlotActivated(bool value) { slot = value; }
+    // The length the port's ends add to it acoustically, as a multiple of its diameter.
+    double getEndCorrection() const { return endCorrection; }
+    void setEndCorrection(double value) { endCorrection = value; }
+    // Whether volume, tuning and port count edits keep the diameter and size the length
+    // only, instead of putting the minimum diameter back.
+    bool getKeepDiam() const { return keepDiam; }
+    void setKeepDiam(bool value) { keepDiam = value; }
+
+    // End corrections: both ends flanged, one flanged and one free, both free.
+    static constexpr double flangedEnds = 0.850;
+    static constexpr double mixedEnds = 0.732;
+    static constexpr double freeEnds = 0.614;
+    // Whether a stored coefficient can be one: above 0 and at most 1.
+    static bool isEndCorrection(double value);
 
     // Height of a slot of the current width with the circular port's area.
     double getSlotHeight() const;
@@ -52,6 +68,11 @@ public:
     double getSlotPortLen() const;
     // The length shown and exported: slot-corrected when the port is a slot.
     double getEffectivePortLen() const;
+
+    // The first standing wave along the port, Hz: half a wavelength over the acoustic
+    // length, the effective length plus the end correction (a slot counts with the
+    // diameter of its circular port's area). None when that length is not above 0.
+    std::optional<double> pipeResonance() const;
 
     // Whether the port, at its effective length, fits the box and can be built. The
     // values stay as computed; this only judges them.
@@ -88,6 +109,8 @@ private:
     double diam;
     double width = 0.0; // 0: not chosen yet
     bool slot = false;
+    double endCorrection = mixedEnds;
+    bool keepDiam = false;
 };
 
 Q_DECLARE_METATYPE(PortedBox)

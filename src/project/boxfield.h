@@ -48,7 +48,8 @@ struct BoxField
     // Applies a value through the design's own edit, so that what follows it (a port
     // sized again) is the same for the window and the command-line tool.
     void (*apply)(Design &design, double value);
-    // Whether an edit sizes the port of its chamber again.
+    // Whether an edit sizes the port of its chamber again (or, for the end correction, its
+    // length).
     bool sizesPort;
     // Whether the value is one of the box's sizes (a volume, the tuning, the port), which
     // the command-line tool prints for a box; the loss factor and the slot choice are not.

@@ -43,6 +43,7 @@ struct ChartContent
     // where it never does). A high-pass box's low point is 3 dB below its level far above
     // resonance (0 dB), and it has no high point; a passband's two points lie on both sides
     // of its highest level, 3 dB (drop) below it, whatever the gain of its alignment.
+    static constexpr double cutoffLevel = -3.0;
     struct Cutoffs
     {
         double level;

@@ -3,7 +3,10 @@
 template <typename VentedBox>
 void Design::sizePort(VentedBox &box) const
 {
-    box.updatePortDiam(driverCount * speaker.getSd(), speaker.getXmax());
+    if (box.getKeepDiam())
+        box.updatePortLen();
+    else
+        box.updatePortDiam(driverCount * speaker.getSd(), speaker.getXmax());
 }
 
 void Design::setSealedVolume(double volume)
@@ -32,7 +35,19 @@ void Design::setPortedPortNumber(unsigned int number)
 void Design::setPortedPortDiam(double diam)
 {
     portedBox.setPortDiam(diam);
+    portedBox.setKeepDiam(true);
     portedBox.updateSlotWidth();
+    portedBox.updatePortLen();
+}
+
+void Design::setPortedKeepDiam(bool keep)
+{
+    portedBox.setKeepDiam(keep);
+}
+
+void Design::setPortedEndCorrection(double coefficient)
+{
+    portedBox.setEndCorrection(coefficient);
     portedBox.updatePortLen();
 }
 
@@ -63,5 +78,17 @@ void Design::setBandPassPortNumber(unsigned int number)
 void Design::setBandPassPortDiam(double diam)
 {
     bandPassBox.setPortDiam(diam);
+    bandPassBox.setKeepDiam(true);
+    bandPassBox.updatePortLen();
+}
+
+void Design::setBandPassKeepDiam(bool keep)
+{
+    bandPassBox.setKeepDiam(keep);
+}
+
+void Design::setBandPassEndCorrection(double coefficient)
+{
+    bandPassBox.setEndCorrection(coefficient);
     bandPassBox.updatePortLen();
 }

@@ -31,9 +31,10 @@ struct Design
     ProjectProperties properties;
 
     // The edits whose derived values follow them. A new volume, tuning or port count of a
-    // vented chamber sizes its port again for the drivers' displacement (N·Sd, Xmax), so a
-    // typed diameter lasts until the next such edit; a typed diameter gives the port its
-    // length (and the ported box a slot width when none is chosen yet). The window's undo
+    // vented chamber sizes its port again: for the drivers' displacement (N·Sd, Xmax), or,
+    // with the chamber's diameter kept, only its length. A typed diameter keeps the
+    // diameter from then on and gives the port its length (and the ported box a slot width
+    // when none is chosen yet); a new end correction gives the port its length. The window's undo
     // commands and the command-line tool both edit through these, so a design ends the
     // same either way.
     void setSealedVolume(double volume);
@@ -41,11 +42,15 @@ struct Design
     void setPortedResFreq(double freq);
     void setPortedPortNumber(unsigned int number);
     void setPortedPortDiam(double diam);
+    void setPortedKeepDiam(bool keep);
+    void setPortedEndCorrection(double coefficient);
     void setBandPassSealedVolume(double volume);
     void setBandPassPortedVolume(double volume);
     void setBandPassPortedResFreq(double freq);
     void setBandPassPortNumber(unsigned int number);
     void setBandPassPortDiam(double diam);
+    void setBandPassKeepDiam(bool keep);
+    void setBandPassEndCorrection(double coefficient);
 
     // Calls f with the box of this kind: the one place where the design is dispatched on
     // its kinds. f takes the box by reference (const auto &, or auto & to edit it).

@@ -30,6 +30,7 @@ struct TabNames
     const char *title;
     const char *slotHeight;
     const char *portLength;
+    const char *pipeResonance;
     const char *warning;
     const char *warningText;
     const char *warningIcon;
@@ -46,6 +47,7 @@ const TabNames &namesOfTab(BoxKind kind)
         nullptr,
         nullptr,
         nullptr,
+        nullptr,
         nullptr};
     static const TabNames ported = {
         "portedPlotWidget",
@@ -54,6 +56,7 @@ const TabNames &namesOfTab(BoxKind kind)
         QT_TRANSLATE_NOOP("MainWindow", "Ported volume frequency response"),
         "portedPortSlotHeightLineEdit",
         "portedPortLengthLineEdit",
+        "portedPipeResonanceLineEdit",
         "portedPortWarning",
         "portedPortWarningLabel",
         "portedPortWarningIconLabel"};
@@ -64,6 +67,7 @@ const TabNames &namesOfTab(BoxKind kind)
         QT_TRANSLATE_NOOP("MainWindow", "Bandpass volumes frequency response"),
         "bandpassPortSlotHeightLineEdit",
         "bandPassPortLengthLineEdit",
+        "bandPassPipeResonanceLineEdit",
         "bandPassPortWarning",
         "bandPassPortWarningLabel",
         "bandPassPortWarningIconLabel"};
@@ -94,6 +98,10 @@ const char *widgetName(BoxFieldId id)
         return "portedPortsNumberSpinBox";
     case BoxFieldId::PortedPortDiam:
         return "portedPortDiameterDoubleSpinBox";
+    case BoxFieldId::PortedKeepDiam:
+        return "portedKeepDiameterCheckBox";
+    case BoxFieldId::PortedEndCorrection:
+        return "portedPortEndComboBox";
     case BoxFieldId::PortedSlot:
         return "portedPortSlotWidthButton";
     case BoxFieldId::PortedSlotWidth:
@@ -110,6 +118,10 @@ const char *widgetName(BoxFieldId id)
         return "bandPassPortsNumberSpinBox";
     case BoxFieldId::BandPassPortDiam:
         return "bandPassPortDiameterDoubleSpinBox";
+    case BoxFieldId::BandPassKeepDiam:
+        return "bandPassKeepDiameterCheckBox";
+    case BoxFieldId::BandPassEndCorrection:
+        return "bandPassPortEndComboBox";
     case BoxFieldId::BandPassSlot:
         return "bandpassPortSlotWidthButton";
     case BoxFieldId::BandPassSlotWidth:
@@ -142,6 +154,24 @@ void showAsComputed(QLineEdit *field)
     field->setPalette(palette);
 }
 
+// A coefficient that is none of the choices (a file may hold any from 0 to 1) is shown as
+// an item of its own.
+void showChoice(QComboBox *list, double value)
+{
+    int index = list->findData(value);
+    if (index < 0) {
+        const int other = list->findData(true, Qt::UserRole + 1);
+        if (other >= 0)
+            list->removeItem(other);
+        list->addItem(QCoreApplication::translate("MainWindow", "%1 × diameter")
+                          .arg(NumberText::format(value, 'f', 3)),
+                      value);
+        list->setItemData(list->count() - 1, true, Qt::UserRole + 1);
+        index = list->count() - 1;
+    }
+    list->setCurrentIndex(index);
+}
+
 } // namespace
 
 BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget &target,
@@ -153,12 +183,14 @@ BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget 
     createChart(find<QWidget>(tab, names.plotContainer));
     slotHeight = find<QLineEdit>(tab, names.slotHeight);
     portLength = find<QLineEdit>(tab, names.portLength);
+    pipeResonance = find<QLineEdit>(tab, names.pipeResonance);
     portWarning = find<QWidget>(tab, names.warning);
     portWarningText = find<QLabel>(tab, names.warningText);
     if (!namesOf(kind).vented)
         return;
     showAsComputed(slotHeight);
     showAsComputed(portLength);
+    showAsComputed(pipeResonance);
     QStyle *style = tab->style();
     const int iconSize = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tab);
     find<QLabel>(tab, names.warningIcon)
@@ -180,6 +212,14 @@ void BoxPanel::configureFields(QWidget *tab)
         } else if (auto *count = qobject_cast<QSpinBox *>(widget)) {
             count->setRange(int(field.minimum), int(field.maximum));
             count->setSingleStep(int(field.step));
+        } else if (auto *ends = qobject_cast<QComboBox *>(widget)) {
+            // The end corrections, each a multiple of the port's diameter.
+            ends->addItem(QCoreApplication::translate("MainWindow", "Both flanged"),
+                          PortedBox::flangedEnds);
+            ends->addItem(QCoreApplication::translate("MainWindow", "One flanged, one free"),
+                          PortedBox::mixedEnds);
+            ends->addItem(QCoreApplication::translate("MainWindow", "Both free"),
+                          PortedBox::freeEnds);
         }
     }
 }
@@ -239,6 +279,12 @@ void BoxPanel::connectFields(QList<QMetaObject::Connection> &connections)
             connections << connect(count, &QSpinBox::valueChanged, this, edited);
         else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
             connections << connect(button, &QAbstractButton::clicked, this, edited);
+        else if (auto *list = qobject_cast<QComboBox *>(entry.widget))
+            connections << connect(list, &QComboBox::activated, this, [list, edited](int index) {
+                const QVariant value = list->itemData(index);
+                if (value.isValid())
+                    edited(value.toDouble());
+            });
     }
 }
 
@@ -258,6 +304,8 @@ void BoxPanel::show(const Design &design)
             count->setValue(int(value));
         else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
             button->setChecked(value != 0);
+        else if (auto *list = qobject_cast<QComboBox *>(entry.widget))
+            showChoice(list, value);
     }
     design.visit(boxKind, [this, &design](const auto &box) {
         using Box = std::decay_t<decltype(box)>;
@@ -271,6 +319,8 @@ void BoxPanel::show(const Design &design)
             slotHeight->setEnabled(slot);
             slotHeight->setText(oneDecimal(box.getSlotHeight()));
             portLength->setText(oneDecimal(box.getEffectivePortLen()));
+            const std::optional<double> resonance = box.pipeResonance();
+            pipeResonance->setText(resonance ? NumberText::format(*resonance, 'f', 0) : QString());
             // A port that cannot be built is said beside the port fields, in the words the
             // exports use when they refuse it; the box keeps the values the model computes.
             const QString message = ExportMessages::portText(box);

@@ -65,6 +65,7 @@ private:
     // The computed port values and the port warning of a vented kind.
     QLineEdit *slotHeight = nullptr;
     QLineEdit *portLength = nullptr;
+    QLineEdit *pipeResonance = nullptr;
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
 };

@@ -49,7 +49,9 @@ void ModelCommand::apply(const QString &model)
 
 FieldCommand::FieldCommand(CommandTarget &target, BoxFieldId field, double oldValue,
                            double newValue)
-    : GenericCommand(target), fieldId(field), oldValue(oldValue), newValue(newValue)
+    : GenericCommand(target), fieldId(field), oldValue(oldValue), newValue(newValue),
+      portedBefore(target.editedDesign().portedBox),
+      bandPassBefore(target.editedDesign().bandPassBox)
 {
     setText(QCoreApplication::translate("FieldCommand", "Change %1")
                 .arg(QCoreApplication::translate("BoxField", BoxField::of(field).label)));
@@ -64,7 +66,18 @@ void FieldCommand::push(QUndoStack &stack, CommandTarget &target, BoxFieldId fie
 
 void FieldCommand::undo()
 {
-    apply(oldValue);
+    switch (BoxField::of(fieldId).kind) {
+    case BoxKind::Ported:
+        design().portedBox = portedBefore;
+        break;
+    case BoxKind::BandPass:
+        design().bandPassBox = bandPassBefore;
+        break;
+    case BoxKind::Sealed:
+        BoxField::of(fieldId).apply(design(), oldValue);
+        break;
+    }
+    target.refreshTab(BoxField::of(fieldId).kind);
 }
 
 void FieldCommand::redo()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/alignmenttarget.h"
+#include "model/bandpassbox.h"
 #include "model/boxkind.h"
+#include "model/portedbox.h"
 #include "model/speaker.h"
 #include "project/boxfield.h"
 
@@ -140,6 +142,10 @@ private:
     const BoxFieldId fieldId;
     const double oldValue;
     double newValue;
+    // The vented boxes as they were: undo puts the port back as it was, a diameter sized
+    // or kept, rather than sizing it again for the old value.
+    const PortedBox portedBefore;
+    const BandPassBox bandPassBefore;
 };
 
 // The alignments' way onto the undo stack: each value an alignment computes becomes the

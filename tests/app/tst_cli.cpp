@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 #include <sys/stat.h>
 
 // ventaro-cli run as a process, as scripts run it: with a home of its own, no display,
@@ -131,6 +133,8 @@ class TestCli : public QObject
                 add("slot-height", box.getSlotHeight(), "cm");
             }
             add("port-length", box.getEffectivePortLen(), "cm");
+            if (const std::optional<double> resonance = box.pipeResonance())
+                add("pipe-resonance", *resonance, "Hz");
         };
         if (kind == BoxKind::Sealed) {
             add("volume", design.sealedBox.getVolume(), "L");
@@ -206,6 +210,16 @@ private slots:
                      "len=\"15\" diam=\"5\" width=\"4\" slot=\"1\"");
         QVERIFY(writeFile(path("slot.vnp"), slot));
         QVERIFY(writeFile(path("truncated.vnp"), design.chopped(30)));
+        QByteArray noFs = bare;
+        QVERIFY(writeFile(path("no-fs.vnp"), noFs.replace("fs=\"40\"", "fs=\"0\"")));
+        // Two drivers of Qts 0.5 in a box of twice their Vas: a closed box of total Q 0.707
+        // (Qts·√2), the second-order Butterworth high-pass whose -3 dB point is its
+        // resonance, Fs·√2 = 42.43 Hz.
+        QByteArray butterworth = bare;
+        butterworth.replace("fs=\"40\" vas=\"20\" qts=\"0.8\"", "fs=\"30\" vas=\"50\" qts=\"0.5\"")
+            .replace("<box type=\"sealed\" volume=\"25\"/>",
+                     "<box type=\"sealed\" volume=\"100\"/>");
+        QVERIFY(writeFile(path("butterworth.vnp"), butterworth));
         QVERIFY(writeFile(path("hostile.vnp"),
                           "<!DOCTYPE project [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
                           "<project><properties><title>&x;</title></properties></project>"));
@@ -488,6 +502,18 @@ private slots:
         QCOMPARE(result.err, QByteArray());
         QCOMPARE(result.status, 0);
         QCOMPARE(lines(result.out), expected);
+        // One port length, the one the window shows: a slot's, not the round port's that
+        // the file keeps to derive it from.
+        if (kind != int(BoxKind::Sealed)) {
+            const QStringList lengths =
+                lines(result.out).filter(QRegularExpression("^port-length "));
+            QCOMPARE(lengths.size(), 1);
+            const QString shown = child<QLineEdit>(window, kind == int(BoxKind::Ported)
+                                                               ? "portedPortLengthLineEdit"
+                                                               : "bandPassPortLengthLineEdit")
+                                      ->text();
+            QCOMPARE(QString::number(lengths.first().section(' ', 1, 1).toDouble(), 'f', 1), shown);
+        }
 
         // The written project opens on the aligned box, the rest as it was.
         const Design written = load(path("aligned.vnp"));
@@ -504,6 +530,78 @@ private slots:
         QCOMPARE(written.driverCount, 2);
         QCOMPARE(written.inputPower, 10.0);
         QCOMPARE(written.properties.getTitle(), unchanged.properties.getTitle());
+    }
+
+    // summary gives per box the figures the window shows: the response's -3 dB points,
+    // the volumes, the tuning and the port.
+    void summaryJson()
+    {
+        const Result result = run({"summary", "@/slot.vnp", "--format", "json"});
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.status, 0);
+        const QJsonObject root = QJsonDocument::fromJson(result.out).object();
+        QCOMPARE(root.value("drivers").toInt(), 2);
+        QCOMPARE(root.value("power").toDouble(), 10.0);
+        const QJsonArray boxes = root.value("boxes").toArray();
+        QCOMPARE(boxes.size(), 3);
+        QCOMPARE(boxes[0].toObject().value("box").toString(), QString("sealed"));
+        QCOMPARE(boxes[0].toObject().value("volume").toDouble(), 25.0);
+        QVERIFY(!boxes[0].toObject().contains("port"));
+
+        const QJsonObject ported = boxes[1].toObject();
+        QCOMPARE(ported.value("box").toString(), QString("ported"));
+        QCOMPARE(ported.value("volume").toDouble(), 40.0);
+        QCOMPARE(ported.value("fb").toDouble(), 35.0);
+        const QJsonObject port = ported.value("port").toObject();
+        QCOMPARE(port.value("count").toDouble(), 1.0);
+        QCOMPARE(port.value("diameter").toDouble(), 5.0);
+        QCOMPARE(port.value("end").toDouble(), 0.732);
+        QCOMPARE(port.value("keep").toBool(), false);
+        // A 4 cm wide slot of a 5 cm port's area is π·25/16 = 4.909 cm high, kept at 4.9;
+        // the window's length is the slot's, shorter than the stored round port's 15 cm.
+        const QJsonObject slot = port.value("slot").toObject();
+        QCOMPARE(slot.value("width").toDouble(), 4.0);
+        QCOMPARE(slot.value("height").toDouble(), 4.9);
+        const double length = port.value("length").toDouble();
+        QCOMPARE(length, load(path("slot.vnp")).portedBox.getEffectivePortLen());
+        QVERIFY(length < 15);
+        // Half a wavelength over L + k·d, sound at about 343.5 m/s.
+        const double resonance = port.value("resonance").toDouble();
+        QVERIFY2(std::abs(resonance * 2 * (length + 0.732 * 5) / 100 / 343.5 - 1) < 0.005,
+                 qPrintable(QString::number(resonance)));
+
+        const QJsonObject bandPass = boxes[2].toObject();
+        QCOMPARE(bandPass.value("box").toString(), QString("bandpass"));
+        QCOMPARE(bandPass.value("sealed").toDouble(), 20.0);
+        QCOMPARE(bandPass.value("ported").toDouble(), 15.0);
+        QCOMPARE(bandPass.value("fb").toDouble(), 60.0);
+        QVERIFY(bandPass.value("port").toObject().value("slot").isNull());
+        // The passband lies around the chamber's tuning.
+        const double low = bandPass.value("f3").toDouble();
+        const double high = bandPass.value("f3high").toDouble();
+        QVERIFY2(low > 10 && low < 60 && high > 60 && high < 1000,
+                 qPrintable(QString("%1 %2").arg(low).arg(high)));
+    }
+
+    // The -3 dB point of a second-order Butterworth box is its resonance; the summary gives
+    // the chart's sample at or below it on the grid of 100 points a decade.
+    void summaryCutoff()
+    {
+        const Result json =
+            run({"summary", "@/butterworth.vnp", "--box", "sealed", "--format", "json"});
+        QCOMPARE(json.status, 0);
+        const QJsonArray boxes =
+            QJsonDocument::fromJson(json.out).object().value("boxes").toArray();
+        QCOMPARE(boxes.size(), 1);
+        const double f3 = boxes[0].toObject().value("f3").toDouble();
+        const double fc = 30 * std::sqrt(2.0);
+        QVERIFY2(f3 <= fc && f3 > fc / std::pow(10, 0.01), qPrintable(QString::number(f3)));
+
+        // The text form: the same figures, one a line, with their units.
+        const Result text = run({"summary", "@/butterworth.vnp", "--box", "sealed"});
+        QCOMPARE(text.status, 0);
+        QCOMPARE(lines(text.out), (QStringList{"drivers 2", "power 10 W", "", "box sealed",
+                                               "f3 " + number(f3) + " Hz", "volume 100 L"}));
     }
 
     // Without --out nothing is written.
@@ -627,6 +725,22 @@ private slots:
         QTest::newRow("align of a missing project")
             << QStringList{"align", "@/nothing.vnp", "--box", "sealed", "--alignment", "qtc0707"}
             << 1 << "cannot open the project .*: no such file";
+
+        const QStringList summary{"summary", "@/design.vnp"};
+        QTest::newRow("summary of an unknown box")
+            << summary + QStringList{"--box", "horn"} << 2
+            << "^ventaro-cli summary: unknown box 'horn': choose sealed, ported or bandpass$";
+        QTest::newRow("summary as xml") << summary + QStringList{"--format", "xml"} << 2
+                                        << "unknown format 'xml': choose text or json";
+        QTest::newRow("summary, bad power")
+            << summary + QStringList{"--power", "0"} << 2 << "--power: '0' is not a power in W";
+        QTest::newRow("summary of a missing project")
+            << QStringList{"summary", "@/nothing.vnp"} << 1
+            << "cannot open the project .*: no such file";
+        QTest::newRow("summary of a driver without Fs")
+            << QStringList{"summary", "@/no-fs.vnp"} << 1
+            << "^ventaro-cli summary: cannot summarise the sealed box of .*/no-fs.vnp: its "
+               "response cannot be computed";
 
         QTest::newRow("db without action")
             << QStringList{"db"} << 2 << "^ventaro-cli db: name an action";

@@ -4,6 +4,7 @@
 #include "model/truncate.h"
 #include "testenvironment.h"
 
+#include <QDomDocument>
 #include <QMetaType>
 #include <QTest>
 
@@ -117,6 +118,129 @@ private slots:
         PortedBox p(1, 50, 40, 5);
         p.updatePortLen(); // 7.36328125 - 3.66 = 3.70328125
         QCOMPARE_EXACT(p.getPortLen(), 3.7);
+    }
+
+    // The ends add k·d to the port acoustically, so the physical length is the Helmholtz
+    // length less k·d: 7.36328125 cm for d = 5, Fb = 40 Hz, V = 50 L, less 5·k.
+    void portLengthFollowsEndCorrection_data()
+    {
+        QTest::addColumn<double>("coefficient");
+        QTest::addColumn<double>("length");
+        QTest::newRow("both flanged") << 0.85 << 3.11;  // 7.36328125 - 4.25
+        QTest::newRow("one flanged") << 0.732 << 3.7;   // 7.36328125 - 3.66
+        QTest::newRow("both free") << 0.614 << 4.29;    // 7.36328125 - 3.07
+        QTest::newRow("no correction") << 1e-9 << 7.36; // the Helmholtz length itself
+    }
+
+    void portLengthFollowsEndCorrection()
+    {
+        QFETCH(double, coefficient);
+        QFETCH(double, length);
+        PortedBox p(1, 50, 40, 5);
+        QCOMPARE_EXACT(p.getEndCorrection(), 0.732); // the length's correction until now
+        p.setEndCorrection(coefficient);
+        p.updatePortLen();
+        QCOMPARE_EXACT(p.getPortLen(), length);
+        BandPassBox b(1, 20, 50, 40, 5);
+        b.setEndCorrection(coefficient);
+        b.updatePortLen();
+        QCOMPARE_EXACT(b.getPortLen(), length);
+    }
+
+    // Half a wavelength over the port's acoustic length, with sound at about 343.5 m/s in
+    // air at 20 °C: 1 m of acoustic length resonates near 171.7 Hz.
+    void pipeResonance_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("diam");
+        QTest::addColumn<double>("coefficient");
+        QTest::addColumn<double>("wavelength"); // m, twice the acoustic length; 0: none
+        QTest::newRow("one metre, no ends") << 100.0 << 0.0 << 0.732 << 2.0;
+        QTest::newRow("flanged ends") << 91.5 << 10.0 << 0.85 << 2.0;
+        QTest::newRow("free ends") << 23.86 << 10.0 << 0.614 << 0.6;
+        QTest::newRow("short port") << 5.0 << 10.0 << 0.732 << 0.2464;
+        // The end correction alone still makes a pipe.
+        QTest::newRow("negative length") << -5.0 << 10.0 << 0.732 << 0.0464;
+        QTest::newRow("too short") << -20.0 << 10.0 << 0.732 << 0.0;
+    }
+
+    void pipeResonance()
+    {
+        QFETCH(double, length);
+        QFETCH(double, diam);
+        QFETCH(double, coefficient);
+        QFETCH(double, wavelength);
+        PortedBox p(1, 50, 40, diam, length);
+        p.setEndCorrection(coefficient);
+        const std::optional<double> resonance = p.pipeResonance();
+        if (wavelength == 0) {
+            QVERIFY(!resonance);
+            return;
+        }
+        QVERIFY(resonance);
+        // 343.5 m/s within half a percent: 341.8 to 345.2 m/s, 17 to 23 °C.
+        QVERIFY2(std::abs(*resonance * wavelength / 343.5 - 1) < 0.005,
+                 qPrintable(QString::number(*resonance)));
+    }
+
+    // A slot resonates along its corrected length, with the end correction of the
+    // circular port of the same area.
+    void pipeResonanceOfSlot()
+    {
+        PortedBox p(1, 50, 40, 5.14, 10);
+        p.setSlotWidth(2); // height 10.37, corrected length 8.2
+        p.setSlotActivated(true);
+        const std::optional<double> resonance = p.pipeResonance();
+        QVERIFY(resonance);
+        const double wavelength = 2 * (8.2 + 0.732 * 5.14) / 100;
+        QVERIFY(std::abs(*resonance * wavelength / 343.5 - 1) < 0.005);
+    }
+
+    // Files from before the choices hold neither: one flanged end, the diameter not
+    // kept. A coefficient that cannot be one is read as that same default.
+    void portChoicesFromFile_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<double>("coefficient");
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("older file") << "" << 0.732 << false;
+        QTest::newRow("flanged, kept") << "end=\"0.85\" keep=\"1\"" << 0.85 << true;
+        QTest::newRow("free, not kept") << "end=\"0.614\" keep=\"0\"" << 0.614 << false;
+        QTest::newRow("whole diameter") << "end=\"1\"" << 1.0 << false;
+        QTest::newRow("zero") << "end=\"0\"" << 0.732 << false;
+        QTest::newRow("negative") << "end=\"-0.85\"" << 0.732 << false;
+        QTest::newRow("above 1") << "end=\"1.2\"" << 0.732 << false;
+        QTest::newRow("not a number") << "end=\"flanged\" keep=\"yes\"" << 0.732 << false;
+        QTest::newRow("nan") << "end=\"nan\"" << 0.732 << false;
+        QTest::newRow("comma") << "end=\"0,85\" keep=\"2\"" << 0.732 << true;
+    }
+
+    void portChoicesFromFile()
+    {
+        QFETCH(QString, attributes);
+        QFETCH(double, coefficient);
+        QFETCH(bool, keep);
+        QDomDocument doc;
+        QVERIFY(bool(doc.setContent(
+            QString("<box type=\"ported\" res=\"40\"><box type=\"sealed\" volume=\"50\"/>"
+                    "<port num=\"1\" len=\"3.7\" diam=\"5\" %1/></box>")
+                .arg(attributes))));
+        PortedBox p;
+        p.fromDomElement(doc.documentElement());
+        QCOMPARE_EXACT(p.getEndCorrection(), coefficient);
+        QCOMPARE(p.getKeepDiam(), keep);
+        QCOMPARE_EXACT(p.getPortLen(), 3.7); // stored lengths stay as they were
+
+        // Written back, both are always there, and read again they are the same.
+        QDomDocument out;
+        const QDomElement written = p.toDomElement(out);
+        const QDomElement port = written.firstChildElement("port");
+        QCOMPARE(port.attribute("keep"), QString(keep ? "1" : "0"));
+        QVERIFY(port.hasAttribute("end"));
+        PortedBox again;
+        again.fromDomElement(written);
+        QCOMPARE_EXACT(again.getEndCorrection(), coefficient);
+        QCOMPARE(again.getKeepDiam(), keep);
     }
 
     void portDiameter_data()

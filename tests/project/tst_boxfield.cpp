@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 // The one description of the box fields: every field is found by its id, applies and
 // reads back through the design, sizes the port exactly when it says so, and is stored in
 // the project file under the element and attribute it names.
@@ -32,7 +34,7 @@ class TestBoxField : public QObject
     {
         if (field.type == BoxField::Type::Flag)
             return field.read(design) != 0 ? 0 : 1;
-        return std::min(field.read(design) + 3, std::max(field.minimum, 1000.0));
+        return std::min({field.read(design) + 3, std::max(field.minimum, 1000.0), field.maximum});
     }
 
     // The values a port sizing moves: the diameter and the length of each vented chamber.
@@ -41,6 +43,9 @@ class TestBoxField : public QObject
         return {d.portedBox.getPortDiam(), d.portedBox.getPortLen(), d.bandPassBox.getPortDiam(),
                 d.bandPassBox.getPortLen()};
     }
+
+    static PortedBox portedChamberOf(const PortedBox &box) { return box; }
+    static PortedBox portedChamberOf(const BandPassBox &box) { return box.getPortedChamber(); }
 
 private slots:
     void everyFieldOnce()
@@ -86,6 +91,73 @@ private slots:
         const bool diameter =
             field.id == BoxFieldId::PortedPortDiam || field.id == BoxFieldId::BandPassPortDiam;
         QCOMPARE(portMoved, field.sizesPort || diameter);
+    }
+
+    // A typed diameter is kept: the edits that size the port give it the length that tunes
+    // the chamber with that diameter. Once the choice is off they size the diameter again.
+    void keptDiameter_data()
+    {
+        QTest::addColumn<int>("diameter");
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<int>("edited");
+        QTest::addColumn<double>("value");
+        const auto row = [](const char *name, BoxFieldId diameter, BoxFieldId keep,
+                            BoxFieldId edited, double value) {
+            QTest::newRow(name) << int(diameter) << int(keep) << int(edited) << value;
+        };
+        using Id = BoxFieldId;
+        row("ported volume", Id::PortedPortDiam, Id::PortedKeepDiam, Id::PortedVolume, 40);
+        row("ported tuning", Id::PortedPortDiam, Id::PortedKeepDiam, Id::PortedResFreq, 45);
+        row("ported ports", Id::PortedPortDiam, Id::PortedKeepDiam, Id::PortedPortNumber, 2);
+        row("bandpass volume", Id::BandPassPortDiam, Id::BandPassKeepDiam, Id::BandPassPortedVolume,
+            40);
+        row("bandpass tuning", Id::BandPassPortDiam, Id::BandPassKeepDiam,
+            Id::BandPassPortedResFreq, 45);
+        row("bandpass ports", Id::BandPassPortDiam, Id::BandPassKeepDiam, Id::BandPassPortNumber,
+            2);
+    }
+
+    void keptDiameter()
+    {
+        QFETCH(int, diameter);
+        QFETCH(int, keep);
+        QFETCH(int, edited);
+        QFETCH(double, value);
+        const BoxField &diameterField = BoxField::of(BoxFieldId(diameter));
+        const BoxField &keepField = BoxField::of(BoxFieldId(keep));
+        const BoxField &editedField = BoxField::of(BoxFieldId(edited));
+
+        Design design = aligned();
+        QCOMPARE(keepField.read(design), 0.0); // a sized port is not kept
+        diameterField.apply(design, 8);
+        QCOMPARE(keepField.read(design), 1.0);
+        editedField.apply(design, value);
+        QCOMPARE(diameterField.read(design), 8.0);
+        // The kept port still tunes the chamber: a Helmholtz resonator of n ports of area
+        // A and acoustic length L + k·d in the volume V resonates at
+        // c/(2π)·√(n·A/(V·(L + k·d))), c about 343.5 m/s.
+        design.visit(editedField.kind, [](const auto &box) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(box)>, SealedBox>) {
+                const PortedBox chamber = portedChamberOf(box);
+                const double area = M_PI * 0.08 * 0.08 / 4;
+                const double length = (chamber.getPortLen() + 0.732 * 8) / 100;
+                const double fb = 343.5 / (2 * M_PI) *
+                                  std::sqrt(chamber.getPortNumber() * area /
+                                            (chamber.getBoxVolume() / 1000 * length));
+                QVERIFY2(std::abs(fb / chamber.getResFreq() - 1) < 0.01,
+                         qPrintable(QString::number(fb)));
+            }
+        });
+
+        // Off again, the next such edit brings back the diameter for the displacement, the
+        // one the same edit gives a port that was never typed.
+        keepField.apply(design, 0);
+        QCOMPARE(diameterField.read(design), 8.0);
+        editedField.apply(design, value + 1);
+        Design sized = aligned();
+        editedField.apply(sized, value + 1);
+        QCOMPARE(diameterField.read(design), diameterField.read(sized));
+        QVERIFY(diameterField.read(design) != 8.0);
     }
 
     // The attribute the table names holds the value in a saved project.

@@ -56,6 +56,8 @@ void addPorted(QMap<QString, QString> &map, const QString &prefix, const PortedB
     map[prefix + "diam"] = num(box.getPortDiam());
     map[prefix + "width"] = num(box.getSlotWidth());
     map[prefix + "slot"] = box.getSlotActivated() ? "1" : "0";
+    map[prefix + "end"] = num(box.getEndCorrection());
+    map[prefix + "keep"] = box.getKeepDiam() ? "1" : "0";
 }
 
 // Every value of a design as exact text (so that -0 and 0 differ).
@@ -131,6 +133,8 @@ Design referenceDesign()
     d.portedBox = PortedBox(2, 60.5, 28.25, 7.5, 20.5, 7.123456789);
     d.portedBox.setSlotWidth(6.25);
     d.portedBox.setSlotActivated(true);
+    d.portedBox.setEndCorrection(0.85);
+    d.portedBox.setKeepDiam(true);
     d.bandPassBox = BandPassBox(1, 20, 15, 60, 5.25, 3.5, 10000);
     d.driverCount = 2;
     d.tabIndex = 1;
@@ -184,6 +188,27 @@ private slots:
         QVERIFY(ProjectFile::importProject(d, dataFile("reference.vnp")));
         QVERIFY(ProjectFile::exportProject(path("again.vnp"), d));
         QCOMPARE(readFile(path("again.vnp")), readFile(dataFile("reference.vnp")));
+    }
+
+    // A file from before the port's end correction and kept diameter opens with the
+    // correction its lengths were sized with and the diameter not kept; its stored lengths
+    // stay, and it saves as the same design with both written.
+    void olderFile()
+    {
+        Design d = untouched();
+        QVERIFY(ProjectFile::importProject(d, dataFile("reference-older.vnp")));
+        QCOMPARE(d.portedBox.getEndCorrection(), 0.732);
+        QVERIFY(!d.portedBox.getKeepDiam());
+        QCOMPARE(d.bandPassBox.getEndCorrection(), 0.732);
+        QVERIFY(!d.bandPassBox.getKeepDiam());
+        QCOMPARE(d.portedBox.getPortLen(), 20.5);
+        QCOMPARE(d.bandPassBox.getPortLen(), 3.5);
+
+        d.portedBox.setEndCorrection(0.85);
+        d.portedBox.setKeepDiam(true);
+        Design reference = untouched();
+        QVERIFY(ProjectFile::importProject(reference, dataFile("reference.vnp")));
+        QCOMPARE(snapshot(d), snapshot(reference));
     }
 
     // The input power is an attribute of the layout, written only when it is not the

@@ -11,6 +11,7 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -166,25 +167,139 @@ private slots:
         QCOMPARE(stack->index(), 1);
     }
 
-    // A changed volume re-sizes the port: undo brings the old volume back with the port
-    // sized again for it.
+    // A changed volume re-sizes the port; undo brings back the old volume with the port as
+    // it was: sized for it, or with the diameter the user typed.
     void portResizedByVolume()
     {
         MainWindow window;
         child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
-        setWidgetValue(window, "portedResonanceDoubleSpinBox", 40);
         setWidgetValue(window, "portedVolumeDoubleSpinBox", 20);
-        setWidgetValue(window, "portedPortDiameterDoubleSpinBox", 9);
+        setWidgetValue(window, "portedResonanceDoubleSpinBox", 40);
         setWidgetValue(window, "portedVolumeDoubleSpinBox", 30);
-        QCOMPARE(stackOf(window)->count(), 4);
+        QCOMPARE(stackOf(window)->count(), 3);
         window.onUndo();
         PortedBox expected(1, 20, 40);
         expected.updatePortDiam(0.02, 5);
         QCOMPARE(window.getPortedBox().getBoxVolume(), 20.0);
         QCOMPARE(window.getPortedBox().getPortDiam(), expected.getPortDiam());
         QCOMPARE(window.getPortedBox().getPortLen(), expected.getPortLen());
-        QVERIFY(window.getPortedBox().getPortDiam() != 9.0);
         QCOMPARE(tabOutOfStep(window, 1), QString());
+
+        setWidgetValue(window, "portedPortDiameterDoubleSpinBox", 9);
+        const double length = window.getPortedBox().getPortLen();
+        setWidgetValue(window, "portedVolumeDoubleSpinBox", 30);
+        QCOMPARE(window.getPortedBox().getPortDiam(), 9.0);
+        window.onUndo();
+        QCOMPARE(window.getPortedBox().getBoxVolume(), 20.0);
+        QCOMPARE(window.getPortedBox().getPortDiam(), 9.0);
+        QCOMPARE(window.getPortedBox().getPortLen(), length);
+        QCOMPARE(tabOutOfStep(window, 1), QString());
+    }
+
+    // Typing a diameter keeps it: the box beside it is checked in the same step, and the
+    // next volume, tuning or port count gives the port a new length only. Undo of the
+    // typed diameter takes the choice back too.
+    void keepDiameter_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("keep");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("ported") << 1 << "portedPortDiameterDoubleSpinBox"
+                                << "portedKeepDiameterCheckBox"
+                                << "portedVolumeDoubleSpinBox";
+        QTest::newRow("bandpass") << 2 << "bandPassPortDiameterDoubleSpinBox"
+                                  << "bandPassKeepDiameterCheckBox"
+                                  << "bandPassPortedVolumeDoubleSpinBox";
+    }
+
+    void keepDiameter()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, diameter);
+        QFETCH(QString, keep);
+        QFETCH(QString, volume);
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        auto *kept = child<QCheckBox>(window, qPrintable(keep));
+        QVERIFY(!kept->isChecked());
+        const double sized = boxValue(window, diameter);
+
+        setWidgetValue(window, diameter, 8);
+        QCOMPARE(stackOf(window)->count(), 1);
+        QVERIFY(kept->isChecked());
+        setWidgetValue(window, volume, 30);
+        QCOMPARE(boxValue(window, diameter), 8.0);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+
+        window.onUndo();
+        window.onUndo();
+        QVERIFY(!kept->isChecked());
+        QCOMPARE(boxValue(window, diameter), sized);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+
+        // Checked by hand, the sized diameter stays through a new volume.
+        kept->click();
+        QCOMPARE(stackOf(window)->undoText(),
+                 QString("Change %1 kept diameter").arg(tab == 1 ? "ported" : "bandpass"));
+        setWidgetValue(window, volume, 30);
+        QCOMPARE(boxValue(window, diameter), sized);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+    }
+
+    // The port's ends: a choice that gives the port its length again, one undo step; the
+    // pipe resonance beside the length follows it.
+    void portEnds_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("ends");
+        QTest::addColumn<QString>("resonance");
+        QTest::newRow("ported") << 1 << "portedPortEndComboBox"
+                                << "portedPipeResonanceLineEdit";
+        QTest::newRow("bandpass") << 2 << "bandPassPortEndComboBox"
+                                  << "bandPassPipeResonanceLineEdit";
+    }
+
+    void portEnds()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, ends);
+        QFETCH(QString, resonance);
+        MainWindow window;
+        auto *tabs = child<QTabWidget>(window, "tabWidget");
+        tabs->setCurrentIndex(tab);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto port = [&]() -> PortedBox {
+            return tab == 1 ? window.getPortedBox() : window.getBandPassBox().getPortedChamber();
+        };
+        const PortedBox before = port();
+        auto *list = child<QComboBox>(window, qPrintable(ends));
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentData().toDouble(), 0.732);
+
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up); // both flanged
+        QCOMPARE(port().getEndCorrection(), 0.85);
+        QCOMPARE(stackOf(window)->count(), 1);
+        QCOMPARE(stackOf(window)->undoText(),
+                 QString("Change %1 port end correction").arg(tab == 1 ? "ported" : "bandpass"));
+        // The acoustic length L + k·d is the same, so the port is 0.118·d shorter, to the
+        // hundredth it is kept at.
+        QVERIFY(std::abs(port().getPortLen() -
+                         (before.getPortLen() - 0.118 * before.getPortDiam())) <= 0.011);
+        QCOMPARE(port().getPortDiam(), before.getPortDiam());
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+        // Half a wavelength, c about 343.5 m/s, over the acoustic length in metres.
+        const double acoustic = (port().getEffectivePortLen() + 0.85 * port().getPortDiam()) / 100;
+        const QString shownResonance = child<QLineEdit>(window, qPrintable(resonance))->text();
+        QVERIFY2(std::abs(shownResonance.toDouble() - 343.5 / (2 * acoustic)) <= 1,
+                 qPrintable(shownResonance));
+
+        window.onUndo();
+        QCOMPARE(port().getEndCorrection(), 0.732);
+        QCOMPARE(port().getPortLen(), before.getPortLen());
+        QCOMPARE(tabOutOfStep(window, tab), QString());
     }
 
     // A port diameter fills in a missing slot width in the ported box only.

@@ -664,7 +664,10 @@ private slots:
                                     .arg(window.sizeHint().width())
                                     .arg(window.sizeHint().height())));
         }
-        QVERIFY(window.minimumSizeHint().boundedTo(limit) == window.minimumSizeHint());
+        QVERIFY2(window.minimumSizeHint().boundedTo(limit) == window.minimumSizeHint(),
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(window.minimumSizeHint().width())
+                                .arg(window.minimumSizeHint().height())));
         // A first start opens within the screen.
         QVERIFY(window.size().boundedTo(limit) == window.size());
         window.resize(limit);

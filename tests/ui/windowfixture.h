@@ -11,6 +11,8 @@
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
@@ -114,6 +116,16 @@ inline QString tabOutOfStep(const MainWindow &w, int tab)
             child<QLineEdit>(w, height)->isEnabled() != on)
             problems << QStringLiteral("slot widgets of %1 not %2").arg(button).arg(on);
     };
+    // The kept diameter and the end correction the port is sized with.
+    const auto port = [&](const char *keep, const char *ends, bool kept, double coefficient) {
+        if (child<QCheckBox>(w, keep)->isChecked() != kept)
+            problems << QStringLiteral("%1 not %2").arg(keep).arg(kept);
+        const QComboBox *list = child<QComboBox>(w, ends);
+        if (list->currentData().toDouble() != coefficient)
+            problems << QStringLiteral("%1 shows %2, box %3")
+                            .arg(ends, list->currentData().toString())
+                            .arg(coefficient);
+    };
     const auto curve = [&](const char *name, const EnclosureResponse &response) {
         const Plot *plot = child<Plot>(w, name);
         const QList<QPointF> expected =
@@ -139,6 +151,8 @@ inline QString tabOutOfStep(const MainWindow &w, int tab)
              "portedPortSlotHeightLineEdit", box.getSlotActivated());
         text("portedPortSlotHeightLineEdit", oneDecimal(box.getSlotHeight()));
         text("portedPortLengthLineEdit", oneDecimal(box.getEffectivePortLen()));
+        port("portedKeepDiameterCheckBox", "portedPortEndComboBox", box.getKeepDiam(),
+             box.getEndCorrection());
         curve("portedPlot", EnclosureResponse(speaker, box, w.getDriverCount()));
     } else {
         const BandPassBox &box = w.getBandPassBox();
@@ -153,6 +167,8 @@ inline QString tabOutOfStep(const MainWindow &w, int tab)
              "bandpassPortSlotHeightLineEdit", box.getSlotActivated());
         text("bandpassPortSlotHeightLineEdit", oneDecimal(box.getSlotHeight()));
         text("bandPassPortLengthLineEdit", oneDecimal(box.getEffectivePortLen()));
+        port("bandPassKeepDiameterCheckBox", "bandPassPortEndComboBox", box.getKeepDiam(),
+             box.getEndCorrection());
         curve("bandPassPlot", EnclosureResponse(speaker, box, w.getDriverCount()));
     }
     return problems.join(QStringLiteral("; "));

@@ -1,0 +1,225 @@
+#include "summarycommand.h"
+
+#include "project/chartcontent.h"
+#include "project/design.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The units of the figures in the text form; the JSON form leaves them to its keys.
+const char *unitOf(const QString &key)
+{
+    if (key == QLatin1String("f3") || key == QLatin1String("f3high") ||
+        key == QLatin1String("fb") || key == QLatin1String("resonance"))
+        return "Hz";
+    if (key == QLatin1String("volume") || key == QLatin1String("sealed") ||
+        key == QLatin1String("ported"))
+        return "L";
+    if (key == QLatin1String("diameter") || key == QLatin1String("length") ||
+        key == QLatin1String("width") || key == QLatin1String("height"))
+        return "cm";
+    if (key == QLatin1String("power"))
+        return "W";
+    return nullptr;
+}
+
+// The order of the text form's lines, the JSON object's keys being sorted.
+const char *const boxKeys[] = {"f3", "f3high", "volume", "sealed", "ported", "fb", "port"};
+const char *const portKeys[] = {"count", "diameter", "keep", "length", "end", "resonance", "slot"};
+
+QString valueText(const QJsonValue &value)
+{
+    if (value.isNull())
+        return QStringLiteral("none");
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    if (value.isString())
+        return value.toString();
+    return CliCommand::number(value.toDouble());
+}
+
+void printLine(const QString &key, const QJsonValue &value)
+{
+    QString line = key + QLatin1Char(' ') + valueText(value);
+    if (const char *unit = unitOf(key.section(QLatin1Char('-'), -1)); unit && !value.isNull())
+        line += QLatin1Char(' ') + QLatin1String(unit);
+    CliCommand::print(line);
+}
+
+} // namespace
+
+SummaryCommand::SummaryCommand()
+    : CliCommand(QStringLiteral("summary")),
+      boxOption(QStringLiteral("box"),
+                tr("Only this box: sealed, ported or bandpass (default: all three)."), tr("kind")),
+      powerOption(QStringLiteral("power"),
+                  tr("Input power in W, instead of the project's (1 W unless it says "
+                     "otherwise)."),
+                  tr("watts")),
+      formatOption(QStringLiteral("format"), tr("Output as text (the default) or json."),
+                   tr("format"), QStringLiteral("text"))
+{}
+
+QString SummaryCommand::synopsis() const
+{
+    return tr("%1 summary PROJECT [--box KIND] [--power W] [--format text|json]")
+        .arg(programName());
+}
+
+QString SummaryCommand::description() const
+{
+    return tr("Prints the figures of the project's boxes as the window shows them: the "
+              "response's -3 dB points in Hz, the volumes in L, the tuning in Hz, and the "
+              "port in cm with its end correction, pipe resonance in Hz and kept diameter.");
+}
+
+void SummaryCommand::describe(QCommandLineParser &parser)
+{
+    parser.addOptions({boxOption, powerOption, formatOption});
+    parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.vnp)."));
+}
+
+QJsonObject SummaryCommand::boxFigures(const Design &design, BoxKind kind)
+{
+    QJsonObject figures{{QStringLiteral("box"), boxKindName(kind)}};
+    // The window's response chart: 10 Hz to 1 kHz.
+    const QList<QPointF> points =
+        ChartContent::of(design, kind, ChartContent::Quantity::Response, 10, 1000).points;
+    const bool passband = kind == BoxKind::BandPass;
+    const ChartContent::Cutoffs cutoffs =
+        ChartContent::cutoffsOf(points, ChartContent::cutoffLevel, passband);
+    // A point the curve does not pass is at 1 Hz, left of the chart: none.
+    const auto found = [](double frequency) {
+        return frequency > 1.0 ? jsonNumber(frequency) : QJsonValue(QJsonValue::Null);
+    };
+    figures.insert(QStringLiteral("f3"), found(cutoffs.low));
+    if (passband)
+        figures.insert(QStringLiteral("f3high"), found(cutoffs.high));
+    const auto port = [](const auto &box) {
+        QJsonValue slot(QJsonValue::Null);
+        if (box.getSlotActivated())
+            slot = QJsonObject{{QStringLiteral("width"), jsonNumber(box.getSlotWidth())},
+                               {QStringLiteral("height"), jsonNumber(box.getSlotHeight())}};
+        const std::optional<double> resonance = box.pipeResonance();
+        return QJsonObject{{QStringLiteral("count"), double(box.getPortNumber())},
+                           {QStringLiteral("diameter"), jsonNumber(box.getPortDiam())},
+                           {QStringLiteral("length"), jsonNumber(box.getEffectivePortLen())},
+                           {QStringLiteral("end"), jsonNumber(box.getEndCorrection())},
+                           {QStringLiteral("resonance"),
+                            resonance ? jsonNumber(*resonance) : QJsonValue(QJsonValue::Null)},
+                           {QStringLiteral("keep"), box.getKeepDiam()},
+                           {QStringLiteral("slot"), slot}};
+    };
+    switch (kind) {
+    case BoxKind::Sealed:
+        figures.insert(QStringLiteral("volume"), jsonNumber(design.sealedBox.getVolume()));
+        break;
+    case BoxKind::Ported:
+        figures.insert(QStringLiteral("volume"), jsonNumber(design.portedBox.getBoxVolume()));
+        figures.insert(QStringLiteral("fb"), jsonNumber(design.portedBox.getResFreq()));
+        figures.insert(QStringLiteral("port"), port(design.portedBox));
+        break;
+    case BoxKind::BandPass:
+        figures.insert(QStringLiteral("sealed"), jsonNumber(design.bandPassBox.getSealedVolume()));
+        figures.insert(QStringLiteral("ported"), jsonNumber(design.bandPassBox.getPortedVolume()));
+        figures.insert(QStringLiteral("fb"), jsonNumber(design.bandPassBox.getPortedResFreq()));
+        figures.insert(QStringLiteral("port"), port(design.bandPassBox));
+        break;
+    }
+    return figures;
+}
+
+// "box ported", then one line per figure ("fb 35 Hz", "port-length 15 cm"); a figure
+// without a value reads "none".
+void SummaryCommand::printFigures(const QJsonObject &figures)
+{
+    print(QLatin1String("box ") + figures.value(QLatin1String("box")).toString());
+    for (const char *key : boxKeys) {
+        const QString name = QLatin1String(key);
+        if (!figures.contains(name))
+            continue;
+        if (name != QLatin1String("port")) {
+            printLine(name, figures.value(name));
+            continue;
+        }
+        const QJsonObject port = figures.value(name).toObject();
+        for (const char *portKey : portKeys) {
+            const QString prefix = QLatin1String("port-") + QLatin1String(portKey);
+            const QJsonValue value = port.value(QLatin1String(portKey));
+            if (value.isObject()) {
+                const QJsonObject slot = value.toObject();
+                printLine(prefix + QLatin1String("-width"), slot.value(QLatin1String("width")));
+                printLine(prefix + QLatin1String("-height"), slot.value(QLatin1String("height")));
+            } else if (!value.isNull() || QLatin1String(portKey) != QLatin1String("slot")) {
+                printLine(prefix, value);
+            }
+        }
+    }
+}
+
+int SummaryCommand::execute(const QCommandLineParser &parser)
+{
+    if (!checkPositional(parser, {QStringLiteral("PROJECT")}))
+        return Usage;
+
+    QList<BoxKind> kinds{BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass};
+    if (parser.isSet(boxOption)) {
+        BoxKind kind = BoxKind::Sealed;
+        if (!readBoxKind(parser.value(boxOption), &kind))
+            return usageError(tr("unknown box '%1': choose sealed, ported or bandpass")
+                                  .arg(parser.value(boxOption)));
+        kinds = {kind};
+    }
+    const QString format = parser.value(formatOption);
+    if (format != QLatin1String("text") && format != QLatin1String("json"))
+        return usageError(tr("unknown format '%1': choose text or json").arg(format));
+    double power = 0;
+    if (parser.isSet(powerOption) && (!readNumber(parser.value(powerOption), &power) || power <= 0))
+        return usageError(tr("--power: '%1' is not a power in W (a number above 0)")
+                              .arg(parser.value(powerOption)));
+
+    Design design;
+    const QString path = parser.positionalArguments().constFirst();
+    if (!loadProject(path, design))
+        return Failure;
+    if (parser.isSet(powerOption))
+        design.inputPower = power;
+
+    QJsonArray boxes;
+    for (BoxKind kind : std::as_const(kinds)) {
+        // Zero driver parameters or chamber sizes give levels that are not numbers.
+        const QList<QPointF> points =
+            ChartContent::of(design, kind, ChartContent::Quantity::Response, 10, 1000).points;
+        const bool computed =
+            !points.isEmpty() && std::all_of(points.begin(), points.end(),
+                                             [](const QPointF &p) { return std::isfinite(p.y()); });
+        if (!computed)
+            return fail(tr("cannot summarise the %1 box of %2: its response cannot be computed; "
+                           "the driver needs Fs, Vas and Qts above 0, and the box its volumes "
+                           "and tuning above 0")
+                            .arg(boxKindName(kind), path));
+        boxes.append(boxFigures(design, kind));
+    }
+
+    if (format == QLatin1String("json")) {
+        const QJsonObject root{{QStringLiteral("drivers"), design.driverCount},
+                               {QStringLiteral("power"), jsonNumber(design.inputPower)},
+                               {QStringLiteral("boxes"), boxes}};
+        print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));
+        return Success;
+    }
+    print(QLatin1String("drivers ") + QString::number(design.driverCount));
+    printLine(QStringLiteral("power"), jsonNumber(design.inputPower));
+    for (const QJsonValue &box : std::as_const(boxes)) {
+        print(QString());
+        printFigures(box.toObject());
+    }
+    return Success;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "clicommand.h"
+
+#include <QCommandLineOption>
+#include <QJsonObject>
+
+// ventaro-cli summary: the figures of a project's boxes as the window shows them, the
+// -3 dB points of the response, the volumes, the tuning and the port, as text or JSON.
+class SummaryCommand final : public CliCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(SummaryCommand)
+
+public:
+    SummaryCommand();
+
+protected:
+    QString synopsis() const override;
+    QString description() const override;
+    void describe(QCommandLineParser &parser) override;
+    int execute(const QCommandLineParser &parser) override;
+
+private:
+    // One box's figures, keys and units as the JSON form gives them.
+    static QJsonObject boxFigures(const Design &design, BoxKind kind);
+    static void printFigures(const QJsonObject &figures);
+
+    const QCommandLineOption boxOption;
+    const QCommandLineOption powerOption;
+    const QCommandLineOption formatOption;
+};
