@@ -48,3 +48,21 @@ constexpr const BoxKindNames &namesOf(BoxKind kind)
 {
     return boxKinds[std::size_t(kind)];
 }
+
+// Every kind, in the order of the tabs.
+inline constexpr std::array<BoxKind, boxKindCount> allBoxKinds = [] {
+    std::array<BoxKind, boxKindCount> kinds{};
+    for (int i = 0; i < boxKindCount; ++i)
+        kinds[std::size_t(i)] = boxKinds[std::size_t(i)].kind;
+    return kinds;
+}();
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < boxKinds.size(); ++i) {
+            if (int(boxKinds[i].kind) != int(i))
+                return false;
+        }
+        return boxKinds.size() == std::size_t(boxKindCount);
+    }(),
+    "boxKinds lists every kind once, in the order of their numbers");

@@ -86,9 +86,8 @@ QByteArray projectDocument(const Design &design)
     QDomElement root = doc.createElement(QStringLiteral("project"));
     doc.appendChild(root);
     root.appendChild(design.speaker.toDomElement(doc));
-    root.appendChild(design.sealedBox.toDomElement(doc));
-    root.appendChild(design.portedBox.toDomElement(doc));
-    root.appendChild(design.bandPassBox.toDomElement(doc));
+    for (const BoxKindNames &kind : boxKinds)
+        design.visit(kind.kind, [&](const auto &box) { root.appendChild(box.toDomElement(doc)); });
     QDomElement layout = doc.createElement(QStringLiteral("layout"));
     layout.setAttribute(QStringLiteral("sibling"), QString::number(design.driverCount));
     // Optional, and left out at the default: a design that never changed it is saved

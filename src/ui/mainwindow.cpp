@@ -25,8 +25,6 @@ namespace {
 
 const QString geometryKey = QStringLiteral("windowGeometry");
 
-constexpr std::array<BoxKind, 3> allKinds = {BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass};
-
 // The form's key (Ctrl+U, Ctrl+R) first, then the platform's own keys for the same
 // command.
 void addStandardKeys(QAction *action, QKeySequence::StandardKey key)
@@ -69,8 +67,9 @@ MainWindow::MainWindow(QWidget *parent)
     restoreWindowGeometry();
     ui->mainToolBar->setFloatable(false);
     ui->mainToolBar->setMovable(false);
-    const std::array<QWidget *, 3> tabs = {ui->sealedTab, ui->portedTab, ui->bandpassTab};
-    for (BoxKind kind : allKinds) {
+    const std::array<QWidget *, boxKindCount> tabs = {ui->sealedTab, ui->portedTab,
+                                                      ui->bandpassTab};
+    for (BoxKind kind : allBoxKinds) {
         auto *panel = new BoxPanel(kind, tabs[int(kind)], *undoStack, *this, this);
         connect(panel, &BoxPanel::graphChosen, this, &MainWindow::drawChart);
         panels[int(kind)] = panel;
@@ -124,7 +123,7 @@ MainWindow::MainWindow(QWidget *parent)
     // that each tab starts on a usable design; the 0.01 L defaults stay where an
     // alignment finds none.
     if (!loaded) {
-        for (BoxKind kind : allKinds) {
+        for (BoxKind kind : allBoxKinds) {
             design.visit(kind, [&design](auto &box) {
                 AlignmentOptimizer(design.speaker, box, design.driverCount).optimize();
             });
@@ -359,7 +358,7 @@ void MainWindow::refreshTab(BoxKind kind)
 
 void MainWindow::refreshAllTabs()
 {
-    for (BoxKind kind : allKinds)
+    for (BoxKind kind : allBoxKinds)
         refreshTab(kind);
 }
 
@@ -380,7 +379,7 @@ void MainWindow::setInputPower(double watts)
 {
     document->design().inputPower = watts;
     showInputPower();
-    for (BoxKind kind : allKinds) {
+    for (BoxKind kind : allBoxKinds) {
         if (ChartContent::dependsOnPower(plotOf(kind)->getQuantity()))
             drawChart(kind);
     }

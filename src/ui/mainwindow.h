@@ -227,7 +227,7 @@ private:
     DesignDocument *document;
     QUndoStack *undoStack;
     AlignmentCommands alignmentCommands;
-    std::array<BoxPanel *, 3> panels{};
+    std::array<BoxPanel *, boxKindCount> panels{};
     SpeakerSelector *selector = nullptr;
     ProjectActions *projectActions = nullptr;
     ExportActions *exportActions = nullptr;
