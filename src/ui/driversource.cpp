@@ -9,7 +9,7 @@
 namespace {
 
 // The longest source shown beside the driver's figures; the whole note is in the tooltip.
-constexpr int maxShownWidth = 280;
+constexpr int maxShownWidth = 200;
 
 // Only a web page is linked: the entry is a user-editable file, and a link to a local file
 // or a program's scheme should not be one click away.
