@@ -581,6 +581,12 @@ Speaker findSpeaker(const QString &vendor, const QString &model)
     return currentUserDatabase().table.findSpeaker(XmlText::clean(vendor), XmlText::clean(model));
 }
 
+DatabaseEntry findEntry(const QString &vendor, const QString &model)
+{
+    settle();
+    return currentUserDatabase().table.findEntry(XmlText::clean(vendor), XmlText::clean(model));
+}
+
 QList<Speaker> searchByParameter(const QString &attribute, double min, double max)
 {
     settle();

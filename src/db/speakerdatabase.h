@@ -53,6 +53,10 @@ QStringList vendors();
 QStringList modelsOfVendor(const QString &vendor);
 QList<Speaker> speakersOfVendor(const QString &vendor);
 Speaker findSpeaker(const QString &vendor, const QString &model);
+// The first entry of that identity as the file holds it, with what it carries beyond the
+// record (where its figures come from: "source_url", "note", "spl_ref"); an empty entry
+// when there is none.
+DatabaseEntry findEntry(const QString &vendor, const QString &model);
 QList<Speaker> searchByParameter(const QString &attribute, double min, double max);
 
 // The edits return false when the file could not be written (or was left alone because

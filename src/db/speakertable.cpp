@@ -51,6 +51,12 @@ Speaker SpeakerTable::findSpeaker(const QString &vendor, const QString &model) c
     return it == byIdentity.constEnd() ? Speaker() : list.at(*it).speaker();
 }
 
+DatabaseEntry SpeakerTable::findEntry(const QString &vendor, const QString &model) const
+{
+    const auto it = byIdentity.constFind({vendor, model});
+    return it == byIdentity.constEnd() ? DatabaseEntry() : list.at(*it);
+}
+
 QList<Speaker> SpeakerTable::searchByParameter(const QString &attribute, double min,
                                                double max) const
 {

@@ -25,6 +25,8 @@ public:
     QList<Speaker> speakersOfVendor(const QString &vendor) const;
     // The first entry of that identity, or a default (invalid) record.
     Speaker findSpeaker(const QString &vendor, const QString &model) const;
+    // The first entry of that identity, whole, or an empty entry.
+    DatabaseEntry findEntry(const QString &vendor, const QString &model) const;
     // Entries whose attribute, as a number, lies in [min, max].
     QList<Speaker> searchByParameter(const QString &attribute, double min, double max) const;
 

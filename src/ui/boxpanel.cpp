@@ -1,6 +1,7 @@
 #include "ui/boxpanel.h"
 
 #include "export/exportmessages.h"
+#include "project/boxfieldhelp.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
 #include "ui/commands.h"
@@ -154,6 +155,33 @@ void showAsComputed(QLineEdit *field)
     field->setPalette(palette);
 }
 
+// Help on a widget, as its tooltip and, in one line, its status tip.
+void setHelp(QWidget *widget, const QString &help)
+{
+    widget->setToolTip(help);
+    widget->setStatusTip(QString(help).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+// The help of the computed port values, which only the vented kinds show.
+void setComputedHelp(QLineEdit *slotHeight, QLineEdit *portLength, QLineEdit *pipeResonance)
+{
+    setHelp(slotHeight, QCoreApplication::translate(
+                            "MainWindow", "Height of the slot port, computed from the port area "
+                                          "and the slot width; read only.\nUnit: cm."));
+    setHelp(portLength,
+            QCoreApplication::translate(
+                "MainWindow",
+                "Length of each port, computed from the volume, the tuning, the port area and "
+                "the end correction; read only.\nUnit: cm. Typical: 10 to 60 cm; it must fit "
+                "inside the box."));
+    setHelp(pipeResonance,
+            QCoreApplication::translate(
+                "MainWindow",
+                "First resonance of the air column in the port, computed from its length; read "
+                "only. It should lie well above the frequencies the box plays.\nUnit: Hz. "
+                "Typical: 300 to 2000 Hz."));
+}
+
 // A coefficient that is none of the choices (a file may hold any from 0 to 1) is shown as
 // an item of its own.
 void showChoice(QComboBox *list, double value)
@@ -188,6 +216,7 @@ BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget 
     portWarningText = find<QLabel>(tab, names.warningText);
     if (!namesOf(kind).vented)
         return;
+    setComputedHelp(slotHeight, portLength, pipeResonance);
     showAsComputed(slotHeight);
     showAsComputed(portLength);
     showAsComputed(pipeResonance);
@@ -205,6 +234,8 @@ void BoxPanel::configureFields(QWidget *tab)
     for (const BoxField &field : BoxField::ofKind(boxKind)) {
         QWidget *widget = find<QWidget>(tab, widgetName(field.id));
         fields.append({field, widget});
+        widget->setToolTip(BoxFieldHelp::toolTip(field.id));
+        widget->setStatusTip(BoxFieldHelp::statusTip(field.id));
         if (auto *number = qobject_cast<QDoubleSpinBox *>(widget)) {
             number->setDecimals(field.decimals);
             number->setRange(field.minimum, field.maximum);
@@ -239,14 +270,22 @@ void BoxPanel::createChart(QWidget *container)
         if (ChartContent::applies(boxKind, quantity))
             choice->addItem(Plot::titleOf(quantity), int(quantity));
     }
+    QString graphHelp = QCoreApplication::translate(
+        "MainWindow", "The quantity the chart draws over frequency: the "
+                      "relative response, the SPL at 1 m, the impedance, the cone excursion, "
+                      "the port air velocity (boxes with a port), the group delay, the maximum "
+                      "SPL or the maximum power. A view only: the design is unchanged.");
     // The bandpass box's two views of its output differ above the passband when the box
     // leaks: say which is which.
     if (boxKind == BoxKind::BandPass)
-        choice->setToolTip(QCoreApplication::translate(
-            "MainWindow",
-            "Relative response: the port's output alone, as the bandpass alignment computes it. "
-            "SPL and the other graphs: the whole box, with what leaks out of the front chamber; "
-            "with a low loss factor (QL) the two part above the passband."));
+        graphHelp += QLatin1Char('\n') +
+                     QCoreApplication::translate(
+                         "MainWindow",
+                         "Relative response: the port's output alone, as the bandpass alignment "
+                         "computes it. SPL and the other graphs: the whole box, with what leaks "
+                         "out of the front chamber; with a low loss factor (QL) the two part "
+                         "above the passband.");
+    setHelp(choice, graphHelp);
     auto *label = new QLabel(QCoreApplication::translate("MainWindow", "Graph:"), container);
     label->setBuddy(choice);
     choiceRow->addWidget(label);

@@ -7,6 +7,7 @@
 #include "project/chartcontent.h"
 #include "project/designdocument.h"
 #include "ui/boxpanel.h"
+#include "ui/helpactions.h"
 #include "ui/numberspinbox.h"
 #include "ui/plot.h"
 
@@ -80,6 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
     selector = new SpeakerSelector(*this, ui, *document, *undoStack, *this);
     exportActions = new ExportActions(*this, ui, *document);
     alignmentActions = new AlignmentActions(*this, ui, *document, alignmentCommands);
+    new HelpActions(*this, ui);
 
     // A user database that could not be read is left untouched rather than rewritten;
     // say so instead of showing an empty or partial driver list without a word.
@@ -191,8 +193,6 @@ void MainWindow::createInputPowerField()
     inputPowerSpinBox->setDecimals(3);
     inputPowerSpinBox->setSuffix(tr(" W"));
     inputPowerSpinBox->setValue(Design::defaultInputPower);
-    inputPowerSpinBox->setToolTip(
-        tr("The amplifier power that the SPL, excursion and port velocity graphs are drawn for"));
     auto *label = new QLabel(tr("Input power:"), this);
     label->setBuddy(inputPowerSpinBox);
     ui->mainToolBar->addSeparator();

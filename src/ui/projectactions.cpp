@@ -101,6 +101,9 @@ void ProjectActions::updateRecentFileActions()
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
         recentFileActions[i]->setText(QStringLiteral("&%1 %2").arg(QString::number(i + 1), name));
         recentFileActions[i]->setData(files[i]);
+        const QString path = QDir::toNativeSeparators(files[i]);
+        recentFileActions[i]->setToolTip(path);
+        recentFileActions[i]->setStatusTip(tr("Open the project %1").arg(path));
         recentFileActions[i]->setVisible(true);
     }
     for (int i = count; i < MaxRecentFiles; ++i)

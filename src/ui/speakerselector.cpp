@@ -6,6 +6,7 @@
 #include "export/exportmessages.h"
 #include "project/designdocument.h"
 #include "ui/commands.h"
+#include "ui/driversource.h"
 #include "ui/listdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/nonmodaldialog.h"
@@ -152,6 +153,7 @@ void SpeakerSelector::showSpeakerValues(const Speaker &speaker)
     ui->diaValueLabel->setText(NumberText::format(speaker.getDia()));
     ui->zValueLabel->setText(NumberText::format(speaker.getZ()));
     ui->vcValueLabel->setText(NumberText::format(speaker.getVc()));
+    DriverSource::show(ui->speakerSourceLabel, ui->speakerSourceValueLabel, speaker);
 }
 
 void SpeakerSelector::fillSpeakerBoxes()

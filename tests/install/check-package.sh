@@ -72,6 +72,8 @@ for path in \
     /usr/share/ventaro/{sealedbox,portedbox,bandpassbox}{,_cutting}_template.scad \
     /usr/share/ventaro/locale/ventaro_de.qm \
     /usr/share/ventaro/locale/ventaro_fr.qm \
+    /usr/share/ventaro/manual/index.html \
+    /usr/share/ventaro/manual/getting-started.html \
     /usr/share/man/man1/ventaro.1.gz \
     /usr/share/man/man1/ventaro-cli.1.gz \
     /usr/share/applications/org.orvane.Ventaro.desktop \

@@ -5,9 +5,11 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 // Installs the build into a temporary DESTDIR under a prefix other than the configured
 // one, as a package build does, and checks what landed there: every file in its place,
@@ -150,6 +152,7 @@ private slots:
         }
         QTest::newRow("German catalogue") << "share/ventaro/locale/ventaro_de.qm" << 0;
         QTest::newRow("French catalogue") << "share/ventaro/locale/ventaro_fr.qm" << 0;
+        QTest::newRow("user manual") << "share/ventaro/manual/index.html" << 0;
         QTest::newRow("manual page") << "share/man/man1/ventaro.1.gz" << 0;
         QTest::newRow("command-line tool's manual page") << "share/man/man1/ventaro-cli.1.gz" << 0;
         QTest::newRow("menu entry") << "share/applications/org.orvane.Ventaro.desktop" << 0;
@@ -209,6 +212,58 @@ private slots:
         QVERIFY(page.contains("Ventaro " VENTARO_VERSION));
         QVERIFY(!page.contains('@'));
         QVERIFY(page.contains(".SH SYNOPSIS"));
+    }
+
+    // The user manual reads offline: every page and picture it links is installed with it,
+    // it loads nothing from the network and runs no script, each page is reached from the
+    // first one, and the pictures stay small.
+    void userManualIsWhole()
+    {
+        const QDir manual(installed("share/ventaro/manual"));
+        const QStringList pages = manual.entryList({"*.html"}, QDir::Files);
+        QVERIFY(pages.contains("index.html"));
+        QVERIFY(pages.size() >= 8);
+        const QRegularExpression reference(QStringLiteral("\\b(href|src)\\s*=\\s*\"([^\"]*)\""),
+                                           QRegularExpression::CaseInsensitiveOption);
+        QSet<QString> linkedFromIndex;
+        QStringList images;
+        for (const QString &page : pages) {
+            const QString html = QString::fromUtf8(readAll(manual.filePath(page)));
+            QVERIFY2(html.startsWith("<!DOCTYPE html>"), qPrintable(page));
+            QVERIFY2(!html.contains("<script", Qt::CaseInsensitive), qPrintable(page));
+            QVERIFY2(html.contains("<title>"), qPrintable(page));
+            for (const QRegularExpressionMatch &match : reference.globalMatch(html)) {
+                const QString target = match.captured(2);
+                const QString where = page + QStringLiteral(": ") + target;
+                const QUrl url(target);
+                // Local and relative: no scheme, no host, no absolute path.
+                QVERIFY2(url.isRelative() && url.host().isEmpty() && !target.startsWith('/'),
+                         qPrintable(where));
+                const QString file = url.path();
+                if (file.isEmpty())
+                    continue; // a link within the page
+                QVERIFY2(QFileInfo(manual.filePath(file)).isFile(), qPrintable(where));
+                QVERIFY2(QFileInfo(manual.filePath(file))
+                             .canonicalFilePath()
+                             .startsWith(manual.canonicalPath() + QLatin1Char('/')),
+                         qPrintable(where));
+                if (page == QLatin1String("index.html"))
+                    linkedFromIndex.insert(file);
+                if (match.captured(1).compare("src", Qt::CaseInsensitive) == 0)
+                    images << file;
+            }
+        }
+        for (const QString &page : pages) {
+            if (page != QLatin1String("index.html"))
+                QVERIFY2(linkedFromIndex.contains(page), qPrintable(page));
+        }
+        QVERIFY(images.size() >= 4);
+        for (const QString &image : std::as_const(images)) {
+            const QImage picture(manual.filePath(image));
+            QVERIFY2(!picture.isNull(), qPrintable(image));
+            QVERIFY2(picture.width() <= 1024 && picture.height() <= 768, qPrintable(image));
+            QVERIFY2(QFileInfo(manual.filePath(image)).size() < 200 * 1024, qPrintable(image));
+        }
     }
 
     void desktopFileValidates()

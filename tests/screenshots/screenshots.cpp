@@ -1,20 +1,27 @@
 // Takes pictures of the main window for the README and the AppStream description:
 //
-//   ventaro_screenshots OUTDIR VENDOR MODEL TAB[=FILE.png]...
+//   ventaro_screenshots [--size=WIDTHxHEIGHT] [--power=WATTS] OUTDIR VENDOR MODEL
+//                       TAB[:GRAPH][=FILE.png]...
 //
 // It is started by scripts/screenshots.sh from the build's run folder under Xvfb, with a
 // temporary HOME, so the window finds the packaged drivers and the catalogues there and
 // shows the system locale's language (LANG) as the program would. The window is driven
 // through its own widgets, as a user would: the driver is picked in the vendor and model
-// boxes, then each named tab (sealed, ported, bandpass) is shown, sized by Edit > Optimize
-// and grabbed into FILE.png (TAB.png by default).
+// boxes, then each named tab (sealed, ported, bandpass) is shown, sized by Edit > Optimize,
+// set to the named graph ("spl", "excursion": the command-line tool's names) when one is
+// given and grabbed into FILE.png (TAB.png by default). --size gives the window another
+// size than its first-start one (the user manual's smaller pictures), --power the input
+// power typed into its field once the driver is chosen.
+#include "model/enclosureanalysis.h"
 #include "ui/mainwindow.h"
+#include "ui/plot.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
@@ -66,10 +73,21 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Ventaro"));
 
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QSize size;
+    if (!args.isEmpty() && args.first().startsWith(QLatin1String("--size="))) {
+        const QStringList sides = args.takeFirst().mid(7).split(QLatin1Char('x'));
+        size = QSize(sides.value(0).toInt(), sides.value(1).toInt());
+        if (size.width() <= 0 || size.height() <= 0)
+            return fail(QStringLiteral("--size takes WIDTHxHEIGHT, for example 960x660"));
+    }
+    QString power;
+    if (!args.isEmpty() && args.first().startsWith(QLatin1String("--power=")))
+        power = args.takeFirst().mid(8);
     if (args.size() < 4)
         return fail(
-            QStringLiteral("usage: ventaro_screenshots OUTDIR VENDOR MODEL TAB[=FILE.png]..."));
+            QStringLiteral("usage: ventaro_screenshots [--size=WIDTHxHEIGHT] "
+                           "[--power=WATTS] OUTDIR VENDOR MODEL TAB[:GRAPH][=FILE.png]..."));
     const QDir out(args.at(0));
     if (!out.exists())
         return fail(QStringLiteral("no folder %1").arg(args.at(0)));
@@ -85,6 +103,8 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(&translator);
 
     MainWindow window;
+    if (size.isValid())
+        window.resize(size);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return fail(QStringLiteral("the window was not shown"));
@@ -92,14 +112,30 @@ int main(int argc, char *argv[])
         !choose(window, "modelComboBox", args.at(2)))
         return fail(QStringLiteral("no driver %1 %2 in the database").arg(args.at(1), args.at(2)));
 
+    if (!power.isEmpty()) {
+        auto *field = window.findChild<QDoubleSpinBox *>(QStringLiteral("inputPowerDoubleSpinBox"));
+        if (!field)
+            return fail(QStringLiteral("the window has no input power field"));
+        field->selectAll();
+        QTest::keyClicks(field, power);
+        QTest::keyClick(field, Qt::Key_Return);
+        // Typed as a user does; the focus leaves so that the picture shows no selection.
+        field->clearFocus();
+        settle();
+    }
+
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     auto *optimize = window.findChild<QAction *>(QStringLiteral("actionEditOptimize"));
     if (!tabs || !optimize)
         return fail(QStringLiteral("the window has no tabs or no Optimize action"));
     const QStringList pages{QStringLiteral("sealed"), QStringLiteral("ported"),
                             QStringLiteral("bandpass")};
+    const char *graphChoices[] = {"sealedGraphComboBox", "portedGraphComboBox",
+                                  "bandPassGraphComboBox"};
     for (const QString &shot : args.mid(3)) {
-        const QString tab = shot.section(QLatin1Char('='), 0, 0);
+        const QString view = shot.section(QLatin1Char('='), 0, 0);
+        const QString tab = view.section(QLatin1Char(':'), 0, 0);
+        const QString graph = view.section(QLatin1Char(':'), 1);
         QString file = shot.section(QLatin1Char('='), 1);
         if (file.isEmpty())
             file = tab + QLatin1String(".png");
@@ -110,6 +146,12 @@ int main(int argc, char *argv[])
         tabs->setCurrentIndex(index);
         settle();
         optimize->trigger();
+        settle();
+        EnclosureAnalysis::Quantity quantity = EnclosureAnalysis::Quantity::Response;
+        if (!graph.isEmpty() && !EnclosureAnalysis::quantityFromName(graph, &quantity))
+            return fail(QStringLiteral("unknown graph %1").arg(graph));
+        if (!choose(window, graphChoices[index], Plot::titleOf(quantity)))
+            return fail(QStringLiteral("the %1 tab has no graph %2").arg(tab, graph));
         settle();
         const QString path = out.filePath(file);
         if (!window.grab().save(path))

@@ -134,7 +134,11 @@ private slots:
         const auto barActions = window.menuBar()->actions();
         for (const QAction *a : barActions)
             titles << a->text();
-        QCOMPARE(titles, QStringList({"Project", "Speaker", "Edit", "Exports", "About"}));
+        QCOMPARE(titles, QStringList({"Project", "Speaker", "Edit", "Exports", "Help"}));
+        const auto help = child<QMenu>(window, "menuAbout")->actions();
+        QCOMPARE(help.size(), 3);
+        QCOMPARE(help.first(), child<QAction>(window, "actionUserManual"));
+        QCOMPARE(help.last(), child<QAction>(window, "actionAbout"));
 
         const auto project = child<QMenu>(window, "menuProject")->actions();
         const auto save = child<QAction>(window, "actionProjectSave");
@@ -187,6 +191,9 @@ private slots:
         QTest::newRow("redo") << "actionRedo"
                               << "Redo"
                               << "Ctrl+R";
+        QTest::newRow("manual") << "actionUserManual"
+                                << "User Manual"
+                                << "F1";
         QTest::newRow("search has none") << "actionSpeakerSearch"
                                          << "Search"
                                          << "";

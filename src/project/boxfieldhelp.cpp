@@ -1,0 +1,185 @@
+#include "project/boxfieldhelp.h"
+
+#include "project/boxfield.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+struct Help
+{
+    BoxFieldId id;
+    const char *description;
+    double low;
+    double high;
+};
+
+using Id = BoxFieldId;
+
+// The ranges are those of hi-fi, car and PA woofers from 6.5 to 18 inch; a value outside
+// is not wrong, only unusual.
+const Help helps[] = {
+    {Id::SealedVolume,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Net inner volume of the sealed box, without the volume taken by the "
+                       "driver and the bracing."),
+     5, 150},
+    {Id::PortedVolume,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Net inner volume of the ported box (Vb), without the volume taken by the "
+                       "driver, the ports and the bracing. A change sizes the port again."),
+     10, 300},
+    {Id::PortedResFreq,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Tuning frequency of the box and its ports (Fb): below it the port takes "
+                       "over from the cone. A change sizes the port again."),
+     20, 60},
+    {Id::PortedQl,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Quality loss factor of the box (Ql): how much the box leaks; lower is "
+                       "leakier. 7 suits most boxes."),
+     5, 20},
+    {Id::PortedPortNumber,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Number of identical ports; their total area shares the air flow. A "
+                       "change sizes the port again."),
+     1, 4},
+    {Id::PortedPortDiam,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Inner diameter of each round port. The length follows from it; a wider "
+                       "port is longer but its air moves slower."),
+     5, 15},
+    {Id::PortedKeepDiam,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "When ticked, volume, tuning and port count changes keep this diameter "
+                       "and change the port length only. On or off."),
+     0, 0},
+    {Id::PortedEndCorrection,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "How the port's ends are mounted: a flanged end (flush with a panel) "
+                       "adds more air to the port than a free one, so the port is shorter. "
+                       "One of three choices."),
+     0, 0},
+    {Id::PortedSlot,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Use a rectangular slot port instead of round ports. On or off."),
+     0, 0},
+    {Id::PortedSlotWidth,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Width of the slot port; its height follows from the port area."),
+     10, 50},
+    {Id::BandPassSealedVolume,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Net inner volume of the bandpass box's closed chamber, behind the "
+                       "driver."),
+     10, 100},
+    {Id::BandPassPortedVolume,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Net inner volume of the bandpass box's ported chamber, in front of the "
+                       "driver; the only way out for the sound is its port. A change sizes the "
+                       "port again."),
+     10, 150},
+    {Id::BandPassPortedResFreq,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Tuning frequency of the ported chamber and its ports, near the middle "
+                       "of the passband. A change sizes the port again."),
+     35, 100},
+    {Id::BandPassQl,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Quality loss factor of the bandpass box (Ql): how much it leaks; lower "
+                       "is leakier. 1000 or more stands for a box that does not leak at all."),
+     5, 20},
+    {Id::BandPassPortNumber,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Number of identical ports of the ported chamber. A change sizes the port "
+                       "again."),
+     1, 4},
+    {Id::BandPassPortDiam,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Inner diameter of each round port of the ported chamber. The length "
+                       "follows from it."),
+     5, 15},
+    {Id::BandPassKeepDiam,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "When ticked, volume, tuning and port count changes keep this diameter "
+                       "and change the port length only. On or off."),
+     0, 0},
+    {Id::BandPassEndCorrection,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "How the port's ends are mounted: a flanged end (flush with a panel) "
+                       "adds more air to the port than a free one, so the port is shorter. "
+                       "One of three choices."),
+     0, 0},
+    {Id::BandPassSlot,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Use a rectangular slot port instead of round ports. On or off."),
+     0, 0},
+    {Id::BandPassSlotWidth,
+     QT_TRANSLATE_NOOP("BoxFieldHelp",
+                       "Width of the slot port; its height follows from the port area."),
+     10, 50},
+};
+
+const Help &helpOf(BoxFieldId id)
+{
+    for (const Help &help : helps) {
+        if (help.id == id)
+            return help;
+    }
+    // Every field has its row (the tests walk them all); a missing one reads as empty.
+    static const Help none = {id, "", 0, 0};
+    return none;
+}
+
+QString number(double value)
+{
+    return QLocale().toString(value, 'g', 6);
+}
+
+// The unit and the typical range, or nothing for a choice.
+QString rangeText(BoxFieldId id)
+{
+    const Help &help = helpOf(id);
+    if (help.low == 0 && help.high == 0)
+        return QString();
+    const QString unit = QString::fromUtf8(BoxField::of(id).unit);
+    if (unit.isEmpty())
+        return QCoreApplication::translate("BoxFieldHelp", "No unit. Typical: %1 to %2.")
+            .arg(number(help.low), number(help.high));
+    return QCoreApplication::translate("BoxFieldHelp", "Unit: %1. Typical: %2 to %3 %1.")
+        .arg(unit, number(help.low), number(help.high));
+}
+
+} // namespace
+
+namespace BoxFieldHelp {
+
+QString description(BoxFieldId id)
+{
+    return QCoreApplication::translate("BoxFieldHelp", helpOf(id).description);
+}
+
+double typicalLow(BoxFieldId id)
+{
+    return helpOf(id).low;
+}
+
+double typicalHigh(BoxFieldId id)
+{
+    return helpOf(id).high;
+}
+
+QString toolTip(BoxFieldId id)
+{
+    const QString range = rangeText(id);
+    return range.isEmpty() ? description(id) : description(id) + QLatin1Char('\n') + range;
+}
+
+QString statusTip(BoxFieldId id)
+{
+    const QString range = rangeText(id);
+    return range.isEmpty() ? description(id) : description(id) + QLatin1Char(' ') + range;
+}
+
+} // namespace BoxFieldHelp
