@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,16 @@ QString nameAttribute(const QDomElement &elem, const QString &name)
 {
     const QString value = elem.attribute(name);
     return value.isEmpty() ? QString() : value;
+}
+
+// rho * c^2 of air in Pa, as the enclosure analysis takes it.
+constexpr double airRhoC2 = 142062.669;
+constexpr double twoPi = 6.283185307179586;
+
+// A figure the derived values can be computed from: given (not 0), finite and positive.
+bool known(double value)
+{
+    return std::isfinite(value) && value > 0.0;
 }
 
 } // namespace
@@ -52,13 +63,62 @@ void Speaker::completeParameters()
     else if (qes == 0.0 && qms != 0.0 && qts != 0.0 && qts != qms)
         qes = qts * qms / (qms - qts);
 
-    if (fs != 0.0 && re != 0.0 && qes != 0.0 && vas != 0.0 && sd != 0.0 && bl == 0.0) {
-        const double omega = 6.283185307179586 * fs;
-        // Suspension compliance from Vas in m^3; 142062.669 Pa is rho * c^2 of air.
-        const double cms = (vas / 1000.0) / (sd * sd * 142062.669);
-        const double mms = 1.0 / (cms * omega * omega);
-        bl = std::sqrt(mms * omega * re / qes);
+    if (fs != 0.0 && re != 0.0 && qes != 0.0 && vas != 0.0 && sd != 0.0 && bl == 0.0)
+        bl = derivedBl();
+}
+
+double Speaker::number(const QString &attribute) const
+{
+    const std::pair<const char *, double> numbers[] = {
+        {"fs", fs}, {"vas", vas},   {"re", re},   {"qts", qts}, {"sd", sd},
+        {"z", z},   {"qms", qms},   {"qes", qes}, {"spl", spl}, {"pe", pe},
+        {"le", le}, {"xmax", xmax}, {"bl", bl},   {"dia", dia}, {"vc", double(vc)},
+    };
+    for (const auto &[name, value] : numbers) {
+        if (attribute == QLatin1String(name))
+            return value;
     }
+    return qQNaN();
+}
+
+double Speaker::derivedCms() const
+{
+    if (!known(vas) || !known(sd))
+        return qQNaN();
+    // Vas in m^3.
+    return (vas / 1000.0) / (sd * sd * airRhoC2);
+}
+
+double Speaker::derivedMms() const
+{
+    const double cms = derivedCms();
+    if (!known(fs) || std::isnan(cms))
+        return qQNaN();
+    const double omega = twoPi * fs;
+    return 1.0 / (cms * omega * omega);
+}
+
+double Speaker::derivedBl() const
+{
+    const double mms = derivedMms();
+    if (!known(re) || !known(qes) || std::isnan(mms))
+        return qQNaN();
+    return std::sqrt(mms * (twoPi * fs) * re / qes);
+}
+
+double Speaker::combinedQts() const
+{
+    if (!known(qes) || !known(qms))
+        return qQNaN();
+    return qes * qms / (qes + qms);
+}
+
+double Speaker::qtsDeviation() const
+{
+    const double combined = combinedQts();
+    if (!known(qts) || std::isnan(combined))
+        return qQNaN();
+    return std::fabs(qts - combined) / combined;
 }
 
 QDomElement Speaker::toDomElement(QDomDocument &doc) const

@@ -30,6 +30,28 @@ public:
     // factor when it is 0 and everything it needs is known.
     void completeParameters();
 
+    // The real number stored under a "speaker" attribute name ("fs", "qts", "bl"...);
+    // NaN for a name that is none of them.
+    double number(const QString &attribute) const;
+
+    // What the record's figures imply by the Thiele-Small relations, NaN where a figure
+    // they need is 0 (or not a number). The suspension compliance Cms = Vas / (rho c^2
+    // Sd^2) in m/N, from Vas, Sd and the air's rho c^2.
+    double derivedCms() const;
+    // The moving mass Mms = 1 / ((2 pi fs)^2 Cms) in kg, from fs and Cms.
+    double derivedMms() const;
+    // The force factor Bl = sqrt(2 pi fs Mms Re / Qes) in T*m: Qes = 2 pi fs Mms Re / Bl^2
+    // solved for Bl.
+    double derivedBl() const;
+    // The total Q that Qes and Qms give, 1/Qts = 1/Qes + 1/Qms; NaN when either is 0.
+    double combinedQts() const;
+    // How far the stated Qts lies from combinedQts, relative to combinedQts (0.05 is 5 %
+    // off); NaN when Qts or either factor is 0.
+    double qtsDeviation() const;
+    // Beyond this deviation the three Q figures disagree: a typing error, or figures
+    // taken from different measurements.
+    static constexpr double qtsTolerance = 0.03;
+
     // The "speaker" element, created in doc but not inserted anywhere.
     QDomElement toDomElement(QDomDocument &doc) const;
     // Its attribute names in the order they are written.

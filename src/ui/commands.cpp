@@ -6,6 +6,17 @@
 #include <QCoreApplication>
 #include <QUndoStack>
 
+void TypingStep::closeTop(const QUndoStack &stack)
+{
+    if (stack.index() < 1)
+        return;
+    // The stack hands its commands out read-only; the step's open state is no part of
+    // what it undoes or redoes.
+    auto *top = const_cast<QUndoCommand *>(stack.command(stack.index() - 1));
+    if (auto *step = dynamic_cast<TypingStep *>(top))
+        step->close();
+}
+
 GenericCommand::GenericCommand(CommandTarget &target) : QUndoCommand(nullptr), target(target) {}
 
 void GenericCommand::undo() {}
@@ -66,6 +77,7 @@ void FieldCommand::push(QUndoStack &stack, CommandTarget &target, BoxFieldId fie
 
 void FieldCommand::undo()
 {
+    target.showTab(BoxField::of(fieldId).kind);
     switch (BoxField::of(fieldId).kind) {
     case BoxKind::Ported:
         design().portedBox = portedBefore;
@@ -93,7 +105,7 @@ int FieldCommand::id() const
 bool FieldCommand::mergeWith(const QUndoCommand *other)
 {
     const auto *next = dynamic_cast<const FieldCommand *>(other);
-    if (!next || next->fieldId != fieldId)
+    if (!next || next->fieldId != fieldId || !isOpen())
         return false;
     newValue = next->newValue;
     setObsolete(newValue == oldValue);
@@ -103,6 +115,7 @@ bool FieldCommand::mergeWith(const QUndoCommand *other)
 void FieldCommand::apply(double value)
 {
     const BoxField &field = BoxField::of(fieldId);
+    target.showTab(field.kind);
     field.apply(design(), value);
     target.refreshTab(field.kind);
 }

@@ -21,6 +21,9 @@ public:
     virtual Design &editedDesign() = 0;
     // Shows the design's box of this kind in its tab and redraws the tab's curve.
     virtual void refreshTab(BoxKind kind) = 0;
+    // Brings the tab of this kind forward: the history spans every tab, and a step taken
+    // back or again is shown where it happens.
+    virtual void showTab(BoxKind kind) = 0;
     // Stores and shows a driver count; redraws the three tabs when the driver is valid.
     virtual void setDriverCount(int count) = 0;
     // Stores and shows the input power (W); redraws the curves that depend on it.
@@ -35,6 +38,28 @@ protected:
     CommandTarget(const CommandTarget &) = default;
     CommandTarget &operator=(const CommandTarget &) = default;
     ~CommandTarget() = default;
+};
+
+// A step that takes in the edits of the same value that follow it, so that typing a
+// number is one step, until it is closed: when its field is left or Return is pressed,
+// and when Undo or Redo moves through the history.
+class TypingStep
+{
+public:
+    void close() { open = false; }
+    bool isOpen() const { return open; }
+
+    // Closes the step that the next edit would be merged into, if it is one.
+    static void closeTop(const QUndoStack &stack);
+
+protected:
+    TypingStep() = default;
+    TypingStep(const TypingStep &) = default;
+    TypingStep &operator=(const TypingStep &) = default;
+    virtual ~TypingStep() = default;
+
+private:
+    bool open = true;
 };
 
 // Base of the window's undo commands: one edit of the design. It holds what the
@@ -72,20 +97,40 @@ protected:
     virtual void apply(const T &value) = 0;
 
     const T oldValue;
-    const T newValue;
+    T newValue;
+};
+
+// A value typed into a field of its own: the edits that follow while the step is open
+// are one step with it, and one that comes back to where the step began leaves none.
+template <typename T, int Id>
+class TypedValueCommand : public ValueCommand<T>, public TypingStep
+{
+public:
+    using ValueCommand<T>::ValueCommand;
+
+    int id() const override { return Id; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = dynamic_cast<const TypedValueCommand *>(other);
+        if (!next || !isOpen())
+            return false;
+        this->newValue = next->newValue;
+        this->setObsolete(this->newValue == this->oldValue);
+        return true;
+    }
 };
 
 // The number of identical drivers.
-class NumberCommand : public ValueCommand<int>
+class NumberCommand : public TypedValueCommand<int, 1>
 {
-    using ValueCommand::ValueCommand;
+    using TypedValueCommand::TypedValueCommand;
     void apply(const int &count) override;
 };
 
 // The amplifier power the analysis curves are drawn for (W).
-class InputPowerCommand : public ValueCommand<double>
+class InputPowerCommand : public TypedValueCommand<double, 2>
 {
-    using ValueCommand::ValueCommand;
+    using TypedValueCommand::TypedValueCommand;
     void apply(const double &watts) override;
 };
 
@@ -115,10 +160,11 @@ class ModelCommand : public ValueCommand<QString>
 };
 
 // An edit of one box field (project/boxfield.h): redo applies the new value through the
-// design's own edit, undo the old one, and the field's tab shows it. Consecutive edits of
-// the same field merge into one step, so that typing "25.5" is undone at once; an edit
-// that comes back to where the step began leaves no step at all.
-class FieldCommand : public GenericCommand
+// design's own edit, undo the old one, and the field's tab is brought forward and shows
+// it. Consecutive edits of the same field merge into one step while it is open, so that
+// typing "25.5" is undone at once; an edit that comes back to where the step began
+// leaves no step at all.
+class FieldCommand : public GenericCommand, public TypingStep
 {
 public:
     FieldCommand(CommandTarget &target, BoxFieldId field, double oldValue, double newValue);

@@ -7,13 +7,13 @@
 #include "export/scadexport.h"
 #include "project/chartcontent.h"
 #include "project/designdocument.h"
+#include "ui/filedialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 #include "ui/scaddialog.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -23,6 +23,18 @@
 #include <QPrinterInfo>
 
 #include <cmath>
+
+namespace {
+
+// The export's proposed name, in the folder where the window's file dialogs start.
+QString proposedPath(const Speaker &speaker, BoxKind kind, const QString &suffix,
+                     const QString &extension)
+{
+    return FileDialogs::startPath(
+        QFileInfo(ExportFiles::proposedPath(speaker, kind, suffix, extension)).fileName());
+}
+
+} // namespace
 
 // The exports: the slots ask for what the user decides (sizes, file, printer) and hand the
 // design to the export library, which refuses what cannot be built or written.
@@ -41,10 +53,10 @@ void ExportActions::onCurvePlot()
     if (!isBoxKind(doc.design().tabIndex))
         return;
     const BoxKind kind = BoxKind(doc.design().tabIndex);
-    const QString path = QFileDialog::getSaveFileName(
-        &window, tr("Export for Gnuplot"),
-        ExportFiles::proposedPath(doc.design().speaker, kind, QString(), QStringLiteral(".dat")),
-        tr("Gnuplot data (*.dat)"));
+    const QString path = FileDialogs::ask(
+        &window, {FileDialogs::Request::Mode::Save, tr("Export Curve Data"),
+                  proposedPath(doc.design().speaker, kind, QString(), QStringLiteral(".dat")),
+                  tr("Gnuplot data (*.dat)")});
     if (path.isEmpty())
         return;
     // The data are levels in dB: while the chart shows another graph, the relative
@@ -100,12 +112,13 @@ void ExportActions::exportScad(ScadExport::Output output)
     sizes.woodThickness = values[1];
     sizes.sawThickness = plan ? values[2] : 0;
 
-    const QString path = QFileDialog::getSaveFileName(
-        &window, plan ? tr("Export for 2D OpenSCAD") : tr("Export for 3D OpenSCAD"),
-        ExportFiles::proposedPath(doc.design().speaker, kind,
-                                  plan ? QStringLiteral(" 2D") : QStringLiteral(" 3D"),
-                                  QStringLiteral(".scad")),
-        tr("OpenSCAD script (*.scad)"));
+    const QString path = FileDialogs::ask(
+        &window,
+        {FileDialogs::Request::Mode::Save, plan ? tr("Export Cutting Plan") : tr("Export 3D Model"),
+         proposedPath(doc.design().speaker, kind,
+                      plan ? QStringLiteral(" 2D") : QStringLiteral(" 3D"),
+                      QStringLiteral(".scad")),
+         tr("OpenSCAD script (*.scad)")});
     if (path.isEmpty())
         return;
     reportExport(
@@ -120,8 +133,8 @@ void ExportActions::onProjectPrint()
     printer.setCreator(QStringLiteral("Ventaro"));
     printer.setDocName(QStringLiteral("Ventaro Project"));
     // The ending makes a PDF file the default output.
-    printer.setOutputFileName(
-        ExportFiles::reportFileName(doc.design().speaker, BoxKind(doc.design().tabIndex)));
+    printer.setOutputFileName(FileDialogs::startPath(
+        ExportFiles::reportFileName(doc.design().speaker, BoxKind(doc.design().tabIndex))));
     printer.setPageOrientation(QPageLayout::Landscape);
 
     QPrintDialog dialog(&printer, &window);

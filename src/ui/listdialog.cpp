@@ -7,7 +7,47 @@
 #include <QListView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QList<Speaker> sortedBy(QList<Speaker> speakers, const QString &attribute)
+{
+    // Values that are not numbers (never found by a range) sort last all the same.
+    const auto key = [&attribute](const Speaker &s) {
+        const double value = s.number(attribute);
+        return std::isnan(value) ? std::numeric_limits<double>::infinity() : value;
+    };
+    std::stable_sort(speakers.begin(), speakers.end(), [&](const Speaker &a, const Speaker &b) {
+        if (key(a) != key(b))
+            return key(a) < key(b);
+        if (const int byVendor = a.getVendor().localeAwareCompare(b.getVendor()))
+            return byVendor < 0;
+        return a.getModel().localeAwareCompare(b.getModel()) < 0;
+    });
+    return speakers;
+}
+
+} // namespace
+
 ListDialog::ListDialog(const QList<Speaker> &speakers, QWidget *parent) : QDialog(parent)
+{
+    build();
+    model = new SpeakerListModel(speakers, this);
+    listDialogListView->setModel(model);
+}
+
+ListDialog::ListDialog(const QList<Speaker> &speakers, const QString &attribute, QWidget *parent)
+    : QDialog(parent)
+{
+    build();
+    model = new SpeakerListModel(sortedBy(speakers, attribute), attribute, this);
+    listDialogListView->setModel(model);
+}
+
+void ListDialog::build()
 {
     setObjectName(QStringLiteral("ListDialog"));
     resize(400, 300);
@@ -28,9 +68,6 @@ ListDialog::ListDialog(const QList<Speaker> &speakers, QWidget *parent) : QDialo
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     listDialogButtonBox->setObjectName(QStringLiteral("listDialogButtonBox"));
     layout->addWidget(listDialogButtonBox);
-
-    model = new SpeakerListModel(speakers, this);
-    listDialogListView->setModel(model);
 
     connect(listDialogButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(listDialogButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -17,6 +17,9 @@ class ListDialog : public QDialog
 
 public:
     explicit ListDialog(const QList<Speaker> &speakers, QWidget *parent = nullptr);
+    // The drivers a search of attribute found, sorted by its value (then by vendor and
+    // model), each row showing the value.
+    ListDialog(const QList<Speaker> &speakers, const QString &attribute, QWidget *parent = nullptr);
 
 signals:
     // The chosen row's text and driver; an empty title and a default (invalid) driver
@@ -29,6 +32,8 @@ private slots:
     void onRejected();
 
 private:
+    void build();
+
     QLabel *listDialogLabel;
     QListView *listDialogListView;
     QDialogButtonBox *listDialogButtonBox;

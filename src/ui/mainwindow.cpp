@@ -10,6 +10,7 @@
 #include "ui/helpactions.h"
 #include "ui/numberspinbox.h"
 #include "ui/plot.h"
+#include "ui/undoactions.h"
 
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -25,19 +26,6 @@
 namespace {
 
 const QString geometryKey = QStringLiteral("windowGeometry");
-
-// The form's key (Ctrl+U, Ctrl+R) first, then the platform's own keys for the same
-// command.
-void addStandardKeys(QAction *action, QKeySequence::StandardKey key)
-{
-    QList<QKeySequence> keys = action->shortcuts();
-    const QList<QKeySequence> standard = QKeySequence::keyBindings(key);
-    for (const QKeySequence &sequence : standard) {
-        if (!keys.contains(sequence))
-            keys << sequence;
-    }
-    action->setShortcuts(keys);
-}
 
 void disconnectAll(QList<QMetaObject::Connection> &connections)
 {
@@ -75,9 +63,8 @@ MainWindow::MainWindow(QWidget *parent)
         connect(panel, &BoxPanel::graphChosen, this, &MainWindow::drawChart);
         panels[int(kind)] = panel;
     }
-    addStandardKeys(ui->actionUndo, QKeySequence::Undo);
-    addStandardKeys(ui->actionRedo, QKeySequence::Redo);
     createInputPowerField();
+    undoActions = new UndoActions(*this, *ui->actionUndo, *ui->actionRedo, *undoStack);
     selector = new SpeakerSelector(*this, ui, *document, *undoStack, *this);
     exportActions = new ExportActions(*this, ui, *document);
     alignmentActions = new AlignmentActions(*this, ui, *document, alignmentCommands);
@@ -89,13 +76,6 @@ MainWindow::MainWindow(QWidget *parent)
     if (!databaseProblem.isEmpty())
         ui->statusBar->showMessage(SpeakerSelector::databaseProblemText(databaseProblem));
     selector->fillSpeakerBoxes();
-
-    ui->actionUndo->setEnabled(false);
-    ui->actionRedo->setEnabled(false);
-    // Undo and Redo follow the history, not the design: linked once, never cut.
-    connect(undoStack, &QUndoStack::canUndoChanged, ui->actionUndo, &QAction::setEnabled);
-    connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRedo, &QAction::setEnabled);
-    followUndoTexts();
 
     // When nothing can be loaded (the first run, a missing or damaged file) the design
     // keeps its first-run values: one driver, the sealed tab. A missing file named on
@@ -110,8 +90,7 @@ MainWindow::MainWindow(QWidget *parent)
         if (path != ProjectFile::defaultSaveFilePath()) {
             ProjectFile::setSaveFilePath(QString());
             loaded = loadProject(ProjectFile::saveFilePath());
-            message += QLatin1Char(' ') + tr("The file is left as it is; Save keeps your work in "
-                                             "the program's own save file.");
+            message += QLatin1Char(' ') + tr("The file is left as it is.");
         }
         ui->statusBar->showMessage(message);
     }
@@ -204,22 +183,6 @@ void MainWindow::showInputPower()
 {
     const QSignalBlocker blocker(inputPowerSpinBox);
     NumberSpinBox::showValue(inputPowerSpinBox, getDesign().inputPower);
-}
-
-// The Edit menu names the step that Undo and Redo take ("Undo Change sealed volume").
-void MainWindow::followUndoTexts()
-{
-    const QString undo = ui->actionUndo->text();
-    const QString redo = ui->actionRedo->text();
-    // The toolbar keeps its short words.
-    ui->actionUndo->setIconText(undo);
-    ui->actionRedo->setIconText(redo);
-    connect(undoStack, &QUndoStack::undoTextChanged, this, [this, undo](const QString &step) {
-        ui->actionUndo->setText(step.isEmpty() ? undo : tr("Undo %1").arg(step));
-    });
-    connect(undoStack, &QUndoStack::redoTextChanged, this, [this, redo](const QString &step) {
-        ui->actionRedo->setText(step.isEmpty() ? redo : tr("Redo %1").arg(step));
-    });
 }
 
 void MainWindow::drawChart(BoxKind kind)
@@ -386,9 +349,13 @@ void MainWindow::setInputPower(double watts)
     setSaved(false);
 }
 
+void MainWindow::showTab(BoxKind kind)
+{
+    ui->tabWidget->setCurrentIndex(int(kind));
+}
+
 void MainWindow::onCurrentTabChanged(int tab)
 {
-    undoStack->clear();
     document->design().tabIndex = tab;
     if (!isBoxKind(tab))
         return;
@@ -406,7 +373,6 @@ void MainWindow::onCurrentSpeakerChanged(Speaker spk)
 
 bool MainWindow::loadProject(const QString &path, ProjectFile::Problem *problem)
 {
-    undoStack->clear();
     disconnectModelSignals();
     disconnectWidgets();
 
@@ -417,6 +383,8 @@ bool MainWindow::loadProject(const QString &path, ProjectFile::Problem *problem)
         connectWidgets();
         return false;
     }
+    // The history belongs to the design that was replaced.
+    undoStack->clear();
 
     // A hand-edited file may carry values the window cannot show; fall back to the
     // first-run ones instead of a count or tab that no widget can represent.
@@ -453,18 +421,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-void MainWindow::onUndo()
-{
-    if (undoStack->canUndo())
-        undoStack->undo();
-}
-
-void MainWindow::onRedo()
-{
-    if (undoStack->canRedo())
-        undoStack->redo();
 }
 
 void MainWindow::onNumberSpinChanged(int number)

@@ -8,6 +8,7 @@
 #include "ui/exportactions.h"
 #include "ui/projectactions.h"
 #include "ui/speakerselector.h"
+#include "ui/undoactions.h"
 
 #include <QMainWindow>
 
@@ -112,8 +113,8 @@ public slots:
     void onOpenRecentActionTriggered() { projectActions->onOpenRecentActionTriggered(); }
     void onProjectQuit() { close(); }
 
-    void onUndo();
-    void onRedo();
+    void onUndo() { undoActions->undo(); }
+    void onRedo() { undoActions->redo(); }
     void onNumberSpinChanged(int number);
     void onInputPowerDoubleSpinChanged(double watts);
     // The box fields: each edit is the field command of its field.
@@ -205,6 +206,7 @@ private:
     // CommandTarget: the commands change the design and show it again.
     Design &editedDesign() override;
     void refreshTab(BoxKind kind) override;
+    void showTab(BoxKind kind) override;
 
     void editField(BoxFieldId field, double value);
     // Shows a box of this kind in its tab, as if it were the design's, and clears the
@@ -221,7 +223,6 @@ private:
     void drawChart(BoxKind kind);
     void restoreWindowGeometry();
     void saveWindowGeometry();
-    void followUndoTexts();
 
     Ui::MainWindow *ui;
     DesignDocument *document;
@@ -232,6 +233,7 @@ private:
     ProjectActions *projectActions = nullptr;
     ExportActions *exportActions = nullptr;
     AlignmentActions *alignmentActions = nullptr;
+    UndoActions *undoActions = nullptr;
     NumberSpinBox *inputPowerSpinBox = nullptr;
     QList<QMetaObject::Connection> widgetConnections;
     QList<QMetaObject::Connection> modelConnections;

@@ -3,12 +3,12 @@
 
 #include "export/exportmessages.h"
 #include "project/designdocument.h"
+#include "ui/filedialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/nonmodaldialog.h"
 #include "ui/propertiesdialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -24,11 +24,6 @@ const QString recentFilesKey = QStringLiteral("recentFileList");
 constexpr int savedMessageTimeout = 5000;
 const QLatin1String projectSuffix(".vnp");
 
-QString homeDir()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-}
-
 void showWarning(QWidget *parent, const QString &text, const QString &details)
 {
     QMessageBox box(QMessageBox::Warning, ProjectActions::tr("Warning"), text, QMessageBox::Ok,
@@ -43,6 +38,15 @@ ProjectActions::ProjectActions(MainWindow &window, Ui::MainWindow *ui, DesignDoc
     : QObject(&window), window(window), ui(ui), doc(doc), recentFileActions{}
 {
     createRecentFilesMenu();
+    // Beside Save, with the platform's key for it (Ctrl+Shift+S), which no other command
+    // of the window uses.
+    saveAsAction = new QAction(tr("Save As..."), &window);
+    saveAsAction->setObjectName(QStringLiteral("actionProjectSaveAs"));
+    saveAsAction->setToolTip(tr("Save the current project in a file of your choice"));
+    saveAsAction->setShortcuts(QKeySequence::SaveAs);
+    if (saveAsAction->shortcuts().isEmpty())
+        saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    ui->menuProject->insertAction(ui->actionProjectImport, saveAsAction);
 }
 
 bool ProjectActions::isInAppData(const QString &path)
@@ -50,11 +54,18 @@ bool ProjectActions::isInAppData(const QString &path)
     return path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 }
 
+QString ProjectActions::ownProjectFile()
+{
+    const QString path = ProjectFile::saveFilePath();
+    return isInAppData(path) ? QString() : path;
+}
+
 void ProjectActions::connectActions()
 {
     connect(ui->actionProjectProperties, &QAction::triggered, this,
             &ProjectActions::onProjectProperties);
     connect(ui->actionProjectSave, &QAction::triggered, this, &ProjectActions::onProjectSave);
+    connect(saveAsAction, &QAction::triggered, this, &ProjectActions::onProjectSaveAs);
     connect(ui->actionProjectExport, &QAction::triggered, this, &ProjectActions::onProjectExport);
     connect(ui->actionProjectImport, &QAction::triggered, this, &ProjectActions::onProjectImport);
 }
@@ -120,9 +131,13 @@ void ProjectActions::showProjectPath(const QString &path)
                        : QStringLiteral("%1[*] - %2").arg(QFileInfo(file).fileName(), program));
 }
 
-// Writes the design to the save file. A failure is shown, and the design stays unsaved.
+// Writes the design to its file; a design without one asks for it first, rather than
+// keeping the work in a file the user cannot see. A failure is shown, and the design
+// stays unsaved.
 bool ProjectActions::saveDesign()
 {
+    if (ownProjectFile().isEmpty())
+        return saveDesignAs();
     const QString path = ProjectFile::saveFilePath();
     ProjectFile::Problem problem;
     if (!ProjectFile::saveProject(doc.design(), &problem)) {
@@ -176,24 +191,56 @@ void ProjectActions::onProjectSave()
     saveDesign();
 }
 
+QString ProjectActions::askProjectFile(const QString &caption, const QString &proposedName)
+{
+    QString path = FileDialogs::ask(&window, {FileDialogs::Request::Mode::Save, caption,
+                                              FileDialogs::startPath(proposedName),
+                                              tr("Ventaro project (*.vnp)")});
+    if (path.isEmpty() || path.endsWith(projectSuffix))
+        return path;
+    path += projectSuffix;
+    // The dialog asked about the name as typed, not about this one.
+    if (QFileInfo::exists(path) &&
+        QMessageBox::question(
+            &window, caption,
+            tr("%1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return QString();
+    return path;
+}
+
+// The chosen file becomes the design's: Save writes it from now on, the title names it.
+bool ProjectActions::saveDesignAs()
+{
+    const QString own = ownProjectFile();
+    const QString path = askProjectFile(
+        tr("Save Project As"), own.isEmpty() ? tr("untitled.vnp") : QFileInfo(own).fileName());
+    if (path.isEmpty())
+        return false;
+    ProjectFile::Problem problem;
+    if (!ProjectFile::exportProject(path, doc.design(), &problem)) {
+        reportSaveFailure(path, problem);
+        return false;
+    }
+    ProjectFile::setSaveFilePath(path);
+    showProjectPath(path);
+    doc.setSaved(true);
+    updateRecentFiles(path, true);
+    ui->statusBar->showMessage(tr("Project saved to %1.").arg(QDir::toNativeSeparators(path)),
+                               savedMessageTimeout);
+    return true;
+}
+
+void ProjectActions::onProjectSaveAs()
+{
+    saveDesignAs();
+}
+
 void ProjectActions::onProjectExport()
 {
-    QString path = QFileDialog::getSaveFileName(&window, tr("Export File"),
-                                                homeDir() + QLatin1Char('/') + tr("untitled.vnp"),
-                                                tr("Ventaro project (*.vnp)"));
+    const QString path = askProjectFile(tr("Save Copy of Project"), tr("untitled.vnp"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(projectSuffix)) {
-        path += projectSuffix;
-        // The dialog asked about the name as typed, not about this one.
-        if (QFileInfo::exists(path) &&
-            QMessageBox::question(&window, tr("Export File"),
-                                  tr("%1 already exists. Do you want to replace it?")
-                                      .arg(QDir::toNativeSeparators(path)),
-                                  QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) != QMessageBox::Yes)
-            return;
-    }
     ProjectFile::Problem problem;
     if (!ProjectFile::exportProject(path, doc.design(), &problem)) {
         reportSaveFailure(path, problem);
@@ -210,8 +257,9 @@ void ProjectActions::onProjectImport()
 {
     if (!confirmUnsavedWork())
         return;
-    const QString path = QFileDialog::getOpenFileName(&window, tr("Import File"), homeDir(),
-                                                      tr("Ventaro project (*.vnp)"));
+    const QString path =
+        FileDialogs::ask(&window, {FileDialogs::Request::Mode::Open, tr("Open Project"),
+                                   FileDialogs::startFolder(), tr("Ventaro project (*.vnp)")});
     if (path.isEmpty())
         return;
     openProject(path);

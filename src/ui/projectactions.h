@@ -15,7 +15,7 @@ namespace Ui {
 class MainWindow;
 }
 
-// The project's files: Save, Save copy, Open, the recently opened list, the question
+// The project's files: Save, Save As, Save copy, Open, the recently opened list, the question
 // about unsaved work, the project properties and the window title that names the file.
 class ProjectActions : public QObject
 {
@@ -40,6 +40,8 @@ public:
     bool confirmUnsavedWork();
 
     void onProjectSave();
+    // Asks for a file and makes it the design's file.
+    void onProjectSaveAs();
     void onProjectExport();
     void onProjectImport();
     void onOpenRecentActionTriggered();
@@ -48,12 +50,19 @@ public:
     void onPropertiesRejected();
 
     static bool isInAppData(const QString &path);
+    // The file Save writes, when the design has a file of its own; empty while it has
+    // only the program's own save file.
+    static QString ownProjectFile();
     static QString openProblemText(const QString &path, const ProjectFile::Problem &problem);
     static QString saveProblemText(const QString &path, const ProjectFile::Problem &problem);
 
 private:
     void createRecentFilesMenu();
     bool saveDesign();
+    bool saveDesignAs();
+    // The name of a project file the user chose, with the extension added where it
+    // lacks it; empty when the user cancelled or would not replace a file.
+    QString askProjectFile(const QString &caption, const QString &proposedName);
     void openProject(const QString &path);
     void reportSaveFailure(const QString &path, const ProjectFile::Problem &problem);
 
@@ -62,4 +71,5 @@ private:
     DesignDocument &doc;
     PropertiesDialog *propertiesDialog = nullptr;
     QAction *recentFileActions[MaxRecentFiles];
+    QAction *saveAsAction = nullptr;
 };

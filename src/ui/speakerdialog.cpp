@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 // The real-number fields, top to bottom; the voice coil count stands above them.
@@ -84,6 +86,7 @@ SpeakerDialog::SpeakerDialog(const Speaker &speaker, QWidget *parent)
     fields.value(QStringLiteral("spl"))->showValue(speaker.getSpl());
     fields.value(QStringLiteral("pe"))->showValue(speaker.getPe());
     fields.value(QStringLiteral("bl"))->showValue(speaker.getBl());
+    showDerivedValues();
     updateOkButton();
     connectForm();
 }
@@ -104,23 +107,24 @@ void SpeakerDialog::buildForm()
     auto *contents = new QWidget(scrollArea);
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
 
-    // Created in the keyboard focus order: the names, the real numbers, the voice coils.
+    // Created in the keyboard focus order, which is the order of the rows: the names, the
+    // voice coils, the real numbers.
     vendorLineEdit = new QLineEdit(contents);
     vendorLineEdit->setObjectName(QStringLiteral("vendorLineEdit"));
     vendorLineEdit->setPlaceholderText(tr("speaker vendor name"));
     modelLineEdit = new QLineEdit(contents);
     modelLineEdit->setObjectName(QStringLiteral("modelLineEdit"));
     modelLineEdit->setPlaceholderText(tr("speaker name or reference number"));
+    vcSpinBox = new CountSpinBox(contents);
+    vcSpinBox->setObjectName(QStringLiteral("vcSpinBox"));
+    vcSpinBox->setRange(1, SpeakerParameter::maximumVoiceCoils);
+    vcSpinBox->setValue(1);
     for (const Field &field : realFields) {
         auto *spinBox = new ParameterSpinBox(contents);
         spinBox->setObjectName(QLatin1String(field.attribute) + QLatin1String("DoubleSpinBox"));
         spinBox->setParameter(SpeakerParameter::of(QLatin1String(field.attribute)));
         fields.insert(QLatin1String(field.attribute), spinBox);
     }
-    vcSpinBox = new CountSpinBox(contents);
-    vcSpinBox->setObjectName(QStringLiteral("vcSpinBox"));
-    vcSpinBox->setRange(1, SpeakerParameter::maximumVoiceCoils);
-    vcSpinBox->setValue(1);
 
     auto *form = new QFormLayout(contents);
     form->setObjectName(QStringLiteral("speakerFormLayout"));
@@ -131,6 +135,7 @@ void SpeakerDialog::buildForm()
     for (const Field &field : realFields)
         form->addRow(label(field.label, tr(field.text), contents),
                      fields.value(QLatin1String(field.attribute)));
+    addDerivedRows(form, contents);
 
     scrollArea->setWidget(contents);
     verticalLayout->addWidget(scrollArea);
@@ -141,8 +146,55 @@ void SpeakerDialog::buildForm()
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
 }
 
+// Read-only rows under the fields: what the figures typed imply, and a warning when
+// the three quality factors disagree.
+void SpeakerDialog::addDerivedRows(QFormLayout *form, QWidget *contents)
+{
+    const auto valueLabel = [contents](const char *name) {
+        auto *l = label(name, QString(), contents);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return l;
+    };
+    mmsLabel = valueLabel("mmsValueLabel");
+    cmsLabel = valueLabel("cmsValueLabel");
+    derivedBlLabel = valueLabel("derivedBlValueLabel");
+    form->addRow(label("mmsLabel", tr("Mms (g), derived"), contents), mmsLabel);
+    form->addRow(label("cmsLabel", tr("Cms (mm/N), derived"), contents), cmsLabel);
+    form->addRow(label("derivedBlLabel", tr("BL (Tm), derived"), contents), derivedBlLabel);
+    const QString derivedTip = tr("Computed from Fs, Vas, Sd, Re and Qes");
+    for (QLabel *l : {mmsLabel, cmsLabel, derivedBlLabel})
+        l->setToolTip(derivedTip);
+    qtsWarningLabel = valueLabel("qtsWarningLabel");
+    qtsWarningLabel->setWordWrap(true);
+    form->addRow(qtsWarningLabel);
+    showDerivedValues();
+}
+
+void SpeakerDialog::showDerivedValues()
+{
+    const Speaker speaker = speakerFromForm();
+    // Four significant digits: the figures they come from are rarely known better.
+    const auto text = [](double value) {
+        return std::isfinite(value) ? NumberText::format(value, 'g', 4) : tr("unknown");
+    };
+    mmsLabel->setText(text(speaker.derivedMms() * 1000.0));
+    cmsLabel->setText(text(speaker.derivedCms() * 1000.0));
+    derivedBlLabel->setText(text(speaker.derivedBl()));
+    const double deviation = speaker.qtsDeviation();
+    const bool disagrees = deviation > Speaker::qtsTolerance;
+    qtsWarningLabel->setVisible(disagrees);
+    if (disagrees)
+        qtsWarningLabel->setText(tr("Qts %1 differs by %2 % from %3, the Qts that Qes and Qms give "
+                                    "(Qes·Qms/(Qes+Qms)). Check the three figures.")
+                                     .arg(NumberText::format(speaker.getQts()),
+                                          NumberText::format(deviation * 100.0, 'f', 1),
+                                          NumberText::format(speaker.combinedQts(), 'g', 4)));
+}
+
 void SpeakerDialog::connectForm()
 {
+    for (ParameterSpinBox *field : std::as_const(fields))
+        connect(field, &QDoubleSpinBox::valueChanged, this, &SpeakerDialog::showDerivedValues);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, &SpeakerDialog::onSpeakerRejected);

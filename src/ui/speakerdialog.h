@@ -7,6 +7,8 @@
 
 class ParameterSpinBox;
 class QDialogButtonBox;
+class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -46,9 +48,11 @@ private slots:
     void onVendorTextChanged(const QString &text);
     void onModelTextChanged(const QString &text);
     void onSpeakerRejected();
+    void showDerivedValues();
 
 private:
     void buildForm();
+    void addDerivedRows(QFormLayout *form, QWidget *contents);
     void connectForm();
     void updateOkButton();
     Speaker speakerFromForm() const;
@@ -62,4 +66,8 @@ private:
     // The real-number fields by attribute name.
     QHash<QString, ParameterSpinBox *> fields;
     QDialogButtonBox *buttonBox = nullptr;
+    QLabel *mmsLabel = nullptr;
+    QLabel *cmsLabel = nullptr;
+    QLabel *derivedBlLabel = nullptr;
+    QLabel *qtsWarningLabel = nullptr;
 };

@@ -1,7 +1,15 @@
 #include "ui/speakerlistmodel.h"
 
+#include "ui/numberspinbox.h"
+#include "ui/speakerparameter.h"
+
 SpeakerListModel::SpeakerListModel(const QList<Speaker> &speakers, QObject *parent)
     : QAbstractListModel(parent), speakers(speakers)
+{}
+
+SpeakerListModel::SpeakerListModel(const QList<Speaker> &speakers, const QString &attribute,
+                                   QObject *parent)
+    : QAbstractListModel(parent), speakers(speakers), attribute(attribute)
 {}
 
 int SpeakerListModel::rowCount(const QModelIndex &parent) const
@@ -15,8 +23,14 @@ QVariant SpeakerListModel::data(const QModelIndex &index, int role) const
         index.row() >= speakers.size())
         return QVariant();
     const Speaker &speaker = speakers.at(index.row());
-    if (role == Qt::DisplayRole)
-        return speaker.getVendor() + QLatin1String(" - ") + speaker.getModel();
+    if (role == Qt::DisplayRole) {
+        const QString title = speaker.getVendor() + QLatin1String(" - ") + speaker.getModel();
+        if (attribute.isEmpty())
+            return title;
+        return QStringLiteral("%1 (%2 %3)")
+            .arg(title, SpeakerParameter::of(attribute).name,
+                 NumberText::format(speaker.number(attribute)));
+    }
     if (role == Qt::UserRole)
         return QVariant::fromValue(speaker);
     return QVariant();

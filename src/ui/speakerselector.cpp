@@ -380,18 +380,36 @@ void SpeakerSelector::onSpeakerInserted(Speaker spk)
     const bool editedCurrent = speakerModifyMode && speakerDialog &&
                                speakerDialog->editedVendor() == doc.design().speaker.getVendor() &&
                                speakerDialog->editedModel() == doc.design().speaker.getModel();
+    const bool modified = speakerModifyMode;
+    NonModalDialog::close(speakerDialog, this);
     if (editedCurrent || sameIdentity(spk, doc.design().speaker)) {
         doc.design().speaker = spk;
         unsavedSpeaker = false;
         listSpeakers(spk.getVendor(), spk.getModel());
         updateSpeakerActions();
         emit window.currentSpeakerChanged(doc.design().speaker);
-    } else {
-        const bool noModelChosen =
-            hasNoModelItem(ui->modelComboBox) && ui->modelComboBox->currentIndex() == 0;
-        listSpeakers(shownVendor, noModelChosen ? QString() : ui->modelComboBox->currentText());
+        return;
     }
-    NonModalDialog::close(speakerDialog, this);
+    const bool noModelChosen =
+        hasNoModelItem(ui->modelComboBox) && ui->modelComboBox->currentIndex() == 0;
+    listSpeakers(shownVendor, noModelChosen ? QString() : ui->modelComboBox->currentText());
+    // A new driver is entered to be used: it is picked as in the boxes, one step that
+    // Undo takes back.
+    if (!modified)
+        chooseDriver(spk);
+}
+
+void SpeakerSelector::chooseDriver(const Speaker &spk)
+{
+    if (spk.getVendor() != shownVendor) {
+        onVendorChanged(spk.getVendor());
+        // The driver shown could not be let go (it was to be stored, and was not).
+        if (shownVendor != spk.getVendor())
+            return;
+    }
+    // As the box's own choice would, the item is selected before it is reported.
+    selectItem(ui->modelComboBox, spk.getModel());
+    onModelChanged(spk.getModel());
 }
 
 void SpeakerSelector::onSpeakerNotStored(Speaker)
@@ -404,31 +422,71 @@ void SpeakerSelector::onSpeakerCancelled()
     NonModalDialog::close(speakerDialog, this);
 }
 
-// Removal is written to the database at once and cannot be undone.
+// Removal is written to the database at once and cannot be undone. The window then
+// shows a neighbour of the removed driver, values and curves alike, as a pick from the
+// search results would: the next model of its vendor, else the one before, else the
+// first model of the next vendor (or the one before). With no driver left, the removed
+// one stays shown as a driver the database lacks.
 void SpeakerSelector::onSpeakerRemove()
 {
-    if (!doc.design().speaker.isValid())
+    const Speaker removed = doc.design().speaker;
+    if (!removed.isValid())
         return;
+    const QString vendor = removed.getVendor();
+    const QString model = removed.getModel();
     if (QMessageBox::question(&window, tr("Removal confirmation"),
-                              tr("Do you really want to remove this loudspeaker from the "
-                                 "database?"),
+                              tr("Do you really want to remove the loudspeaker %1 %2 from the "
+                                 "database?")
+                                  .arg(vendor, model),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    const QString vendor = doc.design().speaker.getVendor();
-    if (!SpeakerDatabase::removeSpeaker(vendor, doc.design().speaker.getModel())) {
+    const QStringList modelsBefore = SpeakerDatabase::modelsOfVendor(vendor);
+    const QStringList vendorsBefore = SpeakerDatabase::vendors();
+    if (!SpeakerDatabase::removeSpeaker(vendor, model)) {
         reportDatabaseWriteFailure();
         return;
     }
-    // A vendor without models leaves the box, which then shows a neighbour.
-    if (SpeakerDatabase::modelsOfVendor(vendor).isEmpty())
-        ui->vendorComboBox->removeItem(ui->vendorComboBox->currentIndex());
-    shownVendor = ui->vendorComboBox->currentText();
-    ui->modelComboBox->clear();
-    ui->modelComboBox->addItems(SpeakerDatabase::modelsOfVendor(shownVendor));
-    ui->modelComboBox->insertItem(0, noModel);
-    ui->modelComboBox->setCurrentIndex(0);
+    endSpeakerMacro();
     unsavedSpeaker = false;
-    setCurrentSpeaker(Speaker());
+    const Speaker next = neighbourOf(vendor, model, vendorsBefore, modelsBefore);
+    if (!next.isValid()) {
+        showSpeaker(removed);
+        return;
+    }
+    listSpeakers(next.getVendor(), next.getModel());
+    setCurrentSpeaker(next);
+}
+
+Speaker SpeakerSelector::neighbourOf(const QString &vendor, const QString &model,
+                                     const QStringList &vendorsBefore,
+                                     const QStringList &modelsBefore)
+{
+    const auto nearest = [](const QStringList &before, const QString &gone,
+                            const QStringList &now) -> QString {
+        if (now.isEmpty())
+            return QString();
+        const qsizetype at = before.indexOf(gone);
+        if (at < 0)
+            return now.first();
+        for (qsizetype i = at + 1; i < before.size(); ++i) {
+            if (now.contains(before.at(i)))
+                return before.at(i);
+        }
+        for (qsizetype i = at - 1; i >= 0; --i) {
+            if (now.contains(before.at(i)))
+                return before.at(i);
+        }
+        return now.first();
+    };
+    const QString sameVendorModel =
+        nearest(modelsBefore, model, SpeakerDatabase::modelsOfVendor(vendor));
+    if (!sameVendorModel.isEmpty())
+        return SpeakerDatabase::findSpeaker(vendor, sameVendorModel);
+    const QString otherVendor = nearest(vendorsBefore, vendor, SpeakerDatabase::vendors());
+    if (otherVendor.isEmpty())
+        return Speaker();
+    const QStringList models = SpeakerDatabase::modelsOfVendor(otherVendor);
+    return models.isEmpty() ? Speaker() : SpeakerDatabase::findSpeaker(otherVendor, models.first());
 }
 
 void SpeakerSelector::onSpeakerSearch()
@@ -450,7 +508,7 @@ void SpeakerSelector::onSearchRequested(QString param, double min, double max)
     NonModalDialog::close(searchDialog, this);
     const QList<Speaker> found = SpeakerDatabase::searchByParameter(param, min, max);
     NonModalDialog::close(listDialog, this);
-    listDialog = new ListDialog(found, &window);
+    listDialog = new ListDialog(found, param, &window);
     connect(listDialog, &ListDialog::speakerItemSelected, this,
             &SpeakerSelector::onSpeakerItemSelected);
     connect(listDialog, &ListDialog::speakerItemCancelled, this,

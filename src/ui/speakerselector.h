@@ -69,6 +69,11 @@ private:
     bool resolveUnsavedSpeaker();
     void endSpeakerMacro();
     void openSpeakerDialog(bool modify);
+    // Picks a stored driver as the user does in the vendor and model boxes.
+    void chooseDriver(const Speaker &spk);
+    // The driver to show once vendor / model is removed, from the lists before.
+    static Speaker neighbourOf(const QString &vendor, const QString &model,
+                               const QStringList &vendorsBefore, const QStringList &modelsBefore);
     void reportDatabaseWriteFailure();
 
     MainWindow &window;
@@ -88,7 +93,7 @@ private:
     // The vendor the vendor box shows, also while no model is chosen and the current
     // driver has no vendor.
     QString shownVendor;
-    // A vendor change's macro waits for the model pick. Clearing the stack (a tab switch,
-    // a load) discards it, so the flag falls with every change of the stack's index.
+    // A vendor change's macro waits for the model pick. Clearing the stack (a load)
+    // discards it, so the flag falls with every change of the stack's index.
     bool speakerMacroOpen = false;
 };

@@ -4,10 +4,12 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QMetaType>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 class TestSpeaker : public QObject
 {
@@ -229,6 +231,112 @@ private slots:
         noSd.setSd(0);
         noSd.completeParameters();
         QCOMPARE(noSd.getBl(), 0.0);
+    }
+
+    // A hand-worked driver: fs 50 Hz, Vas 20 L, Sd 0.02 m², Re 6 ohm, Qes 0.5, in air of
+    // rho 1.204 kg/m³ and c 343.5 m/s (rho c² = 142062.669 Pa).
+    //   Cms = Vas / (rho c² Sd²)      = 0.020 / (142062.669 * 0.0004)  = 0.351957 mm/N
+    //   Mms = 1 / ((2 pi fs)² Cms)    = 1 / (98696.04 * 3.51957e-4)   = 28.7879 g
+    //   Bl  = sqrt(2 pi fs Mms Re / Qes) = sqrt(314.159 * 0.0287879 * 12) = 10.4177 T*m
+    void derivedValues()
+    {
+        Speaker s;
+        s.setFs(50);
+        s.setVas(20);
+        s.setSd(0.02);
+        s.setRe(6);
+        s.setQes(0.5);
+        QVERIFY(std::fabs(s.derivedCms() * 1000 - 0.351957) < 1e-6);
+        QVERIFY(std::fabs(s.derivedMms() * 1000 - 28.7879) < 1e-4);
+        QVERIFY(std::fabs(s.derivedBl() - 10.4177) < 1e-4);
+
+        // The three values give back the figures they came from: the resonance of mass
+        // and compliance, the electrical Q of the motor, and Vas from the compliance.
+        const double pi = 3.141592653589793;
+        QVERIFY(qFuzzyCompare(1 / (2 * pi * std::sqrt(s.derivedMms() * s.derivedCms())), 50.0));
+        QVERIFY(qFuzzyCompare(2 * pi * 50 * s.derivedMms() * 6 / std::pow(s.derivedBl(), 2), 0.5));
+        QVERIFY(qFuzzyCompare(1.204 * 343.5 * 343.5 * 0.02 * 0.02 * s.derivedCms() * 1000, 20.0));
+
+        // completeParameters fills in the same force factor.
+        Speaker completed = s;
+        completed.completeParameters();
+        QCOMPARE(completed.getBl(), s.derivedBl());
+    }
+
+    void derivedValuesNeedTheirFigures_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<bool>("cms");
+        QTest::addColumn<bool>("mms");
+        QTest::addColumn<bool>("bl");
+        QTest::newRow("vas") << "vas" << false << false << false;
+        QTest::newRow("sd") << "sd" << false << false << false;
+        QTest::newRow("fs") << "fs" << true << false << false;
+        QTest::newRow("re") << "re" << true << true << false;
+        QTest::newRow("qes") << "qes" << true << true << false;
+    }
+
+    // Without a figure it needs a derived value is unknown (NaN), never 0 or infinite.
+    void derivedValuesNeedTheirFigures()
+    {
+        QFETCH(QString, missing);
+        QString attributes = "fs='50' vas='20' sd='0.02' re='6' qes='0.5'";
+        attributes.replace(QRegularExpression(missing + "='[^']*'"), missing + "='0'");
+        const Speaker s = read("<speaker vendor='V' model='M' " + attributes + "/>");
+        QTEST(std::isfinite(s.derivedCms()), "cms");
+        QTEST(std::isfinite(s.derivedMms()), "mms");
+        QTEST(std::isfinite(s.derivedBl()), "bl");
+    }
+
+    void qtsAgreement_data()
+    {
+        QTest::addColumn<double>("qts");
+        QTest::addColumn<double>("qes");
+        QTest::addColumn<double>("qms");
+        QTest::addColumn<double>("deviation");
+        // Qes 0.5 and Qms 2 give 0.5 * 2 / 2.5 = 0.4.
+        QTest::newRow("agree") << 0.4 << 0.5 << 2.0 << 0.0;
+        QTest::newRow("2.5 % above") << 0.41 << 0.5 << 2.0 << 0.025;
+        QTest::newRow("5 % below") << 0.38 << 0.5 << 2.0 << 0.05;
+        QTest::newRow("just over 3 %") << 0.4121 << 0.5 << 2.0 << 0.03025;
+        QTest::newRow("no qts") << 0.0 << 0.5 << 2.0 << qQNaN();
+        QTest::newRow("no qms") << 0.4 << 0.5 << 0.0 << qQNaN();
+        QTest::newRow("no qes") << 0.4 << 0.0 << 2.0 << qQNaN();
+    }
+
+    void qtsAgreement()
+    {
+        QFETCH(double, qts);
+        QFETCH(double, qes);
+        QFETCH(double, qms);
+        QFETCH(double, deviation);
+        Speaker s;
+        s.setQts(qts);
+        s.setQes(qes);
+        s.setQms(qms);
+        if (std::isnan(deviation)) {
+            QVERIFY(std::isnan(s.qtsDeviation()));
+            return;
+        }
+        QVERIFY(qFuzzyCompare(s.combinedQts(), 0.4));
+        QVERIFY2(std::fabs(s.qtsDeviation() - deviation) < 1e-12,
+                 qPrintable(QString::number(s.qtsDeviation(), 'g', 17)));
+        QCOMPARE(s.qtsDeviation() > Speaker::qtsTolerance, deviation > 0.03);
+    }
+
+    void numberByAttribute()
+    {
+        const Speaker s = read("<speaker vendor='V' model='M' fs='31' vas='52' re='5.5' qts='0.41' "
+                               "sd='0.03' z='8' qms='3.1' qes='0.46' spl='89' pe='100' le='0.8' "
+                               "xmax='6.5' bl='9.2' dia='0.23' vc='2'/>");
+        const QList<std::pair<QString, double>> expected = {
+            {"fs", 31},  {"vas", 52},   {"re", 5.5},   {"qts", 0.41}, {"sd", 0.03},
+            {"z", 8},    {"qms", 3.1},  {"qes", 0.46}, {"spl", 89},   {"pe", 100},
+            {"le", 0.8}, {"xmax", 6.5}, {"bl", 9.2},   {"dia", 0.23}, {"vc", 2}};
+        for (const auto &[attribute, value] : expected)
+            QCOMPARE(s.number(attribute), value);
+        QVERIFY(std::isnan(s.number("vendor")));
+        QVERIFY(std::isnan(s.number("FS")));
     }
 
     void metaType()

@@ -182,8 +182,8 @@ private slots:
         saveAs(path, &proposed);
         child<QAction>(window, "actionCurve_Plot")->trigger();
 
-        QCOMPARE(proposed, QStandardPaths::writableLocation(QStandardPaths::HomeLocation) +
-                               "/Ventaro_Acme_W_8_portedBox.dat");
+        // In the folder of the project opened.
+        QCOMPARE(proposed, work.filePath("Ventaro_Acme_W_8_portedBox.dat"));
         const QList<QPointF> points = child<Plot>(window, "portedPlot")->getSeries()->points();
         QCOMPARE(points.size(), 201);
         QCOMPARE(fileContents(path), GnuplotExport::contents(window.getCurrentSpeaker(), points));
@@ -258,8 +258,7 @@ private slots:
         child<QAction>(window, qPrintable(actionName))->trigger();
 
         QCOMPARE(asked, values);
-        QCOMPARE(proposed,
-                 QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + "/" + name);
+        QCOMPARE(proposed, work.filePath(name));
         const QString script = QString::fromUtf8(fileContents(path));
         QVERIFY2(script.startsWith(expected), qPrintable(script.left(300)));
         QVERIFY(script.contains("margin = 50;"));

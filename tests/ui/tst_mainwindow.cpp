@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -164,6 +165,9 @@ private slots:
         QTest::newRow("save") << "actionProjectSave"
                               << "Save"
                               << "Ctrl+S";
+        QTest::newRow("save as") << "actionProjectSaveAs"
+                                 << "Save As..."
+                                 << "Ctrl+Shift+S";
         QTest::newRow("save copy") << "actionProjectExport"
                                    << "Save copy..."
                                    << "Ctrl+E";
@@ -212,6 +216,22 @@ private slots:
         QVERIFY(a);
         QCOMPARE(a->text(), text);
         QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+    }
+
+    // No key starts two commands.
+    void shortcutsUnique()
+    {
+        MainWindow window;
+        QHash<QKeySequence, QString> owner;
+        const auto actions = window.findChildren<QAction *>();
+        for (const QAction *a : actions) {
+            for (const QKeySequence &key : a->shortcuts()) {
+                QVERIFY2(!owner.contains(key), qPrintable(key.toString() + " of " + owner[key] +
+                                                          " and " + a->objectName()));
+                owner.insert(key, a->objectName());
+            }
+        }
+        QVERIFY(owner.size() > 10);
     }
 
     void spinBoxRanges_data()
@@ -349,8 +369,9 @@ private slots:
 
         child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
         QCOMPARE(window.getCurrentTabIndex(), tab);
-        QCOMPARE(stack->count(), switched ? 0 : 1);
-        QCOMPARE(child<QAction>(window, "actionUndo")->isEnabled(), !switched);
+        // The history is the design's, not the tab's.
+        QCOMPARE(stack->count(), 1);
+        QVERIFY(child<QAction>(window, "actionUndo")->isEnabled());
         QCOMPARE(window.isSaved(), !switched);
         QVERIFY(allEnabled(child<QMenu>(window, "menuPorted_alignments")->actions(), tab == 1));
         QCOMPARE(child<QAction>(window, "actionBandpass_alignment")->isEnabled(), tab == 2);

@@ -1,5 +1,6 @@
 #include "project/design.h"
 #include "project/projectfile.h"
+#include "ui/filedialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/propertiesdialog.h"
 #include "windowfixture.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +126,11 @@ void answerFileDialog(const QString &name, Offered *offered = nullptr, const Ans
     });
 }
 
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 void setSealedVolume(MainWindow &window, double volume)
 {
     child<QDoubleSpinBox>(window, "sealedVolumeDoubleSpinBox")->setValue(volume);
@@ -161,28 +168,141 @@ private slots:
     void init()
     {
         resetSettingsAndSaveFile();
+        QVERIFY(QDir().mkpath(documentsFolder()));
         writeDatabase({driver("Alpha", "A10", 30, 50, 0.4), driver("Zeta", "Z1", 40, 30, 0.5)});
     }
 
-    // Without a project, Save writes the default save file, which is never listed as a
-    // recent file nor names the window.
-    void saveToDefaultFile()
+    // A design without a file of its own (the first start, the program's own save
+    // file) is not written to a hidden file: Save asks for one, as Save As does, and
+    // the file chosen becomes the design's. Cancelling writes nothing.
+    void saveWithoutFileAsks_data()
     {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("save") << "actionProjectSave";
+        QTest::newRow("save as") << "actionProjectSaveAs";
+    }
+
+    void saveWithoutFileAsks()
+    {
+        QFETCH(QString, action);
+        const QString chosen = path("chosen.vnp");
+        QFile::remove(chosen);
         MainWindow window;
         QCOMPARE(window.windowTitle(), "Ventaro[*]");
-        QVERIFY(!window.isWindowModified());
         setSealedVolume(window, 40);
-        QVERIFY(!window.isSaved());
         QVERIFY(window.isWindowModified());
 
-        child<QAction>(window, "actionProjectSave")->trigger();
-        QCOMPARE(volumeIn(ProjectFile::defaultSaveFilePath()), 40.0);
+        QList<FileDialogs::Request> asked;
+        FileDialogs::setChooser([&](QWidget *, const FileDialogs::Request &request) {
+            asked << request;
+            return QString();
+        });
+        child<QAction>(window, qPrintable(action))->trigger();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().mode, FileDialogs::Request::Mode::Save);
+        QCOMPARE(asked.first().caption, "Save Project As");
+        QCOMPARE(asked.first().start, documentsFolder() + "/untitled.vnp");
+        QCOMPARE(asked.first().filter, "Ventaro project (*.vnp)");
+        QVERIFY(!window.isSaved());
+        QVERIFY(!QFile::exists(ProjectFile::defaultSaveFilePath()));
+
+        FileDialogs::setChooser(
+            [&](QWidget *, const FileDialogs::Request &) { return path("chosen"); });
+        child<QAction>(window, qPrintable(action))->trigger();
+        QCOMPARE(volumeIn(chosen), 40.0);
+        QVERIFY(!QFile::exists(ProjectFile::defaultSaveFilePath()));
         QVERIFY(window.isSaved());
         QVERIFY(!window.isWindowModified());
-        QVERIFY(recentFiles().isEmpty());
-        QVERIFY(window.windowFilePath().isEmpty());
-        QCOMPARE(window.windowTitle(), "Ventaro[*]");
+        QCOMPARE(ProjectFile::saveFilePath(), chosen);
+        QCOMPARE(window.windowFilePath(), chosen);
+        QCOMPARE(window.windowTitle(), "chosen.vnp[*] - Ventaro");
+        QCOMPARE(recentFiles(), QStringList(chosen));
         QVERIFY(statusText(window).contains("saved"));
+
+        // From now on Save writes that file without asking.
+        FileDialogs::setChooser(
+            [](QWidget *, const FileDialogs::Request &) -> QString { qFatal("Save asked again"); });
+        setSealedVolume(window, 41);
+        child<QAction>(window, "actionProjectSave")->trigger();
+        QCOMPARE(volumeIn(chosen), 41.0);
+        QVERIFY(window.isSaved());
+    }
+
+    // Save As on a project: the dialog proposes the project's own name in its folder; the
+    // file chosen becomes the project's, the old one stays as it was.
+    void saveAsProject()
+    {
+        const QString project = writeProject("project.vnp", 30);
+        const QString renamed = path("renamed.vnp");
+        QFile::remove(renamed);
+        ProjectFile::setSaveFilePath(project);
+        MainWindow window;
+        setSealedVolume(window, 45);
+        auto *saveAs = child<QAction>(window, "actionProjectSaveAs");
+        const auto project_menu = child<QMenu>(window, "menuProject")->actions();
+        QCOMPARE(project_menu.indexOf(saveAs),
+                 project_menu.indexOf(child<QAction>(window, "actionProjectSave")) + 1);
+
+        FileDialogs::Request asked;
+        FileDialogs::setChooser([&](QWidget *, const FileDialogs::Request &request) {
+            asked = request;
+            return renamed;
+        });
+        saveAs->trigger();
+        QCOMPARE(asked.start, project);
+        QCOMPARE(volumeIn(renamed), 45.0);
+        QCOMPARE(volumeIn(project), 30.0);
+        QCOMPARE(ProjectFile::saveFilePath(), renamed);
+        QCOMPARE(window.windowTitle(), "renamed.vnp[*] - Ventaro");
+        QCOMPARE(recentFiles(), QStringList({renamed, project}));
+        QVERIFY(window.isSaved());
+    }
+
+    void dialogsStartInProjectFolder_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("project");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        for (bool project : {true, false}) {
+            const char *where = project ? "project" : "no project";
+            QTest::addRow("open, %s", where)
+                << "actionProjectImport" << project << "Open Project" << QString();
+            QTest::addRow("save copy, %s", where)
+                << "actionProjectExport" << project << "Save Copy of Project"
+                << "untitled.vnp";
+            QTest::addRow("curve data, %s", where)
+                << "actionCurve_Plot" << project << "Export Curve Data"
+                << "Ventaro_Alpha_A10_sealedBox.dat";
+        }
+    }
+
+    // The file dialogs start in the project's folder, or else in the documents folder,
+    // and say what they do.
+    void dialogsStartInProjectFolder()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, project);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        const QString folder = path("projects");
+        QVERIFY(QDir().mkpath(folder));
+        if (project) {
+            Design design;
+            design.speaker = driver("Alpha", "A10", 30, 50, 0.4);
+            QVERIFY(ProjectFile::exportProject(folder + "/p.vnp", design));
+            ProjectFile::setSaveFilePath(folder + "/p.vnp");
+        }
+        MainWindow window;
+        FileDialogs::Request asked;
+        FileDialogs::setChooser([&](QWidget *, const FileDialogs::Request &request) {
+            asked = request;
+            return QString();
+        });
+        child<QAction>(window, qPrintable(action))->trigger();
+        QCOMPARE(asked.caption, caption);
+        const QString start = project ? folder : documentsFolder();
+        QCOMPARE(asked.start, name.isEmpty() ? start : start + "/" + name);
     }
 
     void saveCopy_data()
@@ -212,8 +332,8 @@ private slots:
         Offered offered;
         answerFileDialog(path(typed), &offered);
         child<QAction>(window, "actionProjectExport")->trigger();
-        QCOMPARE(offered.caption, "Export File");
-        QCOMPARE(offered.selected, QStringList(QDir::homePath() + "/untitled.vnp"));
+        QCOMPARE(offered.caption, "Save Copy of Project");
+        QCOMPARE(offered.selected, QStringList(path("untitled.vnp")));
         QCOMPARE(offered.filters, QStringList("Ventaro project (*.vnp)"));
 
         QCOMPARE(volumeIn(path(written)), 45.0);
@@ -252,7 +372,7 @@ private slots:
         answerFileDialog(path("existing"), nullptr,
                          [&] { answerBox(QMessageBox::StandardButton(answer), &question); });
         child<QAction>(window, "actionProjectExport")->trigger();
-        QCOMPARE(question.title, "Export File");
+        QCOMPARE(question.title, "Save Copy of Project");
         QVERIFY2(question.text.contains(existing), qPrintable(question.text));
         if (answer == QMessageBox::Yes) {
             QCOMPARE(volumeIn(existing), 45.0);
@@ -270,9 +390,11 @@ private slots:
         answerFileDialog(QString());
         child<QAction>(window, "actionProjectExport")->trigger();
         QVERIFY(recentFiles().isEmpty());
-        QVERIFY(QDir(QDir::homePath()).entryList({"*.vnp"}).isEmpty());
+        QVERIFY(QDir(documentsFolder()).entryList({"*.vnp"}).isEmpty());
         QVERIFY(window.isSaved());
     }
+
+    void cleanup() { FileDialogs::setChooser({}); }
 
     // Open and the recent entries: a file opened moves to the top, the sixth drops the
     // oldest, each entry opens its file.
@@ -289,8 +411,8 @@ private slots:
         Offered offered;
         answerFileDialog(opened, &offered);
         child<QAction>(window, "actionProjectImport")->trigger();
-        QCOMPARE(offered.caption, "Import File");
-        QCOMPARE(offered.directory, QDir::homePath());
+        QCOMPARE(offered.caption, "Open Project");
+        QCOMPARE(offered.directory, documentsFolder());
         QCOMPARE(offered.filters, QStringList("Ventaro project (*.vnp)"));
         QCOMPARE(window.getSealedBox().getVolume(), 50.0);
         QCOMPARE(tabOutOfStep(window, 0), QString());
@@ -376,6 +498,10 @@ private slots:
         QVERIFY(!window.isSaved());
         QCOMPARE(readFile(file), content);
         QCOMPARE(recentFiles(), QStringList(project));
+        // The history is the design's, which is still there: the edit can be undone.
+        QCOMPARE(stackOf(window)->count(), 1);
+        window.onUndo();
+        QCOMPARE(window.getSealedBox().getVolume(), 30.0);
     }
 
     void unsavedQuestion_data()
@@ -675,15 +801,19 @@ private slots:
         QCOMPARE(window.getSealedBox().getVolume(), 33.0);
         QVERIFY(window.isSaved());
 
+        // Save asks for a file rather than taking the one named.
         setSealedVolume(window, 44);
+        const QString chosen = path("saved instead.vnp");
+        FileDialogs::setChooser([&](QWidget *, const FileDialogs::Request &) { return chosen; });
         child<QAction>(window, "actionProjectSave")->trigger();
         QVERIFY(window.isSaved());
         if (content.isNull())
             QVERIFY(QDir(file).isEmpty());
         else
             QCOMPARE(readFile(file), content);
-        QCOMPARE(volumeIn(ProjectFile::defaultSaveFilePath()), 44.0);
-        QVERIFY(recentFiles().isEmpty());
+        QCOMPARE(volumeIn(chosen), 44.0);
+        QCOMPARE(volumeIn(ProjectFile::defaultSaveFilePath()), 33.0);
+        QCOMPARE(recentFiles(), QStringList(chosen));
     }
 
     // A missing file named on the command line is a new project at that path.

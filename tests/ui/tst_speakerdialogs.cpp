@@ -71,22 +71,36 @@ private slots:
         auto *form = child<QFormLayout>(&dialog, "speakerFormLayout");
         QStringList rows;
         for (int row = 0; row < form->rowCount(); ++row) {
+            if (QLayoutItem *spanning = form->itemAt(row, QFormLayout::SpanningRole)) {
+                rows << ">" + spanning->widget()->objectName();
+                continue;
+            }
             auto *label =
                 qobject_cast<QLabel *>(form->itemAt(row, QFormLayout::LabelRole)->widget());
             QWidget *field = form->itemAt(row, QFormLayout::FieldRole)->widget();
             rows << label->objectName() + "=" + label->text() + ">" + field->objectName();
         }
-        QCOMPARE(
-            rows,
-            QStringList({"vendorLabel=Vendor>vendorLineEdit", "modelLabel=Model>modelLineEdit",
-                         "vcLabel=Voice Coil (#)>vcSpinBox", "fsLabel=Fs (Hz)>fsDoubleSpinBox",
-                         "qtsLabel=Qts>qtsDoubleSpinBox", "vasLabel=Vas (L)>vasDoubleSpinBox",
-                         "diaLabel=Dia cutout (m)>diaDoubleSpinBox",
-                         "zLabel=Z (Ohm)>zDoubleSpinBox", "sdLabel=Sd (m²)>sdDoubleSpinBox",
-                         "reLabel=Re (Ohm)>reDoubleSpinBox", "leLabel=Le (mH)>leDoubleSpinBox",
-                         "xmaxLabel=Xmax (mm)>xmaxDoubleSpinBox", "qmsLabel=Qms>qmsDoubleSpinBox",
-                         "qesLabel=Qes>qesDoubleSpinBox", "splLabel=Spl (dB)>splDoubleSpinBox",
-                         "peLabel=Pe (W)>peDoubleSpinBox", "blLabel=BL (Tm)>blDoubleSpinBox"}));
+        QCOMPARE(rows, QStringList({"vendorLabel=Vendor>vendorLineEdit",
+                                    "modelLabel=Model>modelLineEdit",
+                                    "vcLabel=Voice Coil (#)>vcSpinBox",
+                                    "fsLabel=Fs (Hz)>fsDoubleSpinBox",
+                                    "qtsLabel=Qts>qtsDoubleSpinBox",
+                                    "vasLabel=Vas (L)>vasDoubleSpinBox",
+                                    "diaLabel=Dia cutout (m)>diaDoubleSpinBox",
+                                    "zLabel=Z (Ohm)>zDoubleSpinBox",
+                                    "sdLabel=Sd (m²)>sdDoubleSpinBox",
+                                    "reLabel=Re (Ohm)>reDoubleSpinBox",
+                                    "leLabel=Le (mH)>leDoubleSpinBox",
+                                    "xmaxLabel=Xmax (mm)>xmaxDoubleSpinBox",
+                                    "qmsLabel=Qms>qmsDoubleSpinBox",
+                                    "qesLabel=Qes>qesDoubleSpinBox",
+                                    "splLabel=Spl (dB)>splDoubleSpinBox",
+                                    "peLabel=Pe (W)>peDoubleSpinBox",
+                                    "blLabel=BL (Tm)>blDoubleSpinBox",
+                                    "mmsLabel=Mms (g), derived>mmsValueLabel",
+                                    "cmsLabel=Cms (mm/N), derived>cmsValueLabel",
+                                    "derivedBlLabel=BL (Tm), derived>derivedBlValueLabel",
+                                    ">qtsWarningLabel"}));
         QCOMPARE(child<QLineEdit>(&dialog, "vendorLineEdit")->placeholderText(),
                  "speaker vendor name");
         QCOMPARE(child<QLineEdit>(&dialog, "modelLineEdit")->placeholderText(),
@@ -95,7 +109,7 @@ private slots:
         QVERIFY(child<QSpinBox>(&dialog, "vcSpinBox")->maximum() >= 4);
         QVERIFY(!button(&dialog, "speakerButtonBox", QDialogButtonBox::Ok)->isEnabled());
 
-        // Keyboard order: the names, the real numbers top to bottom, the voice coils.
+        // Keyboard order: the fields top to bottom.
         QStringList focus;
         QWidget *w = child<QLineEdit>(&dialog, "vendorLineEdit");
         for (int i = 0; i < 17; ++i, w = w->nextInFocusChain()) {
@@ -104,7 +118,92 @@ private slots:
             focus << w->objectName().remove("DoubleSpinBox").remove("LineEdit").remove("SpinBox");
         }
         QCOMPARE(focus.join(","),
-                 "vendor,model,fs,qts,vas,dia,z,sd,re,le,xmax,qms,qes,spl,pe,bl,vc");
+                 "vendor,model,vc,fs,qts,vas,dia,z,sd,re,le,xmax,qms,qes,spl,pe,bl");
+    }
+
+    void derivedValues_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("mms");
+        QTest::addColumn<QString>("cms");
+        QTest::addColumn<QString>("bl");
+        QTest::addColumn<QString>("warning");
+        // fs 50 Hz, Vas 20 L, Sd 0.02 m², Re 6 ohm, Qes 0.5: Cms = 0.02 m³ / (rho c² Sd²)
+        // = 0.352 mm/N, Mms = 1 / ((2 pi 50)² Cms) = 28.79 g, Bl = sqrt(2 pi 50 Mms 6 / 0.5)
+        // = 10.42 T*m.
+        const QString driver = "fs=50 vas=20 sd=0.02 re=6 qes=0.5";
+        QTest::newRow("everything known, Q figures agree") << driver + " qms=2 qts=0.4"
+                                                           << "28.79"
+                                                           << "0.352"
+                                                           << "10.42" << QString();
+        QTest::newRow("Qts 2.5 % off: no warning") << driver + " qms=2 qts=0.41"
+                                                   << "28.79"
+                                                   << "0.352"
+                                                   << "10.42" << QString();
+        QTest::newRow("Qts 5 % off") << driver + " qms=2 qts=0.38"
+                                     << "28.79"
+                                     << "0.352"
+                                     << "10.42"
+                                     << "Qts 0.38 differs by 5.0 % from 0.4";
+        QTest::newRow("no Qms: nothing to compare") << driver + " qts=0.3"
+                                                    << "28.79"
+                                                    << "0.352"
+                                                    << "10.42" << QString();
+        QTest::newRow("no Qes: no Bl") << "fs=50 vas=20 sd=0.02 re=6 qms=2 qts=0.4"
+                                       << "28.79"
+                                       << "0.352"
+                                       << "unknown" << QString();
+        QTest::newRow("no Sd: none") << "fs=50 vas=20 re=6 qes=0.5"
+                                     << "unknown"
+                                     << "unknown"
+                                     << "unknown" << QString();
+    }
+
+    // The editor shows what the figures typed imply, and warns while Qts disagrees with
+    // the Qts that Qes and Qms give by more than 3 %.
+    void derivedValues()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, mms);
+        QFETCH(QString, cms);
+        QFETCH(QString, bl);
+        QFETCH(QString, warning);
+        SpeakerDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const QString &pair : values.split(' ')) {
+            const QStringList parts = pair.split('=');
+            typeInto(field(&dialog, qPrintable(parts[0] + "DoubleSpinBox")), parts[1]);
+        }
+        QCOMPARE(child<QLabel>(&dialog, "mmsValueLabel")->text(), mms);
+        QCOMPARE(child<QLabel>(&dialog, "cmsValueLabel")->text(), cms);
+        QCOMPARE(child<QLabel>(&dialog, "derivedBlValueLabel")->text(), bl);
+        auto *warningLabel = child<QLabel>(&dialog, "qtsWarningLabel");
+        QCOMPARE(warningLabel->isVisible(), !warning.isEmpty());
+        if (!warning.isEmpty())
+            QVERIFY2(warningLabel->text().contains(warning), qPrintable(warningLabel->text()));
+
+        // Opened on the driver those figures make, the editor shows the same.
+        Speaker stored;
+        stored.setVendor("V");
+        stored.setModel("M");
+        for (const QString &pair : values.split(' ')) {
+            const QStringList parts = pair.split('=');
+            const double v = parts[1].toDouble();
+            const QString &name = parts[0];
+            name == "fs"    ? stored.setFs(v)
+            : name == "vas" ? stored.setVas(v)
+            : name == "sd"  ? stored.setSd(v)
+            : name == "re"  ? stored.setRe(v)
+            : name == "qes" ? stored.setQes(v)
+            : name == "qms" ? stored.setQms(v)
+                            : stored.setQts(v);
+        }
+        SpeakerDialog modify(stored);
+        modify.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&modify));
+        QCOMPARE(child<QLabel>(&modify, "mmsValueLabel")->text(), mms);
+        QCOMPARE(child<QLabel>(&modify, "qtsWarningLabel")->isVisible(), !warning.isEmpty());
     }
 
     // OK needs a vendor and a model; a name of blanks alone is no name.

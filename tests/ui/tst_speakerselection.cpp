@@ -257,12 +257,13 @@ private slots:
         checkShows(window, "Mid", "M5");
     }
 
-    // Clearing the history (a tab switch, a load) discards an open macro; the model
-    // picked afterwards must not close a macro that no longer exists.
+    // Clearing the history (a load) discards an open macro; the model picked afterwards
+    // must not close a macro that no longer exists. A tab switch keeps the history and
+    // the macro: the pick after it completes the vendor change as one step.
     void historyClearedWhileWaitingForModel_data()
     {
         QTest::addColumn<bool>("load");
-        QTest::newRow("tab switch") << false;
+        QTest::newRow("tab switch keeps it") << false;
         QTest::newRow("project load") << true;
     }
 
@@ -280,11 +281,13 @@ private slots:
             QCOMPARE(stack->count(), 0);
         } else {
             child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
-            QCOMPARE(stack->count(), 0);
-            // The pick completes the vendor change, whose macro is gone.
             activate(models(window), "Z1");
             checkShows(window, "Zeta", "Z1");
             QCOMPARE(stack->count(), 1);
+            window.onUndo();
+            checkShows(window, "Alpha", "A10");
+            window.onRedo();
+            checkShows(window, "Zeta", "Z1");
         }
         const int before = stack->count();
         const Speaker shown = window.getCurrentSpeaker();
@@ -405,46 +408,71 @@ private slots:
         QVERIFY(!SpeakerDatabase::findSpeaker("Omega", "O1").isValid());
     }
 
-    // Removing the only model of a vendor removes the vendor; "?" then stands over the
-    // models of the vendor shown instead, and there is no driver to change or remove.
-    void removeOnlyModelOfVendor()
+    void removalShowsNeighbour_data()
     {
-        ProjectFile::setSaveFilePath(writeProject("mid.vnp", standardDrivers().at(3)));
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("the next model of the vendor") << 2 << "Alpha"
+                                                      << "B20";
+        QTest::newRow("the last model: the one before") << 1 << "Alpha"
+                                                        << "A10";
+        QTest::newRow("the only model: the next vendor's first") << 3 << "Zeta"
+                                                                 << "Z1";
+        QTest::newRow("the last vendor's last model") << 4 << "Zeta"
+                                                      << "Z1";
+    }
+
+    // The confirmation names the driver. Once it is removed the window shows a
+    // neighbour of it, in the boxes, the values and the curves alike, without an undo
+    // step; the vendor leaves the box with its last model.
+    void removalShowsNeighbour()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        const Speaker removed = standardDrivers().at(start);
+        ProjectFile::setSaveFilePath(writeProject("start.vnp", removed));
         MainWindow window;
-        checkShows(window, "Mid", "M5");
+        checkShows(window, removed.getVendor(), removed.getModel());
         auto *remove = child<QAction>(window, "actionSpeakerRemove");
 
         Question question;
         answerNextQuestion(&question, QMessageBox::No);
         remove->trigger();
         QCOMPARE(question.title, "Removal confirmation");
-        QCOMPARE(question.text, "Do you really want to remove this loudspeaker from the database?");
-        checkShows(window, "Mid", "M5");
+        QCOMPARE(question.text, QString("Do you really want to remove the loudspeaker %1 %2 from "
+                                        "the database?")
+                                    .arg(removed.getVendor(), removed.getModel()));
+        checkShows(window, removed.getVendor(), removed.getModel());
 
         answerNextQuestion(&question, QMessageBox::Yes);
         remove->trigger();
-        QCOMPARE(SpeakerDatabase::vendors(), QStringList({"Alpha", "Zeta"}));
-        QCOMPARE(items(vendors(window)), QStringList({"Alpha", "Zeta"}));
-        const QString shown = vendors(window)->currentText();
-        QVERIFY(!shown.isEmpty());
-        QCOMPARE(items(models(window)), QStringList("?") + SpeakerDatabase::modelsOfVendor(shown));
-        QCOMPARE(models(window)->currentIndex(), 0);
-        QVERIFY(!window.getCurrentSpeaker().isValid());
-        QVERIFY(!remove->isEnabled());
-        QVERIFY(!child<QAction>(window, "actionSpeakerModify")->isEnabled());
-
-        // Picking a model is no vendor change: one step, which goes back to "?".
-        const QString model = SpeakerDatabase::modelsOfVendor(shown).first();
-        activate(models(window), model);
-        checkShows(window, shown, model);
+        QVERIFY(!SpeakerDatabase::findSpeaker(removed.getVendor(), removed.getModel()).isValid());
+        checkShows(window, vendor, model);
+        QCOMPARE(window.getCurrentSpeaker(), SpeakerDatabase::findSpeaker(vendor, model));
+        QCOMPARE(items(vendors(window)), SpeakerDatabase::vendors());
+        QCOMPARE(items(models(window)), SpeakerDatabase::modelsOfVendor(vendor));
+        QVERIFY(!window.isUnsavedSpeaker());
         QVERIFY(remove->isEnabled());
-        QCOMPARE(stackOf(window)->count(), 1);
-        window.onUndo();
-        QCOMPARE(models(window)->currentText(), "?");
-        QVERIFY(!window.getCurrentSpeaker().isValid());
+        QCOMPARE(stackOf(window)->count(), 0);
     }
 
-    // Removing a driver the database lacks forgets it: no question about it later.
+    // With no driver left the removed one stays shown, as a driver the database lacks.
+    void removeLastDriver()
+    {
+        writeDatabase({driver("Solo", "S1", 30, 50, 0.4)});
+        MainWindow window;
+        Question question;
+        answerNextQuestion(&question, QMessageBox::Yes);
+        child<QAction>(window, "actionSpeakerRemove")->trigger();
+        QVERIFY(SpeakerDatabase::entries().isEmpty());
+        checkShows(window, "Solo", "S1");
+        QVERIFY(window.isUnsavedSpeaker());
+    }
+
+    // Removing a driver the database lacks forgets it: no question about it later; the
+    // vendor's first model is shown instead.
     void removeUnsavedDriver()
     {
         ProjectFile::setSaveFilePath(writeProject("x9.vnp", driver("Alpha", "X9", 26, 70, 0.3)));
@@ -454,7 +482,8 @@ private slots:
         answerNextQuestion(&question, QMessageBox::Yes);
         child<QAction>(window, "actionSpeakerRemove")->trigger();
         QVERIFY(!window.isUnsavedSpeaker());
-        QCOMPARE(items(models(window)), QStringList({"?", "A10", "B20"}));
+        QCOMPARE(items(models(window)), QStringList({"A10", "B20"}));
+        checkShows(window, "Alpha", "A10");
         activate(models(window), "B20");
         checkShows(window, "Alpha", "B20");
         QCOMPARE(SpeakerDatabase::entries().size(), standardDrivers().size());
@@ -495,24 +524,32 @@ private slots:
             QTRY_VERIFY(dialog.isNull());
         };
 
+        // A new driver stored becomes the one in use, as if picked in the boxes: one
+        // step, which Undo takes back to the driver before.
         enter("Zeta", "Z1", 55);
         QCOMPARE(identities(SpeakerDatabase::entries()),
                  QStringList({"Alpha/B20", "Alpha/A10", "Mid/M5", "Zeta/Z2", "Zeta/Z1"}));
         QCOMPARE(SpeakerDatabase::findSpeaker("Zeta", "Z1").getFs(), 55.0);
+        checkShows(window, "Zeta", "Z1");
+        QCOMPARE(window.getCurrentSpeaker().getFs(), 55.0);
+        QCOMPARE(stackOf(window)->count(), 1);
+        window.onUndo();
         checkShows(window, "Alpha", "A10");
-        QCOMPARE(stackOf(window)->count(), 0);
 
         enter("Gamma", "G1", 20);
         QCOMPARE(items(vendors(window)), QStringList({"Alpha", "Gamma", "Mid", "Zeta"}));
+        checkShows(window, "Gamma", "G1");
         enter("Alpha", "A05", 22);
         QCOMPARE(items(models(window)), QStringList({"A05", "A10", "B20"}));
-        checkShows(window, "Alpha", "A10");
+        checkShows(window, "Alpha", "A05");
+        // Within the vendor the pick is a model change alone.
+        QCOMPARE(stackOf(window)->count(), 2);
 
         // The driver in use, entered anew: the window uses the new values at once.
-        enter("Alpha", "A10", 33);
+        enter("Alpha", "A05", 33);
         QCOMPARE(items(models(window)), QStringList({"A05", "A10", "B20"}));
         QCOMPARE(window.getCurrentSpeaker().getFs(), 33.0);
-        checkShows(window, "Alpha", "A10");
+        checkShows(window, "Alpha", "A05");
     }
 
     // Modify and OK on drivers beyond the editor's old limits store every value as it
@@ -643,29 +680,49 @@ private slots:
         QCOMPARE(SpeakerDatabase::entries().size(), standardDrivers().size());
     }
 
-    // A search by Vas from 40 to 120 L lists the drivers in range in file order; the
-    // one picked becomes the current driver without an undo step of its own.
-    void searchByVas()
+    void search_data()
     {
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("Vas 40 to 120 L")
+            << "Vas" << 40.0 << 120.0
+            << QStringList({"Alpha - A10 (Vas 50)", "Alpha - B20 (Vas 80)", "Zeta - Z2 (Vas 100)"});
+        QTest::newRow("Fs 25 to 40 Hz, bounds included")
+            << "Fs" << 25.0 << 40.0
+            << QStringList({"Alpha - B20 (Fs 25)", "Alpha - A10 (Fs 30)", "Zeta - Z2 (Fs 35)",
+                            "Zeta - Z1 (Fs 40)"});
+    }
+
+    // A search lists the drivers in range sorted by the value searched, which each row
+    // shows; the one picked (here Zeta Z2) becomes the current driver without an undo
+    // step of its own.
+    void search()
+    {
+        QFETCH(QString, parameter);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QStringList, rows);
         MainWindow window;
         activate(vendors(window), "Mid"); // a vendor change waiting for its model
         child<QAction>(window, "actionSpeakerSearch")->trigger();
         QPointer<SearchDialog> search = window.findChild<SearchDialog *>();
         QVERIFY(search);
-        auto *parameter = child<QComboBox>(search, "searchComboBox");
-        parameter->setCurrentIndex(parameter->findText("Vas"));
-        child<QDoubleSpinBox>(search, "searchMinDoubleSpinBox")->setValue(40);
-        child<QDoubleSpinBox>(search, "searchMaxdoubleSpinBox")->setValue(120);
+        auto *choice = child<QComboBox>(search, "searchComboBox");
+        choice->setCurrentIndex(choice->findText(parameter));
+        child<QDoubleSpinBox>(search, "searchMinDoubleSpinBox")->setValue(min);
+        child<QDoubleSpinBox>(search, "searchMaxdoubleSpinBox")->setValue(max);
         clickOk(search, "searchButtonBox");
         QTRY_VERIFY(search.isNull());
 
         QPointer<ListDialog> list = window.findChild<ListDialog *>();
         QVERIFY(list && list->isVisible());
         auto *view = child<QListView>(list, "listDialogListView");
-        QStringList rows;
+        QStringList shownRows;
         for (int i = 0; i < view->model()->rowCount(); ++i)
-            rows << view->model()->index(i, 0).data().toString();
-        QCOMPARE(rows, QStringList({"Alpha - B20", "Alpha - A10", "Zeta - Z2"}));
+            shownRows << view->model()->index(i, 0).data().toString();
+        QCOMPARE(shownRows, rows);
         view->setCurrentIndex(view->model()->index(2, 0));
         clickOk(list, "listDialogButtonBox");
         QTRY_VERIFY(list.isNull());

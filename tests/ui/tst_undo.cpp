@@ -11,9 +11,11 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -472,20 +474,201 @@ private slots:
         QCOMPARE(window.getPortedBox().getBoxVolume(), 55.0);
     }
 
-    void tabSwitchClearsHistory()
+    // One history for the whole design: a tab switch keeps it, and a step taken back or
+    // again brings forward the tab it was made on. The driver count and the input power
+    // belong to every tab and leave the tab on screen as it is.
+    void historySpansTabs()
     {
         MainWindow window;
         auto *tabs = child<QTabWidget>(window, "tabWidget");
-        const double before = window.getSealedBox().getVolume();
+        auto *count = child<QSpinBox>(window, "numberSpinBox");
+        auto *power = child<QDoubleSpinBox>(window, "inputPowerDoubleSpinBox");
+        QUndoStack *stack = stackOf(window);
+        const double sealed = window.getSealedBox().getVolume();
+        const double ported = window.getPortedBox().getBoxVolume();
+        const double bandPass = window.getBandPassBox().getSealedVolume();
+        const double watts = window.getDesign().inputPower;
+
         setWidgetValue(window, "sealedVolumeDoubleSpinBox", 25);
-        window.onUndo();
-        QVERIFY(child<QAction>(window, "actionRedo")->isEnabled());
         tabs->setCurrentIndex(1);
-        QCOMPARE(stackOf(window)->count(), 0);
+        setWidgetValue(window, "portedVolumeDoubleSpinBox", 60);
+        count->setValue(2);
+        tabs->setCurrentIndex(2);
+        setWidgetValue(window, "bandPassSealedVolumeDoubleSpinBox", 33);
+        power->setValue(5);
+        tabs->setCurrentIndex(0);
+        QCOMPARE(stack->count(), 5);
+        QVERIFY(child<QAction>(window, "actionUndo")->isEnabled());
+
+        const auto state = [&] {
+            return QList<double>{double(tabs->currentIndex()),
+                                 window.getSealedBox().getVolume(),
+                                 window.getPortedBox().getBoxVolume(),
+                                 double(window.getDriverCount()),
+                                 window.getBandPassBox().getSealedVolume(),
+                                 window.getDesign().inputPower};
+        };
+        // After each undo: the tab on screen and the design.
+        const QList<QList<double>> undone = {{0, 25, 60, 2, 33, watts},
+                                             {2, 25, 60, 2, bandPass, watts},
+                                             {2, 25, 60, 1, bandPass, watts},
+                                             {1, 25, ported, 1, bandPass, watts},
+                                             {0, sealed, ported, 1, bandPass, watts}};
+        for (const QList<double> &expected : undone) {
+            window.onUndo();
+            QCOMPARE(state(), expected);
+            QCOMPARE(window.getCurrentTabIndex(), tabs->currentIndex());
+            QCOMPARE(tabOutOfStep(window, tabs->currentIndex()), QString());
+        }
         QVERIFY(!child<QAction>(window, "actionUndo")->isEnabled());
-        QVERIFY(!child<QAction>(window, "actionRedo")->isEnabled());
+        const QList<QList<double>> redone = {{0, 25, ported, 1, bandPass, watts},
+                                             {1, 25, 60, 1, bandPass, watts},
+                                             {1, 25, 60, 2, bandPass, watts},
+                                             {2, 25, 60, 2, 33, watts},
+                                             {2, 25, 60, 2, 33, 5}};
+        for (const QList<double> &expected : redone) {
+            window.onRedo();
+            QCOMPARE(state(), expected);
+            QCOMPARE(tabOutOfStep(window, tabs->currentIndex()), QString());
+        }
+        QCOMPARE(stack->count(), 5);
+    }
+
+    void historyKeysInNumberFields_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QKeySequence>("undoKey");
+        QTest::addColumn<QKeySequence>("redoKey");
+        QTest::newRow("sealed volume, Ctrl+Z and Ctrl+Shift+Z")
+            << "sealedVolumeDoubleSpinBox" << 0 << "25.5" << 25.5 << QKeySequence("Ctrl+Z")
+            << QKeySequence("Ctrl+Shift+Z");
+        QTest::newRow("ported tuning, Ctrl+U and Ctrl+R")
+            << "portedResonanceDoubleSpinBox" << 1 << "42.5" << 42.5 << QKeySequence("Ctrl+U")
+            << QKeySequence("Ctrl+R");
+        QTest::newRow("bandpass ports, Ctrl+Z and Ctrl+R")
+            << "bandPassPortsNumberSpinBox" << 2 << "3" << 3.0 << QKeySequence("Ctrl+Z")
+            << QKeySequence("Ctrl+R");
+        QTest::newRow("driver count") << "numberSpinBox" << 0 << "12" << 12.0
+                                      << QKeySequence("Ctrl+Z") << QKeySequence("Ctrl+Shift+Z");
+        QTest::newRow("input power") << "inputPowerDoubleSpinBox" << 1 << "250" << 250.0
+                                     << QKeySequence("Ctrl+U") << QKeySequence("Ctrl+Shift+Z");
+    }
+
+    // The history keys reach Undo and Redo while a number field has the focus, instead
+    // of the field's own text undo; the field then shows the value of the design.
+    void historyKeysInNumberFields()
+    {
+        QFETCH(QString, widget);
+        QFETCH(int, tab);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QFETCH(QKeySequence, undoKey);
+        QFETCH(QKeySequence, redoKey);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+        auto *field = child<QAbstractSpinBox>(window, qPrintable(widget));
+        const auto current = [&] {
+            if (widget == "numberSpinBox")
+                return double(window.getDriverCount());
+            if (widget == "inputPowerDoubleSpinBox")
+                return window.getDesign().inputPower;
+            return boxValue(window, widget);
+        };
+        const auto shows = [&](double v) {
+            if (auto *real = qobject_cast<QDoubleSpinBox *>(field))
+                return real->value() == shown(real, v);
+            return double(static_cast<QSpinBox *>(field)->value()) == v;
+        };
+        const double before = current();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(current(), value);
+        QCOMPARE(stackOf(window)->count(), 1);
+
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused == field || focused->parent() == field);
+        QTest::keySequence(focused, undoKey);
+        QCOMPARE(current(), before);
+        QVERIFY(shows(before));
+        QTest::keySequence(focused, redoKey);
+        QCOMPARE(current(), value);
+        QVERIFY(shows(value));
+        QCOMPARE(stackOf(window)->count(), 1);
+        QCOMPARE(tabOutOfStep(window, tab), QString());
+    }
+
+    void typedNumbersAreSteps_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("sealed volume, Return") << "sealedVolumeDoubleSpinBox"
+                                               << "25.5"
+                                               << "31" << false;
+        QTest::newRow("sealed volume, field left") << "sealedVolumeDoubleSpinBox"
+                                                   << "25.5"
+                                                   << "31" << true;
+        QTest::newRow("driver count, Return") << "numberSpinBox"
+                                              << "12"
+                                              << "3" << false;
+        QTest::newRow("input power, field left") << "inputPowerDoubleSpinBox"
+                                                 << "250"
+                                                 << "80" << true;
+    }
+
+    // A number typed is one step, also in the driver count and the input power; leaving
+    // the field or pressing Return ends it, so the next number typed into the same field
+    // is a step of its own, and Undo takes the two back one at a time.
+    void typedNumbersAreSteps()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, leave);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *field = child<QAbstractSpinBox>(window, qPrintable(widget));
+        const auto current = [&] {
+            if (widget == "numberSpinBox")
+                return double(window.getDriverCount());
+            if (widget == "inputPowerDoubleSpinBox")
+                return window.getDesign().inputPower;
+            return boxValue(window, widget);
+        };
+        const auto type = [&](const QString &text) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        };
+        const double before = current();
+        type(first);
+        QCOMPARE(stackOf(window)->count(), 1);
+        if (leave)
+            child<QTabWidget>(window, "tabWidget")->setFocus();
+        else
+            QTest::keyClick(field, Qt::Key_Return);
+        type(second);
+        QCOMPARE(current(), second.toDouble());
+        QCOMPARE(stackOf(window)->count(), 2);
+        window.onUndo();
+        QCOMPARE(current(), first.toDouble());
+        window.onUndo();
+        QCOMPARE(current(), before);
+
+        // After Undo the next number typed is a step of its own, not part of the one below.
         window.onRedo();
-        QCOMPARE(window.getSealedBox().getVolume(), before);
+        type(second);
+        QCOMPARE(stackOf(window)->count(), 2);
+        window.onUndo();
+        QCOMPARE(current(), first.toDouble());
     }
 
     void modelAndVendorCommands()
@@ -562,12 +745,14 @@ private slots:
         setWidgetValue(window, "portedVolumeDoubleSpinBox", 20);
         setWidgetValue(window, "portedResonanceDoubleSpinBox", 40);
         QUndoStack *stack = stackOf(window);
-        QCOMPARE(stack->count(), 2);
+        // The driver count is a step of the history too, which the tab switch keeps.
+        const int edits = drivers == 1 ? 2 : 3;
+        QCOMPARE(stack->count(), edits);
         const PortedBox before = window.getPortedBox();
 
         child<QAction>(window, qPrintable(action))->trigger();
-        QCOMPARE(stack->count(), 3);
-        QCOMPARE(stack->text(2), macro);
+        QCOMPARE(stack->count(), edits + 1);
+        QCOMPARE(stack->text(edits), macro);
         QCOMPARE(window.getPortedBox().getBoxVolume(), volume);
         QCOMPARE(window.getPortedBox().getResFreq(), resFreq);
         PortedBox sized(1, volume, resFreq);
@@ -578,7 +763,7 @@ private slots:
 
         // One undo takes the whole alignment back, port included.
         child<QAction>(window, "actionUndo")->trigger();
-        QCOMPARE(stack->index(), 2);
+        QCOMPARE(stack->index(), edits);
         QCOMPARE(window.getPortedBox().getBoxVolume(), before.getBoxVolume());
         QCOMPARE(window.getPortedBox().getResFreq(), before.getResFreq());
         QCOMPARE(window.getPortedBox().getPortDiam(), before.getPortDiam());
@@ -588,7 +773,7 @@ private slots:
         child<QAction>(window, "actionRedo")->trigger();
         QCOMPARE(window.getPortedBox().getBoxVolume(), volume);
         QCOMPARE(window.getPortedBox().getResFreq(), resFreq);
-        QCOMPARE(stack->count(), 3);
+        QCOMPARE(stack->count(), edits + 1);
     }
 
     void optimizeOtherTabs_data()
