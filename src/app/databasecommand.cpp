@@ -101,12 +101,19 @@ QString csvProblemText(const SpeakerCsv::Problem &problem, bool refused)
             .arg(SpeakerCsv::maxLineLength());
     case Reason::UnknownColumn:
         return DatabaseCommand::tr("unknown column %1 ignored").arg(problem.column);
-    case Reason::TooFewFields:
-        return DatabaseCommand::tr("only %1 fields, fewer than the columns; row skipped")
-            .arg(problem.text);
+    // Counts in words. English has no catalogue, so its singular and plural are two
+    // sources; a catalogue gives the plural forms of each for its own language.
+    case Reason::TooFewFields: {
+        const int fields = problem.text.toInt();
+        return fields == 1
+                   ? DatabaseCommand::tr("only %n field, fewer than the columns; row skipped",
+                                         nullptr, 1)
+                   : DatabaseCommand::tr("only %n fields, fewer than the columns; row skipped",
+                                         nullptr, fields);
+    }
     case Reason::TooManyFields:
-        return DatabaseCommand::tr("%1 fields, more than the columns; row skipped")
-            .arg(problem.text);
+        return DatabaseCommand::tr("%n fields, more than the columns; row skipped", nullptr,
+                                   problem.text.toInt());
     case Reason::UnterminatedQuote:
         return DatabaseCommand::tr("a quoted field runs to the end of the file; row skipped");
     case Reason::TextAfterQuote:
@@ -432,14 +439,16 @@ int DatabaseCommand::importCsv(const QCommandLineParser &parser) const
     if (more > 0)
         printError(QStringLiteral("%1 %2: %3: %4\n")
                        .arg(programName(), name(), file,
-                            tr("%n more problem(s) not shown", nullptr,
-                               int(qMin<qsizetype>(more, INT_MAX)))));
+                            more == 1 ? tr("%n more problem not shown", nullptr, 1)
+                                      : tr("%n more problems not shown", nullptr,
+                                           int(qMin<qsizetype>(more, INT_MAX)))));
     if (result.refused)
         return fail(tr("nothing imported from %1").arg(file));
     if (!stored)
         return fail(writeFailureText());
-    print(tr("imported %1 drivers into %2")
-              .arg(result.stored)
+    const int drivers = int(qMin<qsizetype>(result.stored, INT_MAX));
+    print((drivers == 1 ? tr("imported %n driver into %1", nullptr, 1)
+                        : tr("imported %n drivers into %1", nullptr, drivers))
               .arg(SpeakerDatabase::userDatabasePath()));
     return result.skippedRows > 0 ? Partial : Success;
 }

@@ -2,6 +2,7 @@
 
 #include "export/textfile.h"
 #include "model/speaker.h"
+#include "project/chartcontent.h"
 
 namespace {
 
@@ -21,11 +22,20 @@ QString oneLine(QString text)
 
 namespace GnuplotExport {
 
-QByteArray contents(const Speaker &speaker, const QList<QPointF> &points)
+QByteArray contents(const Speaker &speaker, const QList<QPointF> &points, const Graph &graph)
 {
+    using Quantity = EnclosureAnalysis::Quantity;
     QString text = QStringLiteral("# Ventaro plot: ") + oneLine(speaker.getVendor()) +
-                   QLatin1Char(' ') + oneLine(speaker.getModel()) +
-                   QStringLiteral("\n# freq., dB.\n");
+                   QLatin1Char(' ') + oneLine(speaker.getModel()) + QLatin1Char('\n');
+    if (graph.quantity != Quantity::Response) {
+        text += QStringLiteral("# ") + EnclosureAnalysis::quantityName(graph.quantity);
+        if (ChartContent::dependsOnPower(graph.quantity))
+            text += QStringLiteral(" at %1 W input").arg(QString::number(graph.inputPower));
+        text += QLatin1Char('\n');
+    }
+    text += QStringLiteral("# freq., ") +
+            ChartContent::unitOf(graph.quantity, ChartContent::Notation::Ascii) +
+            QStringLiteral(".\n");
     for (const QPointF &point : points) {
         text += QString::number(point.x()) + QLatin1Char(' ') + QString::number(point.y()) +
                 QLatin1Char('\n');
@@ -33,9 +43,10 @@ QByteArray contents(const Speaker &speaker, const QList<QPointF> &points)
     return text.toUtf8();
 }
 
-ExportResult write(const QString &path, const Speaker &speaker, const QList<QPointF> &points)
+ExportResult write(const QString &path, const Speaker &speaker, const QList<QPointF> &points,
+                   const Graph &graph)
 {
-    return TextFile::write(path, contents(speaker, points));
+    return TextFile::write(path, contents(speaker, points, graph));
 }
 
 } // namespace GnuplotExport

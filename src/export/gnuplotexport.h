@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/exportresult.h"
+#include "model/enclosureanalysis.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,13 +10,25 @@
 class Speaker;
 
 // The "Curve Plot" export: a chart's points as a Gnuplot data file, computed nowhere
-// else. Two comment lines, "# Ventaro plot: <vendor> <model>" and "# freq., dB.",
-// then "<frequency> <level>" per point, numbers in the C locale with 6 significant
-// digits, every line ended by a line feed, UTF-8.
+// else. For the relative response two comment lines, "# Ventaro plot: <vendor> <model>"
+// and "# freq., dB."; for another graph a line between them names it as the command-line
+// tool does, with the input power it was drawn for where it depends on it ("# spl at
+// 10 W input"), and the second names its unit ("# freq., ohm."). Then "<frequency>
+// <value>" per point, numbers in the C locale with 6 significant digits, every line ended
+// by a line feed, UTF-8.
 namespace GnuplotExport {
 
-QByteArray contents(const Speaker &speaker, const QList<QPointF> &points);
+struct Graph
+{
+    EnclosureAnalysis::Quantity quantity = EnclosureAnalysis::Quantity::Response;
+    // W; only graphs that depend on it name it.
+    double inputPower = 0;
+};
+
+QByteArray contents(const Speaker &speaker, const QList<QPointF> &points,
+                    const Graph &graph = Graph());
 // Writes the file whole or not at all: an earlier file stays as it was on failure.
-ExportResult write(const QString &path, const Speaker &speaker, const QList<QPointF> &points);
+ExportResult write(const QString &path, const Speaker &speaker, const QList<QPointF> &points,
+                   const Graph &graph = Graph());
 
 } // namespace GnuplotExport

@@ -3,6 +3,7 @@
 #include "export/textfile.h"
 #include "model/enclosureresponse.h"
 #include "model/reportdrawing.h"
+#include "project/chartcontent.h"
 #include "project/design.h"
 
 #include <QBuffer>
@@ -36,7 +37,7 @@ void paintSummary(QPainter &painter, const QRectF &rect, const Design &design, B
 namespace Report {
 
 void paint(QPainter &painter, const QPageLayout &layout, int resolution, const Design &design,
-           BoxKind kind, const ChartPainter &chart)
+           BoxKind kind, const ChartPainter &chart, EnclosureAnalysis::Quantity graph)
 {
     const QRect paintRect = layout.paintRectPixels(resolution);
     const double x0 = paintRect.x();
@@ -60,14 +61,20 @@ void paint(QPainter &painter, const QPageLayout &layout, int resolution, const D
     // The painter's origin is the paint rectangle's corner: the note ends at its right
     // and bottom edges rather than running into the page margins.
     painter.setFont(ReportDrawing::font(false));
-    const double noteTop = y0 + fh + 3 * h / 4;
+    double noteTop = y0 + fh + 3 * h / 4;
+    if (ChartContent::dependsOnPower(graph)) {
+        painter.drawText(
+            QRectF(x0, noteTop, w, h - noteTop), Qt::AlignHCenter | Qt::AlignTop,
+            QObject::tr("Input power: %1 W").arg(QString::number(design.inputPower, 'g', 6)));
+        noteTop += painter.fontMetrics().height();
+    }
     painter.drawText(QRectF(x0, noteTop, pw - x0, h - noteTop),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, design.properties.getNote());
 }
 
 ExportResult writePdf(const QString &path, const QPageLayout &layout, int resolution,
                       const PdfOptions &options, const Design &design, BoxKind kind,
-                      const ChartPainter &chart)
+                      const ChartPainter &chart, EnclosureAnalysis::Quantity graph)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -80,7 +87,7 @@ ExportResult writePdf(const QString &path, const QPageLayout &layout, int resolu
         QPainter painter;
         if (!painter.begin(&writer))
             return ExportResult::failure(ExportResult::Problem::PrintFailed, path);
-        paint(painter, writer.pageLayout(), writer.resolution(), design, kind, chart);
+        paint(painter, writer.pageLayout(), writer.resolution(), design, kind, chart, graph);
         if (!painter.end())
             return ExportResult::failure(ExportResult::Problem::PrintFailed, path);
     }

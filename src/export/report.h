@@ -2,6 +2,7 @@
 
 #include "export/exportresult.h"
 #include "model/boxkind.h"
+#include "model/enclosureanalysis.h"
 
 #include <QRectF>
 #include <QString>
@@ -26,9 +27,12 @@ using ChartPainter = std::function<void(QPainter &painter, const QRectF &target)
 // line height fh of the painter's font on entry: the title in bold, centred, at
 // (x0, y0, W, H); the summary at (x0, y0 + fh, W, H/4); the chart at
 // (x0, y0 + fh + H/4, W, H/2); the note at (x0, y0 + fh + 3H/4), as wide as the paint
-// rectangle and down to its bottom, word-wrapped and cut off there.
+// rectangle and down to its bottom, word-wrapped and cut off there. A chart whose graph
+// depends on the input power ("graph") has the power stated in the line under it, and the
+// note starts a line lower.
 void paint(QPainter &painter, const QPageLayout &layout, int resolution, const Design &design,
-           BoxKind kind, const ChartPainter &chart);
+           BoxKind kind, const ChartPainter &chart,
+           EnclosureAnalysis::Quantity graph = EnclosureAnalysis::Quantity::Response);
 
 // The PDF a PDF printer would make of the page, made in memory and written like the
 // other exports: the file at path is replaced only once the whole document is on the
@@ -41,6 +45,7 @@ struct PdfOptions
 };
 ExportResult writePdf(const QString &path, const QPageLayout &layout, int resolution,
                       const PdfOptions &options, const Design &design, BoxKind kind,
-                      const ChartPainter &chart);
+                      const ChartPainter &chart,
+                      EnclosureAnalysis::Quantity graph = EnclosureAnalysis::Quantity::Response);
 
 } // namespace Report

@@ -21,7 +21,8 @@ ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quant
         }
         const EnclosureAnalysis analysis(design.speaker, box, design.driverCount,
                                          design.inputPower);
-        content.missing = analysis.curve(quantity, frequencyGrid(), content.points);
+        content.missing =
+            analysis.curve(quantity, EnclosureResponse::frequencyGrid(low, high), content.points);
         if (content.missing != EnclosureAnalysis::Missing::None)
             return;
         const QLocale locale;

@@ -33,8 +33,8 @@ struct ChartContent
     QString limitText;
     EnclosureAnalysis::Missing missing = EnclosureAnalysis::Missing::None;
 
-    // The quantity for the design's box of this kind. The relative response is sampled
-    // from low to high on the curve's grid, the analysis quantities on frequencyGrid().
+    // The quantity for the design's box of this kind, sampled from low to high (Hz) on the
+    // grid of the curves.
     static ChartContent of(const Design &design, BoxKind kind, Quantity quantity, double low,
                            double high);
 
@@ -58,6 +58,11 @@ struct ChartContent
 
     // The frequencies of the analysis curves: the window's 201 points from 10 Hz to 1 kHz.
     static const std::vector<double> &frequencyGrid();
+    // The charts' frequency ranges, Hz: the usual one and the wider one a user may choose.
+    static constexpr double lowFrequency = 10.0;
+    static constexpr double highFrequency = 1000.0;
+    static constexpr double wideLowFrequency = 5.0;
+    static constexpr double wideHighFrequency = 2000.0;
     // The port air velocity above which port noise is to be expected (m/s, peak).
     static constexpr double portNoiseVelocity = 17.0;
 

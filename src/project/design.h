@@ -16,6 +16,8 @@
 struct Design
 {
     static constexpr double defaultInputPower = 1.0;
+    // The most drivers the window takes in one box.
+    static constexpr int maxDriverCount = 64;
 
     Speaker speaker;
     // Identical drivers sharing each enclosure.

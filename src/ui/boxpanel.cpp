@@ -10,10 +10,12 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QUndoStack>
@@ -22,12 +24,17 @@
 
 namespace {
 
+// Whether the charts show the wider frequency range: one choice for all tabs, kept
+// between runs.
+const QString wideRangeKey = QStringLiteral("charts/wideFrequencyRange");
+
 // The form's names of a tab's widgets.
 struct TabNames
 {
     const char *plotContainer;
     const char *plot;
     const char *choice;
+    const char *range;
     const char *title;
     const char *slotHeight;
     const char *portLength;
@@ -39,39 +46,39 @@ struct TabNames
 
 const TabNames &namesOfTab(BoxKind kind)
 {
-    static const TabNames sealed = {
-        "sealedVolumePlotWidget",
-        "sealedPlot",
-        "sealedGraphComboBox",
-        QT_TRANSLATE_NOOP("MainWindow", "Sealed volume frequency response"),
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr};
-    static const TabNames ported = {
-        "portedPlotWidget",
-        "portedPlot",
-        "portedGraphComboBox",
-        QT_TRANSLATE_NOOP("MainWindow", "Ported volume frequency response"),
-        "portedPortSlotHeightLineEdit",
-        "portedPortLengthLineEdit",
-        "portedPipeResonanceLineEdit",
-        "portedPortWarning",
-        "portedPortWarningLabel",
-        "portedPortWarningIconLabel"};
-    static const TabNames bandPass = {
-        "bandpassPlotWidget",
-        "bandPassPlot",
-        "bandPassGraphComboBox",
-        QT_TRANSLATE_NOOP("MainWindow", "Bandpass volumes frequency response"),
-        "bandpassPortSlotHeightLineEdit",
-        "bandPassPortLengthLineEdit",
-        "bandPassPipeResonanceLineEdit",
-        "bandPassPortWarning",
-        "bandPassPortWarningLabel",
-        "bandPassPortWarningIconLabel"};
+    static const TabNames sealed = {"sealedVolumePlotWidget",
+                                    "sealedPlot",
+                                    "sealedGraphComboBox",
+                                    "sealedWideRangeCheckBox",
+                                    QT_TRANSLATE_NOOP("MainWindow", "Sealed box"),
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    nullptr};
+    static const TabNames ported = {"portedPlotWidget",
+                                    "portedPlot",
+                                    "portedGraphComboBox",
+                                    "portedWideRangeCheckBox",
+                                    QT_TRANSLATE_NOOP("MainWindow", "Ported box"),
+                                    "portedPortSlotHeightLineEdit",
+                                    "portedPortLengthLineEdit",
+                                    "portedPipeResonanceLineEdit",
+                                    "portedPortWarning",
+                                    "portedPortWarningLabel",
+                                    "portedPortWarningIconLabel"};
+    static const TabNames bandPass = {"bandpassPlotWidget",
+                                      "bandPassPlot",
+                                      "bandPassGraphComboBox",
+                                      "bandPassWideRangeCheckBox",
+                                      QT_TRANSLATE_NOOP("MainWindow", "Bandpass box"),
+                                      "bandpassPortSlotHeightLineEdit",
+                                      "bandPassPortLengthLineEdit",
+                                      "bandPassPipeResonanceLineEdit",
+                                      "bandPassPortWarning",
+                                      "bandPassPortWarningLabel",
+                                      "bandPassPortWarningIconLabel"};
     switch (kind) {
     case BoxKind::Ported:
         return ported;
@@ -291,6 +298,12 @@ void BoxPanel::createChart(QWidget *container)
     choiceRow->addWidget(label);
     choiceRow->addWidget(choice);
     choiceRow->addStretch();
+    wideRange =
+        new QCheckBox(QCoreApplication::translate("MainWindow", "5 Hz to 2 kHz"), container);
+    wideRange->setObjectName(QLatin1String(names.range));
+    wideRange->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Draw the graphs of every tab from 5 Hz to 2 kHz instead of 10 Hz to 1 kHz"));
+    choiceRow->addWidget(wideRange);
     layout->addLayout(choiceRow);
 
     chart = new Plot(QCoreApplication::translate("MainWindow", names.title), container);
@@ -298,6 +311,18 @@ void BoxPanel::createChart(QWidget *container)
     chart->setMinimumSize(400, 240);
     chart->setPassbandCutoffs(boxKind == BoxKind::BandPass);
     layout->addWidget(chart, 1);
+    showWideRange(QSettings().value(wideRangeKey, false).toBool());
+    connect(wideRange, &QCheckBox::toggled, this, [this](bool wide) {
+        QSettings().setValue(wideRangeKey, wide);
+        // Every tab follows; each window's tabs are its panels.
+        const auto panels =
+            parent() ? parent()->findChildren<BoxPanel *>(QString(), Qt::FindDirectChildrenOnly)
+                     : QList<BoxPanel *>{this};
+        for (BoxPanel *panel : panels) {
+            panel->showWideRange(wide);
+            emit panel->graphChosen(panel->boxKind);
+        }
+    });
     // A view of the design, not an edit of it: no undo command, the saved flag stays.
     connect(choice, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0)
@@ -305,6 +330,16 @@ void BoxPanel::createChart(QWidget *container)
         chart->setQuantity(EnclosureAnalysis::Quantity(choice->itemData(index).toInt()));
         emit graphChosen(boxKind);
     });
+}
+
+void BoxPanel::showWideRange(bool wide)
+{
+    const QSignalBlocker blocker(wideRange);
+    wideRange->setChecked(wide);
+    if (wide)
+        chart->setFrequencyRange(ChartContent::wideLowFrequency, ChartContent::wideHighFrequency);
+    else
+        chart->setFrequencyRange(ChartContent::lowFrequency, ChartContent::highFrequency);
 }
 
 void BoxPanel::connectFields(QList<QMetaObject::Connection> &connections)
@@ -360,6 +395,7 @@ void BoxPanel::show(const Design &design)
             portLength->setText(oneDecimal(box.getEffectivePortLen()));
             const std::optional<double> resonance = box.pipeResonance();
             pipeResonance->setText(resonance ? NumberText::format(*resonance, 'f', 0) : QString());
+            chart->setPipeResonance(resonance ? *resonance : std::nan(""));
             // A port that cannot be built is said beside the port fields, in the words the
             // exports use when they refuse it; the box keeps the values the model computes.
             const QString message = ExportMessages::portText(box);

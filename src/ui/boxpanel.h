@@ -9,6 +9,7 @@
 #include <QObject>
 
 class CommandTarget;
+class QCheckBox;
 class Plot;
 class QComboBox;
 class QLabel;
@@ -19,7 +20,8 @@ struct Design;
 
 // One enclosure tab: its box fields, described by the field table and edited through the
 // field command, the computed port values and the port warning, its chart and the
-// "Graph:" choice above it. The fields are the form's widgets, found by name in the tab.
+// "Graph:" and frequency range choices above it. The fields are the form's widgets, found by name
+// in the tab.
 class BoxPanel : public QObject
 {
     Q_OBJECT
@@ -55,6 +57,8 @@ private:
     void createChart(QWidget *container);
     void configureFields(QWidget *tab);
     void fieldEdited(const BoxField &field, double value);
+    // Shows the usual or the wider frequency range, without announcing it.
+    void showWideRange(bool wide);
 
     BoxKind boxKind;
     QUndoStack &stack;
@@ -62,6 +66,7 @@ private:
     QList<Field> fields;
     Plot *chart = nullptr;
     QComboBox *choice = nullptr;
+    QCheckBox *wideRange = nullptr;
     // The computed port values and the port warning of a vented kind.
     QLineEdit *slotHeight = nullptr;
     QLineEdit *portLength = nullptr;

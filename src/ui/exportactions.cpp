@@ -5,16 +5,17 @@
 #include "export/exportmessages.h"
 #include "export/gnuplotexport.h"
 #include "export/scadexport.h"
-#include "project/chartcontent.h"
 #include "project/designdocument.h"
 #include "ui/filedialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 #include "ui/scaddialog.h"
 
+#include <QChart>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPainter>
@@ -59,22 +60,11 @@ void ExportActions::onCurvePlot()
                   tr("Gnuplot data (*.dat)")});
     if (path.isEmpty())
         return;
-    // The data are levels in dB: while the chart shows another graph, the relative
-    // response is sampled as the chart would draw it.
+    // The graph the tab shows, as it shows it.
     const Plot *plot = window.plotOf(kind);
-    QList<QPointF> points = plot->getSeries()->points();
-    if (plot->getQuantity() != EnclosureAnalysis::Quantity::Response) {
-        const QList<QPointF> sampled =
-            ChartContent::of(doc.design(), kind, EnclosureAnalysis::Quantity::Response,
-                             plot->getMinFrequency(), plot->getMaxFrequency())
-                .points;
-        points.clear();
-        for (const QPointF &p : std::as_const(sampled)) {
-            if (std::isfinite(p.x()) && std::isfinite(p.y()))
-                points.append(p);
-        }
-    }
-    reportExport(GnuplotExport::write(path, doc.design().speaker, points), path);
+    reportExport(GnuplotExport::write(path, doc.design().speaker, plot->getSeries()->points(),
+                                      {plot->getQuantity(), doc.design().inputPower}),
+                 path);
 }
 
 void ExportActions::on3DScadExport()
@@ -157,7 +147,7 @@ void ExportActions::printReport(QPrinter *printer)
         const BoxKind kind = BoxKind(doc.design().tabIndex);
         reportExport(Report::writePdf(file, printer->pageLayout(), printer->resolution(),
                                       {printer->creator(), printer->docName()}, doc.design(), kind,
-                                      reportChart(kind)),
+                                      reportChart(kind), window.plotOf(kind)->getQuantity()),
                      file);
         return;
     }
@@ -179,7 +169,7 @@ bool ExportActions::printPage(QPrinter *printer)
         return false;
     const BoxKind kind = BoxKind(doc.design().tabIndex);
     Report::paint(painter, printer->pageLayout(), printer->resolution(), doc.design(), kind,
-                  reportChart(kind));
+                  reportChart(kind), window.plotOf(kind)->getQuantity());
     return painter.end();
 }
 
@@ -188,6 +178,9 @@ Report::ChartPainter ExportActions::reportChart(BoxKind kind) const
 {
     Plot *plot = window.plotOf(kind);
     return [plot](QPainter &target, const QRectF &rect) {
+        // A graph chosen a moment ago has its new title once the chart is laid out.
+        if (QGraphicsLayout *layout = plot->chart()->layout())
+            layout->activate();
         plot->render(&target, rect, QRect(), Qt::KeepAspectRatio);
     };
 }

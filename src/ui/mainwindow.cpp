@@ -155,11 +155,11 @@ Plot *MainWindow::plotOf(BoxKind kind) const
     return panels[isBoxKind(int(kind)) ? int(kind) : 0]->plot();
 }
 
-// Only the driver count is raised here; the box fields take their ranges from the field
+// Only the driver count is bounded here; the box fields take their ranges from the field
 // table.
 void MainWindow::raiseSpinBoxMaxima()
 {
-    ui->numberSpinBox->setMaximum(std::numeric_limits<int>::max());
+    ui->numberSpinBox->setMaximum(Design::maxDriverCount);
 }
 
 // One input power for the whole design, beside the window's commands so that it is

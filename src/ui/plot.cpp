@@ -1,12 +1,14 @@
 #include "ui/plot.h"
 
 #include "project/chartcontent.h"
+#include "ui/plotaxes.h"
+#include "ui/plotmarker.h"
 
 #include <QChart>
+#include <QGraphicsItemGroup>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QLocale>
@@ -26,8 +28,6 @@ constexpr double minLevel = -40.0;
 constexpr double maxLevel = 10.0;
 constexpr double cutoffLevel = -3.0;
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-// The span of the SPL axes: what lies more than this below the top is cut off.
-constexpr double splSpan = 60.0;
 
 bool isFinitePoint(const QPointF &p)
 {
@@ -47,10 +47,10 @@ QString number(double value, int digits = 6)
     return shownLocale().toString(value, 'g', digits);
 }
 
-QPen dashedPen(const QColor &color = Qt::black)
+QPen dashedPen(const QColor &color = Qt::black, Qt::PenStyle style = Qt::DashLine)
 {
     QPen pen(color);
-    pen.setStyle(Qt::DashLine);
+    pen.setStyle(style);
     return pen;
 }
 
@@ -61,16 +61,15 @@ bool usesLogAxis(Plot::Quantity quantity)
 
 } // namespace
 
-Plot::Plot(const QString &title, QWidget *parent)
+Plot::Plot(const QString &subject, QWidget *parent)
     // The chart is handed to the view at once: the view would otherwise build a default
     // chart of its own, only to have it replaced.
-    : QChartView(new QChart, parent), minFrequency(10.0), maxFrequency(1000.0), hoverLine(nullptr),
-      cutoffLine(nullptr), cutoffLabel(nullptr), limit(notANumber)
+    : QChartView(new QChart, parent), minFrequency(10.0), maxFrequency(1000.0), subject(subject),
+      hoverLine(nullptr), pipeResonance(notANumber), limit(notANumber)
 {
     setCursor(Qt::CrossCursor);
 
     plotChart = chart();
-    plotChart->setTitle(title);
     plotChart->legend()->hide();
     // The view gives its chart its size. Otherwise a chart whose view is still hidden
     // (the plots of the other tabs) is laid out once at a size of its own when the scene
@@ -93,10 +92,13 @@ Plot::Plot(const QString &title, QWidget *parent)
 
     setupAxes();
 
-    cutoffLine = scene()->addLine(QLineF(), dashedPen());
-    cutoffLine->setVisible(false);
-    cutoffLabel = scene()->addSimpleText(QString());
-    cutoffLabel->setVisible(false);
+    cutoff = std::make_unique<PlotMarker>(scene(), nullptr, dashedPen(), PlotMarker::TextAt::Top);
+    decorations = new QGraphicsItemGroup;
+    scene()->addItem(decorations);
+    // The pipe resonance is information, not a limit: a thin grey dotted line.
+    pipeMarker = std::make_unique<PlotMarker>(
+        scene(), decorations, dashedPen(Qt::darkGray, Qt::DotLine), PlotMarker::TextAt::Bottom);
+    axisLabels = std::make_unique<PlotAxes>(decorations);
     limitLabel = scene()->addText(QString());
     limitLabel->setDefaultTextColor(Qt::red);
     limitLabel->setVisible(false);
@@ -106,6 +108,7 @@ Plot::Plot(const QString &title, QWidget *parent)
     // The items on top follow the plot area, also when a longer axis label narrows it.
     connect(plotChart, &QChart::plotAreaChanged, this, &Plot::updateOverlays);
     plotChart->installEventFilter(this);
+    updateTitles();
 }
 
 Plot::Plot(QWidget *parent) : Plot(QString(), parent) {}
@@ -123,10 +126,11 @@ Plot::~Plot()
     delete limitSeries;
     delete plotChart;
     delete hoverLine;
-    delete cutoffLine;
-    delete cutoffLabel;
-    delete highCutoffLine;
-    delete highCutoffLabel;
+    cutoff.reset();
+    highCutoff.reset();
+    pipeMarker.reset();
+    axisLabels.reset();
+    delete decorations;
     delete limitLabel;
     delete messageItem;
 }
@@ -146,7 +150,7 @@ void Plot::setupAxes()
     limitSeries->attachAxis(frequencyAxis);
 
     linearAxis = new QValueAxis;
-    linearAxis->setTitleText(tr("Sound pressure [dB]"));
+    valueTitleFont = linearAxis->titleFont();
     linearAxis->setLabelFormat(QStringLiteral("%.6g"));
     linearAxis->setRange(minLevel, maxLevel);
     linearAxis->setTickCount(6);
@@ -154,6 +158,41 @@ void Plot::setupAxes()
     plotChart->addAxis(linearAxis, Qt::AlignLeft);
     curve->attachAxis(linearAxis);
     limitSeries->attachAxis(linearAxis);
+    // A new range moves what stands at a value (the limit's text) without a new plot area.
+    connect(linearAxis, &QValueAxis::rangeChanged, this, &Plot::updateOverlays);
+}
+
+void Plot::setFrequencyRange(double low, double high)
+{
+    if (!(low > 0) || !(high > low) || (low == minFrequency && high == maxFrequency))
+        return;
+    minFrequency = low;
+    maxFrequency = high;
+    auto *frequencyAxis = qobject_cast<QLogValueAxis *>(plotChart->axes(Qt::Horizontal).value(0));
+    if (frequencyAxis)
+        frequencyAxis->setRange(low, high);
+    if (std::isfinite(limit))
+        limitSeries->replace({QPointF(minFrequency, limit), QPointF(maxFrequency, limit)});
+    updateOverlays();
+}
+
+void Plot::updateTitles()
+{
+    const QString graph = titleOf(quantity);
+    plotChart->setTitle(subject.isEmpty() ? graph : tr("%1: %2").arg(subject, graph));
+    valueShortTitle = tr("[%1]").arg(unitOf(quantity));
+    if (quantity == Quantity::Response)
+        valueTitle = tr("Sound pressure [dB]");
+    else
+        valueTitle = tr("%1 [%2]").arg(graph, unitOf(quantity));
+    fitValueTitle();
+}
+
+// The value axis's title runs along the height of the plot area.
+void Plot::fitValueTitle()
+{
+    PlotAxes::fitTitle(valueAxis(), valueTitle, valueShortTitle, valueTitleFont,
+                       plotChart->plotArea().height());
 }
 
 QAbstractAxis *Plot::valueAxis() const
@@ -188,6 +227,7 @@ void Plot::setQuantity(Quantity newQuantity)
         logAxis->setLabelFormat(QStringLiteral("%.6g"));
         logAxis->setMinorTickCount(8);
         logAxis->setRange(0.1, 1000);
+        connect(logAxis, &QLogValueAxis::rangeChanged, this, &Plot::updateOverlays);
     }
     quantity = newQuantity;
     QAbstractAxis *newAxis = valueAxis();
@@ -199,10 +239,7 @@ void Plot::setQuantity(Quantity newQuantity)
         curve->attachAxis(newAxis);
         limitSeries->attachAxis(newAxis);
     }
-    if (quantity == Quantity::Response)
-        newAxis->setTitleText(tr("Sound pressure [dB]"));
-    else
-        newAxis->setTitleText(tr("%1 [%2]").arg(titleOf(quantity), unitOf(quantity)));
+    updateTitles();
     setLimit(notANumber);
     setMessage(QString());
     updateRange();
@@ -245,13 +282,7 @@ void Plot::appendPoint(const QPointF &point)
     // Only a point outside the view changes it; a whole range pass per point would make
     // filling a curve quadratic.
     double low, high;
-    if (usesLogAxis(quantity)) {
-        low = logAxis->min();
-        high = logAxis->max();
-    } else {
-        low = linearAxis->min();
-        high = linearAxis->max();
-    }
+    axisBounds(&low, &high);
     // The relative response's view never grows downwards.
     if (point.y() > high || (quantity != Quantity::Response && point.y() < low))
         updateRange();
@@ -278,6 +309,17 @@ void Plot::clear()
     updateRange();
 }
 
+void Plot::axisBounds(double *low, double *high) const
+{
+    if (usesLogAxis(quantity)) {
+        *low = logAxis->min();
+        *high = logAxis->max();
+    } else {
+        *low = linearAxis->min();
+        *high = linearAxis->max();
+    }
+}
+
 void Plot::valueRange(double *low, double *high) const
 {
     *low = std::numeric_limits<double>::infinity();
@@ -289,9 +331,7 @@ void Plot::valueRange(double *low, double *high) const
     }
 }
 
-// The relative response keeps its -40 to +10 dB view and grows upwards in 10 dB steps
-// for a curve above it; the other quantities take a range that holds the curve and
-// the limit line.
+// A range that holds the curve and the limit line.
 void Plot::updateRange()
 {
     double low, high;
@@ -303,51 +343,15 @@ void Plot::updateRange()
     }
 
     if (usesLogAxis(quantity)) {
-        if (!(low <= high) || !(low > 0)) {
-            low = 0.1;
-            high = 1000;
-        }
-        double top = std::pow(10.0, std::ceil(std::log10(high) - 1e-9));
-        double bottom = std::pow(10.0, std::floor(std::log10(low) + 1e-9));
-        bottom = std::max(bottom, top * 1e-6);
-        if (!(top > bottom))
-            top = bottom * 10;
+        double bottom, top;
+        PlotAxes::logRange(low, high, &bottom, &top);
         if (logAxis->min() != bottom || logAxis->max() != top)
             logAxis->setRange(bottom, top);
         return;
     }
-
-    double bottom = minLevel;
-    double top = maxLevel;
-    int ticks = 6;
-    switch (quantity) {
-    case Quantity::Response:
-        if (!empty && high > maxLevel)
-            top = std::ceil(high / 10 - 1e-9) * 10;
-        ticks = int(std::lround((top - bottom) / 10)) + 1;
-        break;
-    case Quantity::Spl:
-    case Quantity::MaxSpl:
-        if (empty) {
-            bottom = 40;
-            top = 100;
-        } else {
-            // A fixed span under the top: the axis moves only when the peak crosses a
-            // 10 dB line, not with every small change of the lowest level.
-            top = std::ceil(high / 10 - 1e-9) * 10;
-            bottom = top - splSpan;
-        }
-        ticks = int(std::lround((top - bottom) / 10)) + 1;
-        break;
-    case Quantity::GroupDelay:
-        ChartContent::niceRange(empty ? 0 : std::min(0.0, low), empty ? 10 : high, &bottom, &top,
-                                &ticks);
-        break;
-    default:
-        // Impedance, excursion and port velocity: from 0.
-        ChartContent::niceRange(0, empty || !(high > 0) ? 1 : high, &bottom, &top, &ticks);
-        break;
-    }
+    double bottom, top;
+    int ticks;
+    PlotAxes::linearRange(quantity, empty, low, high, &bottom, &top, &ticks);
     if (linearAxis->min() != bottom || linearAxis->max() != top)
         linearAxis->setRange(bottom, top);
     if (linearAxis->tickCount() != ticks)
@@ -356,9 +360,12 @@ void Plot::updateRange()
 
 void Plot::updateOverlays()
 {
+    fitValueTitle();
     updateCutoffMarker();
+    placePipeResonance();
     placeLimitLabel();
     placeMessage();
+    axisLabels->placeMinorLabels(plotChart);
 }
 
 void Plot::placeLimitLabel()
@@ -401,42 +408,19 @@ double Plot::levelAt(double frequency) const
     return 0.0;
 }
 
-// One marker: its dashed line at fc and its text beside it, at the left of the line when
-// the text would otherwise run past the plot area.
-void Plot::placeCutoff(QGraphicsLineItem *line, QGraphicsSimpleTextItem *label, double fc,
-                       double level, bool shown)
+void Plot::placeCutoff(PlotMarker &marker, double fc, double level, bool shown)
 {
-    cutoffs[line == cutoffLine ? 0 : 1] = fc;
-    if (const QString text = tr("%1 dB at %2 Hz").arg(number(cutoffLevel), number(fc));
-        label->text() != text)
-        label->setText(text);
-    const QPointF top = plotChart->mapToPosition(QPointF(fc, linearAxis->max()), curve);
-    const QPointF bottom = plotChart->mapToPosition(QPointF(fc, linearAxis->min()), curve);
-    // Before the first layout the plot area is empty and the mapping may be unusable.
-    shown = shown && std::isfinite(level) && isFinitePoint(top) && isFinitePoint(bottom);
-    if (shown) {
-        const QLineF dashes(top, bottom);
-        if (line->line() != dashes)
-            line->setLine(dashes);
-        // A text that would run past the plot area stands at the left of its line.
-        const double width = label->boundingRect().width();
-        const QPointF at =
-            top.x() + width > plotChart->plotArea().right() ? top - QPointF(width, 0) : top;
-        if (label->pos() != at)
-            label->setPos(at);
-    }
-    line->setVisible(shown);
-    label->setVisible(shown);
+    marker.setText(tr("%1 dB at %2 Hz").arg(number(cutoffLevel), PlotMarker::frequencyText(fc)));
+    marker.place(plotChart, curve, fc, linearAxis->min(), linearAxis->max(),
+                 shown && std::isfinite(level));
 }
 
-// The high marker's items are made for a passband only: a high-pass chart has one marker.
 void Plot::setPassbandCutoffs(bool on)
 {
     passbandCutoffs = on;
-    if (on && !highCutoffLine) {
-        highCutoffLine = scene()->addLine(QLineF(), dashedPen());
-        highCutoffLabel = scene()->addSimpleText(QString());
-    }
+    if (on && !highCutoff)
+        highCutoff =
+            std::make_unique<PlotMarker>(scene(), nullptr, dashedPen(), PlotMarker::TextAt::Top);
     updateCutoffMarker();
 }
 
@@ -447,20 +431,46 @@ void Plot::updateCutoffMarker()
         ChartContent::cutoffsOf(curve->points(), cutoffLevel, passbandCutoffs);
     // A high-pass marker that finds no point stands at 1 Hz, left of the axis; a passband's
     // marker is hidden.
-    placeCutoff(cutoffLine, cutoffLabel, at.low, at.level,
-                response && (!passbandCutoffs || at.low > 1.0));
+    placeCutoff(*cutoff, at.low, at.level, response && (!passbandCutoffs || at.low > 1.0));
     if (passbandCutoffs)
-        placeCutoff(highCutoffLine, highCutoffLabel, at.high, at.level, response && at.high > 1.0);
+        placeCutoff(*highCutoff, at.high, at.level, response && at.high > 1.0);
 }
 
 QList<double> Plot::shownCutoffs() const
 {
     QList<double> shown;
-    if (cutoffLine->isVisible())
-        shown << cutoffs[0];
-    if (highCutoffLine && highCutoffLine->isVisible())
-        shown << cutoffs[1];
+    if (cutoff->isVisible())
+        shown << cutoff->frequency();
+    if (highCutoff && highCutoff->isVisible())
+        shown << highCutoff->frequency();
     return shown;
+}
+
+void Plot::setPipeResonance(double frequency)
+{
+    if (frequency == pipeResonance || (std::isnan(frequency) && std::isnan(pipeResonance)))
+        return;
+    pipeResonance = frequency;
+    pipeMarker->setText(tr("Pipe resonance %1 Hz").arg(PlotMarker::frequencyText(frequency)));
+    placePipeResonance();
+}
+
+void Plot::placePipeResonance()
+{
+    double low, high;
+    axisBounds(&low, &high);
+    pipeMarker->place(plotChart, curve, pipeResonance, low, high,
+                      pipeResonance >= minFrequency && pipeResonance <= maxFrequency);
+}
+
+QString Plot::shownPipeResonance() const
+{
+    return pipeMarker->isVisible() ? pipeMarker->text() : QString();
+}
+
+QStringList Plot::minorAxisLabels() const
+{
+    return axisLabels->minorLabels();
 }
 
 double Plot::frequencyAt(const QPoint &position) const
@@ -472,15 +482,8 @@ double Plot::frequencyAt(const QPoint &position) const
 void Plot::updateHoverLine(const QPoint &position)
 {
     const double f = frequencyAt(position);
-    double low = minLevel;
-    double high = maxLevel;
-    if (usesLogAxis(quantity)) {
-        low = logAxis->min();
-        high = logAxis->max();
-    } else {
-        low = linearAxis->min();
-        high = linearAxis->max();
-    }
+    double low, high;
+    axisBounds(&low, &high);
     const QPointF from = plotChart->mapToPosition(QPointF(f, low), curve);
     const QPointF to = plotChart->mapToPosition(QPointF(f, high), curve);
 

@@ -3,23 +3,29 @@
 #include "model/enclosureanalysis.h"
 
 #include <QChartView>
+#include <QFont>
 #include <QList>
 #include <QPointF>
 
+#include <memory>
+
+class PlotAxes;
+class PlotMarker;
 class QAbstractAxis;
 class QChart;
+class QGraphicsItem;
 class QGraphicsLineItem;
-class QGraphicsSimpleTextItem;
 class QGraphicsTextItem;
 class QLineSeries;
 class QLogValueAxis;
 class QValueAxis;
 
 // The chart of one enclosure tab: one quantity of the design (by default the relative
-// response in dB) over a logarithmic frequency axis. The relative response carries a
-// dashed marker at its -3 dB frequency; some quantities a dashed limit line (Xmax, the
-// port velocity at which noise starts, the thermal limit). While the left button is
-// held, a dashed line and a tooltip read out the curve under the pointer.
+// response in dB) over a logarithmic frequency axis, under a title that names the box and
+// the graph. The relative response carries a dashed marker at its -3 dB frequency; some
+// quantities a dashed limit line (Xmax, the port velocity at which noise starts, the
+// thermal limit); a vented box a thin marker at its port's first pipe resonance. While the
+// left button is held, a dashed line and a tooltip read out the curve under the pointer.
 //
 // Every item on top of the chart is created once and moved afterwards: a refresh
 // costs one replace of the curve's points and the repaint, nothing more.
@@ -30,7 +36,8 @@ class Plot : public QChartView
 public:
     using Quantity = EnclosureAnalysis::Quantity;
 
-    explicit Plot(const QString &title, QWidget *parent = nullptr);
+    // The subject (the box, "Ported box") comes before the graph's name in the title.
+    explicit Plot(const QString &subject, QWidget *parent = nullptr);
     explicit Plot(QWidget *parent = nullptr);
     ~Plot() override;
 
@@ -44,6 +51,8 @@ public:
 
     double getMinFrequency() const { return minFrequency; }
     double getMaxFrequency() const { return maxFrequency; }
+    // The frequency axis's range, Hz; the caller fills the curve again on its grid.
+    void setFrequencyRange(double low, double high);
 
     // The quantity shown: the value axis's title, unit and scale. Clears the limit and
     // the message; the caller fills the curve again.
@@ -77,6 +86,14 @@ public:
     // The frequencies of the -3 dB markers on the chart, from low to high.
     QList<double> shownCutoffs() const;
 
+    // Marks the port's first pipe resonance (Hz) while it lies in the frequency range; NaN
+    // (the default) hides the marker.
+    void setPipeResonance(double frequency);
+    // The marker's text while it is shown, else an empty text.
+    QString shownPipeResonance() const;
+    // The labels between the decades of the logarithmic axes.
+    QStringList minorAxisLabels() const;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -92,14 +109,19 @@ private:
     void updateOverlays();
     void placeLimitLabel();
     void placeMessage();
+    // The lowest and highest value of the curve.
     void valueRange(double *low, double *high) const;
+    // The value axis's ends.
+    void axisBounds(double *low, double *high) const;
     void updateHoverLine(const QPoint &position);
     void showReadout(const QPoint &position, const QPoint &globalPosition, bool rounded);
     QString readout(double value, double frequency) const;
     double frequencyAt(const QPoint &position) const;
     double levelAt(double frequency) const;
-    void placeCutoff(QGraphicsLineItem *line, QGraphicsSimpleTextItem *label, double fc,
-                     double level, bool shown);
+    void placeCutoff(PlotMarker &marker, double fc, double level, bool shown);
+    void placePipeResonance();
+    void updateTitles();
+    void fitValueTitle();
 
     QLineSeries *curve;
     QChart *plotChart;
@@ -109,13 +131,22 @@ private:
     bool minimumWaived = true;
     double minFrequency;
     double maxFrequency;
+    QString subject;
     QGraphicsLineItem *hoverLine;
-    QGraphicsLineItem *cutoffLine;
-    QGraphicsSimpleTextItem *cutoffLabel;
-    QGraphicsLineItem *highCutoffLine = nullptr;
-    QGraphicsSimpleTextItem *highCutoffLabel = nullptr;
+    std::unique_ptr<PlotMarker> cutoff;
+    // Made for a passband only: a high-pass chart has one -3 dB marker.
+    std::unique_ptr<PlotMarker> highCutoff;
     bool passbandCutoffs = false;
-    double cutoffs[2] = {1.0, 1.0};
+    // The parent of the items drawn in a chart's own style: the pipe resonance marker and
+    // the minor axis labels.
+    QGraphicsItem *decorations;
+    std::unique_ptr<PlotMarker> pipeMarker;
+    double pipeResonance;
+    std::unique_ptr<PlotAxes> axisLabels;
+    // The value axis's title as the quantity gives it, and the font it starts from.
+    QString valueTitle;
+    QString valueShortTitle;
+    QFont valueTitleFont;
 
     Quantity quantity = Quantity::Response;
     QValueAxis *linearAxis = nullptr;

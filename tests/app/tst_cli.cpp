@@ -922,14 +922,60 @@ private slots:
         QVERIFY(writeFile(path("many.csv"), table));
         const Result imported = run({"db", "import", "@/many.csv", "--database", "@/many.xml"});
         QCOMPARE(imported.status, 3);
-        QCOMPARE(imported.out, ("imported 1 drivers into " + path("many.xml") + "\n").toUtf8());
+        QCOMPARE(imported.out, ("imported 1 driver into " + path("many.xml") + "\n").toUtf8());
         const QStringList messages = lines(imported.err);
         QCOMPARE(messages.size(), 21);
         QCOMPARE(messages.at(19), "ventaro-cli db import: " + path("many.csv") +
                                       ":21: 'x' in column fs is not a number; row skipped");
         QCOMPARE(messages.last(),
-                 "ventaro-cli db import: " + path("many.csv") + ": 980 more problem(s) not shown");
+                 "ventaro-cli db import: " + path("many.csv") + ": 980 more problems not shown");
         QFile::remove(path("many.xml"));
+    }
+
+    // Counts are said in words: one driver, two drivers; one field; one more problem.
+    void countsInWords_data()
+    {
+        QTest::addColumn<int>("good");
+        QTest::addColumn<QByteArray>("badRows");
+        QTest::addColumn<QString>("imported");
+        QTest::addColumn<QString>("lastProblem");
+        QTest::newRow("one driver") << 1 << QByteArray() << "imported 1 driver into" << QString();
+        QTest::newRow("three drivers")
+            << 3 << QByteArray() << "imported 3 drivers into" << QString();
+        QTest::newRow("a row of one field")
+            << 2 << QByteArray("Solo\n") << "imported 2 drivers into"
+            << ":4: only 1 field, fewer than the columns; row skipped";
+        QTest::newRow("a row of two fields")
+            << 1 << QByteArray("A,B\n") << "imported 1 driver into"
+            << ":3: only 2 fields, fewer than the columns; row skipped";
+        QByteArray many;
+        for (int i = 0; i < 21; ++i)
+            many += "A,bad" + QByteArray::number(i) + ",x\n";
+        QTest::newRow("one more problem") << 1 << many << "imported 1 driver into"
+                                          << ": 1 more problem not shown";
+    }
+
+    void countsInWords()
+    {
+        QFETCH(int, good);
+        QFETCH(QByteArray, badRows);
+        QFETCH(QString, imported);
+        QFETCH(QString, lastProblem);
+        QByteArray table = "vendor,model,fs\n";
+        for (int i = 0; i < good; ++i)
+            table += "A,good" + QByteArray::number(i) + ",30\n";
+        table += badRows;
+        QVERIFY(writeFile(path("counts.csv"), table));
+        QFile::remove(path("counts.xml"));
+        const Result result = run({"db", "import", "@/counts.csv", "--database", "@/counts.xml"});
+        QCOMPARE(result.out, (imported + " " + path("counts.xml") + "\n").toUtf8());
+        const QStringList messages = lines(result.err);
+        if (lastProblem.isEmpty())
+            QCOMPARE(messages, QStringList());
+        else
+            QVERIFY2(!messages.isEmpty() && messages.last().endsWith(lastProblem),
+                     qPrintable(messages.join(u'|')));
+        QFile::remove(path("counts.xml"));
     }
 
     // Another program editing the same database holds its lock: the import waits a few
@@ -971,7 +1017,7 @@ private slots:
         const Result imported = run({"db", "import", "@/user.csv"});
         QCOMPARE(imported.err, QByteArray());
         QCOMPARE(imported.status, 0);
-        QCOMPARE(imported.out, ("imported 1 drivers into " + userDatabaseFile() + "\n").toUtf8());
+        QCOMPARE(imported.out, ("imported 1 driver into " + userDatabaseFile() + "\n").toUtf8());
         QVERIFY(readFile(userDatabaseFile()).contains("model=\"One\""));
         QCOMPARE(run({"db", "list"}).out, QByteArray("Mine\tOne\n"));
     }

@@ -3,11 +3,14 @@
 #include "ui/plot.h"
 #include "windowfixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QTabWidget>
 #include <QValueAxis>
 
@@ -206,6 +209,91 @@ private slots:
             expected = EnclosureAnalysis(design.speaker, design.bandPassBox, count)
                            .valueAt(Quantity(quantity), sample.x());
         QCOMPARE(sample.y(), expected);
+    }
+
+    // The wider frequency range: one choice for every tab, a view rather than an edit,
+    // kept for the next window; each graph is drawn on it.
+    void widerRange_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("quantity");
+        QTest::newRow("sealed response") << 0 << int(Quantity::Response);
+        QTest::newRow("ported impedance") << 1 << int(Quantity::Impedance);
+        QTest::newRow("bandpass port velocity") << 2 << int(Quantity::PortVelocity);
+    }
+
+    void widerRange()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, quantity);
+        const char *const boxes[] = {"sealedWideRangeCheckBox", "portedWideRangeCheckBox",
+                                     "bandPassWideRangeCheckBox"};
+        {
+            MainWindow window;
+            child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
+            choose(window, tab, Quantity(quantity));
+            const bool saved = window.isSaved();
+            auto *wide = child<QCheckBox>(window, boxes[tab]);
+            QVERIFY(!wide->isChecked());
+            wide->click();
+            QCOMPARE(window.isSaved(), saved);
+            QCOMPARE(stackOf(window)->count(), 0);
+            for (int other = 0; other < 3; ++other) {
+                QVERIFY(child<QCheckBox>(window, boxes[other])->isChecked());
+                const Plot *plot = child<Plot>(window, plotNames[other]);
+                QCOMPARE(plot->getMinFrequency(), 5.0);
+                QCOMPARE(plot->getMaxFrequency(), 2000.0);
+                const auto *axis =
+                    qobject_cast<QLogValueAxis *>(plot->chart()->axes(Qt::Horizontal).value(0));
+                QVERIFY(axis);
+                QCOMPARE(axis->min(), 5.0);
+                QCOMPARE(axis->max(), 2000.0);
+            }
+            // The grid steps by the usual 2.3 % from 5 Hz to just below 2 kHz.
+            const QList<QPointF> points =
+                child<Plot>(window, plotNames[tab])->getSeries()->points();
+            const int expected = int(std::ceil(std::log(400.0) / std::log(1.023292992280754)));
+            QCOMPARE(points.size(), expected);
+            QCOMPARE(points.first().x(), 5.0);
+            QVERIFY(points.last().x() < 2000.0 && points.last().x() * 1.0233 >= 2000.0);
+        }
+        {
+            MainWindow window;
+            QVERIFY(child<QCheckBox>(window, boxes[tab])->isChecked());
+            QCOMPARE(child<Plot>(window, plotNames[tab])->getMinFrequency(), 5.0);
+            child<QCheckBox>(window, boxes[(tab + 1) % 3])->click();
+            QCOMPARE(child<Plot>(window, plotNames[tab])->getMaxFrequency(), 1000.0);
+            QCOMPARE(child<Plot>(window, plotNames[tab])->getSeries()->count(), 201);
+        }
+    }
+
+    // The port's pipe resonance is marked on the vented tabs' charts, at the value the
+    // tab shows beside the port length, and follows the box.
+    void pipeResonanceMarked()
+    {
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(child<Plot>(window, "sealedPlot")->shownPipeResonance(), QString());
+        for (const auto &[plotName, field] :
+             {std::pair{"portedPlot", "portedPipeResonanceLineEdit"},
+              std::pair{"bandPassPlot", "bandPassPipeResonanceLineEdit"}}) {
+            const Plot *plot = child<Plot>(window, plotName);
+            const QString shown = child<QLineEdit>(window, field)->text();
+            QVERIFY(!shown.isEmpty());
+            const double resonance = shown.toDouble();
+            if (resonance <= plot->getMaxFrequency())
+                QVERIFY2(plot->shownPipeResonance().contains(shown.left(2)),
+                         qPrintable(plot->shownPipeResonance() + " / " + shown));
+            else
+                QCOMPARE(plot->shownPipeResonance(), QString());
+        }
+        // A longer port resonates lower: a smaller box makes it longer.
+        const QString before = child<Plot>(window, "portedPlot")->shownPipeResonance();
+        auto *volume = child<QDoubleSpinBox>(window, "portedVolumeDoubleSpinBox");
+        volume->setValue(volume->value() / 2);
+        QVERIFY(child<Plot>(window, "portedPlot")->shownPipeResonance() != before);
     }
 
     // The input power: one field, an undoable edit that clears the saved flag and

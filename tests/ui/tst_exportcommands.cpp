@@ -103,6 +103,20 @@ private:
         });
     }
 
+    // A driver with every parameter every graph needs.
+    static Speaker fullDriver()
+    {
+        Speaker s = driver("Acme", "W 10", 30, 50, 0.4);
+        s.setRe(6.0);
+        s.setQes(0.45);
+        s.setQms(3.6);
+        s.setPe(100);
+        s.setXmax(6);
+        s.setLe(0.5);
+        s.setSd(0.033);
+        return s;
+    }
+
     // A driver of the database in a 50 L box tuned to 40 Hz with a 20 x 3.5 cm slot,
     // on the ported tab.
     static Design slotDesign()
@@ -189,15 +203,6 @@ private slots:
         QCOMPARE(fileContents(path), GnuplotExport::contents(window.getCurrentSpeaker(), points));
         QVERIFY2(statusOf(window).contains(path), qPrintable(statusOf(window)));
 
-        // While the chart shows another graph, the data stay the relative response in dB.
-        auto *choice = child<QComboBox>(window, "portedGraphComboBox");
-        choice->setCurrentIndex(choice->findData(int(EnclosureAnalysis::Quantity::Excursion)));
-        QVERIFY(child<Plot>(window, "portedPlot")->getSeries()->points() != points);
-        const QString other = work.filePath("curve2.dat");
-        saveAs(other);
-        child<QAction>(window, "actionCurve_Plot")->trigger();
-        QCOMPARE(fileContents(other), GnuplotExport::contents(window.getCurrentSpeaker(), points));
-
         // A file that cannot be written is told, not reported as done.
         // A folder that exists, so that the file dialog takes the name as it is, and
         // where no one can create a file, root included.
@@ -208,6 +213,74 @@ private slots:
         child<QAction>(window, "actionCurve_Plot")->trigger();
         QVERIFY2(message.contains(unwritable), qPrintable(message));
         QVERIFY(!QFile::exists(unwritable));
+    }
+
+    // The file holds the graph the tab shows, named with its unit and, where it depends on
+    // it, the input power; Gnuplot reads every point of it.
+    void curvePlotOfTheGraphShown_data()
+    {
+        using Quantity = EnclosureAnalysis::Quantity;
+        QTest::addColumn<int>("graph");
+        QTest::addColumn<QString>("power");
+        QTest::addColumn<QStringList>("header");
+        QTest::newRow("relative response")
+            << int(Quantity::Response) << "10"
+            << QStringList{"# Ventaro plot: Acme W 10", "# freq., dB."};
+        QTest::newRow("impedance")
+            << int(Quantity::Impedance) << "10"
+            << QStringList{"# Ventaro plot: Acme W 10", "# impedance", "# freq., ohm."};
+        QTest::newRow("excursion at 10 W")
+            << int(Quantity::Excursion) << "10"
+            << QStringList{"# Ventaro plot: Acme W 10", "# excursion at 10 W input",
+                           "# freq., mm peak."};
+        QTest::newRow("spl at 2.5 W")
+            << int(Quantity::Spl) << "2.5"
+            << QStringList{"# Ventaro plot: Acme W 10", "# spl at 2.5 W input", "# freq., dB."};
+        QTest::newRow("maximum power")
+            << int(Quantity::MaxPower) << "10"
+            << QStringList{"# Ventaro plot: Acme W 10", "# max-power", "# freq., W."};
+    }
+
+    void curvePlotOfTheGraphShown()
+    {
+        QFETCH(int, graph);
+        QFETCH(QString, power);
+        QFETCH(QStringList, header);
+        writeDatabase({fullDriver()});
+        MainWindow window;
+        Design design = slotDesign();
+        design.speaker = fullDriver();
+        open(window, design);
+        auto *watts = child<QDoubleSpinBox>(window, "inputPowerDoubleSpinBox");
+        watts->setValue(power.toDouble());
+        auto *choice = child<QComboBox>(window, "portedGraphComboBox");
+        choice->setCurrentIndex(choice->findData(graph));
+        const QList<QPointF> points = child<Plot>(window, "portedPlot")->getSeries()->points();
+        QCOMPARE(points.size(), 201);
+
+        // A file of its own per row: the dialog would ask before replacing one.
+        const QString path =
+            work.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + ".dat");
+        saveAs(path);
+        child<QAction>(window, "actionCurve_Plot")->trigger();
+        const QList<QByteArray> lines = fileContents(path).split('\n');
+        QCOMPARE(lines.mid(0, header.size()), [&header] {
+            QList<QByteArray> bytes;
+            for (const QString &line : header)
+                bytes << line.toUtf8();
+            return bytes;
+        }());
+        QCOMPARE(lines.size(), header.size() + points.size() + 1);
+        QCOMPARE(lines.at(header.size()),
+                 QString("%1 %2")
+                     .arg(QString::number(points.first().x()), QString::number(points.first().y()))
+                     .toUtf8());
+
+        const ToolRun run = runTool(
+            "gnuplot",
+            {"-e", QString("stats '%1' using 1:2 nooutput; print STATS_records").arg(path)});
+        QVERIFY2(run.ok(), qPrintable(run.describe()));
+        QCOMPARE(run.err.trimmed(), QByteArray::number(points.size()));
     }
 
     void openscad_data()
@@ -324,8 +397,60 @@ private slots:
              {"Living room subwoofer", "Volume: 50.00 L", "Fb: 40 Hz", "Slot port: 20.0 x 3.5 cm",
               "Birch plywood, glued and screwed.", "Acme W 8",
               // The chart, drawn from the tab's widget.
-              "Ported volume frequency response", "Frequency [Hz]"})
+              "Ported box: Relative response", "Frequency [Hz]"})
             QVERIFY2(text.contains(expected), qPrintable(expected + QString("\n") + text));
+    }
+
+    // The chart's title names its graph; a graph drawn for an input power has the power
+    // stated under it.
+    void reportOfTheGraphShown_data()
+    {
+        using Quantity = EnclosureAnalysis::Quantity;
+        QTest::addColumn<int>("graph");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("power");
+        QTest::newRow("relative response")
+            << int(Quantity::Response) << "Ported box: Relative response" << QString();
+        QTest::newRow("impedance")
+            << int(Quantity::Impedance) << "Ported box: Impedance" << QString();
+        QTest::newRow("spl") << int(Quantity::Spl) << "Ported box: SPL at 1 m"
+                             << "Input power: 12.5 W";
+        QTest::newRow("excursion")
+            << int(Quantity::Excursion) << "Ported box: Cone excursion (peak)"
+            << "Input power: 12.5 W";
+        QTest::newRow("port velocity")
+            << int(Quantity::PortVelocity) << "Ported box: Port air velocity (peak)"
+            << "Input power: 12.5 W";
+    }
+
+    void reportOfTheGraphShown()
+    {
+        QFETCH(int, graph);
+        QFETCH(QString, title);
+        QFETCH(QString, power);
+        writeDatabase({fullDriver()});
+        MainWindow window;
+        Design design = slotDesign();
+        design.speaker = fullDriver();
+        open(window, design);
+        child<QDoubleSpinBox>(window, "inputPowerDoubleSpinBox")->setValue(12.5);
+        auto *choice = child<QComboBox>(window, "portedGraphComboBox");
+        choice->setCurrentIndex(choice->findData(graph));
+
+        const QString pdf =
+            work.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + ".pdf");
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFileName(pdf);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        window.printReport(&printer);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(title), qPrintable(text));
+        if (power.isEmpty())
+            QVERIFY2(!text.contains("Input power"), qPrintable(text));
+        else
+            QVERIFY2(text.contains(power), qPrintable(text));
+        // The note keeps its own line below.
+        QVERIFY(text.contains("Birch plywood, glued and screwed."));
     }
 
     // Print asks for the printer first; accepted, the default is a landscape PDF named

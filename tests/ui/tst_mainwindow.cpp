@@ -241,12 +241,19 @@ private slots:
         QTest::addColumn<double>("shown");
 
         QTest::newRow("ports above 10") << "portedPortsNumberSpinBox" << 11.0 << 11.0;
-        QTest::newRow("bandpass ports above 10") << "bandPassPortsNumberSpinBox" << 50.0 << 50.0;
+        QTest::newRow("bandpass ports capped") << "bandPassPortsNumberSpinBox" << 50.0 << 16.0;
         QTest::newRow("driver count below 1") << "numberSpinBox" << 0.0 << 1.0;
-        QTest::newRow("large volume") << "sealedVolumeDoubleSpinBox" << 1e6 << 1e6;
-        QTest::newRow("resonance capped") << "portedResonanceDoubleSpinBox" << 1500.0 << 999.99;
+        QTest::newRow("driver count capped") << "numberSpinBox" << 1000.0 << 64.0;
+        QTest::newRow("large volume capped") << "sealedVolumeDoubleSpinBox" << 1e6 << 10000.0;
+        QTest::newRow("bandpass volume capped")
+            << "bandPassPortedVolumeDoubleSpinBox" << 20000.0 << 10000.0;
+        QTest::newRow("resonance capped") << "portedResonanceDoubleSpinBox" << 1500.0 << 500.0;
+        QTest::newRow("resonance floor") << "portedResonanceDoubleSpinBox" << 2.0 << 10.0;
         QTest::newRow("bandpass resonance capped")
-            << "bandPassPortedResonanceDoubleSpinBox" << 1000.0 << 999.99;
+            << "bandPassPortedResonanceDoubleSpinBox" << 1000.0 << 500.0;
+        QTest::newRow("port diameter capped")
+            << "portedPortDiameterDoubleSpinBox" << 500.0 << 100.0;
+        QTest::newRow("slot width capped") << "portedPortSlotWidthDoubleSpinBox" << 900.0 << 200.0;
         QTest::newRow("ported quality capped")
             << "portedQualityLossFactorSpinBox" << 150.0 << 100.0;
         QTest::newRow("bandpass quality capped")
@@ -270,6 +277,51 @@ private slots:
             dspin->setValue(entered);
             QCOMPARE(dspin->value(), shown);
         }
+    }
+
+    // At the ends of the fields' ranges a port may come out with no length: the window
+    // cannot bound that field by field, so it says so beside the port fields instead.
+    void portAtTheBounds_data()
+    {
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<double>("tuning");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<int>("ports");
+        QTest::addColumn<bool>("buildable");
+        QTest::newRow("smallest box, lowest tuning, widest port")
+            << 0.01 << 10.0 << 100.0 << 16 << false;
+        QTest::newRow("largest box, highest tuning, narrowest port")
+            << 10000.0 << 500.0 << 0.5 << 1 << false;
+        QTest::newRow("largest box, lowest tuning, wide port")
+            << 10000.0 << 10.0 << 60.0 << 1 << true;
+        QTest::newRow("an ordinary box") << 50.0 << 40.0 << 7.0 << 1 << true;
+    }
+
+    void portAtTheBounds()
+    {
+        QFETCH(double, volume);
+        QFETCH(double, tuning);
+        QFETCH(double, diameter);
+        QFETCH(int, ports);
+        QFETCH(bool, buildable);
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QDoubleSpinBox>(window, "portedVolumeDoubleSpinBox")->setValue(volume);
+        child<QDoubleSpinBox>(window, "portedResonanceDoubleSpinBox")->setValue(tuning);
+        child<QSpinBox>(window, "portedPortsNumberSpinBox")->setValue(ports);
+        auto *keep = child<QCheckBox>(window, "portedKeepDiameterCheckBox");
+        if (!keep->isChecked())
+            keep->click();
+        child<QDoubleSpinBox>(window, "portedPortDiameterDoubleSpinBox")->setValue(diameter);
+        const PortedBox &box = window.getPortedBox();
+        QCOMPARE(box.getBoxVolume(), volume);
+        QCOMPARE(box.getPortDiam(), diameter);
+        const bool warned = child<QWidget>(window, "portedPortWarning")->isVisible();
+        QCOMPARE(!warned, buildable);
+        // Whatever the warning: a length of 0 or less is never shown without it.
+        QVERIFY(box.getEffectivePortLen() > 0 || warned);
     }
 
     void projectTab_data()
@@ -389,7 +441,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(child<QDoubleSpinBox>(window, "sealedVolumeDoubleSpinBox")->value(), 40.0);
-        QTRY_COMPARE(cutoffLabel(*child<Plot>(window, "sealedPlot")), "-3 dB at 52.4807 Hz");
+        QTRY_COMPARE(cutoffLabel(*child<Plot>(window, "sealedPlot")), "-3 dB at 52.5 Hz");
     }
 
     // Zero parameters give no finite level: the window must still come up and paint.

@@ -13,6 +13,7 @@
 #include <QLogValueAxis>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -53,6 +54,53 @@ QString cutoffText(const Plot &plot)
     return labels.size() == 1 ? labels.first()->text() : QString();
 }
 
+// A marker's text stands beside its line, a few pixels clear of it on either side, and
+// starts below the line's top.
+bool clearOfLine(const QGraphicsSimpleTextItem &label, const QGraphicsLineItem &line)
+{
+    const QRectF text = label.sceneBoundingRect();
+    const double x = line.line().x1();
+    const bool beside = text.left() >= x + 2 || text.right() <= x - 2;
+    const bool inside = text.top() >= std::min(line.line().y1(), line.line().y2());
+    if (!beside || !inside)
+        qWarning() << "text" << text << "line" << line.line();
+    return beside && inside;
+}
+
+// The texts the scene shows: the chart's titles and labels and the plot's own.
+QStringList shownTexts(const Plot &plot)
+{
+    QStringList texts;
+    const auto items = plot.scene()->items();
+    for (const QGraphicsItem *item : items) {
+        if (!item->isVisible())
+            continue;
+        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
+            texts << text->toPlainText();
+        else if (const auto *simple = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+            texts << simple->text();
+    }
+    return texts;
+}
+
+// Where the chart's own axis labels with these texts stand, below the plot area.
+QList<QRectF> axisLabelRects(const Plot &plot, const QStringList &texts)
+{
+    QList<QRectF> rects;
+    const QRectF area = plot.chart()->mapRectToScene(plot.chart()->plotArea());
+    const auto items = plot.scene()->items();
+    for (const QGraphicsItem *item : items) {
+        const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+        if (text && text->isVisible() && texts.contains(text->toPlainText()) &&
+            text->sceneBoundingRect().top() >= area.bottom() - 1) {
+            const double margin = text->document()->documentMargin();
+            rects << text->mapRectToScene(
+                text->boundingRect().adjusted(margin, margin, -margin, -margin));
+        }
+    }
+    return rects;
+}
+
 // Widget position of a chart value.
 QPoint viewPosition(const Plot &plot, const QPointF &value)
 {
@@ -81,7 +129,7 @@ private slots:
         QCOMPARE(plot.getSeries()->count(), 0);
         QCOMPARE(plot.getMinFrequency(), 10.0);
         QCOMPARE(plot.getMaxFrequency(), 1000.0);
-        QCOMPARE(plot.chart()->title(), QStringLiteral("Title"));
+        QCOMPARE(plot.chart()->title(), QStringLiteral("Title: Relative response"));
 
         const auto horizontal = plot.chart()->axes(Qt::Horizontal);
         QCOMPARE(horizontal.size(), 1);
@@ -110,7 +158,7 @@ private slots:
         QTest::addColumn<double>("frequency");
 
         QTest::newRow("sealed, 2 drivers in 40 L")
-            << sealedCurve(driver(30, 50, 0.4), 40, 2) << "-3 dB at 52.4807 Hz" << 52.4807;
+            << sealedCurve(driver(30, 50, 0.4), 40, 2) << "-3 dB at 52.5 Hz" << 52.4807;
         QTest::newRow("always above -3 dB") << flatCurve(0.0) << "-3 dB at 1 Hz" << 1.0;
         QTest::newRow("always below -3 dB") << flatCurve(-20.0) << "-3 dB at 1 Hz" << 1.0;
         QTest::newRow("exactly -3 dB, never rising") << flatCurve(-3.0) << "-3 dB at 1 Hz" << 1.0;
@@ -151,8 +199,7 @@ private slots:
         QVERIFY(std::abs(lines.first()->line().p1().x() - top.x()) < 0.5);
         QVERIFY(std::abs(lines.first()->line().p1().y() - top.y()) < 0.5);
         QVERIFY(std::abs(lines.first()->line().p2().y() - bottom.y()) < 0.5);
-        QCOMPARE(topLevelItems<QGraphicsSimpleTextItem>(plot).first()->pos(),
-                 lines.first()->line().p1());
+        QVERIFY(clearOfLine(*topLevelItems<QGraphicsSimpleTextItem>(plot).first(), *lines.first()));
 
         // A second refresh replaces the marker instead of adding one.
         plot.updateCutoffMarker();
@@ -337,8 +384,8 @@ private slots:
         QCOMPARE(topLevelItems<QGraphicsSimpleTextItem>(plot),
                  QList<QGraphicsSimpleTextItem *>{label});
         QVERIFY(line->line().x1() > before + 1);
-        QVERIFY(label->text() != QStringLiteral("-3 dB at 52.4807 Hz"));
-        QCOMPARE(label->pos(), line->line().p1());
+        QVERIFY(label->text() != QStringLiteral("-3 dB at 52.5 Hz"));
+        QVERIFY(clearOfLine(*label, *line));
     }
 
     // Each quantity with its unit on the value axis; only the relative response has the
@@ -415,7 +462,7 @@ private slots:
         plot.updateCutoffMarker();
         QCOMPARE(plot.chart()->axes(Qt::Vertical).size(), 1);
         QVERIFY(qobject_cast<QValueAxis *>(plot.valueAxis()));
-        QCOMPARE(cutoffText(plot), QStringLiteral("-3 dB at 52.4807 Hz"));
+        QCOMPARE(cutoffText(plot), QStringLiteral("-3 dB at 52.5 Hz"));
         QVERIFY(topLevelItems<QGraphicsLineItem>(plot).first()->isVisible());
     }
 
@@ -455,13 +502,13 @@ private slots:
         QTest::addColumn<QString>("marker");
         QTest::addColumn<QString>("tick");
         QTest::newRow("fr_FR") << "fr_FR"
-                               << "-3 dB at 52,4807 Hz"
+                               << "-3 dB at 52,5 Hz"
                                << "0,4";
         QTest::newRow("de_DE") << "de_DE"
-                               << "-3 dB at 52,4807 Hz"
+                               << "-3 dB at 52,5 Hz"
                                << "0,4";
         QTest::newRow("C") << "C"
-                           << "-3 dB at 52.4807 Hz"
+                           << "-3 dB at 52.5 Hz"
                            << "0.4";
     }
 
@@ -511,6 +558,246 @@ private slots:
         }
         for (const char *expected : {"10", "100", "1000", "-40", "0"})
             QVERIFY2(labels.contains(QLatin1String(expected)), qPrintable(labels.join(u'|')));
+    }
+
+    // The title names the box and the graph shown.
+    void titleNamesTheGraph_data()
+    {
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<QString>("title");
+        using Q = Plot::Quantity;
+        QTest::newRow("response") << int(Q::Response) << "Ported box: Relative response";
+        QTest::newRow("impedance") << int(Q::Impedance) << "Ported box: Impedance";
+        QTest::newRow("excursion") << int(Q::Excursion) << "Ported box: Cone excursion (peak)";
+        QTest::newRow("max power") << int(Q::MaxPower) << "Ported box: Maximum power";
+    }
+
+    void titleNamesTheGraph()
+    {
+        QFETCH(int, quantity);
+        QFETCH(QString, title);
+        Plot plot(QStringLiteral("Ported box"));
+        plot.setQuantity(Plot::Quantity::GroupDelay);
+        plot.setQuantity(Plot::Quantity(quantity));
+        QCOMPARE(plot.chart()->title(), title);
+    }
+
+    // Three significant digits, in the user's locale, however large the frequency.
+    void cutoffDigits_data()
+    {
+        QTest::addColumn<double>("crossing");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("two digits before the point") << 45.73 << "C"
+                                                     << "-3 dB at 45.7 Hz";
+        QTest::newRow("one digit") << 7.126 << "C"
+                                   << "-3 dB at 7.13 Hz";
+        QTest::newRow("three digits") << 212.6 << "C"
+                                      << "-3 dB at 213 Hz";
+        QTest::newRow("rounds up to four digits") << 999.7 << "C"
+                                                  << "-3 dB at 1000 Hz";
+        QTest::newRow("four digits, no exponent") << 1512.0 << "C"
+                                                  << "-3 dB at 1512 Hz";
+        QTest::newRow("German") << 45.73 << "de_DE"
+                                << "-3 dB at 45,7 Hz";
+    }
+
+    void cutoffDigits()
+    {
+        QFETCH(double, crossing);
+        QFETCH(QString, locale);
+        QFETCH(QString, label);
+        QLocale::setDefault(QLocale(locale));
+        struct Restore
+        {
+            ~Restore() { QLocale::setDefault(QLocale::c()); }
+        } restore;
+        Plot plot;
+        plot.setFrequencyRange(5, 2000);
+        // A curve that rises through -3 dB between crossing and the next sample.
+        plot.setPoints({{crossing / 2, -20}, {crossing, -10}, {crossing * 1.01, 0}, {1999, 0}});
+        plot.updateCutoffMarker();
+        QCOMPARE(cutoffText(plot), label);
+    }
+
+    // A value axis's title is shown whole: in a smaller font, or in two lines, when the
+    // plot area is short; never cut off with an ellipsis.
+    void axisTitleFits_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<QString>("shown");
+        const QString title = QStringLiteral("Port air velocity (peak) [m/s]");
+        QTest::newRow("tall") << 600 << false << title;
+        QTest::newRow("lower") << 310 << true << title;
+        QTest::newRow("short") << 250 << false << "Port air velocity\n(peak) [m/s]";
+    }
+
+    void axisTitleFits()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, smaller);
+        QFETCH(QString, shown);
+        Plot plot;
+        plot.resize(600, height);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setQuantity(Plot::Quantity::PortVelocity);
+        QTRY_VERIFY2(shownTexts(plot).contains(shown), qPrintable(shownTexts(plot).join(u'|')));
+        const double usual = QFontInfo(QValueAxis().titleFont()).pointSizeF();
+        QCOMPARE(QFontInfo(plot.valueAxis()->titleFont()).pointSizeF() < usual - 0.1, smaller);
+        for (const QString &text : shownTexts(plot))
+            QVERIFY2(!text.contains(QChar(0x2026)) && !text.endsWith("..."), qPrintable(text));
+    }
+
+    // The frequency axis has labels between its decades, in line with its own; the
+    // logarithmic power axis too; no two labels overlap.
+    void minorLabels_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("10 Hz to 1 kHz")
+            << 10.0 << 1000.0 << QStringList{"20", "200", "30", "300", "50", "500"};
+        QTest::newRow("5 Hz to 2 kHz")
+            << 5.0 << 2000.0 << QStringList{"20", "200", "2000", "30", "300", "5", "50", "500"};
+    }
+
+    void minorLabels()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QStringList, labels);
+        Plot plot;
+        plot.resize(800, 500);
+        plot.setFrequencyRange(low, high);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setPoints(sealedCurve(driver(30, 50, 0.4), 40, 2));
+        QStringList shown = plot.minorAxisLabels();
+        shown.sort();
+        QCOMPARE(shown, labels);
+
+        // In line with the axis's own labels, and clear of each other.
+        const QList<QRectF> major = axisLabelRects(plot, {"10", "100", "1000"});
+        QVERIFY(!major.isEmpty());
+        QList<QRectF> all = major;
+        const auto items = plot.scene()->items();
+        for (const QGraphicsItem *item : items) {
+            const auto *text = dynamic_cast<const QGraphicsSimpleTextItem *>(item);
+            if (!text || !item->parentItem() || !text->isVisible())
+                continue;
+            const QRectF rect = text->sceneBoundingRect();
+            QVERIFY2(std::abs(rect.center().y() - major.first().center().y()) < 1.5,
+                     qPrintable(text->text()));
+            for (const QRectF &other : std::as_const(all))
+                QVERIFY2(!rect.intersects(other), qPrintable(text->text()));
+            all << rect;
+        }
+
+        // The maximum power's axis is logarithmic too.
+        plot.clear();
+        plot.setQuantity(Plot::Quantity::MaxPower);
+        QList<QPointF> power;
+        for (double f : EnclosureResponse::frequencyGrid(low, high))
+            power.append(QPointF(f, f));
+        plot.setPoints(power);
+        QTRY_VERIFY(plot.minorAxisLabels().size() > labels.size());
+    }
+
+    // The port's first pipe resonance is marked while it lies in the frequency range, on
+    // every graph, and not as a limit.
+    void pipeResonance_data()
+    {
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<QString>("text");
+        using Q = Plot::Quantity;
+        QTest::newRow("in range") << 212.4 << false << int(Q::Response) << "Pipe resonance 212 Hz";
+        QTest::newRow("on the impedance")
+            << 212.4 << false << int(Q::Impedance) << "Pipe resonance 212 Hz";
+        QTest::newRow("on the power's log axis")
+            << 212.4 << false << int(Q::MaxPower) << "Pipe resonance 212 Hz";
+        QTest::newRow("above the range") << 1250.0 << false << int(Q::Response) << QString();
+        QTest::newRow("in the wider range")
+            << 1250.0 << true << int(Q::Response) << "Pipe resonance 1250 Hz";
+        QTest::newRow("none") << std::nan("") << false << int(Q::Response) << QString();
+    }
+
+    void pipeResonance()
+    {
+        QFETCH(double, frequency);
+        QFETCH(bool, wide);
+        QFETCH(int, quantity);
+        QFETCH(QString, text);
+        Plot plot;
+        plot.resize(800, 500);
+        if (wide)
+            plot.setFrequencyRange(5, 2000);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setQuantity(Plot::Quantity(quantity));
+        plot.setPoints(flatCurve(1.0));
+        plot.setPipeResonance(frequency);
+        QCOMPARE(plot.shownPipeResonance(), text);
+        QCOMPARE(plot.getLimitSeries()->isVisible(), false);
+        if (text.isEmpty())
+            return;
+        // The marker's dotted line, apart from the dashed ones of the -3 dB and the limit.
+        const auto items = plot.scene()->items();
+        const QGraphicsLineItem *line = nullptr;
+        for (const QGraphicsItem *item : items) {
+            const auto *candidate = dynamic_cast<const QGraphicsLineItem *>(item);
+            if (candidate && candidate->isVisible() && candidate->pen().style() == Qt::DotLine)
+                line = candidate;
+        }
+        QVERIFY(line);
+        const QPointF at = plot.chart()->mapToPosition(QPointF(frequency, 1.0), plot.getSeries());
+        QVERIFY(std::abs(line->line().x1() - at.x()) < 0.5);
+        QCOMPARE(line->line().length(), plot.chart()->plotArea().height());
+    }
+
+    // A limit's text stands on its line, at its right end, also after the axis has grown
+    // to hold the curve.
+    void limitTextAtItsLine_data()
+    {
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<double>("peak");
+        using Q = Plot::Quantity;
+        QTest::newRow("Xmax, curve below") << int(Q::Excursion) << 6.0 << 2.0;
+        QTest::newRow("Xmax, curve far above") << int(Q::Excursion) << 6.0 << 40.0;
+        QTest::newRow("port velocity") << int(Q::PortVelocity) << 17.0 << 60.0;
+        QTest::newRow("N·Pe on the log axis") << int(Q::MaxPower) << 200.0 << 50000.0;
+    }
+
+    void limitTextAtItsLine()
+    {
+        QFETCH(int, quantity);
+        QFETCH(double, limit);
+        QFETCH(double, peak);
+        Plot plot;
+        plot.resize(800, 500);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setQuantity(Plot::Quantity(quantity));
+        // As the window draws: the limit first, then the curve that moves the axis.
+        plot.setLimit(limit, QStringLiteral("limit"));
+        QList<QPointF> points = flatCurve(peak / 4);
+        points[150].setY(peak);
+        plot.setPoints(points);
+
+        const QPointF end = plot.chart()->mapToPosition(QPointF(1000, limit), plot.getSeries());
+        const QGraphicsTextItem *label = nullptr;
+        for (QGraphicsTextItem *item : topLevelItems<QGraphicsTextItem>(plot)) {
+            if (item->toPlainText() == QLatin1String("limit"))
+                label = item;
+        }
+        QVERIFY(label && label->isVisible());
+        QTRY_VERIFY2(std::abs(label->sceneBoundingRect().bottom() - end.y()) < 1.0,
+                     qPrintable(QString::number(label->sceneBoundingRect().bottom() - end.y())));
+        QVERIFY(std::abs(label->sceneBoundingRect().right() - end.x()) < 1.0);
     }
 
     void markerFollowsResize()

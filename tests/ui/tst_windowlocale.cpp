@@ -22,6 +22,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -686,12 +688,72 @@ private slots:
         }
         // With a port warning shown too.
         tabs->setCurrentIndex(1);
-        child<QSpinBox>(window, "portedPortsNumberSpinBox")->setValue(100000000);
+        child<QSpinBox>(window, "portedPortsNumberSpinBox")->setValue(16);
+        child<QDoubleSpinBox>(window, "portedVolumeDoubleSpinBox")->setValue(1.0);
         settle();
         QVERIFY(child<QWidget>(window, "portedPortWarning")->isVisible());
         QCOMPARE(window.size(), limit);
         const QStringList cut = cutWidgets(window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // At 1024×700 every value axis shows its whole title, in every language, on every tab
+    // and graph: in a smaller font or in two lines where it must, never cut off with an
+    // ellipsis.
+    void axisTitlesWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("lengthen");
+        QTest::newRow("en") << "en_US" << false;
+        QTest::newRow("de") << "de_DE" << false;
+        QTest::newRow("fr") << "fr_FR" << false;
+        QTest::newRow("fr, long texts") << "fr_FR" << true;
+    }
+
+    void axisTitlesWhole()
+    {
+        using Quantity = EnclosureAnalysis::Quantity;
+        QFETCH(QString, language);
+        QFETCH(bool, lengthen);
+        useLanguage(language, lengthen);
+        writeFixture(0);
+        MainWindow window;
+        window.resize(smallWidth, smallHeight);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const char *const plots[] = {"sealedPlot", "portedPlot", "bandPassPlot"};
+        const char *const choices[] = {"sealedGraphComboBox", "portedGraphComboBox",
+                                       "bandPassGraphComboBox"};
+        auto *tabs = child<QTabWidget>(window, "tabWidget");
+        for (int tab = 0; tab < 3; ++tab) {
+            tabs->setCurrentIndex(tab);
+            auto *choice = child<QComboBox>(window, choices[tab]);
+            const Plot *plot = child<Plot>(window, plots[tab]);
+            for (int i = 0; i < choice->count(); ++i) {
+                choice->setCurrentIndex(i);
+                settle();
+                const auto quantity = Quantity(choice->itemData(i).toInt());
+                const QString title =
+                    quantity == Quantity::Response
+                        ? QCoreApplication::translate("Plot", "Sound pressure [dB]")
+                        : QCoreApplication::translate("Plot", "%1 [%2]")
+                              .arg(Plot::titleOf(quantity), Plot::unitOf(quantity));
+                QStringList shown;
+                const auto items = plot->scene()->items();
+                for (const QGraphicsItem *item : items) {
+                    const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+                    if (text && text->isVisible())
+                        shown << text->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+                }
+                const QString where = QStringLiteral("tab %1, %2: ").arg(tab).arg(title);
+                // Texts made half again as long may leave room for the unit alone.
+                const QString unitAlone = QStringLiteral("[%1]").arg(Plot::unitOf(quantity));
+                QVERIFY2(shown.contains(title) || (lengthen && shown.contains(unitAlone)),
+                         qPrintable(where + shown.join(u'|')));
+                for (const QString &text : std::as_const(shown))
+                    QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(where + text));
+            }
+        }
     }
 
     void savedGeometryLargerThanScreen()
