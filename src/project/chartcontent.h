@@ -58,8 +58,6 @@ struct ChartContent
 
     // The frequencies of the analysis curves: the window's 201 points from 10 Hz to 1 kHz.
     static const std::vector<double> &frequencyGrid();
-    // The port air velocity above which port noise is to be expected (m/s, peak).
-    static constexpr double portNoiseVelocity = 17.0;
 
     static QString unitOf(Quantity quantity, Notation notation = Notation::Display);
     // The name of a quantity as the graph choice and the value axis give it.
