@@ -6,6 +6,7 @@
 #include "ui/commands.h"
 #include "ui/numberspinbox.h"
 #include "ui/plot.h"
+#include "ui/portfitpanel.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -197,6 +198,7 @@ BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget 
         ->setPixmap(
             style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, tab).pixmap(iconSize));
     portWarning->hide();
+    portFit = new PortFitPanel(kind, tab, stack, target, this);
 }
 
 // Ranges, steps and decimals come from the field table; the form only lays the fields out.
@@ -270,6 +272,8 @@ void BoxPanel::createChart(QWidget *container)
 
 void BoxPanel::connectFields(QList<QMetaObject::Connection> &connections)
 {
+    if (portFit)
+        portFit->connectFields(connections);
     for (const Field &entry : std::as_const(fields)) {
         const BoxField field = entry.field;
         const auto edited = [this, field](double value) { fieldEdited(field, value); };
@@ -326,6 +330,7 @@ void BoxPanel::show(const Design &design)
             const QString message = ExportMessages::portText(box);
             portWarningText->setText(message);
             portWarning->setVisible(!message.isEmpty());
+            portFit->show(design);
         }
     });
     drawChart(design);

@@ -10,6 +10,7 @@
 
 class CommandTarget;
 class Plot;
+class PortFitPanel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -68,4 +69,5 @@ private:
     QLineEdit *pipeResonance = nullptr;
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
+    PortFitPanel *portFit = nullptr;
 };
