@@ -198,7 +198,7 @@ BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget 
         ->setPixmap(
             style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, tab).pixmap(iconSize));
     portWarning->hide();
-    portFit = new PortFitPanel(kind, tab, stack, target, this);
+    portFit = new PortFitPanel(kind, tab, graphRow, stack, target, this);
 }
 
 // Ranges, steps and decimals come from the field table; the form only lays the fields out.
@@ -235,6 +235,7 @@ void BoxPanel::createChart(QWidget *container)
     // pixels in height.
     layout->setContentsMargins(0, 0, 0, 0);
     auto *choiceRow = new QHBoxLayout;
+    graphRow = choiceRow;
     choice = new QComboBox(container);
     choice->setObjectName(QLatin1String(names.choice));
     for (Quantity quantity : EnclosureAnalysis::allQuantities) {
@@ -327,10 +328,12 @@ void BoxPanel::show(const Design &design)
             pipeResonance->setText(resonance ? NumberText::format(*resonance, 'f', 0) : QString());
             // A port that cannot be built is said beside the port fields, in the words the
             // exports use when they refuse it; the box keeps the values the model computes.
-            const QString message = ExportMessages::portText(box);
+            // The offer of a port that fits follows on the same line.
+            QString message = ExportMessages::portText(box);
+            if (const QString offer = portFit->show(design); !offer.isEmpty())
+                message += (message.isEmpty() ? QString() : QStringLiteral(" ")) + offer;
             portWarningText->setText(message);
             portWarning->setVisible(!message.isEmpty());
-            portFit->show(design);
         }
     });
     drawChart(design);

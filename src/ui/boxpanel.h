@@ -11,6 +11,7 @@
 class CommandTarget;
 class Plot;
 class PortFitPanel;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -70,4 +71,5 @@ private:
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
     PortFitPanel *portFit = nullptr;
+    QBoxLayout *graphRow = nullptr;
 };

@@ -23,19 +23,20 @@ QString oneDecimal(double value)
 struct PanelNames
 {
     const char *grid;
+    const char *keep;
     const char *limit;
     const char *limitsPower;
     const char *fit;
-    const char *offer;
 };
 
 PanelNames namesOfPanel(BoxKind kind)
 {
     if (kind == BoxKind::BandPass)
-        return {"bandPassPortHorizontalLayout", "bandPassPortVelocityLimitSpinBox",
-                "bandPassLimitPowerCheckBox", "bandPassFitPortButton", "bandPassPortFitLabel"};
-    return {"portedHorizontalLayout2", "portedPortVelocityLimitSpinBox", "portedLimitPowerCheckBox",
-            "portedFitPortButton", "portedPortFitLabel"};
+        return {"bandPassPortHorizontalLayout", "bandPassKeepDiameterCheckBox",
+                "bandPassPortVelocityLimitSpinBox", "bandPassLimitPowerCheckBox",
+                "bandPassFitPortButton"};
+    return {"portedHorizontalLayout2", "portedKeepDiameterCheckBox",
+            "portedPortVelocityLimitSpinBox", "portedLimitPowerCheckBox", "portedFitPortButton"};
 }
 
 bool samePort(const PortFit::Port &port, const Design &design, BoxKind kind)
@@ -53,16 +54,20 @@ bool samePort(const PortFit::Port &port, const Design &design, BoxKind kind)
 
 } // namespace
 
-PortFitPanel::PortFitPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget &target,
-                           QObject *parent)
+PortFitPanel::PortFitPanel(BoxKind kind, QWidget *tab, QBoxLayout *graphRow, QUndoStack &stack,
+                           CommandTarget &target, QObject *parent)
     : QObject(parent), boxKind(kind), stack(stack), target(target)
 {
     const PanelNames names = namesOfPanel(kind);
     auto *grid = tab->findChild<QGridLayout *>(QLatin1String(names.grid));
-    auto *row = new QWidget(tab);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    limit = new NumberSpinBox(row);
+    // The limit beside the kept diameter, below the slot's fields.
+    int keepRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(tab->findChild<QWidget *>(QLatin1String(names.keep))),
+                          &keepRow, &column, &rowSpan, &columnSpan);
+    auto *limitRow = new QWidget(tab);
+    auto *limitLayout = new QHBoxLayout(limitRow);
+    limitLayout->setContentsMargins(0, 0, 0, 0);
+    limit = new NumberSpinBox(limitRow);
     limit->setObjectName(QLatin1String(names.limit));
     limit->setRange(Design::minPortVelocityLimit, Design::maxPortVelocityLimit);
     limit->setDecimals(1);
@@ -70,29 +75,26 @@ PortFitPanel::PortFitPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, Comman
     limit->setValue(Design::defaultPortVelocityLimit);
     limit->setToolTip(tr("The peak air velocity in the port above which port noise is to be "
                          "expected; a port that can be built stays within it"));
-    auto *label = new QLabel(tr("Port velocity limit"), row);
+    auto *label = new QLabel(tr("Port velocity limit"), limitRow);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(limit);
-    limitsPower = new QCheckBox(tr("Maximum power and SPL respect it"), row);
+    limitLayout->addWidget(label, 1);
+    limitLayout->addWidget(limit);
+    grid->addWidget(limitRow, keepRow, 0, 1, 2);
+
+    // The choice acts on the graphs, and Fit port on the box: beside the graph's choice.
+    limitsPower = new QCheckBox(tr("Respect the port velocity limit"), tab);
     limitsPower->setObjectName(QLatin1String(names.limitsPower));
     limitsPower->setToolTip(tr("The maximum power and SPL graphs keep the port's air velocity "
                                "within the limit too, beside Xmax and the power handling"));
-    fitButton = new QPushButton(tr("Fit port"), row);
+    fitButton = new QPushButton(tr("Fit port"), tab);
     fitButton->setObjectName(QLatin1String(names.fit));
     fitButton->setToolTip(tr("Gives the box the fewest and smallest ports (or a slot) that stay "
                              "within the velocity limit at the input power and fit inside the "
                              "box, at the same tuning"));
-    layout->addWidget(label);
-    layout->addWidget(limit);
-    layout->addWidget(limitsPower);
-    layout->addStretch();
-    layout->addWidget(fitButton);
-    offer = new QLabel(tab);
-    offer->setObjectName(QLatin1String(names.offer));
-    offer->setWordWrap(true);
-    offer->hide();
-    const int rows = grid->rowCount();
-    grid->addWidget(row, rows, 0, 1, grid->columnCount());
-    grid->addWidget(offer, rows + 1, 0, 1, grid->columnCount());
+    graphRow->insertWidget(graphRow->count() - 1, limitsPower);
+    graphRow->addWidget(fitButton);
     connect(fitButton, &QPushButton::clicked, this, &PortFitPanel::fitRequested);
 }
 
@@ -113,7 +115,7 @@ void PortFitPanel::fitRequested()
         stack.push(new FitPortCommand(target, boxKind, shown->port));
 }
 
-void PortFitPanel::show(const Design &design)
+QString PortFitPanel::show(const Design &design)
 {
     {
         const QSignalBlocker blocker(limit);
@@ -125,9 +127,7 @@ void PortFitPanel::show(const Design &design)
     }
     shown = design.portFit(boxKind);
     fitButton->setEnabled(shown && shown->found() && !samePort(shown->port, design, boxKind));
-    const QString text = shown ? offerText(*shown, design.inputPower) : QString();
-    offer->setText(text);
-    offer->setVisible(!text.isEmpty());
+    return shown ? offerText(*shown, design.inputPower) : QString();
 }
 
 QString PortFitPanel::portText(const PortFit::Port &port)

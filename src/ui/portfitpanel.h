@@ -11,27 +11,31 @@
 
 class CommandTarget;
 class NumberSpinBox;
+class QBoxLayout;
 class QCheckBox;
-class QLabel;
 class QPushButton;
 class QUndoStack;
 class QWidget;
 struct Design;
 
-// The port that can be built, below the port fields of a vented tab: the port velocity
-// limit with the choice that the maximum power and SPL respect it, a line that offers a
-// port that fits when the box's own does not (or says that none does, and what to do
-// instead), and "Fit port", which gives the box that port in one undoable step.
+// The port that can be built, on a vented tab: the port velocity limit among the port
+// fields; beside the graph's choice, the choice that the maximum power and SPL respect it
+// and "Fit port", which gives the box the port that fits in one undoable step; and the
+// offer of that port when the box's own does not fit (or the words that none does, and
+// what to do instead), which the tab shows on the port's warning line.
 class PortFitPanel : public QObject
 {
     Q_OBJECT
 
 public:
-    PortFitPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget &target,
-                 QObject *parent = nullptr);
+    // The widgets go into the tab's port fields and, for the choice, into graphRow, the
+    // row of the graph's choice.
+    PortFitPanel(BoxKind kind, QWidget *tab, QBoxLayout *graphRow, QUndoStack &stack,
+                 CommandTarget &target, QObject *parent = nullptr);
 
-    // Shows the design's limits and the fit of its box of this kind, without an edit.
-    void show(const Design &design);
+    // Shows the design's limits, without an edit, and returns the offer for the design's
+    // box of this kind, for the port's warning line.
+    QString show(const Design &design);
     void connectFields(QList<QMetaObject::Connection> &connections);
 
     // The line's text for a fit at an input power (W); empty when the box's port fits.
@@ -49,6 +53,5 @@ private:
     NumberSpinBox *limit = nullptr;
     QCheckBox *limitsPower = nullptr;
     QPushButton *fitButton = nullptr;
-    QLabel *offer = nullptr;
     std::optional<PortFit::Result> shown;
 };

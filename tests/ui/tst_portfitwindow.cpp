@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -79,10 +80,15 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("tuning");
+        QTest::addColumn<bool>("fromMenu");
         QTest::newRow("ported") << 1 << "portedVolumeDoubleSpinBox"
-                                << "portedResonanceDoubleSpinBox";
+                                << "portedResonanceDoubleSpinBox" << false;
         QTest::newRow("bandpass") << 2 << "bandPassPortedVolumeDoubleSpinBox"
-                                  << "bandPassPortedResonanceDoubleSpinBox";
+                                  << "bandPassPortedResonanceDoubleSpinBox" << false;
+        QTest::newRow("ported, Edit menu") << 1 << "portedVolumeDoubleSpinBox"
+                                           << "portedResonanceDoubleSpinBox" << true;
+        QTest::newRow("bandpass, Edit menu") << 2 << "bandPassPortedVolumeDoubleSpinBox"
+                                             << "bandPassPortedResonanceDoubleSpinBox" << true;
     }
 
     // A port longer than the box is met with the offer of one that fits; Fit port gives
@@ -92,6 +98,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, volume);
         QFETCH(QString, tuning);
+        QFETCH(bool, fromMenu);
         MainWindow window;
         child<QTabWidget>(window, "tabWidget")->setCurrentIndex(tab);
         child<QDoubleSpinBox>(window, qPrintable(volume))->setValue(60);
@@ -104,14 +111,22 @@ private slots:
                             : window.getBandPassBox().getEffectivePortLen();
         };
         QVERIFY(length() > edge);
-        auto *offer = tabChild<QLabel>(window, tab, "PortFitLabel");
+        // The offer follows the port's warning on its line.
+        auto *offer = tabChild<QWidget>(window, tab, "PortWarning");
+        auto *offerText = tabChild<QLabel>(window, tab, "PortWarningLabel");
         auto *fit = tabChild<QPushButton>(window, tab, "FitPortButton");
         QVERIFY(!offer->isHidden());
-        QVERIFY2(offer->text().contains("A port that can be built"), qPrintable(offer->text()));
+        QVERIFY2(offerText->text().contains("A port that can be built"),
+                 qPrintable(offerText->text()));
         QVERIFY(fit->isEnabled());
         const QString before = portOf(window, tab);
 
-        fit->click();
+        auto *action = child<QAction>(window, "actionFitPort");
+        QVERIFY(action->isEnabled());
+        if (fromMenu)
+            action->trigger();
+        else
+            fit->click();
         QCOMPARE(stack->count(), 3);
         QCOMPARE(stack->undoText(), QString("Fit port"));
         QVERIFY(length() <= edge);
@@ -129,6 +144,12 @@ private slots:
         window.onRedo();
         QCOMPARE(portOf(window, tab), fitted);
         QCOMPARE(stack->count(), 3);
+
+        // Nothing more to fit: the menu's Fit port adds no step; on the sealed tab it is off.
+        action->trigger();
+        QCOMPARE(stack->count(), 3);
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(0);
+        QVERIFY(!action->isEnabled());
     }
 
     // The limit and the choice are the design's, shown alike on both vented tabs, and each
