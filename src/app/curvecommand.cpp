@@ -38,6 +38,13 @@ CurveCommand::CurveCommand()
                  tr("Comma-separated frequencies in Hz, instead of the window's 201 points "
                     "from 10 Hz to 1 kHz."),
                  tr("list")),
+      velocityLimitOption(QStringLiteral("port-velocity-limit"),
+                          tr("The port air velocity limit in m/s peak, instead of the "
+                             "project's (17 m/s unless it says otherwise)."),
+                          tr("m/s")),
+      limitVelocityOption(QStringLiteral("limit-port-velocity"),
+                          tr("The maximum power and SPL of a vented box keep the port's air "
+                             "velocity within the limit too, as when the project asks for it.")),
       formatOption(QStringLiteral("format"), tr("Output as text (the default), csv or json."),
                    tr("format"), QStringLiteral("text"))
 {}
@@ -45,7 +52,7 @@ CurveCommand::CurveCommand()
 QString CurveCommand::synopsis() const
 {
     return tr("%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] "
-              "[--format text|csv|json]")
+              "[--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]")
         .arg(programName());
 }
 
@@ -57,7 +64,8 @@ QString CurveCommand::description() const
 
 void CurveCommand::describe(QCommandLineParser &parser)
 {
-    parser.addOptions({boxOption, quantityOption, powerOption, freqOption, formatOption});
+    parser.addOptions({boxOption, quantityOption, powerOption, freqOption, velocityLimitOption,
+                       limitVelocityOption, formatOption});
     parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.vnp)."));
 }
 
@@ -157,6 +165,15 @@ int CurveCommand::execute(const QCommandLineParser &parser)
         return usageError(tr("--power: '%1' is not a power in W (a number above 0)")
                               .arg(parser.value(powerOption)));
 
+    double velocityLimit = 0;
+    if (parser.isSet(velocityLimitOption) &&
+        (!readNumber(parser.value(velocityLimitOption), &velocityLimit) ||
+         !Design::isPortVelocityLimit(velocityLimit)))
+        return usageError(tr("--port-velocity-limit: '%1' is not a velocity in m/s from %2 to %3")
+                              .arg(parser.value(velocityLimitOption),
+                                   number(Design::minPortVelocityLimit),
+                                   number(Design::maxPortVelocityLimit)));
+
     std::vector<double> frequencies;
     if (parser.isSet(freqOption)) {
         if (!readFrequencies(parser.value(freqOption), frequencies))
@@ -172,10 +189,13 @@ int CurveCommand::execute(const QCommandLineParser &parser)
         return Failure;
     if (!parser.isSet(powerOption))
         power = design.inputPower;
+    if (parser.isSet(velocityLimitOption))
+        design.portVelocityLimit = velocityLimit;
+    if (parser.isSet(limitVelocityOption))
+        design.limitPowerByPortVelocity = true;
 
-    const EnclosureAnalysis analysis = design.visit(kind, [&](const auto &box) {
-        return EnclosureAnalysis(design.speaker, box, design.driverCount, power);
-    });
+    // The window's analysis: the same maximum power with the same limits.
+    const EnclosureAnalysis analysis = design.analysis(kind, power);
     QList<QPointF> points;
     const EnclosureAnalysis::Missing missing = analysis.curve(quantity, frequencies, points);
     if (missing != EnclosureAnalysis::Missing::None)

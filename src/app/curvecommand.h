@@ -39,5 +39,7 @@ private:
     const QCommandLineOption quantityOption;
     const QCommandLineOption powerOption;
     const QCommandLineOption freqOption;
+    const QCommandLineOption velocityLimitOption;
+    const QCommandLineOption limitVelocityOption;
     const QCommandLineOption formatOption;
 };

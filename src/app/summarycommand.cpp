@@ -1,5 +1,6 @@
 #include "summarycommand.h"
 
+#include "model/portfit.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
 
@@ -25,14 +26,71 @@ const char *unitOf(const QString &key)
     if (key == QLatin1String("diameter") || key == QLatin1String("length") ||
         key == QLatin1String("width") || key == QLatin1String("height"))
         return "cm";
+    if (key == QLatin1String("longest"))
+        return "cm";
     if (key == QLatin1String("power"))
         return "W";
+    if (key == QLatin1String("velocity") || key == QLatin1String("limit"))
+        return "m/s";
     return nullptr;
 }
 
 // The order of the text form's lines, the JSON object's keys being sorted.
-const char *const boxKeys[] = {"f3", "f3high", "volume", "sealed", "ported", "fb", "port"};
+const char *const boxKeys[] = {"f3", "f3high", "volume", "sealed", "ported", "fb", "port", "fit"};
 const char *const portKeys[] = {"count", "diameter", "keep", "length", "end", "resonance", "slot"};
+const char *const fitKeys[] = {"fits",    "velocity", "limit",     "longest",
+                               "problem", "missing",  "suggestion"};
+const char *const suggestionKeys[] = {"count", "diameter", "length", "velocity", "slot"};
+
+QString outcomeName(PortFit::Outcome outcome)
+{
+    switch (outcome) {
+    case PortFit::Outcome::Found:
+        break;
+    case PortFit::Outcome::TooLoud:
+        return QStringLiteral("too-loud");
+    case PortFit::Outcome::TooLong:
+        return QStringLiteral("too-long");
+    case PortFit::Outcome::Unknown:
+        return QStringLiteral("cannot-compute");
+    }
+    return QString();
+}
+
+QJsonValue slotOf(bool slot, double width, double height)
+{
+    if (!slot)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonObject{{QStringLiteral("width"), CliCommand::jsonNumber(width)},
+                       {QStringLiteral("height"), CliCommand::jsonNumber(height)}};
+}
+
+// Whether the box's port is quiet enough and fits, and the port that can be built.
+QJsonObject fitFigures(const PortFit::Result &fit)
+{
+    QJsonObject figures{{QStringLiteral("fits"), fit.currentFits()},
+                        {QStringLiteral("velocity"), CliCommand::jsonNumber(fit.currentVelocity)},
+                        {QStringLiteral("limit"), CliCommand::jsonNumber(fit.limit)},
+                        {QStringLiteral("longest"), CliCommand::jsonNumber(fit.longest)}};
+    if (fit.found()) {
+        const PortFit::Port &port = fit.port;
+        figures.insert(QStringLiteral("problem"), QJsonValue(QJsonValue::Null));
+        figures.insert(
+            QStringLiteral("suggestion"),
+            QJsonObject{
+                {QStringLiteral("count"), double(port.count)},
+                {QStringLiteral("diameter"), CliCommand::jsonNumber(port.diameter)},
+                {QStringLiteral("length"), CliCommand::jsonNumber(port.length)},
+                {QStringLiteral("velocity"), CliCommand::jsonNumber(port.velocity)},
+                {QStringLiteral("slot"), slotOf(port.slot, port.slotWidth, port.slotHeight)}});
+    } else {
+        figures.insert(QStringLiteral("problem"), outcomeName(fit.outcome));
+        figures.insert(QStringLiteral("suggestion"), QJsonValue(QJsonValue::Null));
+        if (fit.outcome == PortFit::Outcome::Unknown)
+            figures.insert(QStringLiteral("missing"), EnclosureAnalysis::missingName(fit.missing));
+    }
+    return figures;
+}
 
 QString valueText(const QJsonValue &value)
 {
@@ -63,26 +121,33 @@ SummaryCommand::SummaryCommand()
                   tr("Input power in W, instead of the project's (1 W unless it says "
                      "otherwise)."),
                   tr("watts")),
+      velocityLimitOption(QStringLiteral("port-velocity-limit"),
+                          tr("The port air velocity limit in m/s peak, instead of the "
+                             "project's (17 m/s unless it says otherwise)."),
+                          tr("m/s")),
       formatOption(QStringLiteral("format"), tr("Output as text (the default) or json."),
                    tr("format"), QStringLiteral("text"))
 {}
 
 QString SummaryCommand::synopsis() const
 {
-    return tr("%1 summary PROJECT [--box KIND] [--power W] [--format text|json]")
+    return tr("%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] "
+              "[--format text|json]")
         .arg(programName());
 }
 
 QString SummaryCommand::description() const
 {
     return tr("Prints the figures of the project's boxes as the window shows them: the "
-              "response's -3 dB points in Hz, the volumes in L, the tuning in Hz, and the "
-              "port in cm with its end correction, pipe resonance in Hz and kept diameter.");
+              "response's -3 dB points in Hz, the volumes in L, the tuning in Hz, the "
+              "port in cm with its end correction, pipe resonance in Hz and kept diameter, "
+              "and whether the port fits the box with its peak air velocity (m/s) within the "
+              "limit, with a port that can be built when it does not.");
 }
 
 void SummaryCommand::describe(QCommandLineParser &parser)
 {
-    parser.addOptions({boxOption, powerOption, formatOption});
+    parser.addOptions({boxOption, powerOption, velocityLimitOption, formatOption});
     parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.vnp)."));
 }
 
@@ -125,12 +190,14 @@ QJsonObject SummaryCommand::boxFigures(const Design &design, BoxKind kind)
         figures.insert(QStringLiteral("volume"), jsonNumber(design.portedBox.getBoxVolume()));
         figures.insert(QStringLiteral("fb"), jsonNumber(design.portedBox.getResFreq()));
         figures.insert(QStringLiteral("port"), port(design.portedBox));
+        figures.insert(QStringLiteral("fit"), fitFigures(*design.portFit(kind)));
         break;
     case BoxKind::BandPass:
         figures.insert(QStringLiteral("sealed"), jsonNumber(design.bandPassBox.getSealedVolume()));
         figures.insert(QStringLiteral("ported"), jsonNumber(design.bandPassBox.getPortedVolume()));
         figures.insert(QStringLiteral("fb"), jsonNumber(design.bandPassBox.getPortedResFreq()));
         figures.insert(QStringLiteral("port"), port(design.bandPassBox));
+        figures.insert(QStringLiteral("fit"), fitFigures(*design.portFit(kind)));
         break;
     }
     return figures;
@@ -145,6 +212,10 @@ void SummaryCommand::printFigures(const QJsonObject &figures)
         const QString name = QLatin1String(key);
         if (!figures.contains(name))
             continue;
+        if (name == QLatin1String("fit")) {
+            printFit(figures.value(name).toObject());
+            continue;
+        }
         if (name != QLatin1String("port")) {
             printLine(name, figures.value(name));
             continue;
@@ -159,6 +230,36 @@ void SummaryCommand::printFigures(const QJsonObject &figures)
                 printLine(prefix + QLatin1String("-height"), slot.value(QLatin1String("height")));
             } else if (!value.isNull() || QLatin1String(portKey) != QLatin1String("slot")) {
                 printLine(prefix, value);
+            }
+        }
+    }
+}
+
+// "fit-fits 0", "fit-velocity 23.1 m/s", ..., then the suggestion's lines
+// ("fit-suggestion-count 2") or "fit-suggestion none".
+void SummaryCommand::printFit(const QJsonObject &fit)
+{
+    for (const char *key : fitKeys) {
+        const QString name = QLatin1String(key);
+        const QString prefix = QLatin1String("fit-") + name;
+        const QJsonValue value = fit.value(name);
+        if (!fit.contains(name))
+            continue;
+        if (name != QLatin1String("suggestion") || value.isNull()) {
+            printLine(prefix, value);
+            continue;
+        }
+        const QJsonObject suggestion = value.toObject();
+        for (const char *suggestionKey : suggestionKeys) {
+            const QString line = prefix + QLatin1Char('-') + QLatin1String(suggestionKey);
+            const QJsonValue item = suggestion.value(QLatin1String(suggestionKey));
+            if (item.isObject()) {
+                printLine(line + QLatin1String("-width"),
+                          item.toObject().value(QLatin1String("width")));
+                printLine(line + QLatin1String("-height"),
+                          item.toObject().value(QLatin1String("height")));
+            } else if (!item.isNull()) {
+                printLine(line, item);
             }
         }
     }
@@ -184,6 +285,14 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
     if (parser.isSet(powerOption) && (!readNumber(parser.value(powerOption), &power) || power <= 0))
         return usageError(tr("--power: '%1' is not a power in W (a number above 0)")
                               .arg(parser.value(powerOption)));
+    double velocityLimit = 0;
+    if (parser.isSet(velocityLimitOption) &&
+        (!readNumber(parser.value(velocityLimitOption), &velocityLimit) ||
+         !Design::isPortVelocityLimit(velocityLimit)))
+        return usageError(tr("--port-velocity-limit: '%1' is not a velocity in m/s from %2 to %3")
+                              .arg(parser.value(velocityLimitOption),
+                                   number(Design::minPortVelocityLimit),
+                                   number(Design::maxPortVelocityLimit)));
 
     Design design;
     const QString path = parser.positionalArguments().constFirst();
@@ -191,6 +300,8 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
         return Failure;
     if (parser.isSet(powerOption))
         design.inputPower = power;
+    if (parser.isSet(velocityLimitOption))
+        design.portVelocityLimit = velocityLimit;
 
     QJsonArray boxes;
     for (BoxKind kind : std::as_const(kinds)) {

@@ -24,8 +24,10 @@ private:
     // One box's figures, keys and units as the JSON form gives them.
     static QJsonObject boxFigures(const Design &design, BoxKind kind);
     static void printFigures(const QJsonObject &figures);
+    static void printFit(const QJsonObject &fit);
 
     const QCommandLineOption boxOption;
     const QCommandLineOption powerOption;
+    const QCommandLineOption velocityLimitOption;
     const QCommandLineOption formatOption;
 };

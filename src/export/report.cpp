@@ -12,6 +12,9 @@
 #include <QPdfWriter>
 #include <QPen>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 void paintSummary(QPainter &painter, const QRectF &rect, const Design &design, BoxKind kind)
@@ -30,6 +33,31 @@ void paintSummary(QPainter &painter, const QRectF &rect, const Design &design, B
             .render(painter, rect);
         break;
     }
+}
+
+// The vented box's port against the port velocity limit, one line under the chart: its
+// peak air velocity and whether it fits, or the port that does. Nothing when the velocity
+// cannot be computed.
+QString portFitLine(const Design &design, BoxKind kind)
+{
+    const std::optional<PortFit::Result> fit = design.portFit(kind);
+    if (!fit || std::isnan(fit->currentVelocity))
+        return QString();
+    const auto number = [](double value) { return QString::number(value, 'f', 1); };
+    QString line = QObject::tr("Port air velocity: %1 m/s peak at %2 W (limit %3 m/s).")
+                       .arg(number(fit->currentVelocity), QString::number(design.inputPower),
+                            QString::number(fit->limit));
+    if (fit->currentFits())
+        return line + QLatin1Char(' ') + QObject::tr("The port fits the box.");
+    if (!fit->found())
+        return line + QLatin1Char(' ') + QObject::tr("No port that can be built fits the box.");
+    const PortFit::Port &port = fit->port;
+    const QString size = port.slot
+                             ? QObject::tr("a slot of %1 x %2 cm")
+                                   .arg(number(port.slotWidth), number(port.slotHeight))
+                             : QObject::tr("%1 x %2 cm").arg(port.count).arg(number(port.diameter));
+    return line + QLatin1Char(' ') +
+           QObject::tr("A port that fits the box: %1, %2 cm long.").arg(size, number(port.length));
 }
 
 } // namespace
@@ -67,6 +95,11 @@ void paint(QPainter &painter, const QPageLayout &layout, int resolution, const D
             QRectF(x0, noteTop, w, h - noteTop), Qt::AlignHCenter | Qt::AlignTop,
             QObject::tr("Input power: %1 W").arg(QString::number(design.inputPower, 'g', 6)));
         noteTop += painter.fontMetrics().height();
+    }
+    const QString port = portFitLine(design, kind);
+    if (!port.isEmpty()) {
+        painter.drawText(QRectF(x0, noteTop, pw - x0, fh), Qt::AlignLeft | Qt::AlignTop, port);
+        noteTop += 1.5 * fh;
     }
     painter.drawText(QRectF(x0, noteTop, pw - x0, h - noteTop),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, design.properties.getNote());

@@ -186,6 +186,10 @@ EnclosureAnalysis::Missing EnclosureAnalysis::missingFor(Quantity quantity) cons
     }
     if (boxMissing != Missing::None)
         return boxMissing;
+    // A vented box's port limits the power only with an area to carry its air.
+    if ((quantity == Quantity::MaxSpl || quantity == Quantity::MaxPower) && velocityLimit > 0 &&
+        portMissing == Missing::PortArea)
+        return portMissing;
     if (quantity == Quantity::PortVelocity && portMissing != Missing::None)
         return portMissing;
     if ((quantity == Quantity::Spl || quantity == Quantity::Excursion ||
@@ -292,13 +296,19 @@ double EnclosureAnalysis::groupDelay(double omega) const
     return (determinantDerivative / determinant).real() - outLogDerivative.real();
 }
 
-// Excursion grows with the square root of the power, so the excursion limit is
-// (Xmax/x(1 W))^2 watts; state is the solution at 1 W.
+// Excursion and port velocity grow with the square root of the power, so the excursion
+// limit is (Xmax/x(1 W))^2 watts and the velocity limit (vmax/v(1 W))^2; state is the
+// solution at 1 W.
 double EnclosureAnalysis::maxPower(const State &stateAt1W, double omega) const
 {
     const double peakAt1W = sqrt2 * std::abs(stateAt1W.velocity) / omega;
     const double excursionLimit = (xmax / peakAt1W) * (xmax / peakAt1W);
-    return std::fmin(excursionLimit, n * pe);
+    double limit = std::fmin(excursionLimit, n * pe);
+    if (velocityLimit > 0 && portMissing == Missing::None) {
+        const double velocityAt1W = sqrt2 * std::abs(stateAt1W.portFlow) / portArea;
+        limit = std::fmin(limit, (velocityLimit / velocityAt1W) * (velocityLimit / velocityAt1W));
+    }
+    return limit;
 }
 
 double EnclosureAnalysis::value(Quantity quantity, double frequency) const

@@ -56,7 +56,8 @@ public:
                       // from the circuit's derivatives (no numerical differencing)
         MaxSpl,       // "max-spl": dB SPL at the maximum power
         MaxPower      // "max-power": the largest input power, W, with a peak
-                      // excursion within Xmax and at most N*Pe
+                      // excursion within Xmax and at most N*Pe (and, with a port
+                      // velocity limit, the port's peak air velocity within it)
     };
     static constexpr std::array<Quantity, 8> allQuantities = {
         Quantity::Response,     Quantity::Spl,        Quantity::Impedance, Quantity::Excursion,
@@ -102,6 +103,12 @@ public:
     // Input power in W; affects SPL, excursion and port velocity only.
     double getInputPower() const { return inputPower; }
     void setInputPower(double watts);
+    // With a limit (m/s peak, above 0) the maximum power of a vented box also keeps the
+    // port's peak air velocity within it, as the excursion within Xmax; the velocity
+    // grows with the square root of the power. 0 (the default) leaves the port out; a
+    // sealed box has none.
+    void setPortVelocityLimit(double metresPerSecond) { velocityLimit = metresPerSecond; }
+    double getPortVelocityLimit() const { return velocityLimit; }
 
     // Missing::None when the quantity can be computed for this design.
     Missing missingFor(Quantity quantity) const;
@@ -164,6 +171,7 @@ private:
     BoxValue box;
     int driverCount;
     double inputPower;
+    double velocityLimit = 0;
 
     // Derived once by derive(); SI units.
     Missing driverMissing = Missing::None; // what the lumped model lacks from the driver

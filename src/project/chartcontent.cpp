@@ -19,8 +19,7 @@ ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quant
                 EnclosureResponse(design.speaker, box, design.driverCount).sample(low, high);
             return;
         }
-        const EnclosureAnalysis analysis(design.speaker, box, design.driverCount,
-                                         design.inputPower);
+        const EnclosureAnalysis analysis = design.analysis(kind, design.inputPower);
         content.missing =
             analysis.curve(quantity, EnclosureResponse::frequencyGrid(low, high), content.points);
         if (content.missing != EnclosureAnalysis::Missing::None)
@@ -31,7 +30,7 @@ ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quant
             content.limitText = QCoreApplication::translate("Plot", "Xmax %1 mm")
                                     .arg(locale.toString(content.limit, 'g', 6));
         } else if (quantity == Quantity::PortVelocity) {
-            content.limit = portNoiseVelocity;
+            content.limit = design.portVelocityLimit;
             content.limitText = QCoreApplication::translate("Plot", "%1 m/s peak")
                                     .arg(locale.toString(content.limit, 'g', 6));
         } else if (quantity == Quantity::MaxPower && analysis.getThermalLimit() > 0) {

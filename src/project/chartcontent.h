@@ -63,8 +63,6 @@ struct ChartContent
     static constexpr double highFrequency = 1000.0;
     static constexpr double wideLowFrequency = 5.0;
     static constexpr double wideHighFrequency = 2000.0;
-    // The port air velocity above which port noise is to be expected (m/s, peak).
-    static constexpr double portNoiseVelocity = 17.0;
 
     static QString unitOf(Quantity quantity, Notation notation = Notation::Display);
     // The name of a quantity as the graph choice and the value axis give it.

@@ -1,5 +1,7 @@
 #include "project/design.h"
 
+#include "project/chartcontent.h"
+
 template <typename VentedBox>
 void Design::sizePort(VentedBox &box) const
 {
@@ -91,4 +93,34 @@ void Design::setBandPassEndCorrection(double coefficient)
 {
     bandPassBox.setEndCorrection(coefficient);
     bandPassBox.updatePortLen();
+}
+
+void Design::fitPort(BoxKind kind, const PortFit::Port &port)
+{
+    if (kind == BoxKind::Ported)
+        portedBox = PortFit::withPort(portedBox, port);
+    else if (kind == BoxKind::BandPass)
+        bandPassBox = PortFit::withPort(bandPassBox, port);
+}
+
+EnclosureAnalysis Design::analysis(BoxKind kind, double power) const
+{
+    EnclosureAnalysis result = visit(
+        kind, [&](const auto &box) { return EnclosureAnalysis(speaker, box, driverCount, power); });
+    if (limitPowerByPortVelocity)
+        result.setPortVelocityLimit(portVelocityLimit);
+    return result;
+}
+
+std::optional<PortFit::Result> Design::portFit(BoxKind kind) const
+{
+    const auto fit = [this](const auto &box) {
+        return PortFit::fit(speaker, box, driverCount, inputPower, portVelocityLimit,
+                            ChartContent::frequencyGrid());
+    };
+    if (kind == BoxKind::Ported)
+        return fit(portedBox);
+    if (kind == BoxKind::BandPass)
+        return fit(bandPassBox);
+    return std::nullopt;
 }

@@ -4,10 +4,12 @@
 #include "model/boxkind.h"
 #include "model/boxref.h"
 #include "model/portedbox.h"
+#include "model/portfit.h"
 #include "model/sealedbox.h"
 #include "model/speaker.h"
 #include "project/projectproperties.h"
 
+#include <optional>
 #include <utility>
 
 // The whole design: what a project file holds, what the main window edits and what the
@@ -18,6 +20,15 @@ struct Design
     static constexpr double defaultInputPower = 1.0;
     // The most drivers the window takes in one box.
     static constexpr int maxDriverCount = 64;
+    // The port air velocity above which port noise is to be expected (m/s, peak).
+    static constexpr double defaultPortVelocityLimit = 17.0;
+    // The limits a design takes, m/s: above 0, and below the speed of sound.
+    static constexpr double minPortVelocityLimit = 0.1;
+    static constexpr double maxPortVelocityLimit = 340.0;
+    static bool isPortVelocityLimit(double value)
+    {
+        return value >= minPortVelocityLimit && value <= maxPortVelocityLimit;
+    }
 
     Speaker speaker;
     // Identical drivers sharing each enclosure.
@@ -30,6 +41,11 @@ struct Design
     // The amplifier power in W that the analysis curves (SPL, excursion, port velocity)
     // are drawn for; always above 0.
     double inputPower = defaultInputPower;
+    // The peak port air velocity (m/s) that a port that can be built stays within; always
+    // one isPortVelocityLimit takes. With limitPowerByPortVelocity the maximum power and SPL of the
+    // vented boxes keep within it too, beside Xmax and N·Pe.
+    double portVelocityLimit = defaultPortVelocityLimit;
+    bool limitPowerByPortVelocity = false;
     ProjectProperties properties;
 
     // The edits whose derived values follow them. A new volume, tuning or port count of a
@@ -53,6 +69,17 @@ struct Design
     void setBandPassPortDiam(double diam);
     void setBandPassKeepDiam(bool keep);
     void setBandPassEndCorrection(double coefficient);
+    // Gives the vented box of this kind the port, its diameter kept and its length sized;
+    // nothing for the sealed box.
+    void fitPort(BoxKind kind, const PortFit::Port &port);
+
+    // The analysis of the box of this kind at the input power, with the port velocity
+    // limit on the maximum power when the design asks for it: the window's charts and the
+    // command-line tool's curves alike.
+    EnclosureAnalysis analysis(BoxKind kind, double power) const;
+    // The port that can be built for the vented box of this kind at the design's input
+    // power and velocity limit, over the charts' frequencies; nothing for the sealed box.
+    std::optional<PortFit::Result> portFit(BoxKind kind) const;
 
     // Calls f with the box of this kind: the one place where the design is dispatched on
     // its kinds. f takes the box by reference (const auto &, or auto & to edit it).

@@ -54,6 +54,7 @@ const XmlWriter::AttributeOrder &projectAttributeOrder()
     static const XmlWriter::AttributeOrder order =
         Speaker::attributeOrder() + Box::attributeOrder() +
         XmlWriter::AttributeOrder{QLatin1String("sibling"), QLatin1String("power"),
+                                  QLatin1String("portlimit"), QLatin1String("portlimitpower"),
                                   QLatin1String("tab")};
     return order;
 }
@@ -94,6 +95,10 @@ QByteArray projectDocument(const Design &design)
     // as before, and readers that do not know it find the layout they always found.
     if (design.inputPower != Design::defaultInputPower)
         layout.setAttribute(QStringLiteral("power"), XmlText::number(design.inputPower));
+    if (design.portVelocityLimit != Design::defaultPortVelocityLimit)
+        layout.setAttribute(QStringLiteral("portlimit"), XmlText::number(design.portVelocityLimit));
+    if (design.limitPowerByPortVelocity)
+        layout.setAttribute(QStringLiteral("portlimitpower"), QStringLiteral("1"));
     root.appendChild(layout);
     QDomElement state = doc.createElement(QStringLiteral("state"));
     state.setAttribute(QStringLiteral("tab"), QString::number(design.tabIndex));
@@ -224,6 +229,14 @@ bool importProject(Design &design, const QString &path, Problem *problem)
     const double power =
         XmlText::toDouble(layout.attribute(QStringLiteral("power")), Design::defaultInputPower);
     design.inputPower = power > 0 ? power : Design::defaultInputPower;
+    // The same for the port velocity limit (m/s); the maximum power respects it only when
+    // the file says "1".
+    const double limit = XmlText::toDouble(layout.attribute(QStringLiteral("portlimit")),
+                                           Design::defaultPortVelocityLimit);
+    design.portVelocityLimit =
+        Design::isPortVelocityLimit(limit) ? limit : Design::defaultPortVelocityLimit;
+    design.limitPowerByPortVelocity =
+        layout.attribute(QStringLiteral("portlimitpower")) == QLatin1String("1");
     const QDomElement state = root.firstChildElement(QStringLiteral("state"));
     design.tabIndex =
         state.isNull() ? 0 : integerAttribute(state, QStringLiteral("tab"), QStringLiteral("0"));

@@ -8,6 +8,7 @@
 #include "ui/nonmodaldialog.h"
 
 #include <QLocale>
+#include <QPushButton>
 
 namespace {
 
@@ -29,6 +30,26 @@ AlignmentActions::AlignmentActions(MainWindow &window, Ui::MainWindow *ui, Desig
             &AlignmentActions::onAlignModerate_Inf);
     connect(ui->actionBandpass_alignment, &QAction::triggered, this,
             &AlignmentActions::onBandpassAlignment);
+    // After the alignments, which may leave a port that does not fit.
+    fitPort = new QAction(tr("Fit port"), this);
+    fitPort->setObjectName(QStringLiteral("actionFitPort"));
+    fitPort->setStatusTip(tr("Gives the box the port that can be built, as the tab's Fit port "
+                             "button does"));
+    ui->menuEdit->insertAction(ui->actionBandpass_alignment, fitPort);
+    ui->menuEdit->insertAction(fitPort, ui->actionBandpass_alignment);
+    connect(fitPort, &QAction::triggered, this, &AlignmentActions::onFitPort);
+}
+
+// The tab's button knows the port that fits, and whether there is one to give.
+void AlignmentActions::onFitPort()
+{
+    const int tab = ui->tabWidget->currentIndex();
+    const char *name = tab == int(BoxKind::Ported)     ? "portedFitPortButton"
+                       : tab == int(BoxKind::BandPass) ? "bandPassFitPortButton"
+                                                       : nullptr;
+    auto *button = name ? window.findChild<QPushButton *>(QLatin1String(name)) : nullptr;
+    if (button && button->isEnabled())
+        button->click();
 }
 
 // The ported alignments only make sense on the ported tab, the bandpass alignment only
@@ -39,6 +60,7 @@ void AlignmentActions::enableAlignmentActions(int tab)
     for (QAction *action : portedActions)
         action->setEnabled(tab == int(BoxKind::Ported));
     ui->actionBandpass_alignment->setEnabled(tab == int(BoxKind::BandPass));
+    fitPort->setEnabled(isBoxKind(tab) && namesOf(BoxKind(tab)).vented);
 }
 
 // An applied alignment clears the reason a refused one left in the status bar. A

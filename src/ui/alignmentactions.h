@@ -14,6 +14,7 @@ struct AlignmentRefusal;
 namespace Ui {
 class MainWindow;
 }
+class QAction;
 
 // The alignments of the Edit and Alignment menus: Optimize on every tab, the ported
 // alignments, the bandpass alignment's dialog, and the reason a refused one gives.
@@ -39,6 +40,8 @@ public:
     void onBandpassAlignment();
     void onBandpassOptimizeRequested(double s, double pa);
     void onBandpassOptimizeCancelled();
+    // The vented tab's Fit port, from the Edit menu.
+    void onFitPort();
 
     static QString refusalText(const AlignmentRefusal &refusal);
 
@@ -51,4 +54,5 @@ private:
     DesignDocument &doc;
     AlignmentTarget &commands;
     BandpassDialog *bandpassDialog = nullptr;
+    QAction *fitPort = nullptr;
 };

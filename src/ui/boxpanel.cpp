@@ -7,6 +7,7 @@
 #include "ui/commands.h"
 #include "ui/numberspinbox.h"
 #include "ui/plot.h"
+#include "ui/portfitpanel.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -233,6 +234,7 @@ BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget 
         ->setPixmap(
             style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, tab).pixmap(iconSize));
     portWarning->hide();
+    portFit = new PortFitPanel(kind, tab, graphRow, stack, target, this);
 }
 
 // Ranges, steps and decimals come from the field table; the form only lays the fields out.
@@ -271,6 +273,7 @@ void BoxPanel::createChart(QWidget *container)
     // pixels in height.
     layout->setContentsMargins(0, 0, 0, 0);
     auto *choiceRow = new QHBoxLayout;
+    graphRow = choiceRow;
     choice = new QComboBox(container);
     choice->setObjectName(QLatin1String(names.choice));
     for (Quantity quantity : EnclosureAnalysis::allQuantities) {
@@ -344,6 +347,8 @@ void BoxPanel::showWideRange(bool wide)
 
 void BoxPanel::connectFields(QList<QMetaObject::Connection> &connections)
 {
+    if (portFit)
+        portFit->connectFields(connections);
     for (const Field &entry : std::as_const(fields)) {
         const BoxField field = entry.field;
         const auto edited = [this, field](double value) { fieldEdited(field, value); };
@@ -398,7 +403,10 @@ void BoxPanel::show(const Design &design)
             chart->setPipeResonance(resonance ? *resonance : std::nan(""));
             // A port that cannot be built is said beside the port fields, in the words the
             // exports use when they refuse it; the box keeps the values the model computes.
-            const QString message = ExportMessages::portText(box);
+            // The offer of a port that fits follows on the same line.
+            QString message = ExportMessages::portText(box);
+            if (const QString offer = portFit->show(design); !offer.isEmpty())
+                message += (message.isEmpty() ? QString() : QStringLiteral(" ")) + offer;
             portWarningText->setText(message);
             portWarning->setVisible(!message.isEmpty());
         }

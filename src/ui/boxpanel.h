@@ -11,6 +11,8 @@
 class CommandTarget;
 class QCheckBox;
 class Plot;
+class PortFitPanel;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -73,4 +75,6 @@ private:
     QLineEdit *pipeResonance = nullptr;
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
+    PortFitPanel *portFit = nullptr;
+    QBoxLayout *graphRow = nullptr;
 };

@@ -38,6 +38,54 @@ void InputPowerCommand::apply(const double &watts)
     target.setInputPower(watts);
 }
 
+PortLimitsCommand::PortLimitsCommand(CommandTarget &target, const PortLimits &oldValue,
+                                     const PortLimits &newValue)
+    : ValueCommand(target, oldValue, newValue)
+{
+    setText(oldValue.velocity != newValue.velocity
+                ? QCoreApplication::translate("PortLimitsCommand", "Change port velocity limit")
+                : QCoreApplication::translate("PortLimitsCommand",
+                                              "Change maximum power by port velocity"));
+}
+
+void PortLimitsCommand::push(QUndoStack &stack, CommandTarget &target, const PortLimits &limits)
+{
+    const Design &design = target.editedDesign();
+    const PortLimits old{design.portVelocityLimit, design.limitPowerByPortVelocity};
+    if (limits.velocity != old.velocity || limits.limitsPower != old.limitsPower)
+        stack.push(new PortLimitsCommand(target, old, limits));
+}
+
+void PortLimitsCommand::apply(const PortLimits &limits)
+{
+    design().portVelocityLimit = limits.velocity;
+    design().limitPowerByPortVelocity = limits.limitsPower;
+    for (const BoxKindNames &names : boxKinds) {
+        if (names.vented)
+            target.refreshTab(names.kind);
+    }
+}
+
+FitPortCommand::FitPortCommand(CommandTarget &target, BoxKind kind, const PortFit::Port &port)
+    : GenericCommand(target), kind(kind), port(port), portedBefore(target.editedDesign().portedBox),
+      bandPassBefore(target.editedDesign().bandPassBox)
+{
+    setText(QCoreApplication::translate("FitPortCommand", "Fit port"));
+}
+
+void FitPortCommand::redo()
+{
+    design().fitPort(kind, port);
+    target.refreshTab(kind);
+}
+
+void FitPortCommand::undo()
+{
+    design().portedBox = portedBefore;
+    design().bandPassBox = bandPassBefore;
+    target.refreshTab(kind);
+}
+
 VendorCommand::VendorCommand(CommandTarget &target, const Speaker &oldSpeaker,
                              const QString &oldVendor, const QString &newVendor)
     : GenericCommand(target), oldSpeaker(oldSpeaker), oldVendor(oldVendor), newVendor(newVendor)

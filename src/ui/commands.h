@@ -4,6 +4,7 @@
 #include "model/bandpassbox.h"
 #include "model/boxkind.h"
 #include "model/portedbox.h"
+#include "model/portfit.h"
 #include "model/speaker.h"
 #include "project/boxfield.h"
 
@@ -132,6 +133,44 @@ class InputPowerCommand : public TypedValueCommand<double, 2>
 {
     using TypedValueCommand::TypedValueCommand;
     void apply(const double &watts) override;
+};
+
+// The port velocity limit (m/s peak) and whether the maximum power and SPL respect it;
+// both vented tabs show them.
+struct PortLimits
+{
+    double velocity;
+    bool limitsPower;
+};
+
+class PortLimitsCommand : public ValueCommand<PortLimits>
+{
+public:
+    PortLimitsCommand(CommandTarget &target, const PortLimits &oldValue,
+                      const PortLimits &newValue);
+
+    // The user's edit: pushed when it differs from the design's.
+    static void push(QUndoStack &stack, CommandTarget &target, const PortLimits &limits);
+
+private:
+    void apply(const PortLimits &limits) override;
+};
+
+// The port that can be built, given to a vented box in one step: count, diameter or slot,
+// the diameter kept, the length sized. Undo puts the port back exactly as it was.
+class FitPortCommand : public GenericCommand
+{
+public:
+    FitPortCommand(CommandTarget &target, BoxKind kind, const PortFit::Port &port);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    const BoxKind kind;
+    const PortFit::Port port;
+    const PortedBox portedBefore;
+    const BandPassBox bandPassBefore;
 };
 
 // A vendor chosen in the vendor box. The driver that was current before is kept, so

@@ -604,6 +604,79 @@ private slots:
                                                "f3 " + number(f3) + " Hz", "volume 100 L"}));
     }
 
+    // summary says of each vented box whether its port is quiet enough at the input power
+    // and fits the box (the edge of a cube of its volume), and offers one that does.
+    void summaryPortFit()
+    {
+        const Result result =
+            run({"summary", "@/design.vnp", "--box", "ported", "--format", "json"});
+        QCOMPARE(result.status, 0);
+        const QJsonObject fit = QJsonDocument::fromJson(result.out)
+                                    .object()
+                                    .value("boxes")
+                                    .toArray()[0]
+                                    .toObject()
+                                    .value("fit")
+                                    .toObject();
+        QCOMPARE(fit.value("limit").toDouble(), 17.0);
+        const double edge = std::cbrt(40.0 * 1000);
+        QVERIFY(std::abs(fit.value("longest").toDouble() - edge) < 1e-4);
+        // The port's velocity is the highest of its curve at the project's 10 W.
+        const Result curve =
+            run({"curve", "@/design.vnp", "--box", "ported", "--quantity", "port-velocity"});
+        double peak = 0;
+        for (const QString &line : lines(curve.out))
+            peak = std::max(peak, line.section(' ', 1).toDouble());
+        QCOMPARE(fit.value("velocity").toDouble(), peak);
+        // 15 cm fits a 34.2 cm box; the fit says whether its air is quiet enough.
+        QCOMPARE(fit.value("fits").toBool(), peak <= 17);
+        if (!fit.value("fits").toBool()) {
+            const QJsonObject suggestion = fit.value("suggestion").toObject();
+            QVERIFY(suggestion.value("velocity").toDouble() <= 17);
+            QVERIFY(suggestion.value("length").toDouble() <= edge);
+        }
+
+        // A limit no port of this box reaches: nothing fits, and why.
+        const Result loud =
+            run({"summary", "@/design.vnp", "--box", "ported", "--port-velocity-limit", "0.1"});
+        QCOMPARE(loud.status, 0);
+        const QStringList text = lines(loud.out);
+        QVERIFY(text.contains("fit-fits 0"));
+        QVERIFY(text.contains("fit-limit 0.1 m/s"));
+        QVERIFY(text.contains("fit-problem too-loud"));
+        QVERIFY(text.contains("fit-suggestion none"));
+    }
+
+    // With --limit-port-velocity the maximum power keeps the port's air within the limit:
+    // never above the power without it, and where it is below, the velocity at that power
+    // is the limit.
+    void curveLimitsPortVelocity()
+    {
+        const QStringList maxPower{"curve",  "@/design.vnp", "--box",
+                                   "ported", "--quantity",   "max-power"};
+        const Result free = run(maxPower);
+        const Result limited =
+            run(maxPower + QStringList{"--limit-port-velocity", "--port-velocity-limit", "5"});
+        QCOMPARE(limited.status, 0);
+        const QStringList withLimit = lines(limited.out);
+        const QStringList without = lines(free.out);
+        QCOMPARE(withLimit.size(), without.size());
+        int binding = -1;
+        for (int i = 0; i < withLimit.size(); ++i) {
+            const double power = withLimit[i].section(' ', 1).toDouble();
+            QVERIFY(power <= without[i].section(' ', 1).toDouble());
+            if (power < without[i].section(' ', 1).toDouble() * 0.99)
+                binding = i;
+        }
+        QVERIFY(binding >= 0);
+        const QString frequency = withLimit[binding].section(' ', 0, 0);
+        const Result velocity =
+            run({"curve", "@/design.vnp", "--box", "ported", "--quantity", "port-velocity",
+                 "--freq", frequency, "--power", withLimit[binding].section(' ', 1)});
+        QVERIFY2(std::abs(lines(velocity.out).value(0).section(' ', 1).toDouble() / 5 - 1) < 1e-4,
+                 velocity.out.constData());
+    }
+
     // Without --out nothing is written.
     void alignWritesNothing()
     {
@@ -734,6 +807,13 @@ private slots:
                                         << "unknown format 'xml': choose text or json";
         QTest::newRow("summary, bad power")
             << summary + QStringList{"--power", "0"} << 2 << "--power: '0' is not a power in W";
+        QTest::newRow("summary, bad port velocity limit")
+            << summary + QStringList{"--port-velocity-limit", "0"} << 2
+            << "--port-velocity-limit: '0' is not a velocity in m/s from 0.1 to 340";
+        QTest::newRow("curve, bad port velocity limit")
+            << QStringList{"curve",     "@/design.vnp",          "--box", "ported", "--quantity",
+                           "max-power", "--port-velocity-limit", "fast"}
+            << 2 << "--port-velocity-limit: 'fast' is not a velocity in m/s";
         QTest::newRow("summary of a missing project")
             << QStringList{"summary", "@/nothing.vnp"} << 1
             << "cannot open the project .*: no such file";

@@ -139,6 +139,26 @@ private slots:
         QVERIFY(!text.contains("Slot port"));
     }
 
+    // A driver whose port velocity can be computed gets a line on its port between the
+    // chart and the note: here 1 W through a 9.45 cm port, far below 17 m/s, in a box
+    // 36.8 cm inside (the cube of 50 L) that its slot fits.
+    void portFitLine()
+    {
+        Design design = slotDesign();
+        QVERIFY(!pdfText(writePdf(design, BoxKind::Ported, "bare.pdf")).contains("Port air"));
+        design.speaker.setRe(5.5);
+        design.speaker.setBl(7);
+        design.speaker.setQms(4);
+        // The PDF may set "fi" as one ligature.
+        const QString text =
+            pdfText(writePdf(design, BoxKind::Ported, "fit.pdf")).replace(QChar(0xFB01), "fi");
+        QVERIFY2(text.contains("Port air velocity:"), qPrintable(text));
+        QVERIFY2(text.contains("peak at 1 W (limit 17 m/s). The port fits the box."),
+                 qPrintable(text));
+        QVERIFY(text.indexOf("CHARTAREA") < text.indexOf("Port air velocity"));
+        QVERIFY(text.indexOf("Port air velocity") < text.indexOf("Birch plywood"));
+    }
+
     // Each block leaves the painter's font as it found it.
     void renderKeepsTheFont()
     {

@@ -79,6 +79,8 @@ QMap<QString, QString> snapshot(const Design &d)
     map["count"] = QString::number(d.driverCount);
     map["tab"] = QString::number(d.tabIndex);
     map["power"] = num(d.inputPower);
+    map["portlimit"] = num(d.portVelocityLimit);
+    map["portlimitpower"] = d.limitPowerByPortVelocity ? "1" : "0";
     return map;
 }
 
@@ -234,6 +236,32 @@ private slots:
         reference.inputPower = 25;
         QVERIFY(ProjectFile::exportProject(path("power.vnp"), reference));
         QCOMPARE(readFile(path("power.vnp")), readFile(dataFile("reference-power.vnp")));
+    }
+
+    // The port velocity limit and its use for the maximum power are layout attributes too,
+    // written only when they differ from 17 m/s and off; they read back as written.
+    void portLimitAttributes()
+    {
+        Design design = referenceDesign();
+        design.portVelocityLimit = 12.5;
+        design.limitPowerByPortVelocity = true;
+        QVERIFY(ProjectFile::exportProject(path("limits.vnp"), design));
+        const QByteArray bytes = readFile(path("limits.vnp"));
+        QVERIFY(bytes.contains("portlimit=\"12.5\" portlimitpower=\"1\""));
+        Design read = untouched();
+        QVERIFY(ProjectFile::importProject(read, path("limits.vnp")));
+        // The file's other numbers are written to 6 digits: compare with the reference file
+        // read back, the two limits set.
+        Design expected = untouched();
+        QVERIFY(ProjectFile::importProject(expected, dataFile("reference.vnp")));
+        expected.portVelocityLimit = 12.5;
+        expected.limitPowerByPortVelocity = true;
+        QCOMPARE(snapshot(read), snapshot(expected));
+
+        design.portVelocityLimit = Design::defaultPortVelocityLimit;
+        design.limitPowerByPortVelocity = false;
+        QVERIFY(ProjectFile::exportProject(path("limits.vnp"), design));
+        QVERIFY(!readFile(path("limits.vnp")).contains("portlimit"));
     }
 
     // Whatever order the reader accepted, the writer emits its own.
@@ -432,6 +460,21 @@ private slots:
             QTest::addRow("power '%s' unusable", power)
                 << QByteArray("<project><layout power='") + power + "'/></project>" << defaults
                 << none;
+        }
+        QTest::newRow("port velocity limit")
+            << QByteArray("<project><layout portlimit='25.5' portlimitpower='1'/></project>")
+            << (defaults + QStringList{"portlimit=25.5", "portlimitpower=1"}) << none;
+        // A limit the window cannot take, and any other word for on, keep the defaults.
+        for (const char *limit : {"0", "-3", "0.05", "341", "ten", "nan", "inf", "12,5", ""}) {
+            QTest::addRow("port limit '%s' unusable", limit)
+                << QByteArray("<project><layout portlimit='") + limit + "'/></project>" << defaults
+                << none;
+        }
+        for (const char *on : {"yes", "true", "2", "0", " 1", ""}) {
+            QTest::addRow("port limit power '%s' is off", on)
+                << QByteArray("<project><layout portlimit='9' portlimitpower='") + on +
+                       "'/></project>"
+                << (defaults + QStringList{"portlimit=9"}) << none;
         }
         QTest::newRow("power elsewhere")
             << QByteArray("<project><state power='7'/><layout/><layout power='9'/></project>")
