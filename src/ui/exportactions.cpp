@@ -23,7 +23,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <cmath>
 
 namespace {
 
