@@ -1,5 +1,6 @@
 #include "summarycommand.h"
 
+#include "model/unitsystem.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
 
@@ -13,21 +14,33 @@
 
 namespace {
 
-// The units of the figures in the text form; the JSON form leaves them to its keys.
-const char *unitOf(const QString &key)
+// The units of the figures in the text form; the JSON form leaves them to its keys and
+// its "units".
+QString unitOf(const QString &key)
 {
+    using Measure = Units::Measure;
     if (key == QLatin1String("f3") || key == QLatin1String("f3high") ||
         key == QLatin1String("fb") || key == QLatin1String("resonance"))
-        return "Hz";
+        return QStringLiteral("Hz");
     if (key == QLatin1String("volume") || key == QLatin1String("sealed") ||
         key == QLatin1String("ported"))
-        return "L";
+        return Units::unit(Measure::Volume, Units::Notation::Ascii);
     if (key == QLatin1String("diameter") || key == QLatin1String("length") ||
         key == QLatin1String("width") || key == QLatin1String("height"))
-        return "cm";
+        return Units::unit(Measure::Length, Units::Notation::Ascii);
     if (key == QLatin1String("power"))
-        return "W";
-    return nullptr;
+        return QStringLiteral("W");
+    return QString();
+}
+
+QJsonValue volume(double litres)
+{
+    return CliCommand::jsonNumber(Units::toShown(Units::Measure::Volume, litres));
+}
+
+QJsonValue length(double centimetres)
+{
+    return CliCommand::jsonNumber(Units::toShown(Units::Measure::Length, centimetres));
 }
 
 // The order of the text form's lines, the JSON object's keys being sorted.
@@ -48,8 +61,9 @@ QString valueText(const QJsonValue &value)
 void printLine(const QString &key, const QJsonValue &value)
 {
     QString line = key + QLatin1Char(' ') + valueText(value);
-    if (const char *unit = unitOf(key.section(QLatin1Char('-'), -1)); unit && !value.isNull())
-        line += QLatin1Char(' ') + QLatin1String(unit);
+    if (const QString unit = unitOf(key.section(QLatin1Char('-'), -1));
+        !unit.isEmpty() && !value.isNull())
+        line += QLatin1Char(' ') + unit;
     CliCommand::print(line);
 }
 
@@ -77,7 +91,8 @@ QString SummaryCommand::description() const
 {
     return tr("Prints the figures of the project's boxes as the window shows them: the "
               "response's -3 dB points in Hz, the volumes in L, the tuning in Hz, and the "
-              "port in cm with its end correction, pipe resonance in Hz and kept diameter.");
+              "port in cm with its end correction, pipe resonance in Hz and kept diameter. "
+              "With --units imperial the volumes are in ft3 and the port in in.");
 }
 
 void SummaryCommand::describe(QCommandLineParser &parser)
@@ -105,12 +120,12 @@ QJsonObject SummaryCommand::boxFigures(const Design &design, BoxKind kind)
     const auto port = [](const auto &box) {
         QJsonValue slot(QJsonValue::Null);
         if (box.getSlotActivated())
-            slot = QJsonObject{{QStringLiteral("width"), jsonNumber(box.getSlotWidth())},
-                               {QStringLiteral("height"), jsonNumber(box.getSlotHeight())}};
+            slot = QJsonObject{{QStringLiteral("width"), length(box.getSlotWidth())},
+                               {QStringLiteral("height"), length(box.getSlotHeight())}};
         const std::optional<double> resonance = box.pipeResonance();
         return QJsonObject{{QStringLiteral("count"), double(box.getPortNumber())},
-                           {QStringLiteral("diameter"), jsonNumber(box.getPortDiam())},
-                           {QStringLiteral("length"), jsonNumber(box.getEffectivePortLen())},
+                           {QStringLiteral("diameter"), length(box.getPortDiam())},
+                           {QStringLiteral("length"), length(box.getEffectivePortLen())},
                            {QStringLiteral("end"), jsonNumber(box.getEndCorrection())},
                            {QStringLiteral("resonance"),
                             resonance ? jsonNumber(*resonance) : QJsonValue(QJsonValue::Null)},
@@ -119,16 +134,16 @@ QJsonObject SummaryCommand::boxFigures(const Design &design, BoxKind kind)
     };
     switch (kind) {
     case BoxKind::Sealed:
-        figures.insert(QStringLiteral("volume"), jsonNumber(design.sealedBox.getVolume()));
+        figures.insert(QStringLiteral("volume"), volume(design.sealedBox.getVolume()));
         break;
     case BoxKind::Ported:
-        figures.insert(QStringLiteral("volume"), jsonNumber(design.portedBox.getBoxVolume()));
+        figures.insert(QStringLiteral("volume"), volume(design.portedBox.getBoxVolume()));
         figures.insert(QStringLiteral("fb"), jsonNumber(design.portedBox.getResFreq()));
         figures.insert(QStringLiteral("port"), port(design.portedBox));
         break;
     case BoxKind::BandPass:
-        figures.insert(QStringLiteral("sealed"), jsonNumber(design.bandPassBox.getSealedVolume()));
-        figures.insert(QStringLiteral("ported"), jsonNumber(design.bandPassBox.getPortedVolume()));
+        figures.insert(QStringLiteral("sealed"), volume(design.bandPassBox.getSealedVolume()));
+        figures.insert(QStringLiteral("ported"), volume(design.bandPassBox.getPortedVolume()));
         figures.insert(QStringLiteral("fb"), jsonNumber(design.bandPassBox.getPortedResFreq()));
         figures.insert(QStringLiteral("port"), port(design.bandPassBox));
         break;
@@ -210,6 +225,7 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
 
     if (format == QLatin1String("json")) {
         const QJsonObject root{{QStringLiteral("drivers"), design.driverCount},
+                               {QStringLiteral("units"), Units::name(Units::current())},
                                {QStringLiteral("power"), jsonNumber(design.inputPower)},
                                {QStringLiteral("boxes"), boxes}};
         print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));

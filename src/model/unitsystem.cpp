@@ -1,5 +1,6 @@
 #include "model/unitsystem.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -84,11 +85,31 @@ int Units::decimals(Measure measure, int metricDecimals, UnitSystem system)
 {
     if (system == UnitSystem::Metric)
         return metricDecimals;
-    if (measure == Measure::Excursion)
+    // The model keeps volumes and port sizes to hundredths of a litre and of a centimetre
+    // (0.00035 ft³, 0.0039 in): three decimals of a cubic foot and two of an inch show a
+    // typed value again as typed, where one decimal more would show the model's rounding.
+    switch (measure) {
+    case Measure::Length:
+        return std::min(metricDecimals + 1, 2);
+    case Measure::Excursion:
         return 3;
-    if (measure == Measure::Velocity)
-        return metricDecimals;
-    return metricDecimals + 1;
+    case Measure::Volume:
+    case Measure::Velocity:
+    case Measure::Cutout:
+        break;
+    }
+    return metricDecimals;
+}
+
+double Units::step(Measure measure, double metricStep, UnitSystem system)
+{
+    if (system == UnitSystem::Metric)
+        return metricStep;
+    if (measure == Measure::Volume)
+        return metricStep / 10;
+    if (measure == Measure::Length)
+        return metricStep / 4;
+    return metricStep;
 }
 
 QString Units::name(UnitSystem system)
@@ -109,8 +130,8 @@ bool Units::fromName(const QString &name, UnitSystem *system)
 
 std::optional<Units::Measure> Units::measureOf(const QString &metricUnit)
 {
-    for (Measure measure :
-         {Measure::Volume, Measure::Length, Measure::Excursion, Measure::Velocity, Measure::Cutout}) {
+    for (Measure measure : {Measure::Volume, Measure::Length, Measure::Excursion, Measure::Velocity,
+                            Measure::Cutout}) {
         if (metricUnit == QLatin1String(unitsOf(measure).metricAscii))
             return measure;
     }

@@ -47,10 +47,11 @@ public:
     static double toMetric(Measure measure, double shown, UnitSystem system = current());
     static QString unit(Measure measure, Notation notation = Notation::Display,
                         UnitSystem system = current());
-    // The decimals a field of metricDecimals shows in the system: an inch or a cubic foot
-    // is larger than a centimetre or a litre, so they take a decimal more (an excursion in
-    // inches three).
+    // The decimals a field of metricDecimals shows in the system: as many for a cubic foot
+    // as for a litre, two for inches of a port, three for an excursion in inches.
     static int decimals(Measure measure, int metricDecimals, UnitSystem system = current());
+    // The step of a field's arrows: a tenth of a cubic foot, a quarter of an inch.
+    static double step(Measure measure, double metricStep, UnitSystem system = current());
 
     // "metric", "imperial": the settings' and the command line's names.
     static QString name(UnitSystem system);

@@ -34,6 +34,9 @@ public:
 
     // Writes the design's box into the fields, without an edit, and draws the chart.
     void show(const Design &design);
+    // Takes the decimals, ranges and unit texts of the shown unit system (Units::current());
+    // show() then writes the values in it.
+    void applyUnits();
     // Draws the chosen graph of the design's box.
     void drawChart(const Design &design);
 
@@ -50,6 +53,7 @@ private:
     {
         BoxField field;
         QWidget *widget;
+        QLabel *unitLabel;
     };
 
     void createChart(QWidget *container);
@@ -66,6 +70,10 @@ private:
     QLineEdit *slotHeight = nullptr;
     QLineEdit *portLength = nullptr;
     QLineEdit *pipeResonance = nullptr;
+    QLabel *portLengthUnit = nullptr;
+    // The field whose edit is being applied, which show() leaves as typed; a sealed id
+    // outside the tab's fields when none is.
+    BoxFieldId editedField = BoxFieldId(-1);
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "ui/boxpanel.h"
 #include "ui/numberspinbox.h"
 #include "ui/plot.h"
+#include "ui/preferencesactions.h"
 
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -80,6 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
     selector = new SpeakerSelector(*this, ui, *document, *undoStack, *this);
     exportActions = new ExportActions(*this, ui, *document);
     alignmentActions = new AlignmentActions(*this, ui, *document, alignmentCommands);
+    new PreferencesActions(*this, ui);
 
     // A user database that could not be read is left untouched rather than rewritten;
     // say so instead of showing an empty or partial driver list without a word.

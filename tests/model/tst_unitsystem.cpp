@@ -21,14 +21,14 @@ private slots:
         QTest::addColumn<QString>("ascii");
         // Metric amounts of one imperial unit, each from 1 in = 2.54 cm and 12 in = 1 ft.
         const double foot = 12 * 2.54; // cm
-        QTest::newRow("cubic foot") << Units::Measure::Volume << foot * foot * foot / 1000 << 1.0
-                                    << "ft3";
+        QTest::newRow("cubic foot")
+            << Units::Measure::Volume << foot * foot * foot / 1000 << 1.0 << "ft3";
         QTest::newRow("inch of port") << Units::Measure::Length << 2.54 << 1.0 << "in";
         QTest::newRow("inch of excursion") << Units::Measure::Excursion << 25.4 << 1.0 << "in";
         QTest::newRow("foot per second") << Units::Measure::Velocity << foot / 100 << 1.0 << "ft/s";
         QTest::newRow("inch of cut-out") << Units::Measure::Cutout << 0.0254 << 1.0 << "in";
-        QTest::newRow("a box of 50 L") << Units::Measure::Volume << 50.0 << 50 / 28.316846592
-                                       << "ft3";
+        QTest::newRow("a box of 50 L")
+            << Units::Measure::Volume << 50.0 << 50 / 28.316846592 << "ft3";
         QTest::newRow("Xmax of 12.7 mm") << Units::Measure::Excursion << 12.7 << 0.5 << "in";
         QTest::newRow("17 m/s") << Units::Measure::Velocity << 17.0 << 17 / 0.3048 << "ft/s";
     }
@@ -93,7 +93,9 @@ private slots:
         Units::setCurrent(UnitSystem::Imperial);
         QCOMPARE(Units::unit(Units::Measure::Volume), QStringLiteral("ft³"));
         QCOMPARE(Units::toShown(Units::Measure::Length, 2.54), 1.0);
-        QCOMPARE(Units::decimals(Units::Measure::Volume, 3), 4);
+        QCOMPARE(Units::decimals(Units::Measure::Volume, 3), 3);
+        QCOMPARE(Units::decimals(Units::Measure::Length, 1), 2);
+        QCOMPARE(Units::decimals(Units::Measure::Length, 2), 2);
         QCOMPARE(Units::decimals(Units::Measure::Excursion, 1), 3);
     }
 };
