@@ -112,6 +112,12 @@ double Units::step(Measure measure, double metricStep, UnitSystem system)
     return metricStep;
 }
 
+QString Units::fixed(Measure measure, double metric, int metricDecimals, UnitSystem system)
+{
+    return QString::number(toShown(measure, metric, system), 'f',
+                           decimals(measure, metricDecimals, system));
+}
+
 QString Units::name(UnitSystem system)
 {
     return system == UnitSystem::Imperial ? QStringLiteral("imperial") : QStringLiteral("metric");

@@ -53,6 +53,11 @@ public:
     // The step of a field's arrows: a tenth of a cubic foot, a quarter of an inch.
     static double step(Measure measure, double metricStep, UnitSystem system = current());
 
+    // A model value in the shown units with the decimals a text of metricDecimals takes
+    // there, in the C locale (the report's numbers).
+    static QString fixed(Measure measure, double metric, int metricDecimals,
+                         UnitSystem system = current());
+
     // "metric", "imperial": the settings' and the command line's names.
     static QString name(UnitSystem system);
     static bool fromName(const QString &name, UnitSystem *system);

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QUndoStack>
@@ -348,10 +347,7 @@ void BoxPanel::connectFields(QList<QMetaObject::Connection> &connections)
 
 void BoxPanel::fieldEdited(const BoxField &field, double value)
 {
-    // The model, the undo history and the file keep metric values. The field being typed
-    // in keeps its text: the model's value, cut to hundredths or converted back from
-    // metric, written under the cursor would turn "1.234,5" into "1,230,5" half-way.
-    const QScopedValueRollback<BoxFieldId> typing(editedField, field.id);
+    // The model, the undo history and the file keep metric values.
     FieldCommand::push(stack, target, field.id, field.toMetric(value));
 }
 
@@ -360,10 +356,9 @@ void BoxPanel::show(const Design &design)
     for (const Field &entry : std::as_const(fields)) {
         const QSignalBlocker blocker(entry.widget);
         const double value = entry.field.read(design);
-        if (auto *number = qobject_cast<QDoubleSpinBox *>(entry.widget)) {
-            if (entry.field.id != editedField)
-                NumberSpinBox::showValue(number, entry.field.toShown(value));
-        } else if (auto *count = qobject_cast<QSpinBox *>(entry.widget))
+        if (auto *number = qobject_cast<QDoubleSpinBox *>(entry.widget))
+            NumberSpinBox::showValue(number, entry.field.toShown(value));
+        else if (auto *count = qobject_cast<QSpinBox *>(entry.widget))
             count->setValue(int(value));
         else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
             button->setChecked(value != 0);

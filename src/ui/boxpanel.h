@@ -71,9 +71,6 @@ private:
     QLineEdit *portLength = nullptr;
     QLineEdit *pipeResonance = nullptr;
     QLabel *portLengthUnit = nullptr;
-    // The field whose edit is being applied, which show() leaves as typed; a sealed id
-    // outside the tab's fields when none is.
-    BoxFieldId editedField = BoxFieldId(-1);
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
 };
