@@ -45,12 +45,20 @@ constexpr double maximumRipple = 0.7;
 constexpr double defaultGain = 0.0;
 constexpr double maximumGain = 6.0;
 
-void printValue(const char *name, double value, const char *unit = nullptr)
+void printValue(const char *name, double value, const QString &unit = QString())
 {
     QString line = QLatin1String(name) + QLatin1Char(' ') + CliCommand::number(value);
-    if (unit)
-        line += QLatin1Char(' ') + QLatin1String(unit);
+    if (!unit.isEmpty())
+        line += QLatin1Char(' ') + unit;
     CliCommand::print(line);
+}
+
+// A port size (cm) in the shown units.
+void printLength(const char *name, double centimetres)
+{
+    using Measure = Units::Measure;
+    printValue(name, Units::toShown(Measure::Length, centimetres),
+               Units::unit(Measure::Length, Units::Notation::Ascii));
 }
 
 } // namespace
@@ -127,16 +135,17 @@ void AlignCommand::printBox(const Design &design, BoxKind kind)
 {
     for (const BoxField &field : BoxField::ofKind(kind)) {
         if (field.size && field.inUse(design))
-            printValue(field.name, field.read(design), *field.unit ? field.unit : nullptr);
+            printValue(field.name, field.toShown(field.read(design)),
+                       field.shownUnit(Units::Notation::Ascii));
     }
     design.visit(kind, [](const auto &box) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(box)>, SealedBox>) {
             if (box.getSlotActivated())
-                printValue("slot-height", box.getSlotHeight(), "cm");
+                printLength("slot-height", box.getSlotHeight());
             // The length the window shows: corrected for the slot when the port is one.
-            printValue("port-length", box.getEffectivePortLen(), "cm");
+            printLength("port-length", box.getEffectivePortLen());
             if (const std::optional<double> resonance = box.pipeResonance())
-                printValue("pipe-resonance", *resonance, "Hz");
+                printValue("pipe-resonance", *resonance, QStringLiteral("Hz"));
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "clicommand.h"
 
+#include "model/unitsystem.h"
 #include "project/design.h"
 #include "project/projectfile.h"
 
@@ -20,8 +21,20 @@ int CliCommand::run(const QStringList &arguments)
     parser.setApplicationDescription(description());
     parser.addOption(help);
     describe(parser);
+    const QCommandLineOption units(
+        QStringLiteral("units"),
+        tr("Lengths, volumes and speeds in metric units (L, cm, mm, m/s; the default) or in "
+           "imperial units (ft3, in, ft/s)."),
+        tr("system"), Units::name(UnitSystem::Metric));
+    if (showsUnits())
+        parser.addOption(units);
     if (!parser.parse(QStringList(programName()) + arguments))
         return usageError(parser.errorText());
+    UnitSystem system = UnitSystem::Metric;
+    if (showsUnits() && !Units::fromName(parser.value(units), &system))
+        return usageError(
+            tr("unknown unit system '%1': choose metric or imperial").arg(parser.value(units)));
+    Units::setCurrent(system);
     if (parser.isSet(help)) {
         // The parser's usage line names the program only; ours names the command.
         const QString text = parser.helpText();

@@ -70,6 +70,9 @@ protected:
     virtual QString description() const = 0;
     // Adds the command's options and positional arguments (help is there already).
     virtual void describe(QCommandLineParser &parser) = 0;
+    // Whether the command takes --units metric|imperial: its lengths, volumes and speeds
+    // then follow Units::current(), metric unless the option says otherwise.
+    virtual bool showsUnits() const { return false; }
     // Does the work once the command line has parsed.
     virtual int execute(const QCommandLineParser &parser) = 0;
 

@@ -59,7 +59,8 @@ QString CurveCommand::synopsis() const
 QString CurveCommand::description() const
 {
     return tr("Prints one quantity of a box of the project over frequency: one line per "
-              "frequency, the frequency in Hz and the value, in text form.");
+              "frequency, the frequency in Hz and the value, in text form. The excursion is in "
+              "mm and the port air velocity in m/s, or in in and ft/s with --units imperial.");
 }
 
 void CurveCommand::describe(QCommandLineParser &parser)
@@ -202,6 +203,7 @@ int CurveCommand::execute(const QCommandLineParser &parser)
         return fail(tr("cannot compute %1 for the %2 box of %3: %4")
                         .arg(EnclosureAnalysis::quantityName(quantity), boxKindName(kind), path,
                              missingText(missing)));
+    ChartContent::toShown(quantity, points);
 
     switch (format) {
     case Format::Text:
@@ -222,6 +224,7 @@ int CurveCommand::execute(const QCommandLineParser &parser)
             {QStringLiteral("box"), boxKindName(kind)},
             {QStringLiteral("quantity"), EnclosureAnalysis::quantityName(quantity)},
             {QStringLiteral("unit"), unit(quantity)},
+            {QStringLiteral("units"), Units::name(Units::current())},
             {QStringLiteral("power"), jsonNumber(power)},
             {QStringLiteral("drivers"), design.driverCount},
             {QStringLiteral("points"), values}};

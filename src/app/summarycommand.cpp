@@ -1,6 +1,7 @@
 #include "summarycommand.h"
 
 #include "model/portfit.h"
+#include "model/unitsystem.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
 
@@ -14,25 +15,42 @@
 
 namespace {
 
-// The units of the figures in the text form; the JSON form leaves them to its keys.
-const char *unitOf(const QString &key)
+// The units of the figures in the text form; the JSON form leaves them to its keys and
+// its "units".
+QString unitOf(const QString &key)
 {
+    using Measure = Units::Measure;
     if (key == QLatin1String("f3") || key == QLatin1String("f3high") ||
         key == QLatin1String("fb") || key == QLatin1String("resonance"))
-        return "Hz";
+        return QStringLiteral("Hz");
     if (key == QLatin1String("volume") || key == QLatin1String("sealed") ||
         key == QLatin1String("ported"))
-        return "L";
+        return Units::unit(Measure::Volume, Units::Notation::Ascii);
     if (key == QLatin1String("diameter") || key == QLatin1String("length") ||
         key == QLatin1String("width") || key == QLatin1String("height"))
-        return "cm";
+        return Units::unit(Measure::Length, Units::Notation::Ascii);
     if (key == QLatin1String("longest"))
-        return "cm";
+        return Units::unit(Measure::Length, Units::Notation::Ascii);
     if (key == QLatin1String("power"))
-        return "W";
+        return QStringLiteral("W");
     if (key == QLatin1String("velocity") || key == QLatin1String("limit"))
-        return "m/s";
-    return nullptr;
+        return Units::unit(Measure::Velocity, Units::Notation::Ascii);
+    return QString();
+}
+
+QJsonValue volume(double litres)
+{
+    return CliCommand::jsonNumber(Units::toShown(Units::Measure::Volume, litres));
+}
+
+QJsonValue length(double centimetres)
+{
+    return CliCommand::jsonNumber(Units::toShown(Units::Measure::Length, centimetres));
+}
+
+QJsonValue speed(double metresPerSecond)
+{
+    return CliCommand::jsonNumber(Units::toShown(Units::Measure::Velocity, metresPerSecond));
 }
 
 // The order of the text form's lines, the JSON object's keys being sorted.
@@ -61,28 +79,27 @@ QJsonValue slotOf(bool slot, double width, double height)
 {
     if (!slot)
         return QJsonValue(QJsonValue::Null);
-    return QJsonObject{{QStringLiteral("width"), CliCommand::jsonNumber(width)},
-                       {QStringLiteral("height"), CliCommand::jsonNumber(height)}};
+    return QJsonObject{{QStringLiteral("width"), length(width)},
+                       {QStringLiteral("height"), length(height)}};
 }
 
 // Whether the box's port is quiet enough and fits, and the port that can be built.
 QJsonObject fitFigures(const PortFit::Result &fit)
 {
     QJsonObject figures{{QStringLiteral("fits"), fit.currentFits()},
-                        {QStringLiteral("velocity"), CliCommand::jsonNumber(fit.currentVelocity)},
-                        {QStringLiteral("limit"), CliCommand::jsonNumber(fit.limit)},
-                        {QStringLiteral("longest"), CliCommand::jsonNumber(fit.longest)}};
+                        {QStringLiteral("velocity"), speed(fit.currentVelocity)},
+                        {QStringLiteral("limit"), speed(fit.limit)},
+                        {QStringLiteral("longest"), length(fit.longest)}};
     if (fit.found()) {
         const PortFit::Port &port = fit.port;
         figures.insert(QStringLiteral("problem"), QJsonValue(QJsonValue::Null));
-        figures.insert(
-            QStringLiteral("suggestion"),
-            QJsonObject{
-                {QStringLiteral("count"), double(port.count)},
-                {QStringLiteral("diameter"), CliCommand::jsonNumber(port.diameter)},
-                {QStringLiteral("length"), CliCommand::jsonNumber(port.length)},
-                {QStringLiteral("velocity"), CliCommand::jsonNumber(port.velocity)},
-                {QStringLiteral("slot"), slotOf(port.slot, port.slotWidth, port.slotHeight)}});
+        figures.insert(QStringLiteral("suggestion"),
+                       QJsonObject{{QStringLiteral("count"), double(port.count)},
+                                   {QStringLiteral("diameter"), length(port.diameter)},
+                                   {QStringLiteral("length"), length(port.length)},
+                                   {QStringLiteral("velocity"), speed(port.velocity)},
+                                   {QStringLiteral("slot"),
+                                    slotOf(port.slot, port.slotWidth, port.slotHeight)}});
     } else {
         figures.insert(QStringLiteral("problem"), outcomeName(fit.outcome));
         figures.insert(QStringLiteral("suggestion"), QJsonValue(QJsonValue::Null));
@@ -106,8 +123,9 @@ QString valueText(const QJsonValue &value)
 void printLine(const QString &key, const QJsonValue &value)
 {
     QString line = key + QLatin1Char(' ') + valueText(value);
-    if (const char *unit = unitOf(key.section(QLatin1Char('-'), -1)); unit && !value.isNull())
-        line += QLatin1Char(' ') + QLatin1String(unit);
+    if (const QString unit = unitOf(key.section(QLatin1Char('-'), -1));
+        !unit.isEmpty() && !value.isNull())
+        line += QLatin1Char(' ') + unit;
     CliCommand::print(line);
 }
 
@@ -142,7 +160,8 @@ QString SummaryCommand::description() const
               "response's -3 dB points in Hz, the volumes in L, the tuning in Hz, the "
               "port in cm with its end correction, pipe resonance in Hz and kept diameter, "
               "and whether the port fits the box with its peak air velocity (m/s) within the "
-              "limit, with a port that can be built when it does not.");
+              "limit, with a port that can be built when it does not. With --units imperial "
+              "the volumes are in ft3, the port in in and the velocities in ft/s.");
 }
 
 void SummaryCommand::describe(QCommandLineParser &parser)
@@ -170,12 +189,12 @@ QJsonObject SummaryCommand::boxFigures(const Design &design, BoxKind kind)
     const auto port = [](const auto &box) {
         QJsonValue slot(QJsonValue::Null);
         if (box.getSlotActivated())
-            slot = QJsonObject{{QStringLiteral("width"), jsonNumber(box.getSlotWidth())},
-                               {QStringLiteral("height"), jsonNumber(box.getSlotHeight())}};
+            slot = QJsonObject{{QStringLiteral("width"), length(box.getSlotWidth())},
+                               {QStringLiteral("height"), length(box.getSlotHeight())}};
         const std::optional<double> resonance = box.pipeResonance();
         return QJsonObject{{QStringLiteral("count"), double(box.getPortNumber())},
-                           {QStringLiteral("diameter"), jsonNumber(box.getPortDiam())},
-                           {QStringLiteral("length"), jsonNumber(box.getEffectivePortLen())},
+                           {QStringLiteral("diameter"), length(box.getPortDiam())},
+                           {QStringLiteral("length"), length(box.getEffectivePortLen())},
                            {QStringLiteral("end"), jsonNumber(box.getEndCorrection())},
                            {QStringLiteral("resonance"),
                             resonance ? jsonNumber(*resonance) : QJsonValue(QJsonValue::Null)},
@@ -184,17 +203,17 @@ QJsonObject SummaryCommand::boxFigures(const Design &design, BoxKind kind)
     };
     switch (kind) {
     case BoxKind::Sealed:
-        figures.insert(QStringLiteral("volume"), jsonNumber(design.sealedBox.getVolume()));
+        figures.insert(QStringLiteral("volume"), volume(design.sealedBox.getVolume()));
         break;
     case BoxKind::Ported:
-        figures.insert(QStringLiteral("volume"), jsonNumber(design.portedBox.getBoxVolume()));
+        figures.insert(QStringLiteral("volume"), volume(design.portedBox.getBoxVolume()));
         figures.insert(QStringLiteral("fb"), jsonNumber(design.portedBox.getResFreq()));
         figures.insert(QStringLiteral("port"), port(design.portedBox));
         figures.insert(QStringLiteral("fit"), fitFigures(*design.portFit(kind)));
         break;
     case BoxKind::BandPass:
-        figures.insert(QStringLiteral("sealed"), jsonNumber(design.bandPassBox.getSealedVolume()));
-        figures.insert(QStringLiteral("ported"), jsonNumber(design.bandPassBox.getPortedVolume()));
+        figures.insert(QStringLiteral("sealed"), volume(design.bandPassBox.getSealedVolume()));
+        figures.insert(QStringLiteral("ported"), volume(design.bandPassBox.getPortedVolume()));
         figures.insert(QStringLiteral("fb"), jsonNumber(design.bandPassBox.getPortedResFreq()));
         figures.insert(QStringLiteral("port"), port(design.bandPassBox));
         figures.insert(QStringLiteral("fit"), fitFigures(*design.portFit(kind)));
@@ -321,6 +340,7 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
 
     if (format == QLatin1String("json")) {
         const QJsonObject root{{QStringLiteral("drivers"), design.driverCount},
+                               {QStringLiteral("units"), Units::name(Units::current())},
                                {QStringLiteral("power"), jsonNumber(design.inputPower)},
                                {QStringLiteral("boxes"), boxes}};
         print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));

@@ -18,6 +18,7 @@ protected:
     QString synopsis() const override;
     QString description() const override;
     void describe(QCommandLineParser &parser) override;
+    bool showsUnits() const override { return true; }
     int execute(const QCommandLineParser &parser) override;
 
 private:

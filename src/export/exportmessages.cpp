@@ -1,15 +1,19 @@
 #include "export/exportmessages.h"
 
 #include "model/bandpassbox.h"
+#include "model/unitsystem.h"
 
 #include <QDir>
 #include <QLocale>
 
 namespace {
 
-QString number(double value, int decimals)
+// A port length (cm) in the shown units, with one decimal more in inches.
+QString portLength(double centimetres)
 {
-    return QLocale().toString(value, 'f', decimals);
+    using Measure = Units::Measure;
+    return QLocale().toString(Units::toShown(Measure::Length, centimetres), 'f',
+                              Units::decimals(Measure::Length, 1));
 }
 
 QString nativePath(const QString &path)
@@ -30,14 +34,14 @@ QString ExportMessages::portText(PortProblem problem, double length, double long
         return tr("The port length cannot be computed. Check the box volume, the tuning "
                   "frequency and the number of ports.");
     case PortProblem::LengthNotPositive:
-        return tr("The port cannot be built: its length comes out at %1 cm. Use more or wider "
+        return tr("The port cannot be built: its length comes out at %1 %2. Use more or wider "
                   "ports, a lower tuning frequency or a smaller box.")
-            .arg(number(length, 1));
+            .arg(portLength(length), Units::unit(Units::Measure::Length));
     case PortProblem::LongerThanBox:
-        return tr("The port cannot be built: at %1 cm it is longer than the box is large inside "
-                  "(about %2 cm). Use fewer or narrower ports, a higher tuning frequency or a "
+        return tr("The port cannot be built: at %1 %3 it is longer than the box is large inside "
+                  "(about %2 %3). Use fewer or narrower ports, a higher tuning frequency or a "
                   "larger box.")
-            .arg(number(length, 1), number(longest, 1));
+            .arg(portLength(length), portLength(longest), Units::unit(Units::Measure::Length));
     }
     return QString();
 }

@@ -1,4 +1,5 @@
 #include "model/bandpassbox.h"
+#include "model/unitsystem.h"
 
 #include "model/reportdrawing.h"
 #include "model/xmltext.h"
@@ -52,9 +53,12 @@ void BandPassBox::render(QPainter &painter, const QRectF &rect) const
     painter.setFont(ReportDrawing::font(false));
     ReportDrawing::columns(
         painter, rect,
-        QStringList{
-            QObject::tr("Sealed Volume: %1 L").arg(QString::number(getSealedVolume(), 'f', 2)),
-            QObject::tr("Ported Volume: %1 L").arg(QString::number(getPortedVolume(), 'f', 2))} +
+        QStringList{QObject::tr("Sealed Volume: %1 %2")
+                        .arg(Units::fixed(Units::Measure::Volume, getSealedVolume(), 2),
+                             Units::unit(Units::Measure::Volume)),
+                    QObject::tr("Ported Volume: %1 %2")
+                        .arg(Units::fixed(Units::Measure::Volume, getPortedVolume(), 2),
+                             Units::unit(Units::Measure::Volume))} +
             portedChamber.portReportItems());
     painter.setFont(entryFont);
 }

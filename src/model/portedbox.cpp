@@ -1,4 +1,5 @@
 #include "model/portedbox.h"
+#include "model/unitsystem.h"
 
 #include "model/enclosureanalysis.h"
 #include "model/reportdrawing.h"
@@ -175,12 +176,16 @@ void PortedBox::fromDomElement(const QDomElement &elem)
 QStringList PortedBox::portReportItems() const
 {
     QStringList items;
+    const Units::Measure length = Units::Measure::Length;
     if (slot)
-        items << QObject::tr("Slot port: %1 x %2 cm")
-                     .arg(QString::number(width, 'f', 1), QString::number(getSlotHeight(), 'f', 1));
+        items << QObject::tr("Slot port: %1 x %2 %3")
+                     .arg(Units::fixed(length, width, 1), Units::fixed(length, getSlotHeight(), 1),
+                          Units::unit(length));
     else
-        items << QObject::tr("Port Diameter: %1 cm").arg(QString::number(diam, 'f', 1));
-    items << QObject::tr("Port Length: %1 cm").arg(QString::number(getEffectivePortLen(), 'f', 1));
+        items << QObject::tr("Port Diameter: %1 %2")
+                     .arg(Units::fixed(length, diam, 1), Units::unit(length));
+    items << QObject::tr("Port Length: %1 %2")
+                 .arg(Units::fixed(length, getEffectivePortLen(), 1), Units::unit(length));
     if (const std::optional<double> resonance = pipeResonance())
         items << QObject::tr("Pipe resonance: %1 Hz").arg(QString::number(*resonance, 'f', 0));
     items << QObject::tr("Port #: %1").arg(num)
@@ -195,7 +200,9 @@ void PortedBox::render(QPainter &painter, const QRectF &rect) const
     painter.setFont(ReportDrawing::font(false));
     ReportDrawing::columns(
         painter, rect,
-        QStringList{QObject::tr("Volume: %1 L").arg(QString::number(getBoxVolume(), 'f', 2))} +
+        QStringList{QObject::tr("Volume: %1 %2")
+                        .arg(Units::fixed(Units::Measure::Volume, getBoxVolume(), 2),
+                             Units::unit(Units::Measure::Volume))} +
             portReportItems());
     painter.setFont(entryFont);
 }

@@ -1,4 +1,5 @@
 #include "model/sealedbox.h"
+#include "model/unitsystem.h"
 
 #include "model/reportdrawing.h"
 #include "model/truncate.h"
@@ -46,6 +47,8 @@ void SealedBox::render(QPainter &painter, const QRectF &rect) const
     painter.drawText(QRectF(rect.x() + ReportDrawing::inset, rect.y(),
                             rect.width() - 2 * ReportDrawing::inset, rect.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                     QObject::tr("Volume: %1 L").arg(QString::number(volume, 'f', 2)));
+                     QObject::tr("Volume: %1 %2")
+                         .arg(Units::fixed(Units::Measure::Volume, volume, 2),
+                              Units::unit(Units::Measure::Volume)));
     painter.setFont(entryFont);
 }

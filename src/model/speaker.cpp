@@ -1,4 +1,5 @@
 #include "model/speaker.h"
+#include "model/unitsystem.h"
 
 #include "model/reportdrawing.h"
 #include "model/xmltext.h"
@@ -194,13 +195,20 @@ void Speaker::render(QPainter &painter, const QRectF &rect) const
     painter.drawText(QRectF(left, rect.y(), width, half), Qt::AlignCenter | Qt::TextDontClip,
                      vendor + QLatin1Char(' ') + model);
 
+    using Measure = Units::Measure;
     const QStringList items = {
         QObject::tr("Spl: %1 dB").arg(QString::number(spl)),
         QObject::tr("Fs: %1 Hz").arg(QString::number(fs)),
         QObject::tr("Qts: %1").arg(QString::number(qts)),
-        QObject::tr("Vas: %1 L").arg(QString::number(vas)),
-        QObject::tr("Dia: %1 m").arg(QString::number(dia)),
-        QObject::tr("Xmax: %1 mm").arg(QString::number(xmax)),
+        QObject::tr("Vas: %1 %2")
+            .arg(QString::number(Units::toShown(Measure::Volume, vas)),
+                 Units::unit(Measure::Volume)),
+        QObject::tr("Dia: %1 %2")
+            .arg(QString::number(Units::toShown(Measure::Cutout, dia)),
+                 Units::unit(Measure::Cutout)),
+        QObject::tr("Xmax: %1 %2")
+            .arg(QString::number(Units::toShown(Measure::Excursion, xmax)),
+                 Units::unit(Measure::Excursion)),
         QObject::tr("Z: %1 Ohm").arg(QString::number(z)),
         QObject::tr("Re: %1 Ohm").arg(QString::number(re)),
         QObject::tr("Vc: %1").arg(vc),

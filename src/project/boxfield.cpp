@@ -167,3 +167,33 @@ bool BoxField::inUse(const Design &design) const
         return true;
     }
 }
+
+std::optional<Units::Measure> BoxField::measure() const
+{
+    return Units::measureOf(QString::fromLatin1(unit));
+}
+
+double BoxField::toShown(double value, UnitSystem system) const
+{
+    const std::optional<Units::Measure> kind = measure();
+    return kind ? Units::toShown(*kind, value, system) : value;
+}
+
+double BoxField::toMetric(double shown, UnitSystem system) const
+{
+    const std::optional<Units::Measure> kind = measure();
+    return kind ? Units::toMetric(*kind, shown, system) : shown;
+}
+
+QString BoxField::shownUnit(Units::Notation notation, UnitSystem system) const
+{
+    if (const std::optional<Units::Measure> kind = measure())
+        return Units::unit(*kind, notation, system);
+    return QString::fromLatin1(unit);
+}
+
+int BoxField::shownDecimals(UnitSystem system) const
+{
+    const std::optional<Units::Measure> kind = measure();
+    return kind ? Units::decimals(*kind, decimals, system) : decimals;
+}

@@ -2,8 +2,11 @@
 
 #include "model/boxfieldid.h"
 #include "model/boxkind.h"
+#include "model/unitsystem.h"
 
 #include <QList>
+
+#include <optional>
 
 struct Design;
 
@@ -54,6 +57,17 @@ struct BoxField
     // Whether the value is one of the box's sizes (a volume, the tuning, the port), which
     // the command-line tool prints for a box; the loss factor and the slot choice are not.
     bool size;
+
+    // What the unit system changes of the value (a volume, a length), from its unit; none
+    // for a frequency or a number without unit.
+    std::optional<Units::Measure> measure() const;
+    // The model's value in the shown units, and a shown value back in the model's.
+    double toShown(double value, UnitSystem system = Units::current()) const;
+    double toMetric(double shown, UnitSystem system = Units::current()) const;
+    // The unit as the shown system writes it; empty for a number without unit.
+    QString shownUnit(Units::Notation notation = Units::Notation::Display,
+                      UnitSystem system = Units::current()) const;
+    int shownDecimals(UnitSystem system = Units::current()) const;
 
     // Whether the value takes part in the design: a slot width only with the slot chosen.
     bool inUse(const Design &design) const;

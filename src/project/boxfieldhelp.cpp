@@ -132,9 +132,10 @@ const Help &helpOf(BoxFieldId id)
     return none;
 }
 
+// Three significant digits: a typical range converted to other units stays readable.
 QString number(double value)
 {
-    return QLocale().toString(value, 'g', 6);
+    return QLocale().toString(value, 'g', 3);
 }
 
 // The unit and the typical range, or nothing for a choice.
@@ -143,12 +144,13 @@ QString rangeText(BoxFieldId id)
     const Help &help = helpOf(id);
     if (help.low == 0 && help.high == 0)
         return QString();
-    const QString unit = QString::fromUtf8(BoxField::of(id).unit);
+    const BoxField &field = BoxField::of(id);
+    const QString unit = field.shownUnit();
     if (unit.isEmpty())
         return QCoreApplication::translate("BoxFieldHelp", "No unit. Typical: %1 to %2.")
             .arg(number(help.low), number(help.high));
     return QCoreApplication::translate("BoxFieldHelp", "Unit: %1. Typical: %2 to %3 %1.")
-        .arg(unit, number(help.low), number(help.high));
+        .arg(unit, number(field.toShown(help.low)), number(field.toShown(help.high)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "project/chartcontent.h"
 
 #include "model/enclosureresponse.h"
+#include "model/unitsystem.h"
 #include "project/design.h"
 
 #include <QCoreApplication>
@@ -24,15 +25,16 @@ ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quant
             analysis.curve(quantity, EnclosureResponse::frequencyGrid(low, high), content.points);
         if (content.missing != EnclosureAnalysis::Missing::None)
             return;
+        toShown(quantity, content.points);
         const QLocale locale;
         if (quantity == Quantity::Excursion && design.speaker.getXmax() > 0) {
-            content.limit = design.speaker.getXmax();
-            content.limitText = QCoreApplication::translate("Plot", "Xmax %1 mm")
-                                    .arg(locale.toString(content.limit, 'g', 6));
+            content.limit = shownValue(quantity, design.speaker.getXmax());
+            content.limitText = QCoreApplication::translate("Plot", "Xmax %1 %2")
+                                    .arg(locale.toString(content.limit, 'g', 6), unitOf(quantity));
         } else if (quantity == Quantity::PortVelocity) {
-            content.limit = design.portVelocityLimit;
-            content.limitText = QCoreApplication::translate("Plot", "%1 m/s peak")
-                                    .arg(locale.toString(content.limit, 'g', 6));
+            content.limit = shownValue(quantity, design.portVelocityLimit);
+            content.limitText = QCoreApplication::translate("Plot", "%1 %2 peak")
+                                    .arg(locale.toString(content.limit, 'g', 6), unitOf(quantity));
         } else if (quantity == Quantity::MaxPower && analysis.getThermalLimit() > 0) {
             content.limit = analysis.getThermalLimit();
             content.limitText = QCoreApplication::translate("Plot", "N·Pe %1 W")
@@ -91,8 +93,38 @@ const std::vector<double> &ChartContent::frequencyGrid()
     return grid;
 }
 
+std::optional<Units::Measure> ChartContent::measureOf(Quantity quantity)
+{
+    if (quantity == Quantity::Excursion)
+        return Units::Measure::Excursion;
+    if (quantity == Quantity::PortVelocity)
+        return Units::Measure::Velocity;
+    return std::nullopt;
+}
+
+double ChartContent::shownValue(Quantity quantity, double value)
+{
+    const std::optional<Units::Measure> measure = measureOf(quantity);
+    return measure ? Units::toShown(*measure, value) : value;
+}
+
+void ChartContent::toShown(Quantity quantity, QList<QPointF> &points)
+{
+    if (!measureOf(quantity))
+        return;
+    for (QPointF &point : points)
+        point.setY(shownValue(quantity, point.y()));
+}
+
 QString ChartContent::unitOf(Quantity quantity, Notation notation)
 {
+    if (const std::optional<Units::Measure> measure = measureOf(quantity)) {
+        // The excursion and the air velocity are the peaks of a sine at the input power.
+        const QString unit =
+            Units::unit(*measure, notation == Notation::Ascii ? Units::Notation::Ascii
+                                                              : Units::Notation::Display);
+        return notation == Notation::Ascii ? unit + QLatin1String(" peak") : unit;
+    }
     // Each unit as the screen shows it (translated in the "Plot" context) and as scripts
     // read it.
     struct Unit
@@ -102,9 +134,6 @@ QString ChartContent::unitOf(Quantity quantity, Notation notation)
     };
     static const Unit dB = {QT_TRANSLATE_NOOP("Plot", "dB"), "dB"};
     static const Unit ohm = {QT_TRANSLATE_NOOP("Plot", "Ω"), "ohm"};
-    // The excursion and the air velocity are the peaks of a sine at the input power.
-    static const Unit mm = {QT_TRANSLATE_NOOP("Plot", "mm"), "mm peak"};
-    static const Unit velocity = {QT_TRANSLATE_NOOP("Plot", "m/s"), "m/s peak"};
     static const Unit ms = {QT_TRANSLATE_NOOP("Plot", "ms"), "ms"};
     static const Unit watt = {QT_TRANSLATE_NOOP("Plot", "W"), "W"};
     const Unit *unit = &watt;
@@ -118,10 +147,7 @@ QString ChartContent::unitOf(Quantity quantity, Notation notation)
         unit = &ohm;
         break;
     case Quantity::Excursion:
-        unit = &mm;
-        break;
     case Quantity::PortVelocity:
-        unit = &velocity;
         break;
     case Quantity::GroupDelay:
         unit = &ms;

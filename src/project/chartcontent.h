@@ -2,12 +2,14 @@
 
 #include "model/boxkind.h"
 #include "model/enclosureanalysis.h"
+#include "model/unitsystem.h"
 
 #include <QList>
 #include <QPointF>
 #include <QString>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 struct Design;
@@ -64,6 +66,12 @@ struct ChartContent
     static constexpr double wideLowFrequency = 5.0;
     static constexpr double wideHighFrequency = 2000.0;
 
+    // The points, the limit and the units follow the shown unit system (Units::current()):
+    // the excursion and the port air velocity are the quantities it changes.
+    static std::optional<Units::Measure> measureOf(Quantity quantity);
+    // A model value of the quantity (mm, m/s) in the shown units.
+    static double shownValue(Quantity quantity, double value);
+    static void toShown(Quantity quantity, QList<QPointF> &points);
     static QString unitOf(Quantity quantity, Notation notation = Notation::Display);
     // The name of a quantity as the graph choice and the value axis give it.
     static QString titleOf(Quantity quantity);

@@ -43,6 +43,7 @@ struct TabNames
     const char *warning;
     const char *warningText;
     const char *warningIcon;
+    const char *portLengthUnit;
 };
 
 const TabNames &namesOfTab(BoxKind kind)
@@ -52,6 +53,7 @@ const TabNames &namesOfTab(BoxKind kind)
                                     "sealedGraphComboBox",
                                     "sealedWideRangeCheckBox",
                                     QT_TRANSLATE_NOOP("MainWindow", "Sealed box"),
+                                    nullptr,
                                     nullptr,
                                     nullptr,
                                     nullptr,
@@ -68,7 +70,8 @@ const TabNames &namesOfTab(BoxKind kind)
                                     "portedPipeResonanceLineEdit",
                                     "portedPortWarning",
                                     "portedPortWarningLabel",
-                                    "portedPortWarningIconLabel"};
+                                    "portedPortWarningIconLabel",
+                                    "portedPortLengthUnitLabel"};
     static const TabNames bandPass = {"bandpassPlotWidget",
                                       "bandPassPlot",
                                       "bandPassGraphComboBox",
@@ -79,7 +82,8 @@ const TabNames &namesOfTab(BoxKind kind)
                                       "bandPassPipeResonanceLineEdit",
                                       "bandPassPortWarning",
                                       "bandPassPortWarningLabel",
-                                      "bandPassPortWarningIconLabel"};
+                                      "bandPassPortWarningIconLabel",
+                                      "bandPassPortUnitLabel"};
     switch (kind) {
     case BoxKind::Ported:
         return ported;
@@ -139,6 +143,31 @@ const char *widgetName(BoxFieldId id)
     return "bandpassPortSlotWidthDoubleSpinBox";
 }
 
+// The label that gives a field's unit, for the fields whose unit the unit system changes.
+const char *unitLabelName(BoxFieldId id)
+{
+    switch (id) {
+    case BoxFieldId::SealedVolume:
+        return "sealedVolumeUnitLabel";
+    case BoxFieldId::PortedVolume:
+        return "portedVolumeUnitLabel";
+    case BoxFieldId::PortedPortDiam:
+        return "portedPortDiameterUnitLabel";
+    case BoxFieldId::PortedSlotWidth:
+        return "portedPortSlotWidthHeightUnitLabel";
+    case BoxFieldId::BandPassSealedVolume:
+        return "bandPassSealedVolumeUnitLabel";
+    case BoxFieldId::BandPassPortedVolume:
+        return "bandPassPortedVolumeUnitLabel";
+    case BoxFieldId::BandPassPortDiam:
+        return "bandPassPortDiameterUnitLabel";
+    case BoxFieldId::BandPassSlotWidth:
+        return "bandpassPortSlotWidthHeightUnitLabel";
+    default:
+        return nullptr;
+    }
+}
+
 template <typename T>
 T *find(QWidget *tab, const char *name)
 {
@@ -147,9 +176,11 @@ T *find(QWidget *tab, const char *name)
 
 // A slot of width 0 (not chosen yet) has no height, and a driver without parameters no
 // port length: such fields stay empty rather than reading "nan" or "inf".
-QString oneDecimal(double value)
+QString portSize(double centimetres)
 {
-    return NumberText::format(value, 'f', 1);
+    using Measure = Units::Measure;
+    return NumberText::format(Units::toShown(Measure::Length, centimetres), 'f',
+                              Units::decimals(Measure::Length, 1));
 }
 
 // Computed values are shown, not entered: read-only, on the window's colour instead of
@@ -217,6 +248,8 @@ BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget 
     const TabNames &names = namesOfTab(kind);
     configureFields(tab);
     createChart(find<QWidget>(tab, names.plotContainer));
+    portLengthUnit = find<QLabel>(tab, names.portLengthUnit);
+    applyUnits();
     slotHeight = find<QLineEdit>(tab, names.slotHeight);
     portLength = find<QLineEdit>(tab, names.portLength);
     pipeResonance = find<QLineEdit>(tab, names.pipeResonance);
@@ -242,14 +275,10 @@ void BoxPanel::configureFields(QWidget *tab)
 {
     for (const BoxField &field : BoxField::ofKind(boxKind)) {
         QWidget *widget = find<QWidget>(tab, widgetName(field.id));
-        fields.append({field, widget});
-        widget->setToolTip(BoxFieldHelp::toolTip(field.id));
-        widget->setStatusTip(BoxFieldHelp::statusTip(field.id));
-        if (auto *number = qobject_cast<QDoubleSpinBox *>(widget)) {
-            number->setDecimals(field.decimals);
-            number->setRange(field.minimum, field.maximum);
-            number->setSingleStep(field.step);
-        } else if (auto *count = qobject_cast<QSpinBox *>(widget)) {
+        fields.append({field, widget, find<QLabel>(tab, unitLabelName(field.id))});
+        // The real numbers' decimals and ranges, and the help's unit, follow the units:
+        // applyUnits.
+        if (auto *count = qobject_cast<QSpinBox *>(widget)) {
             count->setRange(int(field.minimum), int(field.maximum));
             count->setSingleStep(int(field.step));
         } else if (auto *ends = qobject_cast<QComboBox *>(widget)) {
@@ -262,6 +291,29 @@ void BoxPanel::configureFields(QWidget *tab)
                           PortedBox::freeEnds);
         }
     }
+}
+
+void BoxPanel::applyUnits()
+{
+    for (const Field &entry : std::as_const(fields)) {
+        const BoxField &field = entry.field;
+        entry.widget->setToolTip(BoxFieldHelp::toolTip(field.id));
+        entry.widget->setStatusTip(BoxFieldHelp::statusTip(field.id));
+        if (auto *number = qobject_cast<QDoubleSpinBox *>(entry.widget)) {
+            // Only the range changes here; show() writes the value in the new units.
+            const QSignalBlocker blocker(number);
+            number->setDecimals(field.shownDecimals());
+            number->setRange(field.toShown(field.minimum), field.toShown(field.maximum));
+            const std::optional<Units::Measure> measure = field.measure();
+            number->setSingleStep(measure ? Units::step(*measure, field.step) : field.step);
+        }
+        if (entry.unitLabel)
+            entry.unitLabel->setText(field.shownUnit());
+    }
+    if (portLengthUnit)
+        portLengthUnit->setText(Units::unit(Units::Measure::Length));
+    // The value axis names its unit.
+    chart->setQuantity(chart->getQuantity());
 }
 
 void BoxPanel::createChart(QWidget *container)
@@ -352,9 +404,15 @@ void BoxPanel::connectFields(QList<QMetaObject::Connection> &connections)
     for (const Field &entry : std::as_const(fields)) {
         const BoxField field = entry.field;
         const auto edited = [this, field](double value) { fieldEdited(field, value); };
-        if (auto *number = qobject_cast<QDoubleSpinBox *>(entry.widget))
+        if (auto *number = qobject_cast<QDoubleSpinBox *>(entry.widget)) {
             connections << connect(number, &QDoubleSpinBox::valueChanged, this, edited);
-        else if (auto *count = qobject_cast<QSpinBox *>(entry.widget))
+            // Typing done: the field shows the value the design keeps.
+            connections << connect(
+                number, &QAbstractSpinBox::editingFinished, this, [this, number, field] {
+                    const QSignalBlocker blocker(number);
+                    number->setValue(field.toShown(field.read(target.editedDesign())));
+                });
+        } else if (auto *count = qobject_cast<QSpinBox *>(entry.widget))
             connections << connect(count, &QSpinBox::valueChanged, this, edited);
         else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
             connections << connect(button, &QAbstractButton::clicked, this, edited);
@@ -369,7 +427,8 @@ void BoxPanel::connectFields(QList<QMetaObject::Connection> &connections)
 
 void BoxPanel::fieldEdited(const BoxField &field, double value)
 {
-    FieldCommand::push(stack, target, field.id, value);
+    // The model, the undo history and the file keep metric values.
+    FieldCommand::push(stack, target, field.id, field.toMetric(value));
 }
 
 void BoxPanel::show(const Design &design)
@@ -378,7 +437,7 @@ void BoxPanel::show(const Design &design)
         const QSignalBlocker blocker(entry.widget);
         const double value = entry.field.read(design);
         if (auto *number = qobject_cast<QDoubleSpinBox *>(entry.widget))
-            NumberSpinBox::showValue(number, value);
+            NumberSpinBox::showValue(number, entry.field.toShown(value));
         else if (auto *count = qobject_cast<QSpinBox *>(entry.widget))
             count->setValue(int(value));
         else if (auto *button = qobject_cast<QAbstractButton *>(entry.widget))
@@ -396,8 +455,8 @@ void BoxPanel::show(const Design &design)
                     entry.widget->setEnabled(entry.field.inUse(design));
             }
             slotHeight->setEnabled(slot);
-            slotHeight->setText(oneDecimal(box.getSlotHeight()));
-            portLength->setText(oneDecimal(box.getEffectivePortLen()));
+            slotHeight->setText(portSize(box.getSlotHeight()));
+            portLength->setText(portSize(box.getEffectivePortLen()));
             const std::optional<double> resonance = box.pipeResonance();
             pipeResonance->setText(resonance ? NumberText::format(*resonance, 'f', 0) : QString());
             chart->setPipeResonance(resonance ? *resonance : std::nan(""));

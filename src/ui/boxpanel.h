@@ -38,6 +38,9 @@ public:
 
     // Writes the design's box into the fields, without an edit, and draws the chart.
     void show(const Design &design);
+    // Takes the decimals, ranges and unit texts of the shown unit system (Units::current());
+    // show() then writes the values in it.
+    void applyUnits();
     // Draws the chosen graph of the design's box.
     void drawChart(const Design &design);
 
@@ -54,6 +57,7 @@ private:
     {
         BoxField field;
         QWidget *widget;
+        QLabel *unitLabel;
     };
 
     void createChart(QWidget *container);
@@ -73,6 +77,7 @@ private:
     QLineEdit *slotHeight = nullptr;
     QLineEdit *portLength = nullptr;
     QLineEdit *pipeResonance = nullptr;
+    QLabel *portLengthUnit = nullptr;
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
     PortFitPanel *portFit = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/helpactions.h"
 #include "ui/numberspinbox.h"
 #include "ui/plot.h"
+#include "ui/preferencesactions.h"
 #include "ui/undoactions.h"
 
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     exportActions = new ExportActions(*this, ui, *document);
     alignmentActions = new AlignmentActions(*this, ui, *document, alignmentCommands);
     new HelpActions(*this, ui);
+    new PreferencesActions(*this, ui);
 
     // A user database that could not be read is left untouched rather than rewritten;
     // say so instead of showing an empty or partial driver list without a word.

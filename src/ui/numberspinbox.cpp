@@ -1,5 +1,9 @@
 #include "ui/numberspinbox.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -19,47 +23,94 @@ bool isNegative(QChar c, const QLocale &locale)
     return c == QLatin1Char('-') || QString(c) == locale.negativeSign();
 }
 
+// The point is a decimal separator in every locale, besides the locale's own.
+bool isDecimalMark(QChar c, const QLocale &locale)
+{
+    return c == QLatin1Char('.') || QString(c) == locale.decimalPoint();
+}
+
+// What may group thousands: the locale's separator, spaces and apostrophes, and whichever
+// of the point and the comma the locale does not use as its decimal separator ("1.234,5"
+// in German, "1,234.5" in English).
+bool isGroupMark(QChar c, const QLocale &locale)
+{
+    if (c.isSpace() || c == QLatin1Char('\'') || c == QChar(0x2019) ||
+        QString(c) == locale.groupSeparator())
+        return true;
+    return (c == QLatin1Char('.') || c == QLatin1Char(',')) && QString(c) != locale.decimalPoint();
+}
+
+// Whether digits grouped by mark are grouped in thousands: one to three digits, then
+// groups of exactly three. A group still being typed is not.
+bool isGroupedInThousands(const QString &digits, QChar mark)
+{
+    const QStringList groups = digits.split(mark);
+    if (groups.constFirst().isEmpty() || groups.constFirst().size() > 3)
+        return false;
+    for (qsizetype i = 1; i < groups.size(); ++i) {
+        if (groups.at(i).size() != 3)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QValidator::State read(const QString &text, const QLocale &locale, int decimals, double *value)
 {
     const QString trimmed = text.trimmed();
-    const QString decimalPoint = locale.decimalPoint();
-    QString plain;
-    int start = 0;
-    if (!trimmed.isEmpty() && isSign(trimmed.at(0), locale)) {
-        if (isNegative(trimmed.at(0), locale))
-            plain += QLatin1Char('-');
-        start = 1;
+    QString body = trimmed;
+    bool negative = false;
+    if (!body.isEmpty() && isSign(body.at(0), locale)) {
+        negative = isNegative(body.at(0), locale);
+        body.remove(0, 1);
     }
-    bool separatorSeen = false;
-    // A second decimal separator or a grouping mark: the text is kept as typed and shown
-    // as not readable, instead of refusing the keystroke and joining the digits around it.
-    bool unreadable = false;
-    int digits = 0;
-    int fractionDigits = 0;
-    for (int i = start; i < trimmed.size(); ++i) {
-        const QChar c = trimmed.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            plain += c;
-            ++digits;
-            if (separatorSeen)
-                ++fractionDigits;
-        } else if (c == QLatin1Char('.') || QString(c) == decimalPoint) {
-            unreadable = unreadable || separatorSeen;
-            separatorSeen = true;
-            plain += QLatin1Char('.');
-        } else if (c == QLatin1Char(',') || c == QLatin1Char('\'') || c.isSpace() ||
-                   QString(c) == locale.groupSeparator()) {
-            unreadable = true;
-        } else {
+    // The marks between the digits, in order, each kind once.
+    QString kinds;
+    for (const QChar c : std::as_const(body)) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            continue;
+        if (!isDecimalMark(c, locale) && !isGroupMark(c, locale))
             return QValidator::Invalid;
+        if (kinds.isEmpty() || kinds.back() != c) {
+            if (kinds.contains(c) || kinds.size() == 2)
+                return QValidator::Intermediate; // marks mixed in no readable order
+            kinds += c;
         }
     }
-    if (fractionDigits > decimals && !unreadable)
+    // Which mark separates the decimals, if any: a lone decimal mark, or the last of two
+    // kinds of mark, once and after the grouping ones. Anything else is kept as typed and
+    // shown as not readable, never guessed.
+    QString whole = body;
+    QString fraction;
+    if (!kinds.isEmpty()) {
+        const QChar last = kinds.back();
+        const bool lastIsDecimal = isDecimalMark(last, locale) && body.count(last) == 1;
+        if (kinds.size() == 1 && lastIsDecimal) {
+            whole = body.section(last, 0, 0);
+            fraction = body.section(last, 1);
+            if (whole.isEmpty() && fraction.isEmpty())
+                return QValidator::Intermediate;
+        } else {
+            const QChar group = kinds.front();
+            if (kinds.size() == 2) {
+                if (!lastIsDecimal)
+                    return QValidator::Intermediate;
+                whole = body.section(last, 0, 0);
+                fraction = body.section(last, 1);
+            }
+            if (!isGroupMark(group, locale) || !isGroupedInThousands(whole, group))
+                return QValidator::Intermediate;
+            whole.remove(group);
+        }
+    }
+    if (fraction.size() > decimals)
         return QValidator::Invalid;
-    if (digits == 0 || unreadable)
+    if (whole.isEmpty() && fraction.isEmpty())
         return QValidator::Intermediate;
+    const QString plain = (negative ? QStringLiteral("-") : QString()) +
+                          (whole.isEmpty() ? QStringLiteral("0") : whole) + QLatin1Char('.') +
+                          fraction;
     bool ok = false;
     const double parsed = QLocale::c().toDouble(plain, &ok);
     if (!ok || !std::isfinite(parsed))
@@ -104,9 +155,54 @@ QValidator::State inRange(double value, double minimum, double maximum)
     return QValidator::Acceptable;
 }
 
+// A text that cannot be read is kept as typed, so that it can be corrected, and shown in
+// red with a property tests and styles can see; the box keeps its value until the text
+// reads.
+void markUnreadable(QAbstractSpinBox *box, QLineEdit *edit, bool unreadable)
+{
+    if (box->property("unreadable").toBool() == unreadable)
+        return;
+    box->setProperty("unreadable", unreadable);
+    QPalette palette = edit->palette();
+    const QPalette standard = box->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text,
+                         unreadable ? QColor(Qt::red) : standard.color(group, QPalette::Text));
+    edit->setPalette(palette);
+    box->setToolTip(unreadable ? QCoreApplication::translate(
+                                     "NumberSpinBox", "Not a number: the value stays %1 until "
+                                                      "the text is corrected.")
+                                     .arg(box->property("shownValue").toString())
+                               : QString());
+}
+
+bool hasDigit(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+
 } // namespace
 
-NumberSpinBox::NumberSpinBox(QWidget *parent) : QDoubleSpinBox(parent) {}
+NumberSpinBox::NumberSpinBox(QWidget *parent) : QDoubleSpinBox(parent)
+{
+    connect(lineEdit(), &QLineEdit::textChanged, this, &NumberSpinBox::updateMark);
+}
+
+void NumberSpinBox::updateMark()
+{
+    const QString number = numberPart(text());
+    setProperty("shownValue", QDoubleSpinBox::textFromValue(value()));
+    markUnreadable(this, lineEdit(),
+                   hasDigit(number) &&
+                       NumberText::read(number, locale(), decimals()) == QValidator::Intermediate);
+}
+
+// Leaving the field puts the value's text back without a change notification.
+void NumberSpinBox::focusOutEvent(QFocusEvent *event)
+{
+    QDoubleSpinBox::focusOutEvent(event);
+    updateMark();
+}
 
 QString NumberSpinBox::numberPart(const QString &text) const
 {
@@ -165,7 +261,26 @@ QString NumberSpinBox::textFromValue(double value) const
 // keeps its value).
 void NumberSpinBox::fixup(QString &) const {}
 
-CountSpinBox::CountSpinBox(QWidget *parent) : QSpinBox(parent) {}
+CountSpinBox::CountSpinBox(QWidget *parent) : QSpinBox(parent)
+{
+    connect(lineEdit(), &QLineEdit::textChanged, this, &CountSpinBox::updateMark);
+}
+
+void CountSpinBox::updateMark()
+{
+    setProperty("shownValue", QString::number(value()));
+    int position = 0;
+    QString input = text();
+    markUnreadable(this, lineEdit(),
+                   hasDigit(input) && validate(input, position) == QValidator::Intermediate &&
+                       NumberText::read(numberPart(input), locale(), 0) != QValidator::Acceptable);
+}
+
+void CountSpinBox::focusOutEvent(QFocusEvent *event)
+{
+    QSpinBox::focusOutEvent(event);
+    updateMark();
+}
 
 QString CountSpinBox::numberPart(const QString &text) const
 {

@@ -46,8 +46,13 @@ public:
     // "25.5" could not be typed. Only a value that the box shows differently is written.
     static void showValue(QDoubleSpinBox *spinBox, double value);
 
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
     QString numberPart(const QString &text) const;
+    // A text that cannot be read is shown in red, with the property "unreadable" set.
+    void updateMark();
 };
 
 // A spin box for a whole number that shows a decimal or group separator as not readable
@@ -63,6 +68,10 @@ public:
     int valueFromText(const QString &text) const override;
     void fixup(QString &input) const override;
 
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
     QString numberPart(const QString &text) const;
+    void updateMark();
 };

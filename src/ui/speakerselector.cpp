@@ -4,6 +4,7 @@
 #include "db/databasereader.h"
 #include "db/speakerdatabase.h"
 #include "export/exportmessages.h"
+#include "model/unitsystem.h"
 #include "project/designdocument.h"
 #include "ui/commands.h"
 #include "ui/driversource.h"
@@ -149,11 +150,21 @@ void SpeakerSelector::showSpeakerValues(const Speaker &speaker)
     ui->splValueLabel->setText(NumberText::format(speaker.getSpl()));
     ui->fsValueLabel->setText(NumberText::format(speaker.getFs()));
     ui->qtsValueLabel->setText(NumberText::format(speaker.getQts()));
-    ui->vasValueLabel->setText(NumberText::format(speaker.getVas()));
-    ui->diaValueLabel->setText(NumberText::format(speaker.getDia()));
+    showSpeakerSizes(ui, speaker);
     ui->zValueLabel->setText(NumberText::format(speaker.getZ()));
     ui->vcValueLabel->setText(NumberText::format(speaker.getVc()));
     DriverSource::show(ui->speakerSourceLabel, ui->speakerSourceValueLabel, speaker);
+}
+
+void SpeakerSelector::showSpeakerSizes(Ui::MainWindow *ui, const Speaker &speaker)
+{
+    using Measure = Units::Measure;
+    ui->vasValueLabel->setText(
+        NumberText::format(Units::toShown(Measure::Volume, speaker.getVas())));
+    ui->vasUnitLabel->setText(Units::unit(Measure::Volume));
+    ui->diaValueLabel->setText(
+        NumberText::format(Units::toShown(Measure::Cutout, speaker.getDia())));
+    ui->diaUnitLabel->setText(Units::unit(Measure::Cutout));
 }
 
 void SpeakerSelector::fillSpeakerBoxes()

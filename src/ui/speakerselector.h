@@ -42,6 +42,8 @@ public:
     void setCurrentSpeaker(const Speaker &speaker);
     void showSpeaker(const Speaker &speaker);
     void showSpeakerValues(const Speaker &speaker);
+    // Vas and the cut-out diameter, in the shown units.
+    static void showSpeakerSizes(Ui::MainWindow *ui, const Speaker &speaker);
     void applyVendor(const QString &vendor, const Speaker &speaker);
     void applyModel(const QString &model);
     void updateSpeakerActions();

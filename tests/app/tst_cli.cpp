@@ -291,14 +291,15 @@ private slots:
                                             "--freq", "20,50,200", "--format",   "csv"}
                              << QByteArray("frequency,impedance\n20,3.11109\n50,6.92023\n"
                                            "200,3.14865\n");
-        QTest::newRow("json")
-            << QStringList{"--box",  "bandpass",  "--quantity", "excursion",
-                           "--freq", "20,50,200", "--format",   "json"}
-            << QByteArray("{\"box\":\"bandpass\",\"drivers\":2,\"points\":["
-                          "{\"frequency\":20,\"value\":3.65263},"
-                          "{\"frequency\":50,\"value\":1.5324},"
-                          "{\"frequency\":200,\"value\":0.50671}],"
-                          "\"power\":10,\"quantity\":\"excursion\",\"unit\":\"mm peak\"}\n");
+        QTest::newRow("json") << QStringList{"--box",  "bandpass",  "--quantity", "excursion",
+                                             "--freq", "20,50,200", "--format",   "json"}
+                              << QByteArray(
+                                     "{\"box\":\"bandpass\",\"drivers\":2,\"points\":["
+                                     "{\"frequency\":20,\"value\":3.65263},"
+                                     "{\"frequency\":50,\"value\":1.5324},"
+                                     "{\"frequency\":200,\"value\":0.50671}],"
+                                     "\"power\":10,\"quantity\":\"excursion\",\"unit\":\"mm peak\","
+                                     "\"units\":\"metric\"}\n");
         QTest::newRow("6 significant digits, exponents")
             << QStringList{"--box",     "sealed", "--quantity",
                            "max-power", "--freq", "1234567,0.5,200.00001"}
@@ -530,6 +531,110 @@ private slots:
         QCOMPARE(written.driverCount, 2);
         QCOMPARE(written.inputPower, 10.0);
         QCOMPARE(written.properties.getTitle(), unchanged.properties.getTitle());
+    }
+
+    // --units imperial gives the metric output converted by the exact factors: each line
+    // of the metric output, its value divided by the factor of its unit and the unit
+    // replaced; lines without a length, volume or speed are the same.
+    void unitsOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("summary") << QStringList{"summary", "@/slot.vnp"};
+        QTest::newRow("align ported")
+            << QStringList{"align", "@/design.vnp", "--box", "ported", "--alignment", "bessel"};
+        QTest::newRow("curve excursion")
+            << QStringList{"curve", "@/design.vnp", "--box", "ported", "--quantity", "excursion"};
+        QTest::newRow("curve port velocity") << QStringList{
+            "curve", "@/design.vnp", "--box", "bandpass", "--quantity", "port-velocity"};
+    }
+
+    void unitsOption()
+    {
+        QFETCH(QStringList, arguments);
+        const Result metric = run(arguments);
+        const Result explicitMetric = run(arguments + QStringList{"--units", "metric"});
+        const Result imperial = run(arguments + QStringList{"--units", "imperial"});
+        QCOMPARE(metric.status, 0);
+        QCOMPARE(imperial.status, 0);
+        QCOMPARE(imperial.err, QByteArray());
+        QCOMPARE(explicitMetric.out, metric.out);
+        const QList<QByteArray> metricLines = metric.out.split('\n');
+        const QList<QByteArray> imperialLines = imperial.out.split('\n');
+        QCOMPARE(imperialLines.size(), metricLines.size());
+        // Metric units in one imperial unit: 1 in = 2.54 cm, 1 ft = 30.48 cm.
+        const double foot = 30.48;
+        const QHash<QByteArray, std::pair<QByteArray, double>> conversions = {
+            {"L", {"ft3", foot * foot * foot / 1000}}, {"cm", {"in", 2.54}}};
+        // curve's text form has no unit column: the quantity gives it.
+        const double curveFactor = arguments.contains("excursion")       ? 25.4
+                                   : arguments.contains("port-velocity") ? foot / 100
+                                                                         : 0;
+        int converted = 0;
+        for (qsizetype i = 0; i < metricLines.size(); ++i) {
+            const QList<QByteArray> m = metricLines.at(i).split(' ');
+            const QList<QByteArray> p = imperialLines.at(i).split(' ');
+            QCOMPARE(p.size(), m.size());
+            double factor = 0;
+            if (curveFactor > 0 && m.size() == 2) {
+                factor = curveFactor;
+            } else if (m.size() == 3 && conversions.contains(m.at(2))) {
+                QCOMPARE(p.at(2), conversions.value(m.at(2)).first);
+                factor = conversions.value(m.at(2)).second;
+            }
+            if (factor == 0) {
+                QCOMPARE(imperialLines.at(i), metricLines.at(i));
+                continue;
+            }
+            const double value = m.at(1).toDouble() / factor;
+            // Both printed with 6 significant digits.
+            QVERIFY2(std::abs(p.at(1).toDouble() - value) <= 1e-5 * std::abs(value) + 1e-12,
+                     imperialLines.at(i).constData());
+            ++converted;
+        }
+        QVERIFY(converted > 0);
+    }
+
+    void unitsOptionRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown system")
+            << QStringList{"summary", "@/slot.vnp", "--units", "american"};
+        QTest::newRow("capitals") << QStringList{
+            "curve", "@/design.vnp", "--box", "sealed", "--quantity", "spl", "--units", "Imperial"};
+        QTest::newRow("not for the database") << QStringList{"db", "list", "--units", "imperial"};
+    }
+
+    void unitsOptionRefused()
+    {
+        QFETCH(QStringList, arguments);
+        const Result result = run(arguments);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.out, QByteArray());
+        QVERIFY(!result.err.isEmpty());
+    }
+
+    // The JSON forms say which units their numbers are in.
+    void unitsInJson()
+    {
+        const Result result =
+            run({"summary", "@/slot.vnp", "--format", "json", "--units", "imperial"});
+        QCOMPARE(result.status, 0);
+        const QJsonObject root = QJsonDocument::fromJson(result.out).object();
+        QCOMPARE(root.value("units").toString(), QStringLiteral("imperial"));
+        const Result metric = run({"summary", "@/slot.vnp", "--format", "json"});
+        const QJsonObject metricRoot = QJsonDocument::fromJson(metric.out).object();
+        QCOMPARE(metricRoot.value("units").toString(), QStringLiteral("metric"));
+        const QJsonObject box = root.value("boxes").toArray().at(1).toObject();
+        const QJsonObject metricBox = metricRoot.value("boxes").toArray().at(1).toObject();
+        // Both carry 6 significant digits.
+        const auto near = [](double value, double expected) {
+            return std::abs(value - expected) <= 1e-5 * std::abs(expected);
+        };
+        QVERIFY(near(box.value("volume").toDouble(),
+                     metricBox.value("volume").toDouble() / 28.316846592));
+        QVERIFY(near(box.value("port").toObject().value("diameter").toDouble(),
+                     metricBox.value("port").toObject().value("diameter").toDouble() / 2.54));
+        QCOMPARE(box.value("fb"), metricBox.value("fb"));
     }
 
     // summary gives per box the figures the window shows: the response's -3 dB points,

@@ -1,6 +1,7 @@
 #include "export/report.h"
 #include "exporttools.h"
 #include "model/enclosureresponse.h"
+#include "model/unitsystem.h"
 #include "project/design.h"
 #include "testhelpers.h"
 
@@ -109,6 +110,28 @@ private slots:
         QVERIFY(text.indexOf("Living room") < text.indexOf("Loudspeaker(s)"));
         QVERIFY(text.indexOf("Fb: 40 Hz") < text.indexOf("CHARTAREA"));
         QVERIFY(text.indexOf("CHARTAREA") < text.indexOf("Birch plywood"));
+    }
+
+    // In imperial units the volumes, the port and the driver's sizes are converted, each
+    // by its exact factor (1 in = 2.54 cm, 1 ft³ = 28.316846592 L); the rest is the same.
+    void imperial()
+    {
+        Units::setCurrent(UnitSystem::Imperial);
+        const QString ported = pdfText(writePdf(slotDesign(), BoxKind::Ported, "imperial.pdf"));
+        Design design = slotDesign();
+        design.driverCount = 2;
+        const QString bandpass = pdfText(writePdf(design, BoxKind::BandPass, "imperial2.pdf"));
+        Units::setCurrent(UnitSystem::Metric);
+        // 50 L, 20 x 3.5 cm, 0.2 m, 5 mm; the bandpass box 20 L and 15 L.
+        for (const char *expected :
+             {"Volume: 1.77 ft³", "Slot port: 7.87 x 1.38 in", "Vas: 1.76573 ft³",
+              "Dia: 7.87402 in", "Xmax: 0.19685 in", "Fs: 30 Hz", "Fb: 40 Hz"})
+            QVERIFY2(ported.contains(QString::fromUtf8(expected)),
+                     qPrintable(expected + QString("\n") + ported));
+        QVERIFY(!ported.contains(" cm") && !ported.contains(" L ") && !ported.contains(" mm"));
+        for (const char *expected : {"Sealed Volume: 0.71 ft³", "Ported Volume: 0.53 ft³"})
+            QVERIFY2(bandpass.contains(QString::fromUtf8(expected)),
+                     qPrintable(expected + QString("\n") + bandpass));
     }
 
     void kinds_data()

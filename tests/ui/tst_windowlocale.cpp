@@ -254,10 +254,33 @@ private slots:
                                   << "47.5" << ok << 47.5;
         QTest::newRow("en comma is not guessed") << "en_US"
                                                  << "47,5" << partial << 0.0;
+        // Thousands grouped before a decimal separator, or grouped more than once, are
+        // understood; a grouping that is not in thousands, or marks in an order the locale
+        // does not write, are kept as typed and not read.
         QTest::newRow("fr grouped") << "fr_FR"
-                                    << "1\u202f000" << partial << 0.0;
+                                    << "1\u202f000" << ok << 1000.0;
+        QTest::newRow("fr grouped by a space") << "fr_FR"
+                                               << "1 234,5" << ok << 1234.5;
+        QTest::newRow("fr grouped by points") << "fr_FR"
+                                              << "1.234,5" << ok << 1234.5;
         QTest::newRow("de grouped") << "de_DE"
-                                    << "1.000,5" << partial << 0.0;
+                                    << "1.000,5" << ok << 1000.5;
+        QTest::newRow("de grouped twice") << "de_DE"
+                                          << "1.234.567" << ok << 1234567.0;
+        QTest::newRow("de comma before point") << "de_DE"
+                                               << "1,234.5" << partial << 0.0;
+        QTest::newRow("de group being typed") << "de_DE"
+                                              << "1.23,5" << partial << 0.0;
+        QTest::newRow("en grouped") << "en_US"
+                                    << "1,234.5" << ok << 1234.5;
+        QTest::newRow("en grouped integer") << "en_US"
+                                            << "12,345" << ok << 12345.0;
+        QTest::newRow("en point before comma") << "en_US"
+                                               << "1.234,5" << partial << 0.0;
+        QTest::newRow("en points grouping") << "en_US"
+                                            << "1.234.567" << partial << 0.0;
+        QTest::newRow("en group of four") << "en_US"
+                                          << "1,2345.5" << partial << 0.0;
         QTest::newRow("two separators") << "fr_FR"
                                         << "4.7,5" << partial << 0.0;
         QTest::newRow("letters") << "de_DE"
@@ -307,6 +330,9 @@ private slots:
         QTest::keyClicks(&real, QStringLiteral(",1"));
         QCOMPARE(real.text(), QStringLiteral("4.5,1"));
         QCOMPARE(real.value(), 4.5);
+        // Shown as not read, not silently taken for another number.
+        QVERIFY(real.property("unreadable").toBool());
+        QVERIFY(!real.toolTip().isEmpty());
         int pos = 0;
         QString over = QStringLiteral("2000");
         QCOMPARE(real.validate(over, pos), QValidator::Invalid);
