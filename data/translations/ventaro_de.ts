@@ -4,152 +4,152 @@
 <context>
     <name>AlignCommand</name>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="60"/>
+        <location filename="../../src/app/aligncommand.cpp" line="68"/>
         <source>The box to size: sealed, ported or bandpass.</source>
         <translation>Das zu dimensionierende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="61"/>
+        <location filename="../../src/app/aligncommand.cpp" line="69"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="63"/>
+        <location filename="../../src/app/aligncommand.cpp" line="71"/>
         <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
         <translation>Die Abstimmung: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) und maxflat dimensionieren das Bassreflexgehäuse, qtc0707 (Gesamtgüte 0.707) das geschlossene Gehäuse, bandpass das Bandpassgehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="67"/>
+        <location filename="../../src/app/aligncommand.cpp" line="75"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="69"/>
+        <location filename="../../src/app/aligncommand.cpp" line="77"/>
         <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
         <translation>Nur Bandpass: der Welligkeitsparameter des Durchlassbereichs, von 0.4 bis 0.7 (0.7 ergibt einen ebenen Durchlassbereich und ist die Voreinstellung).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="71"/>
+        <location filename="../../src/app/aligncommand.cpp" line="79"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="73"/>
+        <location filename="../../src/app/aligncommand.cpp" line="81"/>
         <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
         <translation>Nur Bandpass: die Verstärkung im Durchlassbereich in dB, von -6 bis 6 (Voreinstellung 0).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="73"/>
+        <location filename="../../src/app/aligncommand.cpp" line="81"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="74"/>
+        <location filename="../../src/app/aligncommand.cpp" line="82"/>
         <source>Also write the aligned project to this file.</source>
         <translation>Das abgestimmte Projekt zusätzlich in diese Datei schreiben.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="75"/>
+        <location filename="../../src/app/aligncommand.cpp" line="83"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="80"/>
+        <location filename="../../src/app/aligncommand.cpp" line="88"/>
         <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
         <translation>%1 align PROJEKT --box ART --alignment NAME [--ripple WERT --gain DB] [--out NEU.vnp]</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="87"/>
+        <location filename="../../src/app/aligncommand.cpp" line="95"/>
         <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
         <translation>Dimensioniert ein Gehäuse des Projekts nach einer Abstimmung, wie es das Menü des Fensters tut, und gibt das Gehäuse aus: Volumina in L, Abstimmfrequenz in Hz, das Bassreflexrohr in cm.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="94"/>
+        <location filename="../../src/app/aligncommand.cpp" line="102"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="104"/>
+        <location filename="../../src/app/aligncommand.cpp" line="112"/>
         <source>the driver&apos;s %1 is %2; it must be above 0</source>
         <translation>der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="107"/>
+        <location filename="../../src/app/aligncommand.cpp" line="115"/>
         <source>the number of drivers must be at least 1</source>
         <translation>die Anzahl der Chassis muss mindestens 1 betragen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="109"/>
+        <location filename="../../src/app/aligncommand.cpp" line="117"/>
         <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
         <translation>die Zbinden-Abstimmung verlangt ein Chassis mit einem Qts über 0.139, der Qts dieses Chassis beträgt aber %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="113"/>
+        <location filename="../../src/app/aligncommand.cpp" line="121"/>
         <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
         <translation>bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="117"/>
+        <location filename="../../src/app/aligncommand.cpp" line="125"/>
         <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
         <translation>ein geschlossenes Gehäuse erreicht eine Gesamtgüte von 0.707 nur mit einem Chassis-Qts unter 0.707, der Qts dieses Chassis beträgt aber %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="121"/>
+        <location filename="../../src/app/aligncommand.cpp" line="129"/>
         <source>it gives no usable box for a driver Qts of %1</source>
         <translation>sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="151"/>
+        <location filename="../../src/app/aligncommand.cpp" line="160"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="154"/>
+        <location filename="../../src/app/aligncommand.cpp" line="163"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="157"/>
+        <location filename="../../src/app/aligncommand.cpp" line="166"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <location filename="../../src/app/aligncommand.cpp" line="174"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Abstimmung „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="167"/>
+        <location filename="../../src/app/aligncommand.cpp" line="176"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>die Abstimmung %1 dimensioniert ein Gehäuse vom Typ %2, keines vom Typ %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="175"/>
+        <location filename="../../src/app/aligncommand.cpp" line="184"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 gilt nur für die Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="181"/>
+        <location filename="../../src/app/aligncommand.cpp" line="190"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple: „%1“ ist kein Welligkeitsparameter von 0.4 bis 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="186"/>
+        <location filename="../../src/app/aligncommand.cpp" line="195"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain: „%1“ ist keine Verstärkung in dB von -6 bis 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="189"/>
+        <location filename="../../src/app/aligncommand.cpp" line="198"/>
         <source>--out needs a file name</source>
         <translation>--out braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="218"/>
+        <location filename="../../src/app/aligncommand.cpp" line="227"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>die Abstimmung %1 wird für %2 abgelehnt: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="225"/>
+        <location filename="../../src/app/aligncommand.cpp" line="234"/>
         <source>cannot write the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -180,210 +180,322 @@
 <context>
     <name>BoxField</name>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="41"/>
+        <location filename="../../src/project/boxfield.cpp" line="50"/>
         <source>sealed volume</source>
         <translation>Volumen des geschlossenen Gehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="46"/>
+        <location filename="../../src/project/boxfield.cpp" line="55"/>
         <source>ported volume</source>
         <translation>Volumen des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="50"/>
+        <location filename="../../src/project/boxfield.cpp" line="59"/>
         <source>ported tuning frequency</source>
         <translation>Abstimmfrequenz des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="54"/>
+        <location filename="../../src/project/boxfield.cpp" line="63"/>
         <source>ported quality loss factor</source>
         <translation>Verlustgüte des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="58"/>
+        <location filename="../../src/project/boxfield.cpp" line="67"/>
         <source>ported port count</source>
         <translation>Anzahl der Bassreflexrohre</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="62"/>
+        <location filename="../../src/project/boxfield.cpp" line="71"/>
         <source>ported port diameter</source>
         <translation>Rohrdurchmesser des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="66"/>
+        <location filename="../../src/project/boxfield.cpp" line="75"/>
         <source>ported kept diameter</source>
         <translation>Beibehaltung des Rohrdurchmessers des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="70"/>
+        <location filename="../../src/project/boxfield.cpp" line="79"/>
         <source>ported port end correction</source>
         <translation>Rohrendkorrektur des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="74"/>
+        <location filename="../../src/project/boxfield.cpp" line="83"/>
         <source>ported slot port</source>
         <translation>Schlitzkanal des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="79"/>
+        <location filename="../../src/project/boxfield.cpp" line="88"/>
         <source>ported slot width</source>
         <translation>Schlitzbreite des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="84"/>
+        <location filename="../../src/project/boxfield.cpp" line="93"/>
         <source>bandpass sealed volume</source>
         <translation>geschlossenes Volumen des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="88"/>
+        <location filename="../../src/project/boxfield.cpp" line="97"/>
         <source>bandpass ported volume</source>
         <translation>Reflexvolumen des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="92"/>
+        <location filename="../../src/project/boxfield.cpp" line="101"/>
         <source>bandpass tuning frequency</source>
         <translation>Abstimmfrequenz des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="96"/>
+        <location filename="../../src/project/boxfield.cpp" line="106"/>
         <source>bandpass quality loss factor</source>
         <translation>Verlustgüte des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="100"/>
+        <location filename="../../src/project/boxfield.cpp" line="110"/>
         <source>bandpass port count</source>
         <translation>Anzahl der Bandpassrohre</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="104"/>
+        <location filename="../../src/project/boxfield.cpp" line="114"/>
         <source>bandpass port diameter</source>
         <translation>Rohrdurchmesser des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="108"/>
+        <location filename="../../src/project/boxfield.cpp" line="118"/>
         <source>bandpass kept diameter</source>
         <translation>Beibehaltung des Rohrdurchmessers des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="112"/>
+        <location filename="../../src/project/boxfield.cpp" line="122"/>
         <source>bandpass port end correction</source>
         <translation>Rohrendkorrektur des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="117"/>
+        <location filename="../../src/project/boxfield.cpp" line="127"/>
         <source>bandpass slot port</source>
         <translation>Schlitzkanal des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="121"/>
+        <location filename="../../src/project/boxfield.cpp" line="131"/>
         <source>bandpass slot width</source>
         <translation>Schlitzbreite des Bandpasses</translation>
     </message>
 </context>
 <context>
+    <name>BoxFieldHelp</name>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="24"/>
+        <source>Net inner volume of the sealed box, without the volume taken by the driver and the bracing.</source>
+        <translation>Netto-Innenvolumen des geschlossenen Gehäuses, ohne das Volumen von Treiber und Versteifungen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="29"/>
+        <source>Net inner volume of the ported box (Vb), without the volume taken by the driver, the ports and the bracing. A change sizes the port again.</source>
+        <translation>Netto-Innenvolumen des Bassreflexgehäuses (Vb), ohne das Volumen von Treiber, Rohren und Versteifungen. Eine Änderung bemisst das Rohr neu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="34"/>
+        <source>Tuning frequency of the box and its ports (Fb): below it the port takes over from the cone. A change sizes the port again.</source>
+        <translation>Abstimmfrequenz von Gehäuse und Rohren (Fb): darunter übernimmt das Rohr von der Membran. Eine Änderung bemisst das Rohr neu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="39"/>
+        <source>Quality loss factor of the box (Ql): how much the box leaks; lower is leakier. 7 suits most boxes.</source>
+        <translation>Verlustgüte des Gehäuses (Ql): wie undicht es ist; kleiner ist undichter. 7 passt für die meisten Gehäuse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="44"/>
+        <source>Number of identical ports; their total area shares the air flow. A change sizes the port again.</source>
+        <translation>Anzahl gleicher Rohre; ihre gesamte Fläche teilt sich den Luftstrom. Eine Änderung bemisst das Rohr neu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="49"/>
+        <source>Inner diameter of each round port. The length follows from it; a wider port is longer but its air moves slower.</source>
+        <translation>Innendurchmesser jedes runden Rohrs. Die Länge ergibt sich daraus; ein weiteres Rohr ist länger, aber seine Luft bewegt sich langsamer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="54"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="104"/>
+        <source>When ticked, volume, tuning and port count changes keep this diameter and change the port length only. On or off.</source>
+        <translation>Wenn angekreuzt, behalten Änderungen von Volumen, Abstimmung und Rohranzahl diesen Durchmesser und ändern nur die Rohrlänge. Ein oder aus.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="59"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="109"/>
+        <source>How the port&apos;s ends are mounted: a flanged end (flush with a panel) adds more air to the port than a free one, so the port is shorter. One of three choices.</source>
+        <translation>Wie die Enden des Rohrs eingebaut sind: ein Ende mit Flansch (bündig mit einer Wand) fügt dem Rohr mehr Luft hinzu als ein freies, das Rohr wird also kürzer. Eine von drei Möglichkeiten.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="65"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="115"/>
+        <source>Use a rectangular slot port instead of round ports. On or off.</source>
+        <translation>Einen rechteckigen Schlitz statt runder Rohre verwenden. Ein oder aus.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="69"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="119"/>
+        <source>Width of the slot port; its height follows from the port area.</source>
+        <translation>Breite des Schlitzes; seine Höhe ergibt sich aus der Rohrfläche.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="73"/>
+        <source>Net inner volume of the bandpass box&apos;s closed chamber, behind the driver.</source>
+        <translation>Netto-Innenvolumen der geschlossenen Kammer des Bandpassgehäuses, hinter dem Treiber.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="78"/>
+        <source>Net inner volume of the bandpass box&apos;s ported chamber, in front of the driver; the only way out for the sound is its port. A change sizes the port again.</source>
+        <translation>Netto-Innenvolumen der Kammer mit Rohr des Bandpassgehäuses, vor dem Treiber; der Schall tritt nur durch ihr Rohr aus. Eine Änderung bemisst das Rohr neu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="84"/>
+        <source>Tuning frequency of the ported chamber and its ports, near the middle of the passband. A change sizes the port again.</source>
+        <translation>Abstimmfrequenz der Kammer mit Rohr und ihrer Rohre, nahe der Mitte des Durchlassbereichs. Eine Änderung bemisst das Rohr neu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="89"/>
+        <source>Quality loss factor of the bandpass box (Ql): how much it leaks; lower is leakier. 1000 or more stands for a box that does not leak at all.</source>
+        <translation>Verlustgüte des Bandpassgehäuses (Ql): wie undicht es ist; kleiner ist undichter. 1000 oder mehr steht für ein völlig dichtes Gehäuse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="94"/>
+        <source>Number of identical ports of the ported chamber. A change sizes the port again.</source>
+        <translation>Anzahl gleicher Rohre der Kammer mit Rohr. Eine Änderung bemisst das Rohr neu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="99"/>
+        <source>Inner diameter of each round port of the ported chamber. The length follows from it.</source>
+        <translation>Innendurchmesser jedes runden Rohrs der Kammer mit Rohr. Die Länge ergibt sich daraus.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="150"/>
+        <source>No unit. Typical: %1 to %2.</source>
+        <translation>Ohne Einheit. Üblich: %1 bis %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="152"/>
+        <source>Unit: %1. Typical: %2 to %3 %1.</source>
+        <translation>Einheit: %1. Üblich: %2 bis %3 %1.</translation>
+    </message>
+</context>
+<context>
     <name>CliCommand</name>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="19"/>
+        <location filename="../../src/app/clicommand.cpp" line="20"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="102"/>
+        <location filename="../../src/app/clicommand.cpp" line="26"/>
+        <source>Lengths, volumes and speeds in metric units (L, cm, mm, m/s; the default) or in imperial units (ft3, in, ft/s).</source>
+        <translation>Längen, Volumen und Geschwindigkeiten in metrischen Einheiten (L, cm, mm, m/s; Vorgabe) oder in imperialen Einheiten (ft3, in, ft/s).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="28"/>
+        <source>system</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="36"/>
+        <source>unknown unit system &apos;%1&apos;: choose metric or imperial</source>
+        <translation>unbekanntes Einheitensystem &apos;%1&apos;: metric oder imperial wählen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="115"/>
         <source>Try &apos;%1 %2 --help&apos;.</source>
         <translation>Mehr dazu mit „%1 %2 --help“.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="110"/>
+        <location filename="../../src/app/clicommand.cpp" line="123"/>
         <source>missing %1</source>
         <translation>%1 fehlt</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="114"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="127"/>
+        <location filename="../../src/app/clicommand.cpp" line="140"/>
         <source>no such file</source>
         <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="134"/>
+        <location filename="../../src/app/clicommand.cpp" line="147"/>
         <source>not a project: %1</source>
         <translation>kein Projekt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="136"/>
+        <location filename="../../src/app/clicommand.cpp" line="149"/>
         <source>refused: %1</source>
         <translation>abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="138"/>
+        <location filename="../../src/app/clicommand.cpp" line="151"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>das Projekt wäre zu groß, um es wieder zu öffnen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="150"/>
+        <location filename="../../src/app/clicommand.cpp" line="163"/>
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="154"/>
+        <location filename="../../src/app/clicommand.cpp" line="167"/>
         <source>%1 is a folder, not a regular file</source>
         <translation>%1 ist ein Ordner, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="156"/>
+        <location filename="../../src/app/clicommand.cpp" line="169"/>
         <source>%1 is a FIFO (named pipe), not a regular file</source>
         <translation>%1 ist ein FIFO (benannte Pipe), keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="158"/>
+        <location filename="../../src/app/clicommand.cpp" line="171"/>
         <source>%1 is a socket, not a regular file</source>
         <translation>%1 ist ein Socket, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="161"/>
+        <location filename="../../src/app/clicommand.cpp" line="174"/>
         <source>%1 is a device, not a regular file</source>
         <translation>%1 ist ein Gerät, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="167"/>
+        <location filename="../../src/app/clicommand.cpp" line="180"/>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="169"/>
+        <location filename="../../src/app/clicommand.cpp" line="182"/>
         <source>the folder %1 does not exist</source>
         <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="171"/>
+        <location filename="../../src/app/clicommand.cpp" line="184"/>
         <source>no permission to write in the folder %1</source>
         <translation>keine Berechtigung, im Ordner %1 zu schreiben</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="173"/>
+        <location filename="../../src/app/clicommand.cpp" line="186"/>
         <source>no permission to read %1</source>
         <translation>keine Berechtigung, %1 zu lesen</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="175"/>
+        <location filename="../../src/app/clicommand.cpp" line="188"/>
         <source>the folder %1 is on a read-only file system</source>
         <translation>der Ordner %1 liegt auf einem schreibgeschützten Dateisystem</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="177"/>
+        <location filename="../../src/app/clicommand.cpp" line="190"/>
         <source>no space left on the disk of %1</source>
         <translation>kein Platz mehr auf dem Datenträger von %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="179"/>
+        <location filename="../../src/app/clicommand.cpp" line="192"/>
         <source>%1 would be larger than the file size limit allows (%2)</source>
         <translation>%1 wäre größer, als die Dateigrößenbegrenzung erlaubt (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="192"/>
+        <location filename="../../src/app/clicommand.cpp" line="205"/>
         <source>cannot open the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -431,147 +543,167 @@
         <translation>Liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="41"/>
+        <location filename="../../src/app/curvecommand.cpp" line="42"/>
+        <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
+        <translation>Die Grenze der Luftgeschwindigkeit im Rohr in m/s Spitze, statt der des Projekts (17 m/s, sofern es nichts anderes angibt).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="44"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="46"/>
+        <source>The maximum power and SPL of a vented box keep the port&apos;s air velocity within the limit too, as when the project asks for it.</source>
+        <translation>Maximale Leistung und maximaler Schalldruck eines Gehäuses mit Rohr halten auch die Luftgeschwindigkeit im Rohr unter der Grenze, wie wenn das Projekt es verlangt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="48"/>
         <source>Output as text (the default), csv or json.</source>
         <translation>Ausgabe als text (Voreinstellung), csv oder json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="42"/>
+        <location filename="../../src/app/curvecommand.cpp" line="49"/>
         <source>format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="47"/>
-        <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</source>
-        <translation>%1 curve PROJEKT --box ART --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</translation>
-    </message>
-    <message>
         <location filename="../../src/app/curvecommand.cpp" line="54"/>
-        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form.</source>
-        <translation>Gibt eine Größe eines Gehäuses des Projekts über der Frequenz aus: eine Zeile je Frequenz mit der Frequenz in Hz und dem Wert, im Textformat.</translation>
+        <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</source>
+        <translation>%1 curve PROJEKT --box ART --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</translation>
     </message>
     <message>
         <location filename="../../src/app/curvecommand.cpp" line="61"/>
+        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial.</source>
+        <translation>Gibt eine Größe eines Gehäuses des Projekts über der Frequenz aus: eine Zeile je Frequenz, die Frequenz in Hz und der Wert, in Textform. Die Auslenkung ist in mm und die Luftgeschwindigkeit im Rohr in m/s, mit --units imperial in in und ft/s.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="70"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="76"/>
+        <location filename="../../src/app/curvecommand.cpp" line="85"/>
         <source>the design has fewer than one driver</source>
         <translation>der Entwurf hat weniger als ein Chassis</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="78"/>
+        <location filename="../../src/app/curvecommand.cpp" line="87"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>das Chassis hat keine Resonanzfrequenz Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="80"/>
+        <location filename="../../src/app/curvecommand.cpp" line="89"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>das Chassis hat kein Äquivalenzvolumen Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="82"/>
+        <location filename="../../src/app/curvecommand.cpp" line="91"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="84"/>
+        <location filename="../../src/app/curvecommand.cpp" line="93"/>
         <source>the driver has no cone area Sd</source>
         <translation>das Chassis hat keine Membranfläche Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="86"/>
+        <location filename="../../src/app/curvecommand.cpp" line="95"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand Re der Schwingspule</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="88"/>
+        <location filename="../../src/app/curvecommand.cpp" line="97"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>das Chassis hat weder einen Antriebsfaktor Bl noch eine elektrische Güte (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="90"/>
+        <location filename="../../src/app/curvecommand.cpp" line="99"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich berechnen ließe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="93"/>
+        <location filename="../../src/app/curvecommand.cpp" line="102"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>das Chassis hat keinen maximalen Hub Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="95"/>
+        <location filename="../../src/app/curvecommand.cpp" line="104"/>
         <source>the driver has no power handling Pe</source>
         <translation>das Chassis hat keine Belastbarkeit Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="97"/>
+        <location filename="../../src/app/curvecommand.cpp" line="106"/>
         <source>a chamber of the box has no volume</source>
         <translation>eine Kammer des Gehäuses hat kein Volumen</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="99"/>
+        <location filename="../../src/app/curvecommand.cpp" line="108"/>
         <source>the box has no tuning frequency</source>
         <translation>das Gehäuse hat keine Abstimmfrequenz</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="101"/>
+        <location filename="../../src/app/curvecommand.cpp" line="110"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>die Verlustgüte QL des Gehäuses ist nicht größer als 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="103"/>
+        <location filename="../../src/app/curvecommand.cpp" line="112"/>
         <source>a sealed box has no port</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="105"/>
+        <location filename="../../src/app/curvecommand.cpp" line="114"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>das Rohr hat keine Fläche (kein Durchmesser, oder ein Schlitz ohne Breite)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="107"/>
+        <location filename="../../src/app/curvecommand.cpp" line="116"/>
         <source>the input power is not above 0</source>
         <translation>die Eingangsleistung ist nicht größer als 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="118"/>
+        <location filename="../../src/app/curvecommand.cpp" line="127"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq: „%1“ ist keine Frequenz in Hz (eine Zahl größer als 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="133"/>
+        <location filename="../../src/app/curvecommand.cpp" line="142"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="136"/>
+        <location filename="../../src/app/curvecommand.cpp" line="145"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="141"/>
+        <location filename="../../src/app/curvecommand.cpp" line="150"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="144"/>
+        <location filename="../../src/app/curvecommand.cpp" line="153"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Größe „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="153"/>
+        <location filename="../../src/app/curvecommand.cpp" line="162"/>
         <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
         <translation>unbekanntes Format „%1“; möglich sind: text, csv oder json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="157"/>
+        <location filename="../../src/app/curvecommand.cpp" line="166"/>
         <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
         <translation>--power: „%1“ ist keine Leistung in W (eine Zahl größer als 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="182"/>
+        <location filename="../../src/app/curvecommand.cpp" line="173"/>
+        <source>--port-velocity-limit: &apos;%1&apos; is not a velocity in m/s from %2 to %3</source>
+        <translation>--port-velocity-limit: &apos;%1&apos; ist keine Geschwindigkeit in m/s von %2 bis %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="203"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>%1 lässt sich für das Gehäuse %2 aus %3 nicht berechnen: %4</translation>
     </message>
@@ -628,104 +760,118 @@
         <source>unknown column %1 ignored</source>
         <translation>unbekannte Spalte %1 ignoriert</translation>
     </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="105"/>
-        <source>only %1 fields, fewer than the columns; row skipped</source>
-        <translation>nur %1 Felder, weniger als Spalten; Zeile übersprungen</translation>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="109"/>
+        <source>only %n field, fewer than the columns; row skipped</source>
+        <translation>
+            <numerusform>nur %n Feld, weniger als Spalten; Zeile übersprungen</numerusform>
+            <numerusform>nur %n Felder, weniger als Spalten; Zeile übersprungen</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="108"/>
-        <source>%1 fields, more than the columns; row skipped</source>
-        <translation>%1 Felder, mehr als Spalten; Zeile übersprungen</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/app/databasecommand.cpp" line="111"/>
+        <source>only %n fields, fewer than the columns; row skipped</source>
+        <translation>
+            <numerusform>nur %n Feld, weniger als Spalten; Zeile übersprungen</numerusform>
+            <numerusform>nur %n Felder, weniger als Spalten; Zeile übersprungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="115"/>
+        <source>%n fields, more than the columns; row skipped</source>
+        <translation>
+            <numerusform>%n Feld, mehr als Spalten; Zeile übersprungen</numerusform>
+            <numerusform>%n Felder, mehr als Spalten; Zeile übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="118"/>
         <source>a quoted field runs to the end of the file; row skipped</source>
         <translation>ein Feld in Anführungszeichen reicht bis zum Dateiende; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="113"/>
+        <location filename="../../src/app/databasecommand.cpp" line="120"/>
         <source>text after a closing quote; row skipped</source>
         <translation>Text nach einem schließenden Anführungszeichen; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="115"/>
+        <location filename="../../src/app/databasecommand.cpp" line="122"/>
         <source>no %1; row skipped</source>
         <translation>kein Wert für %1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="117"/>
+        <location filename="../../src/app/databasecommand.cpp" line="124"/>
         <source>&apos;%1&apos; in column %2 is not a number; row skipped</source>
         <translation>„%1“ in Spalte %2 ist keine Zahl; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="120"/>
+        <location filename="../../src/app/databasecommand.cpp" line="127"/>
         <source>&apos;%1&apos; in column %2 is below 0; row skipped</source>
         <translation>„%1“ in Spalte %2 ist kleiner als 0; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="123"/>
+        <location filename="../../src/app/databasecommand.cpp" line="130"/>
         <source>&apos;%1&apos; in column %2 is not a whole number of at least 1; row skipped</source>
         <translation>„%1“ in Spalte %2 ist keine ganze Zahl ab 1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <location filename="../../src/app/databasecommand.cpp" line="134"/>
         <source>the same driver as line %1; row skipped</source>
         <translation>dasselbe Chassis wie in Zeile %1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="130"/>
+        <location filename="../../src/app/databasecommand.cpp" line="137"/>
         <source>the same driver as line %1 after cleaning the name; row skipped</source>
         <translation>nach dem Bereinigen des Namens dasselbe Chassis wie in Zeile %1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="145"/>
+        <location filename="../../src/app/databasecommand.cpp" line="152"/>
         <source>Work on this database file instead of the user&apos;s.</source>
         <translation>Mit dieser Datenbankdatei statt der des Benutzers arbeiten.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="145"/>
+        <location filename="../../src/app/databasecommand.cpp" line="152"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="146"/>
+        <location filename="../../src/app/databasecommand.cpp" line="153"/>
         <source>Only the drivers of this vendor.</source>
         <translation>Nur die Chassis dieses Herstellers.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="146"/>
+        <location filename="../../src/app/databasecommand.cpp" line="153"/>
         <source>vendor</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="148"/>
+        <location filename="../../src/app/databasecommand.cpp" line="155"/>
         <source>The parameter to search by: %1.</source>
         <translation>Der Parameter, nach dem gesucht wird: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="148"/>
+        <location filename="../../src/app/databasecommand.cpp" line="155"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="149"/>
+        <location filename="../../src/app/databasecommand.cpp" line="156"/>
         <source>The smallest value to find.</source>
         <translation>Der kleinste gesuchte Wert.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="149"/>
-        <location filename="../../src/app/databasecommand.cpp" line="150"/>
+        <location filename="../../src/app/databasecommand.cpp" line="156"/>
+        <location filename="../../src/app/databasecommand.cpp" line="157"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="150"/>
+        <location filename="../../src/app/databasecommand.cpp" line="157"/>
         <source>The largest value to find.</source>
         <translation>Der größte gesuchte Wert.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="184"/>
+        <location filename="../../src/app/databasecommand.cpp" line="191"/>
         <source>  list      the drivers, one a line: vendor, a tab, model
   search    the drivers with a parameter within a range
   show      every value of one driver
@@ -740,373 +886,420 @@
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="197"/>
+        <location filename="../../src/app/databasecommand.cpp" line="204"/>
         <source>the database %1 is damaged (%2); it is left unchanged</source>
         <translation>die Datenbank %1 ist beschädigt (%2); sie bleibt unverändert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="200"/>
+        <location filename="../../src/app/databasecommand.cpp" line="207"/>
         <source>the database %1 is refused as unsafe (%2); it is left unchanged</source>
         <translation>die Datenbank %1 wird als unsicher zurückgewiesen (%2); sie bleibt unverändert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="204"/>
+        <location filename="../../src/app/databasecommand.cpp" line="211"/>
         <source>the database %1 cannot be read: %2</source>
         <translation>die Datenbank %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="206"/>
+        <location filename="../../src/app/databasecommand.cpp" line="213"/>
         <source>the database %1 cannot be read (%2)</source>
         <translation>die Datenbank %1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="216"/>
+        <location filename="../../src/app/databasecommand.cpp" line="223"/>
         <source>%1 db list [--vendor VENDOR] [--database FILE]</source>
         <translation>%1 db list [--vendor HERSTELLER] [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="218"/>
+        <location filename="../../src/app/databasecommand.cpp" line="225"/>
         <source>%1 db search --parameter NAME --min VALUE --max VALUE [--database FILE]</source>
         <translation>%1 db search --parameter NAME --min WERT --max WERT [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="221"/>
+        <location filename="../../src/app/databasecommand.cpp" line="228"/>
         <source>%1 db show VENDOR MODEL [--database FILE]</source>
         <translation>%1 db show HERSTELLER MODELL [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="223"/>
+        <location filename="../../src/app/databasecommand.cpp" line="230"/>
         <source>%1 db import FILE.csv [--database FILE]</source>
         <translation>%1 db import DATEI.csv [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="227"/>
+        <location filename="../../src/app/databasecommand.cpp" line="234"/>
         <source>%1 db export FILE.csv [--database FILE]</source>
         <translation>%1 db export DATEI.csv [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="234"/>
+        <location filename="../../src/app/databasecommand.cpp" line="241"/>
         <source>Lists the drivers of the database, one a line: the vendor, a tab and the model.</source>
         <translation>Listet die Chassis der Datenbank auf, eines je Zeile: Hersteller, ein Tabulator und Modell.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="237"/>
+        <location filename="../../src/app/databasecommand.cpp" line="244"/>
         <source>Lists the drivers whose parameter lies between the two values, both included, as list does. A parameter not published reads as 0.</source>
         <translation>Listet wie list die Chassis auf, deren Parameter zwischen den beiden Werten liegt, beide eingeschlossen. Ein nicht veröffentlichter Parameter zählt als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="240"/>
+        <location filename="../../src/app/databasecommand.cpp" line="247"/>
         <source>Prints every value of one driver, one a line: the name, the value and its unit. 0 means not published.</source>
         <translation>Gibt alle Werte eines Chassis aus, einen je Zeile: Name, Wert und Einheit. 0 bedeutet: nicht veröffentlicht.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="243"/>
+        <location filename="../../src/app/databasecommand.cpp" line="250"/>
         <source>Adds the drivers of a CSV file to the database, each replacing the driver of the same vendor and model. Rows that cannot be read are skipped and reported; the others are imported (exit status 3 when rows were skipped).</source>
         <translation>Fügt die Chassis einer CSV-Datei der Datenbank hinzu; jedes ersetzt das Chassis mit demselben Hersteller und Modell. Unlesbare Zeilen werden übersprungen und gemeldet, die übrigen importiert (Exit-Status 3, wenn Zeilen übersprungen wurden).</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="249"/>
+        <location filename="../../src/app/databasecommand.cpp" line="256"/>
         <source>Writes every driver of the database to a CSV file that import reads back.</source>
         <translation>Schreibt alle Chassis der Datenbank in eine CSV-Datei, die import wieder einliest.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="263"/>
+        <location filename="../../src/app/databasecommand.cpp" line="270"/>
         <source>The driver&apos;s vendor.</source>
         <translation>Der Hersteller des Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="264"/>
+        <location filename="../../src/app/databasecommand.cpp" line="271"/>
         <source>The driver&apos;s model.</source>
         <translation>Das Modell des Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="267"/>
+        <location filename="../../src/app/databasecommand.cpp" line="274"/>
         <source>The file to read.</source>
         <translation>Die zu lesende Datei.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="271"/>
+        <location filename="../../src/app/databasecommand.cpp" line="278"/>
         <source>The file to write; it is replaced.</source>
         <translation>Die zu schreibende Datei; sie wird ersetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="285"/>
+        <location filename="../../src/app/databasecommand.cpp" line="292"/>
         <source>cannot use the database %1: %2</source>
         <translation>die Datenbank %1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="290"/>
+        <location filename="../../src/app/databasecommand.cpp" line="297"/>
         <source>there is no database %1</source>
         <translation>es gibt keine Datenbank %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="309"/>
+        <location filename="../../src/app/databasecommand.cpp" line="316"/>
         <source>--database needs a file name</source>
         <translation>--database braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="346"/>
+        <location filename="../../src/app/databasecommand.cpp" line="353"/>
         <source>--parameter is required: %1</source>
         <translation>--parameter ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="348"/>
+        <location filename="../../src/app/databasecommand.cpp" line="355"/>
         <source>unknown parameter &apos;%1&apos;: choose %2</source>
         <translation>unbekannter Parameter „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="354"/>
+        <location filename="../../src/app/databasecommand.cpp" line="361"/>
         <source>%1 is required</source>
         <translation>%1 ist erforderlich</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="356"/>
+        <location filename="../../src/app/databasecommand.cpp" line="363"/>
         <source>%1: &apos;%2&apos; is not a number</source>
         <translation>%1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="359"/>
+        <location filename="../../src/app/databasecommand.cpp" line="366"/>
         <source>--min %1 is above --max %2</source>
         <translation>--min %1 ist größer als --max %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="377"/>
+        <location filename="../../src/app/databasecommand.cpp" line="384"/>
         <source>no driver &apos;%1&apos; &apos;%2&apos; in the database %3</source>
         <translation>kein Chassis „%1“ „%2“ in der Datenbank %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="409"/>
+        <location filename="../../src/app/databasecommand.cpp" line="416"/>
         <source>there is no file %1</source>
         <translation>es gibt keine Datei %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="412"/>
+        <location filename="../../src/app/databasecommand.cpp" line="419"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="435"/>
-        <source>%n more problem(s) not shown</source>
+        <location filename="../../src/app/databasecommand.cpp" line="442"/>
+        <source>%n more problem not shown</source>
+        <translation>
+            <numerusform>%n weiteres Problem nicht angezeigt</numerusform>
+            <numerusform>%n weitere Probleme nicht angezeigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="443"/>
+        <source>%n more problems not shown</source>
         <translation>
             <numerusform>%n weiteres Problem nicht angezeigt</numerusform>
             <numerusform>%n weitere Probleme nicht angezeigt</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="438"/>
+        <location filename="../../src/app/databasecommand.cpp" line="446"/>
         <source>nothing imported from %1</source>
         <translation>nichts aus %1 importiert</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="450"/>
+        <source>imported %n driver into %1</source>
+        <translation>
+            <numerusform>%n Chassis in %1 importiert</numerusform>
+            <numerusform>%n Chassis in %1 importiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="451"/>
+        <source>imported %n drivers into %1</source>
+        <translation>
+            <numerusform>%n Chassis in %1 importiert</numerusform>
+            <numerusform>%n Chassis in %1 importiert</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="456"/>
+        <location filename="../../src/app/databasecommand.cpp" line="465"/>
         <source>the database %1 is locked by another program; nothing imported</source>
         <translation>die Datenbank %1 ist von einem anderen Programm gesperrt; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="441"/>
-        <source>imported %1 drivers into %2</source>
-        <translation>%1 Chassis in %2 importiert</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="458"/>
+        <location filename="../../src/app/databasecommand.cpp" line="467"/>
         <source>cannot lock the database %1: %2; nothing imported</source>
         <translation>die Datenbank %1 kann nicht gesperrt werden: %2; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="461"/>
+        <location filename="../../src/app/databasecommand.cpp" line="470"/>
         <source>the database %1 would be larger than the %2 MiB a database may hold; nothing imported</source>
         <translation>die Datenbank %1 wäre größer als die %2 MiB, die eine Datenbank fassen darf; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="466"/>
+        <location filename="../../src/app/databasecommand.cpp" line="475"/>
         <source>cannot write the database %1: it would not read back (%2); nothing imported</source>
         <translation>die Datenbank %1 kann nicht geschrieben werden: Sie ließe sich nicht wieder lesen (%2); nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="474"/>
+        <location filename="../../src/app/databasecommand.cpp" line="483"/>
         <source>cannot write the database %1; nothing imported</source>
         <translation>die Datenbank %1 kann nicht geschrieben werden; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="475"/>
+        <location filename="../../src/app/databasecommand.cpp" line="484"/>
         <source>cannot write the database %1: %2; nothing imported</source>
         <translation>die Datenbank %1 kann nicht geschrieben werden: %2; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="488"/>
+        <location filename="../../src/app/databasecommand.cpp" line="497"/>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
+    <name>DriverSource</name>
+    <message>
+        <location filename="../../src/ui/driversource.cpp" line="51"/>
+        <source>data sheet</source>
+        <translation>Datenblatt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/driversource.cpp" line="62"/>
+        <source>Where the driver&apos;s figures come from, as the driver database says.</source>
+        <translation>Woher die Werte des Treibers stammen, laut Treiberdatenbank.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/driversource.cpp" line="65"/>
+        <source>Note: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/driversource.cpp" line="68"/>
+        <source>SPL measured at: %1</source>
+        <translation>SPL gemessen bei: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/driversource.cpp" line="70"/>
+        <source>Data sheet: %1</source>
+        <translation>Datenblatt: %1</translation>
+    </message>
+</context>
+<context>
     <name>ExportMessages</name>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="28"/>
+        <location filename="../../src/export/exportmessages.cpp" line="32"/>
         <source>The slot port has no width. Enter a slot width, or use a round port.</source>
         <translation>Der Schlitzkanal hat keine Breite. Geben Sie eine Schlitzbreite ein oder verwenden Sie ein rundes Bassreflexrohr.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="30"/>
+        <location filename="../../src/export/exportmessages.cpp" line="34"/>
         <source>The port length cannot be computed. Check the box volume, the tuning frequency and the number of ports.</source>
         <translation>Die Rohrlänge lässt sich nicht berechnen. Prüfen Sie das Gehäusevolumen, die Abstimmfrequenz und die Anzahl der Rohre.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="33"/>
-        <source>The port cannot be built: its length comes out at %1 cm. Use more or wider ports, a lower tuning frequency or a smaller box.</source>
-        <translation>Das Rohr lässt sich nicht bauen: Seine Länge ergibt sich zu %1 cm. Verwenden Sie mehr Rohre oder Rohre mit größerem Querschnitt, eine tiefere Abstimmfrequenz oder ein kleineres Gehäuse.</translation>
-    </message>
-    <message>
         <location filename="../../src/export/exportmessages.cpp" line="37"/>
-        <source>The port cannot be built: at %1 cm it is longer than the box is large inside (about %2 cm). Use fewer or narrower ports, a higher tuning frequency or a larger box.</source>
-        <translation>Das Rohr lässt sich nicht bauen: Mit %1 cm ist es länger als das Gehäuse innen groß ist (etwa %2 cm). Verwenden Sie weniger Rohre oder Rohre mit kleinerem Querschnitt, eine höhere Abstimmfrequenz oder ein größeres Gehäuse.</translation>
+        <source>The port cannot be built: its length comes out at %1 %2. Use more or wider ports, a lower tuning frequency or a smaller box.</source>
+        <translation>Das Rohr lässt sich nicht bauen: Seine Länge ergibt sich zu %1 %2. Verwenden Sie mehr Rohre oder Rohre mit größerem Querschnitt, eine tiefere Abstimmfrequenz oder ein kleineres Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="62"/>
+        <location filename="../../src/export/exportmessages.cpp" line="41"/>
+        <source>The port cannot be built: at %1 %3 it is longer than the box is large inside (about %2 %3). Use fewer or narrower ports, a higher tuning frequency or a larger box.</source>
+        <translation>Das Rohr lässt sich nicht bauen: Mit %1 %3 ist es länger als das Gehäuse innen groß ist (etwa %2 %3). Verwenden Sie weniger Rohre oder Rohre mit kleinerem Querschnitt, eine höhere Abstimmfrequenz oder ein größeres Gehäuse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="66"/>
         <source>a folder</source>
         <translation>ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="64"/>
+        <location filename="../../src/export/exportmessages.cpp" line="68"/>
         <source>a FIFO (named pipe)</source>
         <translation>ein FIFO (benannte Pipe)</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <location filename="../../src/export/exportmessages.cpp" line="70"/>
         <source>a socket</source>
         <translation>ein Socket</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="69"/>
+        <location filename="../../src/export/exportmessages.cpp" line="73"/>
         <source>a device</source>
         <translation>ein Gerät</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="73"/>
+        <location filename="../../src/export/exportmessages.cpp" line="77"/>
         <source>a special file</source>
         <translation>eine Spezialdatei</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="83"/>
+        <location filename="../../src/export/exportmessages.cpp" line="87"/>
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="85"/>
+        <location filename="../../src/export/exportmessages.cpp" line="89"/>
         <source>%1 is %2, not a regular file</source>
         <translation>%1 ist %2, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="87"/>
+        <location filename="../../src/export/exportmessages.cpp" line="91"/>
         <source>the folder %1 does not exist</source>
         <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="89"/>
+        <location filename="../../src/export/exportmessages.cpp" line="93"/>
         <source>there is no permission to write in the folder %1</source>
         <translation>es fehlt die Berechtigung, im Ordner %1 zu schreiben</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <location filename="../../src/export/exportmessages.cpp" line="95"/>
         <source>there is no permission to read %1</source>
         <translation>es fehlt die Berechtigung, %1 zu lesen</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="93"/>
+        <location filename="../../src/export/exportmessages.cpp" line="97"/>
         <source>the folder %1 is on a read-only file system</source>
         <translation>der Ordner %1 liegt auf einem schreibgeschützten Dateisystem</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <location filename="../../src/export/exportmessages.cpp" line="99"/>
         <source>there is no space left on the disk of %1</source>
         <translation>auf dem Datenträger von %1 ist kein Platz mehr</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="97"/>
+        <location filename="../../src/export/exportmessages.cpp" line="101"/>
         <source>%1 would be larger than the file size limit allows (%2)</source>
         <translation>%1 wäre größer, als die Dateigrößenbegrenzung erlaubt (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="101"/>
+        <location filename="../../src/export/exportmessages.cpp" line="105"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="112"/>
+        <location filename="../../src/export/exportmessages.cpp" line="116"/>
         <source>Nothing was exported: the design needs at least one driver.</source>
         <translation>Es wurde nichts exportiert: Der Entwurf braucht mindestens ein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="114"/>
+        <location filename="../../src/export/exportmessages.cpp" line="118"/>
         <source>Nothing was exported: the driver has no cutout diameter. Enter it in the driver&apos;s data.</source>
         <translation>Es wurde nichts exportiert: Für das Chassis ist kein Ausschnittdurchmesser angegeben. Tragen Sie ihn in den Daten des Chassis ein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="117"/>
+        <location filename="../../src/export/exportmessages.cpp" line="121"/>
         <source>Nothing was exported: every volume of the box must be above 0 L.</source>
         <translation>Es wurde nichts exportiert: Jedes Volumen des Gehäuses muss größer als 0 L sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="119"/>
+        <location filename="../../src/export/exportmessages.cpp" line="123"/>
         <source>Nothing was exported. %1</source>
         <translation>Es wurde nichts exportiert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="122"/>
+        <location filename="../../src/export/exportmessages.cpp" line="126"/>
         <source>Nothing was exported: the port diameter, and a slot port&apos;s width and height, must be above 0 cm.</source>
         <translation>Es wurde nichts exportiert: Der Rohrdurchmesser sowie Breite und Höhe eines Schlitzkanals müssen größer als 0 cm sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="125"/>
+        <location filename="../../src/export/exportmessages.cpp" line="129"/>
         <source>Nothing was exported: the margin and the saw kerf must not be below 0 mm, and the wood must be thicker than 0 mm.</source>
         <translation>Es wurde nichts exportiert: Rand und Schnittbreite der Säge dürfen nicht unter 0 mm liegen, und das Holz muss dicker als 0 mm sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="128"/>
+        <location filename="../../src/export/exportmessages.cpp" line="132"/>
         <source>Nothing was exported: the value for %1 is not a number.</source>
         <translation>Es wurde nichts exportiert: Der Wert für %1 ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="130"/>
+        <location filename="../../src/export/exportmessages.cpp" line="134"/>
         <source>Nothing was exported: choose the sealed, ported or bandpass tab.</source>
         <translation>Es wurde nichts exportiert: Wählen Sie den Reiter des geschlossenen Gehäuses, des Bassreflex- oder des Bandpassgehäuses.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="132"/>
+        <location filename="../../src/export/exportmessages.cpp" line="136"/>
         <source>Nothing was exported: the OpenSCAD template %1 was not found. Reinstall Ventaro, or put the template in %2.</source>
         <translation>Es wurde nichts exportiert: Die OpenSCAD-Vorlage %1 wurde nicht gefunden. Installieren Sie Ventaro neu oder legen Sie die Vorlage in %2 ab.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="136"/>
+        <location filename="../../src/export/exportmessages.cpp" line="140"/>
         <source>Nothing was exported: the OpenSCAD template %1 cannot be read (%2).</source>
         <translation>Es wurde nichts exportiert: Die OpenSCAD-Vorlage %1 kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="141"/>
+        <location filename="../../src/export/exportmessages.cpp" line="145"/>
         <source>%1 could not be written (%2). Nothing was changed there.</source>
         <translation>%1 konnte nicht geschrieben werden (%2). Dort wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="144"/>
+        <location filename="../../src/export/exportmessages.cpp" line="148"/>
         <source>Nothing was written: %1. It was left as it is.</source>
         <translation>Es wurde nichts geschrieben: %1. Dort wurde nichts verändert.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="145"/>
+        <location filename="../../src/export/exportmessages.cpp" line="149"/>
         <source>%1 could not be written: %2. Nothing was changed there.</source>
         <translation>%1 konnte nicht geschrieben werden: %2. Dort wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="148"/>
+        <location filename="../../src/export/exportmessages.cpp" line="152"/>
         <source>Nothing was printed: the printer cannot be used.</source>
         <translation>Es wurde nichts gedruckt: Der Drucker kann nicht verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="151"/>
+        <location filename="../../src/export/exportmessages.cpp" line="155"/>
         <source>The report could not be written to %1.</source>
         <translation>Der Bericht konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="152"/>
+        <location filename="../../src/export/exportmessages.cpp" line="156"/>
         <source>The report could not be printed.</source>
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>
@@ -1124,15 +1317,117 @@
 <context>
     <name>FieldCommand</name>
     <message>
-        <location filename="../../src/ui/commands.cpp" line="56"/>
+        <location filename="../../src/ui/commands.cpp" line="115"/>
         <source>Change %1</source>
         <translation>%1 ändern</translation>
     </message>
 </context>
 <context>
+    <name>FitPortCommand</name>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="73"/>
+        <source>Fit port</source>
+        <translation>Rohr anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpActions</name>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="74"/>
+        <location filename="../../src/ui/helpactions.cpp" line="81"/>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="75"/>
+        <source>The user manual was not found. It is installed with the program; it was looked for in:
+%1</source>
+        <translation>Das Benutzerhandbuch wurde nicht gefunden. Es wird mit dem Programm installiert; gesucht wurde in:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="82"/>
+        <source>The user manual could not be shown: no program to show web pages was found. Open %1 in a web browser.</source>
+        <translation>Das Benutzerhandbuch konnte nicht angezeigt werden: Es wurde kein Programm für Webseiten gefunden. Öffnen Sie %1 in einem Webbrowser.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="90"/>
+        <source>Number of identical drivers in the box; they act as one driver with N times Vas and N times Sd.
+No unit. Typical: 1 to 4.</source>
+        <translation>Anzahl gleicher Treiber im Gehäuse; sie wirken wie ein Treiber mit N-fachem Vas und N-facher Sd.
+Ohne Einheit. Üblich: 1 bis 4.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="92"/>
+        <source>Maker of the driver, from your driver database; choosing one lists its models.</source>
+        <translation>Hersteller des Treibers, aus Ihrer Treiberdatenbank; die Wahl eines Herstellers listet seine Modelle.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="94"/>
+        <source>Model of the driver; its figures are shown below and every tab is drawn for it.</source>
+        <translation>Modell des Treibers; seine Werte stehen darunter, und jeder Reiter wird für ihn berechnet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="97"/>
+        <source>The amplifier power that the SPL, excursion and port velocity graphs are drawn for.
+Unit: W. Typical: 1 to 500 W.</source>
+        <translation>Die Verstärkerleistung, für die die Kurven von Schalldruck, Auslenkung und Rohrgeschwindigkeit gezeichnet werden.
+Einheit: W. Üblich: 1 bis 500 W.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="107"/>
+        <source>Sensitivity of the driver: its SPL at 1 m, from the data sheet.
+Unit: dB. Typical: 82 to 98 dB.</source>
+        <translation>Empfindlichkeit des Treibers: sein Schalldruckpegel in 1 m, laut Datenblatt.
+Einheit: dB. Üblich: 82 bis 98 dB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="110"/>
+        <source>Resonance frequency of the driver in free air (Fs).
+Unit: Hz. Typical: 18 to 60 Hz for a woofer.</source>
+        <translation>Resonanzfrequenz des Treibers in freier Luft (Fs).
+Einheit: Hz. Üblich: 18 bis 60 Hz für einen Tieftöner.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="113"/>
+        <source>Total Q of the driver at its resonance (Qts): about 0.2 to 0.4 suits a ported box, 0.4 to 0.7 a sealed one.
+No unit. Typical: 0.2 to 0.7.</source>
+        <translation>Gesamtgüte des Treibers bei seiner Resonanz (Qts): etwa 0,2 bis 0,4 passt zu einem Bassreflexgehäuse, 0,4 bis 0,7 zu einem geschlossenen.
+Ohne Einheit. Üblich: 0,2 bis 0,7.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="116"/>
+        <source>Equivalent compliance volume (Vas): the volume of air as stiff as the driver&apos;s suspension.
+Unit: L. Typical: 10 to 300 L.</source>
+        <translation>Äquivalentes Luftvolumen (Vas): das Luftvolumen, das so steif ist wie die Aufhängung des Treibers.
+Einheit: L. Üblich: 10 bis 300 L.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="119"/>
+        <source>Diameter of the hole the driver needs in the baffle, used by the OpenSCAD exports.
+Unit: m. Typical: 0.15 to 0.45 m.</source>
+        <translation>Durchmesser des Ausschnitts, den der Treiber in der Schallwand braucht, für die OpenSCAD-Exporte.
+Einheit: m. Üblich: 0,15 bis 0,45 m.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="122"/>
+        <source>Nominal impedance of the driver.
+Unit: Ohm. Typical: 2, 4 or 8 Ohm.</source>
+        <translation>Nennimpedanz des Treibers.
+Einheit: Ohm. Üblich: 2, 4 oder 8 Ohm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="124"/>
+        <source>Number of voice coils of the driver.
+No unit. Typical: 1 or 2.</source>
+        <translation>Anzahl der Schwingspulen des Treibers.
+Ohne Einheit. Üblich: 1 oder 2.</translation>
+    </message>
+</context>
+<context>
     <name>ListDialog</name>
     <message>
-        <location filename="../../src/ui/listdialog.cpp" line="17"/>
+        <location filename="../../src/ui/listdialog.cpp" line="57"/>
         <source>Please select an item</source>
         <translation>Bitte einen Eintrag auswählen</translation>
     </message>
@@ -1186,10 +1481,10 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="106"/>
-        <location filename="../../src/ui/mainwindow.ui" line="339"/>
-        <location filename="../../src/ui/mainwindow.ui" line="482"/>
-        <location filename="../../src/ui/mainwindow.ui" line="582"/>
-        <location filename="../../src/ui/mainwindow.ui" line="723"/>
+        <location filename="../../src/ui/mainwindow.ui" line="348"/>
+        <location filename="../../src/ui/mainwindow.ui" line="490"/>
+        <location filename="../../src/ui/mainwindow.ui" line="590"/>
+        <location filename="../../src/ui/mainwindow.ui" line="730"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -1205,10 +1500,10 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="147"/>
-        <location filename="../../src/ui/mainwindow.ui" line="267"/>
-        <location filename="../../src/ui/mainwindow.ui" line="320"/>
-        <location filename="../../src/ui/mainwindow.ui" line="545"/>
-        <location filename="../../src/ui/mainwindow.ui" line="563"/>
+        <location filename="../../src/ui/mainwindow.ui" line="276"/>
+        <location filename="../../src/ui/mainwindow.ui" line="329"/>
+        <location filename="../../src/ui/mainwindow.ui" line="553"/>
+        <location filename="../../src/ui/mainwindow.ui" line="571"/>
         <source>L</source>
         <translation>L</translation>
     </message>
@@ -1243,754 +1538,980 @@
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="230"/>
+        <location filename="../../src/ui/mainwindow.ui" line="224"/>
+        <source>Source:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="239"/>
         <source>Sealed enclosure</source>
         <translation>Geschlossenes Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="231"/>
+        <location filename="../../src/ui/mainwindow.ui" line="240"/>
         <source>1st order filter</source>
         <translation>Filter 1. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="232"/>
+        <location filename="../../src/ui/mainwindow.ui" line="241"/>
         <source>Simple, safe enclosure good for several speakers.</source>
         <translation>Einfaches, unkritisches Gehäuse, das zu vielen Chassis passt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="254"/>
+        <location filename="../../src/ui/mainwindow.ui" line="263"/>
         <source>Enclosure volume</source>
         <translation>Gehäusevolumen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="289"/>
+        <location filename="../../src/ui/mainwindow.ui" line="298"/>
         <source>Ported enclosure</source>
         <translation>Bassreflexgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="290"/>
+        <location filename="../../src/ui/mainwindow.ui" line="299"/>
         <source>2nd order filter</source>
         <translation>Filter 2. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="291"/>
+        <location filename="../../src/ui/mainwindow.ui" line="300"/>
         <source>Popular enclosure type to enhance bass for most speakers.</source>
         <translation>Beliebte Gehäuseart, die bei den meisten Chassis den Bass verstärkt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="307"/>
+        <location filename="../../src/ui/mainwindow.ui" line="316"/>
         <source>Enclosure volume (Vb)</source>
         <translation>Gehäusevolumen (Vb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="325"/>
+        <location filename="../../src/ui/mainwindow.ui" line="334"/>
         <source>Enclosure filter resonance (Fb)</source>
         <translation>Abstimmfrequenz des Gehäuses (Fb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="344"/>
+        <location filename="../../src/ui/mainwindow.ui" line="353"/>
         <source>Enclosure quality loss factor (Ql)</source>
         <translation>Verlustgüte des Gehäuses (Ql)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="369"/>
-        <location filename="../../src/ui/mainwindow.ui" line="612"/>
+        <location filename="../../src/ui/mainwindow.ui" line="378"/>
+        <location filename="../../src/ui/mainwindow.ui" line="620"/>
         <source>Number of ports</source>
         <translation>Anzahl der Bassreflexrohre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="382"/>
-        <location filename="../../src/ui/mainwindow.ui" line="625"/>
+        <location filename="../../src/ui/mainwindow.ui" line="391"/>
+        <location filename="../../src/ui/mainwindow.ui" line="633"/>
         <source>Port diameter</source>
         <translation>Rohrdurchmesser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="395"/>
-        <location filename="../../src/ui/mainwindow.ui" line="413"/>
-        <location filename="../../src/ui/mainwindow.ui" line="444"/>
-        <location filename="../../src/ui/mainwindow.ui" line="638"/>
-        <location filename="../../src/ui/mainwindow.ui" line="656"/>
-        <location filename="../../src/ui/mainwindow.ui" line="685"/>
+        <location filename="../../src/ui/mainwindow.ui" line="404"/>
+        <location filename="../../src/ui/mainwindow.ui" line="422"/>
+        <location filename="../../src/ui/mainwindow.ui" line="453"/>
+        <location filename="../../src/ui/mainwindow.ui" line="646"/>
+        <location filename="../../src/ui/mainwindow.ui" line="664"/>
+        <location filename="../../src/ui/mainwindow.ui" line="693"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="418"/>
-        <location filename="../../src/ui/mainwindow.ui" line="661"/>
+        <location filename="../../src/ui/mainwindow.ui" line="427"/>
+        <location filename="../../src/ui/mainwindow.ui" line="669"/>
         <source>Slot port</source>
         <translation>Schlitzkanal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="431"/>
-        <location filename="../../src/ui/mainwindow.ui" line="673"/>
+        <location filename="../../src/ui/mainwindow.ui" line="440"/>
+        <location filename="../../src/ui/mainwindow.ui" line="681"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="400"/>
-        <location filename="../../src/ui/mainwindow.ui" line="643"/>
+        <location filename="../../src/ui/mainwindow.ui" line="409"/>
+        <location filename="../../src/ui/mainwindow.ui" line="651"/>
         <source>Port length</source>
         <translation>Rohrlänge</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="449"/>
-        <location filename="../../src/ui/mainwindow.ui" line="690"/>
+        <location filename="../../src/ui/mainwindow.ui" line="458"/>
+        <location filename="../../src/ui/mainwindow.ui" line="698"/>
         <source>Port ends</source>
         <translation>Rohrenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="463"/>
-        <location filename="../../src/ui/mainwindow.ui" line="704"/>
+        <location filename="../../src/ui/mainwindow.ui" line="472"/>
+        <location filename="../../src/ui/mainwindow.ui" line="712"/>
         <source>Keep diameter</source>
         <translation>Durchmesser halten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="464"/>
-        <location filename="../../src/ui/mainwindow.ui" line="705"/>
-        <source>Volume, tuning and port count changes keep this diameter and change the port length only</source>
-        <translation>Änderungen von Volumen, Abstimmung und Rohranzahl behalten diesen Durchmesser bei und ändern nur die Rohrlänge</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/mainwindow.ui" line="469"/>
-        <location filename="../../src/ui/mainwindow.ui" line="710"/>
+        <location filename="../../src/ui/mainwindow.ui" line="477"/>
+        <location filename="../../src/ui/mainwindow.ui" line="717"/>
         <source>Pipe resonance</source>
         <translation>Rohrresonanz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="514"/>
+        <location filename="../../src/ui/mainwindow.ui" line="522"/>
         <source>Bandpass enclosure</source>
         <translation>Bandpassgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="515"/>
+        <location filename="../../src/ui/mainwindow.ui" line="523"/>
         <source>4th order filter</source>
         <translation>Filter 4. Ordnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="516"/>
+        <location filename="../../src/ui/mainwindow.ui" line="524"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Gehäuse für Subwoofer, meist in 2.1-, 5.1- und 7.1-Systemen eingesetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="532"/>
+        <location filename="../../src/ui/mainwindow.ui" line="540"/>
         <source>Sealed enclosure volume</source>
         <translation>Volumen der geschlossenen Kammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="550"/>
+        <location filename="../../src/ui/mainwindow.ui" line="558"/>
         <source>Ported enclosure volume</source>
         <translation>Volumen der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="568"/>
+        <location filename="../../src/ui/mainwindow.ui" line="576"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Abstimmfrequenz der Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="587"/>
+        <location filename="../../src/ui/mainwindow.ui" line="595"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Verlustgüte des Bandpassgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="761"/>
+        <location filename="../../src/ui/mainwindow.ui" line="768"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="772"/>
+        <location filename="../../src/ui/mainwindow.ui" line="779"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="774"/>
+        <location filename="../../src/ui/mainwindow.ui" line="781"/>
         <source>Ported alignments</source>
         <translation>Bassreflex-Abstimmungen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="789"/>
-        <source>About</source>
-        <translation>Info</translation>
+        <location filename="../../src/ui/mainwindow.ui" line="796"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="793"/>
+        <location filename="../../src/ui/mainwindow.ui" line="802"/>
         <source>Speaker</source>
         <translation>Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="800"/>
+        <location filename="../../src/ui/mainwindow.ui" line="809"/>
         <source>Exports</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="822"/>
+        <location filename="../../src/ui/mainwindow.ui" line="831"/>
         <source>Open...</source>
         <translation>Öffnen...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="823"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Open a speaker project</source>
         <translation>Ein Lautsprecherprojekt öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="824"/>
+        <location filename="../../src/ui/mainwindow.ui" line="833"/>
+        <source>Open a project file (.vnp): its driver, boxes and properties replace the current design</source>
+        <translation>Eine Projektdatei (.vnp) öffnen: Ihr Treiber, ihre Gehäuse und Eigenschaften ersetzen den aktuellen Entwurf</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="834"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="827"/>
+        <location filename="../../src/ui/mainwindow.ui" line="837"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="828"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>Save the current project</source>
         <translation>Das aktuelle Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="829"/>
+        <location filename="../../src/ui/mainwindow.ui" line="839"/>
+        <source>Save the design to its project file, the one named in the window title (the program&apos;s own save file when none is named)</source>
+        <translation>Den Entwurf in seine Projektdatei speichern, die im Fenstertitel genannte (die eigene Sicherungsdatei des Programms, wenn keine genannt ist)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="840"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="832"/>
+        <location filename="../../src/ui/mainwindow.ui" line="843"/>
         <source>Save copy...</source>
         <translation>Kopie speichern...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="833"/>
+        <location filename="../../src/ui/mainwindow.ui" line="844"/>
         <source>Save the current project in a copy</source>
         <translation>Eine Kopie des aktuellen Projekts speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="834"/>
+        <location filename="../../src/ui/mainwindow.ui" line="845"/>
+        <source>Save a copy of the design to a project file of your choice; Save goes on writing the current file</source>
+        <translation>Eine Kopie des Entwurfs in eine Projektdatei Ihrer Wahl speichern; Speichern schreibt weiter in die aktuelle Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="846"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="837"/>
+        <location filename="../../src/ui/mainwindow.ui" line="849"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="838"/>
+        <location filename="../../src/ui/mainwindow.ui" line="850"/>
         <source>Print the current project</source>
         <translation>Das aktuelle Projekt drucken</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="839"/>
+        <location filename="../../src/ui/mainwindow.ui" line="851"/>
+        <source>Print the report of the tab on screen (the driver, the box, its sizes and the chart), or save it as a PDF file</source>
+        <translation>Den Bericht des angezeigten Reiters drucken (Treiber, Gehäuse, seine Maße und die Kurve) oder als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="852"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="842"/>
+        <location filename="../../src/ui/mainwindow.ui" line="855"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="843"/>
+        <location filename="../../src/ui/mainwindow.ui" line="856"/>
         <source>Quit the application</source>
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="844"/>
+        <location filename="../../src/ui/mainwindow.ui" line="857"/>
+        <source>Close the window; asks first when the design is not saved</source>
+        <translation>Das Fenster schließen; fragt vorher, wenn der Entwurf nicht gespeichert ist</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="858"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="847"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="488"/>
+        <location filename="../../src/ui/mainwindow.ui" line="861"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="445"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="848"/>
+        <location filename="../../src/ui/mainwindow.ui" line="862"/>
+        <source>About the program</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="863"/>
+        <source>Show the program&apos;s version and licence</source>
+        <translation>Version und Lizenz des Programms anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="864"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="851"/>
+        <location filename="../../src/ui/mainwindow.ui" line="867"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="852"/>
+        <location filename="../../src/ui/mainwindow.ui" line="868"/>
         <source>New speaker parameters</source>
         <translation>Parameter eines neuen Lautsprechers eingeben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="853"/>
+        <location filename="../../src/ui/mainwindow.ui" line="869"/>
+        <source>Enter a new driver&apos;s Thiele-Small parameters and add it to your driver database</source>
+        <translation>Die Thiele-Small-Parameter eines neuen Treibers eingeben und ihn Ihrer Treiberdatenbank hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="870"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="856"/>
+        <location filename="../../src/ui/mainwindow.ui" line="873"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="857"/>
+        <location filename="../../src/ui/mainwindow.ui" line="874"/>
         <source>Search a speaker</source>
         <translation>Einen Lautsprecher suchen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="860"/>
+        <location filename="../../src/ui/mainwindow.ui" line="875"/>
+        <source>Find drivers whose parameter lies in a range (for example Fs from 20 to 30 Hz)</source>
+        <translation>Treiber finden, deren Parameter in einem Bereich liegt (zum Beispiel Fs von 20 bis 30 Hz)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="878"/>
         <source>Optimize</source>
         <translation>Optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="861"/>
+        <location filename="../../src/ui/mainwindow.ui" line="879"/>
         <source>Optimize frequency response</source>
         <translation>Den Frequenzgang optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="862"/>
+        <location filename="../../src/ui/mainwindow.ui" line="880"/>
+        <source>Size the box of the tab on screen for the current driver: a sealed box of total Q 0.707, a ported box by the max flat rule, a bandpass box of flat passband (ripple 0.7, gain 0 dB)</source>
+        <translation>Das Gehäuse des angezeigten Reiters für den aktuellen Treiber bemessen: ein geschlossenes Gehäuse mit Gesamtgüte 0,707, ein Bassreflexgehäuse nach der Max-Flat-Regel, ein Bandpassgehäuse mit flachem Durchlassbereich (Welligkeit 0,7, Verstärkung 0 dB)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="881"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="865"/>
+        <location filename="../../src/ui/mainwindow.ui" line="884"/>
         <source>Modify</source>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="866"/>
+        <location filename="../../src/ui/mainwindow.ui" line="885"/>
         <source>Modify the current speaker</source>
         <translation>Den aktuellen Lautsprecher ändern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="867"/>
+        <location filename="../../src/ui/mainwindow.ui" line="886"/>
+        <source>Change the current driver&apos;s parameters in your driver database</source>
+        <translation>Die Parameter des aktuellen Treibers in Ihrer Treiberdatenbank ändern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="887"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="870"/>
+        <location filename="../../src/ui/mainwindow.ui" line="890"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="871"/>
+        <location filename="../../src/ui/mainwindow.ui" line="891"/>
         <source>Remove the current speaker</source>
         <translation>Den aktuellen Lautsprecher entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="874"/>
+        <location filename="../../src/ui/mainwindow.ui" line="892"/>
+        <source>Remove the current driver from your driver database</source>
+        <translation>Den aktuellen Treiber aus Ihrer Treiberdatenbank entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="895"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="875"/>
+        <location filename="../../src/ui/mainwindow.ui" line="896"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Abstimmung mit linearer Phase und schnellem Einschwingverhalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="878"/>
+        <location filename="../../src/ui/mainwindow.ui" line="897"/>
+        <source>Size the ported box by the Bessel alignment: linear phase and a fast transient response</source>
+        <translation>Das Bassreflexgehäuse nach der Bessel-Abstimmung bemessen: linearer Phasengang und schnelles Einschwingverhalten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="900"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="879"/>
+        <location filename="../../src/ui/mainwindow.ui" line="901"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Erweiterter Bassbereich bei minimaler Welligkeit</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="882"/>
+        <location filename="../../src/ui/mainwindow.ui" line="902"/>
+        <source>Size the ported box by the Legendre alignment: extended bass with minimum ripple</source>
+        <translation>Das Bassreflexgehäuse nach der Legendre-Abstimmung bemessen: erweiterter Bass mit minimaler Welligkeit</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="905"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="883"/>
+        <location filename="../../src/ui/mainwindow.ui" line="906"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Boombox (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="886"/>
+        <location filename="../../src/ui/mainwindow.ui" line="907"/>
+        <source>Size the ported box by Keele and Hoge&apos;s boom box Butterworth alignment (BB4)</source>
+        <translation>Das Bassreflexgehäuse nach Keeles und Hoges Boom-Box-Butterworth-Abstimmung (BB4) bemessen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="910"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="887"/>
+        <location filename="../../src/ui/mainwindow.ui" line="911"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Butterworth-Abstimmung 4. Ordnung nach Art einer Super-Boombox (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="890"/>
+        <location filename="../../src/ui/mainwindow.ui" line="912"/>
+        <source>Size the ported box by Bullock&apos;s super boom box Butterworth alignment (SBB4)</source>
+        <translation>Das Bassreflexgehäuse nach Bullocks Super-Boom-Box-Butterworth-Abstimmung (SBB4) bemessen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="915"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="891"/>
+        <location filename="../../src/ui/mainwindow.ui" line="916"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Gemäßigte Abstimmung (unendliche Schallwand)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="894"/>
+        <location filename="../../src/ui/mainwindow.ui" line="917"/>
+        <source>Size the ported box by Zbinden&apos;s moderate alignment (M4)</source>
+        <translation>Das Bassreflexgehäuse nach Zbindens moderater Abstimmung (M4) bemessen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="920"/>
         <source>Bandpass alignment</source>
         <translation>Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="898"/>
+        <location filename="../../src/ui/mainwindow.ui" line="921"/>
+        <source>Size the bandpass box from a ripple and a gain</source>
+        <translation>Das Bandpassgehäuse aus Welligkeit und Verstärkung bemessen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="922"/>
+        <source>Size the bandpass box from the passband ripple (0.4 to 0.7) and gain (dB) you choose</source>
+        <translation>Das Bandpassgehäuse aus der gewählten Welligkeit (0,4 bis 0,7) und Verstärkung (dB) im Durchlassbereich bemessen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="926"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="899"/>
+        <location filename="../../src/ui/mainwindow.ui" line="927"/>
         <source>Undo action</source>
         <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="900"/>
+        <location filename="../../src/ui/mainwindow.ui" line="928"/>
+        <source>Undo the last change of the design</source>
+        <translation>Die letzte Änderung des Entwurfs rückgängig machen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="929"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="904"/>
+        <location filename="../../src/ui/mainwindow.ui" line="933"/>
         <source>Redo</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="905"/>
+        <location filename="../../src/ui/mainwindow.ui" line="934"/>
         <source>Redo action</source>
         <translation>Die rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="906"/>
+        <location filename="../../src/ui/mainwindow.ui" line="935"/>
+        <source>Redo the change that was undone last</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="936"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="909"/>
+        <location filename="../../src/ui/mainwindow.ui" line="939"/>
         <source>3D OpenScad</source>
         <translation>3D-Modell (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="912"/>
+        <location filename="../../src/ui/mainwindow.ui" line="940"/>
+        <source>Export the box as an OpenSCAD 3D model</source>
+        <translation>Das Gehäuse als OpenSCAD-3D-Modell exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="941"/>
+        <source>Write an OpenSCAD script (.scad) of the box of the tab on screen as a 3D model, for a given wood thickness and margin</source>
+        <translation>Ein OpenSCAD-Skript (.scad) des Gehäuses des angezeigten Reiters als 3D-Modell schreiben, für eine gegebene Holzstärke und einen Rand</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="944"/>
         <source>2D OpenScad</source>
         <translation>2D-Zuschnittplan (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="915"/>
+        <location filename="../../src/ui/mainwindow.ui" line="945"/>
+        <source>Export the box as an OpenSCAD cutting plan</source>
+        <translation>Das Gehäuse als OpenSCAD-Zuschnittplan exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="946"/>
+        <source>Write an OpenSCAD script (.scad) of the panels of the box of the tab on screen laid out flat, for a given wood thickness, margin and saw cut</source>
+        <translation>Ein OpenSCAD-Skript (.scad) der flach ausgelegten Platten des Gehäuses des angezeigten Reiters schreiben, für eine gegebene Holzstärke, einen Rand und eine Schnittbreite</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="949"/>
         <source>Curve Plot</source>
         <translation>Kurvendaten (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="918"/>
+        <location filename="../../src/ui/mainwindow.ui" line="950"/>
+        <source>Export the response curve for Gnuplot</source>
+        <translation>Die Frequenzgangkurve für Gnuplot exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="951"/>
+        <source>Write the relative response of the tab on screen as Gnuplot data (.dat): frequency in Hz and level in dB</source>
+        <translation>Den relativen Frequenzgang des angezeigten Reiters als Gnuplot-Daten (.dat) schreiben: Frequenz in Hz und Pegel in dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="954"/>
+        <source>User Manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="955"/>
+        <source>Open the user manual</source>
+        <translation>Das Benutzerhandbuch öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="956"/>
+        <source>Open the user manual, installed with the program, in your web browser</source>
+        <translation>Das mit dem Programm installierte Benutzerhandbuch in Ihrem Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="957"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="960"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="489"/>
+        <location filename="../../src/ui/mainwindow.ui" line="961"/>
+        <source>Edit the project&apos;s title and note</source>
+        <translation>Titel und Notiz des Projekts bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="962"/>
+        <source>Edit the project&apos;s title and note, saved with the project and printed on the report</source>
+        <translation>Titel und Notiz des Projekts bearbeiten, die mit dem Projekt gespeichert und auf den Bericht gedruckt werden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerselector.cpp" line="560"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 ist beschädigt (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="493"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="564"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 wurde zurückgewiesen (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="497"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="568"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="145"/>
+        <location filename="../../src/ui/projectactions.cpp" line="163"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="250"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="351"/>
         <source>Graph:</source>
         <translation>Diagramm:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="193"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="95"/>
+        <source>The file is left as it is.</source>
+        <translation>Die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="175"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="196"/>
-        <source>The amplifier power that the SPL, excursion and port velocity graphs are drawn for</source>
-        <translation>Die Verstärkerleistung, für die die Diagramme von Schalldruckpegel, Auslenkung und Luftgeschwindigkeit im Rohr gezeichnet werden</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="197"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
         <source>Input power:</source>
         <translation>Eingangsleistung:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="219"/>
+        <location filename="../../src/ui/undoactions.cpp" line="77"/>
         <source>Undo %1</source>
         <translation>Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="222"/>
+        <location filename="../../src/ui/undoactions.cpp" line="82"/>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="168"/>
+        <location filename="../../src/ui/projectactions.cpp" line="186"/>
         <source>Could not save project!</source>
         <translation>Das Projekt konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="178"/>
-        <location filename="../../src/ui/projectactions.cpp" line="187"/>
-        <source>Export File</source>
-        <translation>Datei exportieren</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/projectactions.cpp" line="179"/>
+        <location filename="../../src/ui/projectactions.cpp" line="217"/>
+        <location filename="../../src/ui/projectactions.cpp" line="241"/>
         <source>untitled.vnp</source>
         <translation>unbenannt.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="180"/>
-        <location filename="../../src/ui/projectactions.cpp" line="211"/>
+        <location filename="../../src/ui/projectactions.cpp" line="198"/>
+        <location filename="../../src/ui/projectactions.cpp" line="262"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Ventaro-Projekt (*.vnp)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="188"/>
+        <location filename="../../src/ui/projectactions.cpp" line="43"/>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="45"/>
+        <source>Save the current project in a file of your choice</source>
+        <translation>Das aktuelle Projekt in einer Datei Ihrer Wahl speichern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="117"/>
+        <source>Open the project %1</source>
+        <translation>Das Projekt %1 öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="206"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="202"/>
+        <location filename="../../src/ui/projectactions.cpp" line="217"/>
+        <source>Save Project As</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="241"/>
+        <source>Save Copy of Project</source>
+        <translation>Kopie des Projekts speichern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="252"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Eine Kopie des Projekts wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="210"/>
-        <source>Import File</source>
-        <translation>Datei importieren</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="257"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="270"/>
         <source>Unsaved speaker</source>
         <translation>Nicht gespeicherter Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="258"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="271"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Das Chassis %1 ist nicht in der Datenbank. Möchten Sie es eintragen, bevor Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="293"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="306"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Ein anderes Programm hielt die Lautsprecherdatenbank %1 gesperrt; versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="295"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="308"/>
         <source>The loudspeaker database %1 would be larger than the %2 MiB a database may hold.</source>
         <translation>Die Lautsprecherdatenbank %1 wäre größer als die %2 MiB, die eine Datenbank fassen darf.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="299"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="312"/>
         <source>The loudspeaker database %1 could not be written: %2.</source>
         <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="302"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="315"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="303"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="316"/>
         <source>The change was not stored. %1</source>
         <translation>Die Änderung wurde nicht gespeichert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="410"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="448"/>
         <source>Removal confirmation</source>
         <translation>Entfernen bestätigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="411"/>
-        <source>Do you really want to remove this loudspeaker from the database?</source>
-        <translation>Möchten Sie diesen Lautsprecher wirklich aus der Datenbank entfernen?</translation>
+        <location filename="../../src/ui/speakerselector.cpp" line="449"/>
+        <source>Do you really want to remove the loudspeaker %1 %2 from the database?</source>
+        <translation>Möchten Sie den Lautsprecher %1 %2 wirklich aus der Datenbank entfernen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="149"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="171"/>
         <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
         <translation>Zbinden-Abstimmung abgelehnt: Sie verlangt ein Chassis mit einem Qts über %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="153"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="175"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Bandpass-Abstimmung abgelehnt: Bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="186"/>
+        <location filename="../../src/ui/exportactions.cpp" line="57"/>
+        <source>Export Curve Data</source>
+        <translation>Kurvendaten exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/exportactions.cpp" line="106"/>
+        <source>Export Cutting Plan</source>
+        <translation>Zuschnittplan exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/exportactions.cpp" line="106"/>
+        <source>Export 3D Model</source>
+        <translation>3D-Modell exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/exportactions.cpp" line="191"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="191"/>
+        <location filename="../../src/ui/exportactions.cpp" line="196"/>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="45"/>
-        <source>Export for Gnuplot</source>
-        <translation>Export für Gnuplot</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/exportactions.cpp" line="47"/>
+        <location filename="../../src/ui/exportactions.cpp" line="59"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Gnuplot-Daten (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="104"/>
-        <source>Export for 2D OpenSCAD</source>
-        <translation>2D-Zuschnittplan für OpenSCAD exportieren</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/exportactions.cpp" line="104"/>
-        <source>Export for 3D OpenSCAD</source>
-        <translation>3D-Modell für OpenSCAD exportieren</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/exportactions.cpp" line="108"/>
+        <location filename="../../src/ui/exportactions.cpp" line="110"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>OpenSCAD-Skript (*.scad)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="144"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="34"/>
+        <source>Fit port</source>
+        <translation>Rohr anpassen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/alignmentactions.cpp" line="36"/>
+        <source>Gives the box the port that can be built, as the tab&apos;s Fit port button does</source>
+        <translation>Gibt dem Gehäuse das baubare Rohr, wie die Schaltfläche „Rohr anpassen“ des Reiters</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/alignmentactions.cpp" line="166"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Abstimmung abgelehnt: Der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="147"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="169"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Abstimmung abgelehnt: Die Anzahl der Chassis muss mindestens 1 betragen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="161"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="183"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Abstimmung abgelehnt: Sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="69"/>
+        <location filename="../../src/ui/projectactions.cpp" line="80"/>
         <source>Recently opened</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="112"/>
-        <source>The file is left as it is; Save keeps your work in the program&apos;s own save file.</source>
-        <translation>Die Datei bleibt unverändert; Speichern sichert Ihre Arbeit in der programmeigenen Sicherungsdatei.</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="45"/>
-        <source>Sealed volume frequency response</source>
-        <translation>Frequenzgang des geschlossenen Gehäuses</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="56"/>
-        <source>Ported volume frequency response</source>
-        <translation>Frequenzgang des Bassreflexgehäuses</translation>
+        <location filename="../../src/ui/boxpanel.cpp" line="55"/>
+        <source>Sealed box</source>
+        <translation>Geschlossenes Gehäuse</translation>
     </message>
     <message>
         <location filename="../../src/ui/boxpanel.cpp" line="67"/>
-        <source>Bandpass volumes frequency response</source>
-        <translation>Frequenzgang des Bandpassgehäuses</translation>
+        <source>Ported box</source>
+        <translation>Bassreflexgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="166"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="79"/>
+        <source>Bandpass box</source>
+        <translation>Bandpassgehäuse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="207"/>
+        <source>Height of the slot port, computed from the port area and the slot width; read only.
+Unit: cm.</source>
+        <translation>Höhe des Schlitzes, aus Rohrfläche und Schlitzbreite berechnet; nur lesbar.
+Einheit: cm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="211"/>
+        <source>Length of each port, computed from the volume, the tuning, the port area and the end correction; read only.
+Unit: cm. Typical: 10 to 60 cm; it must fit inside the box.</source>
+        <translation>Länge jedes Rohrs, aus Volumen, Abstimmung, Rohrfläche und Endkorrektur berechnet; nur lesbar.
+Einheit: cm. Üblich: 10 bis 60 cm; es muss ins Gehäuse passen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="217"/>
+        <source>First resonance of the air column in the port, computed from its length; read only. It should lie well above the frequencies the box plays.
+Unit: Hz. Typical: 300 to 2000 Hz.</source>
+        <translation>Erste Resonanz der Luftsäule im Rohr, aus seiner Länge berechnet; nur lesbar. Sie sollte weit über den Frequenzen liegen, die das Gehäuse wiedergibt.
+Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="233"/>
         <source>%1 × diameter</source>
         <translation>%1 × Durchmesser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="217"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="286"/>
         <source>Both flanged</source>
         <translation>Beide mit Flansch</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="219"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="288"/>
         <source>One flanged, one free</source>
         <translation>Flansch und frei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="221"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="290"/>
         <source>Both free</source>
         <translation>Beide frei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="245"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="335"/>
+        <source>The quantity the chart draws over frequency: the relative response, the SPL at 1 m, the impedance, the cone excursion, the port air velocity (boxes with a port), the group delay, the maximum SPL or the maximum power. A view only: the design is unchanged.</source>
+        <translation>Die Größe, die das Diagramm über der Frequenz zeichnet: der relative Frequenzgang, der Schalldruck in 1 m, die Impedanz, die Membranauslenkung, die Luftgeschwindigkeit im Rohr (Gehäuse mit Rohr), die Gruppenlaufzeit, der maximale Schalldruck oder die maximale Leistung. Nur eine Ansicht: Der Entwurf bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="344"/>
         <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
         <translation>Relativer Frequenzgang: nur der Schall aus dem Rohr, wie ihn die Bandpass-Abstimmung berechnet. Schalldruckpegel und die übrigen Diagramme: das ganze Gehäuse, samt dem, was aus der vorderen Kammer entweicht; bei kleiner Verlustgüte (QL) weichen beide oberhalb des Durchlassbereichs voneinander ab.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="132"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="357"/>
+        <source>5 Hz to 2 kHz</source>
+        <translation>5 Hz bis 2 kHz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="359"/>
+        <source>Draw the graphs of every tab from 5 Hz to 2 kHz instead of 10 Hz to 1 kHz</source>
+        <translation>Die Diagramme aller Reiter von 5 Hz bis 2 kHz statt von 10 Hz bis 1 kHz zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="150"/>
+        <location filename="../../src/ui/projectactions.cpp" line="229"/>
         <source>Project saved to %1.</source>
         <translation>Projekt unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="144"/>
+        <location filename="../../src/ui/projectactions.cpp" line="162"/>
         <source>Project not saved</source>
         <translation>Projekt nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="34"/>
+        <location filename="../../src/ui/projectactions.cpp" line="29"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="161"/>
+        <location filename="../../src/ui/projectactions.cpp" line="179"/>
         <source>Could not open project!</source>
         <translation>Das Projekt konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="157"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="179"/>
         <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von %1 nur mit einem Chassis-Qts unter %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="269"/>
+        <location filename="../../src/ui/projectactions.cpp" line="261"/>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="320"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="271"/>
+        <location filename="../../src/ui/projectactions.cpp" line="322"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="274"/>
+        <location filename="../../src/ui/projectactions.cpp" line="325"/>
         <source>Could not open %1: it is not a Ventaro project, but %2.</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt, sondern %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="276"/>
+        <location filename="../../src/ui/projectactions.cpp" line="327"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="278"/>
+        <location filename="../../src/ui/projectactions.cpp" line="329"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei wurde als unsicher zurückgewiesen (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="284"/>
+        <location filename="../../src/ui/projectactions.cpp" line="335"/>
         <source>Could not open %1.</source>
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="291"/>
+        <location filename="../../src/ui/projectactions.cpp" line="342"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Das Projekt wurde nicht unter %1 gespeichert: Es ist größer als die %2 MiB, die eine Projektdatei fassen darf. Kürzen Sie die Projektnotiz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="296"/>
+        <location filename="../../src/ui/projectactions.cpp" line="347"/>
         <source>The project was not saved: %1 is %2, not a regular file, and was left as it is.</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 ist %2, keine gewöhnliche Datei, und wurde nicht verändert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="299"/>
+        <location filename="../../src/ui/projectactions.cpp" line="350"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="489"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="446"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -2004,203 +2525,337 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
     </message>
 </context>
 <context>
+    <name>NumberSpinBox</name>
+    <message>
+        <location filename="../../src/ui/numberspinbox.cpp" line="172"/>
+        <source>Not a number: the value stays %1 until the text is corrected.</source>
+        <translation>Keine Zahl: Der Wert bleibt %1, bis der Text berichtigt ist.</translation>
+    </message>
+</context>
+<context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="410"/>
-        <location filename="../../src/ui/plot.cpp" line="499"/>
+        <location filename="../../src/ui/plot.cpp" line="413"/>
+        <location filename="../../src/ui/plot.cpp" line="502"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB bei %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="140"/>
+        <location filename="../../src/ui/plot.cpp" line="144"/>
         <source>Frequency [Hz]</source>
         <translation>Frequenz [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="149"/>
-        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <location filename="../../src/ui/plot.cpp" line="182"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="183"/>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="185"/>
         <source>Sound pressure [dB]</source>
         <translation>Schalldruck [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="34"/>
-        <source>%1 m/s peak</source>
-        <translation>%1 m/s Spitze</translation>
-    </message>
-    <message>
-        <location filename="../../src/project/chartcontent.cpp" line="103"/>
+        <location filename="../../src/project/chartcontent.cpp" line="135"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="104"/>
+        <location filename="../../src/project/chartcontent.cpp" line="136"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="106"/>
-        <source>mm</source>
-        <translation>mm</translation>
+        <location filename="../../src/project/chartcontent.cpp" line="32"/>
+        <source>Xmax %1 %2</source>
+        <translation>Xmax %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="107"/>
-        <source>m/s</source>
-        <translation>m/s</translation>
+        <location filename="../../src/project/chartcontent.cpp" line="36"/>
+        <source>%1 %2 peak</source>
+        <translation>%1 %2 Spitze</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="108"/>
+        <location filename="../../src/project/chartcontent.cpp" line="137"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="109"/>
+        <location filename="../../src/project/chartcontent.cpp" line="138"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="140"/>
+        <location filename="../../src/project/chartcontent.cpp" line="166"/>
         <source>Relative response</source>
         <translation>Relativer Frequenzgang</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="142"/>
+        <location filename="../../src/project/chartcontent.cpp" line="168"/>
         <source>SPL at 1 m</source>
         <translation>Schalldruckpegel in 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="144"/>
+        <location filename="../../src/project/chartcontent.cpp" line="170"/>
         <source>Impedance</source>
         <translation>Impedanz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="146"/>
+        <location filename="../../src/project/chartcontent.cpp" line="172"/>
         <source>Cone excursion (peak)</source>
         <translation>Membranauslenkung (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="148"/>
+        <location filename="../../src/project/chartcontent.cpp" line="174"/>
         <source>Port air velocity (peak)</source>
         <translation>Luftgeschwindigkeit im Rohr (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="150"/>
+        <location filename="../../src/project/chartcontent.cpp" line="176"/>
         <source>Group delay</source>
         <translation>Gruppenlaufzeit</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="152"/>
+        <location filename="../../src/project/chartcontent.cpp" line="178"/>
         <source>Maximum SPL</source>
         <translation>Maximaler Schalldruckpegel</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="156"/>
+        <location filename="../../src/project/chartcontent.cpp" line="182"/>
         <source>Maximum power</source>
         <translation>Maximale Leistung</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="167"/>
+        <location filename="../../src/project/chartcontent.cpp" line="193"/>
         <source>there is no driver in the box.</source>
         <translation>im Gehäuse ist kein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="170"/>
+        <location filename="../../src/project/chartcontent.cpp" line="196"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>das Chassis hat keine Resonanzfrequenz (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="173"/>
+        <location filename="../../src/project/chartcontent.cpp" line="199"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>das Chassis hat kein Äquivalenzvolumen (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="176"/>
+        <location filename="../../src/project/chartcontent.cpp" line="202"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="179"/>
+        <location filename="../../src/project/chartcontent.cpp" line="205"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>das Chassis hat keine Membranfläche (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="183"/>
+        <location filename="../../src/project/chartcontent.cpp" line="209"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand der Schwingspule (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="186"/>
+        <location filename="../../src/project/chartcontent.cpp" line="212"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>das Chassis hat weder einen Antriebsfaktor (Bl) noch eine elektrische Güte (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="190"/>
+        <location filename="../../src/project/chartcontent.cpp" line="216"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich ergibt.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="194"/>
+        <location filename="../../src/project/chartcontent.cpp" line="220"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>das Chassis hat keinen maximalen Hub (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="197"/>
+        <location filename="../../src/project/chartcontent.cpp" line="223"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>das Chassis hat keine Belastbarkeit (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="200"/>
+        <location filename="../../src/project/chartcontent.cpp" line="226"/>
         <source>a volume of the box is not above 0.</source>
         <translation>ein Volumen des Gehäuses ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="203"/>
+        <location filename="../../src/project/chartcontent.cpp" line="229"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>die Abstimmfrequenz ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="206"/>
+        <location filename="../../src/project/chartcontent.cpp" line="232"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>die Verlustgüte (QL) ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="209"/>
+        <location filename="../../src/project/chartcontent.cpp" line="235"/>
         <source>a sealed box has no port.</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="212"/>
+        <location filename="../../src/project/chartcontent.cpp" line="238"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>das Rohr hat keine Fläche: Geben Sie einen Durchmesser oder eine Schlitzbreite an.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="216"/>
+        <location filename="../../src/project/chartcontent.cpp" line="242"/>
         <source>the input power is not above 0 W.</source>
         <translation>die Eingangsleistung ist nicht größer als 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="219"/>
+        <location filename="../../src/project/chartcontent.cpp" line="245"/>
         <source>Nothing to draw: %1</source>
         <translation>Nichts zu zeichnen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="205"/>
+        <location filename="../../src/ui/plot.cpp" line="187"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="500"/>
+        <location filename="../../src/ui/plot.cpp" line="454"/>
+        <source>Pipe resonance %1 Hz</source>
+        <translation>Rohrresonanz %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="503"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 bei %3 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="30"/>
-        <source>Xmax %1 mm</source>
-        <translation>Xmax %1 mm</translation>
-    </message>
-    <message>
-        <location filename="../../src/project/chartcontent.cpp" line="38"/>
+        <location filename="../../src/project/chartcontent.cpp" line="40"/>
         <source>N·Pe %1 W</source>
         <translation>N·Pe %1 W</translation>
+    </message>
+</context>
+<context>
+    <name>PortFitPanel</name>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="74"/>
+        <source> m/s</source>
+        <translation> m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="76"/>
+        <source>The peak air velocity in the port above which port noise is to be expected; a port that can be built stays within it</source>
+        <translation>Die Spitzengeschwindigkeit der Luft im Rohr, ab der Strömungsgeräusche zu erwarten sind; ein baubares Rohr bleibt darunter</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="78"/>
+        <source>Port velocity limit</source>
+        <translation>Grenze der Luftgeschwindigkeit im Rohr</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="87"/>
+        <source>Respect the port velocity limit</source>
+        <translation>Grenze der Luftgeschwindigkeit im Rohr einhalten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="89"/>
+        <source>The maximum power and SPL graphs keep the port&apos;s air velocity within the limit too, beside Xmax and the power handling</source>
+        <translation>Die Kurven der maximalen Leistung und des maximalen Schalldrucks halten auch die Luftgeschwindigkeit im Rohr unter der Grenze, neben Xmax und der Belastbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="91"/>
+        <source>Fit port</source>
+        <translation>Rohr anpassen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="93"/>
+        <source>Gives the box the fewest and smallest ports (or a slot) that stay within the velocity limit at the input power and fit inside the box, at the same tuning</source>
+        <translation>Gibt dem Gehäuse die wenigsten und kleinsten Rohre (oder einen Schlitz), die bei der Eingangsleistung unter der Geschwindigkeitsgrenze bleiben und in das Gehäuse passen, bei gleicher Abstimmung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="136"/>
+        <source>a slot of %1 × %2 cm</source>
+        <translation>ein Schlitz von %1 × %2 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="138"/>
+        <source>%1 × Ø %2 cm</source>
+        <translation>%1 × Ø %2 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="150"/>
+        <source>The port&apos;s air reaches %1 m/s peak at %2 W, above the limit of %3 m/s.</source>
+        <translation>Die Luft im Rohr erreicht bei %2 W %1 m/s Spitze, über der Grenze von %3 m/s.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="156"/>
+        <source>A port that can be built: %1, %2 cm long, %3 m/s peak. Fit port gives the box this port.</source>
+        <translation>Ein baubares Rohr: %1, %2 cm lang, %3 m/s Spitze. „Rohr anpassen“ gibt dem Gehäuse dieses Rohr.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="160"/>
+        <source>No port that fits the box stays within %1 m/s at %2 W: even %3 reaches %4 m/s.</source>
+        <translation>Kein Rohr, das in das Gehäuse passt, bleibt bei %2 W unter %1 m/s: selbst %3 erreicht %4 m/s.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="165"/>
+        <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 cm long, the box about %4 cm inside.</source>
+        <translation>Kein bei %1 W ausreichend leises Rohr passt in das Gehäuse: das kürzeste, %2, ist %3 cm lang, das Gehäuse innen etwa %4 cm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="173"/>
+        <source>Ways out: a slot folded along the walls, a lower tuning, or a passive radiator.</source>
+        <translation>Auswege: ein entlang der Wände gefalteter Schlitz, eine tiefere Abstimmung oder eine Passivmembran.</translation>
+    </message>
+</context>
+<context>
+    <name>PortLimitsCommand</name>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="46"/>
+        <source>Change port velocity limit</source>
+        <translation>Grenze der Luftgeschwindigkeit im Rohr ändern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="47"/>
+        <source>Change maximum power by port velocity</source>
+        <translation>Maximale Leistung nach Luftgeschwindigkeit im Rohr ändern</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesActions</name>
+    <message>
+        <location filename="../../src/ui/preferencesactions.cpp" line="21"/>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <location filename="../../src/ui/preferencesdialog.cpp" line="12"/>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesdialog.cpp" line="15"/>
+        <source>Metric (L, cm, mm, m/s)</source>
+        <translation>Metrisch (L, cm, mm, m/s)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesdialog.cpp" line="16"/>
+        <source>Imperial (ft³, in, ft/s)</source>
+        <translation>Imperial (ft³, in, ft/s)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesdialog.cpp" line="18"/>
+        <source>Fields, charts, warnings, the report and the exports show values in these units. Project files and the driver database always keep metric values.</source>
+        <translation>Felder, Diagramme, Warnungen, der Bericht und die Exporte zeigen Werte in diesen Einheiten. Projektdateien und die Treiberdatenbank speichern stets metrische Werte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesdialog.cpp" line="28"/>
+        <source>&amp;Units:</source>
+        <translation>&amp;Einheiten:</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2884,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="28"/>
+        <location filename="../../src/app/clicommand.cpp" line="41"/>
         <source>Usage: %1</source>
         <translation>Aufruf: %1</translation>
     </message>
@@ -2282,16 +2937,6 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Geschlossenes Gehäuse optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/model/bandpassbox.cpp" line="56"/>
-        <source>Sealed Volume: %1 L</source>
-        <translation>Geschlossenes Volumen: %1 L</translation>
-    </message>
-    <message>
-        <location filename="../../src/model/bandpassbox.cpp" line="57"/>
-        <source>Ported Volume: %1 L</source>
-        <translation>Bassreflexvolumen: %1 L</translation>
-    </message>
-    <message>
         <location filename="../../src/model/boxkind.h" line="39"/>
         <source>sealed</source>
         <translation>geschlossen</translation>
@@ -2317,90 +2962,135 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Gehäuse: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="179"/>
-        <source>Slot port: %1 x %2 cm</source>
-        <translation>Schlitzkanal: %1 x %2 cm</translation>
-    </message>
-    <message>
-        <location filename="../../src/model/portedbox.cpp" line="182"/>
-        <source>Port Diameter: %1 cm</source>
-        <translation>Rohrdurchmesser: %1 cm</translation>
-    </message>
-    <message>
-        <location filename="../../src/model/portedbox.cpp" line="183"/>
-        <source>Port Length: %1 cm</source>
-        <translation>Rohrlänge: %1 cm</translation>
+        <location filename="../../src/model/portedbox.cpp" line="181"/>
+        <source>Slot port: %1 x %2 %3</source>
+        <translation>Schlitzkanal: %1 x %2 %3</translation>
     </message>
     <message>
         <location filename="../../src/model/portedbox.cpp" line="185"/>
+        <source>Port Diameter: %1 %2</source>
+        <translation>Rohrdurchmesser: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="187"/>
+        <source>Port Length: %1 %2</source>
+        <translation>Rohrlänge: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="190"/>
         <source>Pipe resonance: %1 Hz</source>
         <translation>Rohrresonanz: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="186"/>
+        <location filename="../../src/model/portedbox.cpp" line="191"/>
         <source>Port #: %1</source>
         <translation>Anzahl Rohre: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="187"/>
+        <location filename="../../src/model/portedbox.cpp" line="192"/>
         <source>Fb: %1 Hz</source>
         <translation>Fb: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="198"/>
-        <location filename="../../src/model/sealedbox.cpp" line="49"/>
-        <source>Volume: %1 L</source>
-        <translation>Volumen: %1 L</translation>
+        <location filename="../../src/model/portedbox.cpp" line="203"/>
+        <location filename="../../src/model/sealedbox.cpp" line="50"/>
+        <source>Volume: %1 %2</source>
+        <translation>Volumen: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="138"/>
+        <location filename="../../src/model/speaker.cpp" line="200"/>
         <source>Spl: %1 dB</source>
         <translation>Spl: %1 dB</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="139"/>
+        <location filename="../../src/model/speaker.cpp" line="201"/>
         <source>Fs: %1 Hz</source>
         <translation>Fs: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="140"/>
+        <location filename="../../src/model/speaker.cpp" line="202"/>
         <source>Qts: %1</source>
         <translation>Qts: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="141"/>
-        <source>Vas: %1 L</source>
-        <translation>Vas: %1 L</translation>
+        <location filename="../../src/model/speaker.cpp" line="203"/>
+        <source>Vas: %1 %2</source>
+        <translation>Vas: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="142"/>
-        <source>Dia: %1 m</source>
-        <translation>Durchm.: %1 m</translation>
+        <location filename="../../src/model/speaker.cpp" line="206"/>
+        <source>Dia: %1 %2</source>
+        <translation>Durchm.: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="143"/>
-        <source>Xmax: %1 mm</source>
-        <translation>Xmax: %1 mm</translation>
+        <location filename="../../src/model/speaker.cpp" line="209"/>
+        <source>Xmax: %1 %2</source>
+        <translation>Xmax: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="144"/>
+        <location filename="../../src/model/speaker.cpp" line="212"/>
         <source>Z: %1 Ohm</source>
         <translation>Z: %1 Ohm</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="145"/>
+        <location filename="../../src/model/speaker.cpp" line="213"/>
         <source>Re: %1 Ohm</source>
         <translation>Re: %1 Ohm</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="146"/>
+        <location filename="../../src/model/speaker.cpp" line="214"/>
         <source>Vc: %1</source>
         <translation>Vc: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="319"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="332"/>
         <source>changing loudspeaker</source>
         <translation>Lautsprecher wechseln</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="47"/>
+        <source>Port air velocity: %1 m/s peak at %2 W (limit %3 m/s).</source>
+        <translation>Luftgeschwindigkeit im Rohr: %1 m/s Spitze bei %2 W (Grenze %3 m/s).</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="51"/>
+        <source>The port fits the box.</source>
+        <translation>Das Rohr passt in das Gehäuse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="53"/>
+        <source>No port that can be built fits the box.</source>
+        <translation>Kein baubares Rohr passt in das Gehäuse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="56"/>
+        <source>a slot of %1 x %2 cm</source>
+        <translation>ein Schlitz von %1 x %2 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="58"/>
+        <source>%1 x %2 cm</source>
+        <translation>%1 x %2 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="60"/>
+        <source>A port that fits the box: %1, %2 cm long.</source>
+        <translation>Ein Rohr, das in das Gehäuse passt: %1, %2 cm lang.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="96"/>
+        <source>Input power: %1 W</source>
+        <translation>Eingangsleistung: %1 W</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/bandpassbox.cpp" line="56"/>
+        <source>Sealed Volume: %1 %2</source>
+        <translation>Geschlossenes Volumen: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/bandpassbox.cpp" line="59"/>
+        <source>Ported Volume: %1 %2</source>
+        <translation>Bassreflexvolumen: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -2442,172 +3132,262 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>SpeakerDialog</name>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="27"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="29"/>
         <source>Fs (Hz)</source>
         <translation>Fs (Hz)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="28"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="30"/>
         <source>Qts</source>
         <translation>Qts</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="29"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="31"/>
         <source>Vas (L)</source>
         <translation>Vas (L)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="30"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="32"/>
         <source>Dia cutout (m)</source>
         <translation>Ausschnittdurchmesser (m)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="31"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="33"/>
         <source>Z (Ohm)</source>
         <translation>Z (Ohm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="32"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="34"/>
         <source>Sd (m²)</source>
         <translation>Sd (m²)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="33"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="35"/>
         <source>Re (Ohm)</source>
         <translation>Re (Ohm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="34"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="36"/>
         <source>Le (mH)</source>
         <translation>Le (mH)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="35"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="37"/>
         <source>Xmax (mm)</source>
         <translation>Xmax (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="36"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="38"/>
         <source>Qms</source>
         <translation>Qms</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="37"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="39"/>
         <source>Qes</source>
         <translation>Qes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="38"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="40"/>
         <source>Spl (dB)</source>
         <translation>Spl (dB)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="39"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="41"/>
         <source>Pe (W)</source>
         <translation>Pe (W)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="40"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="42"/>
         <source>BL (Tm)</source>
         <translation>BL (Tm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="96"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="99"/>
         <source>Loudspeaker</source>
         <translation>Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="110"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="114"/>
         <source>speaker vendor name</source>
         <translation>Name des Herstellers</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="113"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="117"/>
         <source>speaker name or reference number</source>
         <translation>Modellname oder Typnummer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="128"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="132"/>
         <source>Vendor</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="129"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="133"/>
         <source>Model</source>
         <translation>Modell</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="130"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="134"/>
         <source>Voice Coil (#)</source>
         <translation>Schwingspulen (Anzahl)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="161"/>
+        <source>Mms (g), derived</source>
+        <translation>Mms (g), abgeleitet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="162"/>
+        <source>Cms (mm/N), derived</source>
+        <translation>Cms (mm/N), abgeleitet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="163"/>
+        <source>BL (Tm), derived</source>
+        <translation>BL (Tm), abgeleitet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="164"/>
+        <source>Computed from Fs, Vas, Sd, Re and Qes</source>
+        <translation>Berechnet aus Fs, Vas, Sd, Re und Qes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="178"/>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="187"/>
+        <source>Qts %1 differs by %2 % from %3, the Qts that Qes and Qms give (Qes·Qms/(Qes+Qms)). Check the three figures.</source>
+        <translation>Qts %1 weicht um %2 % von %3 ab, dem Qts, das sich aus Qes und Qms ergibt (Qes·Qms/(Qes+Qms)). Prüfen Sie die drei Werte.</translation>
     </message>
 </context>
 <context>
     <name>SummaryCommand</name>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="61"/>
+        <location filename="../../src/app/summarycommand.cpp" line="137"/>
         <source>Only this box: sealed, ported or bandpass (default: all three).</source>
         <translation>Nur dieses Gehäuse: sealed, ported oder bandpass (ohne Angabe alle drei).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="61"/>
+        <location filename="../../src/app/summarycommand.cpp" line="137"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="63"/>
+        <location filename="../../src/app/summarycommand.cpp" line="139"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Eingangsleistung in W statt der des Projekts (1 W, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="65"/>
+        <location filename="../../src/app/summarycommand.cpp" line="141"/>
         <source>watts</source>
         <translation>Watt</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="66"/>
+        <location filename="../../src/app/summarycommand.cpp" line="143"/>
+        <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
+        <translation>Die Grenze der Luftgeschwindigkeit im Rohr in m/s Spitze, statt der des Projekts (17 m/s, sofern es nichts anderes angibt).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="145"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="146"/>
         <source>Output as text (the default) or json.</source>
         <translation>Ausgabe als Text (Vorgabe) oder json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="67"/>
+        <location filename="../../src/app/summarycommand.cpp" line="147"/>
         <source>format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="72"/>
-        <source>%1 summary PROJECT [--box KIND] [--power W] [--format text|json]</source>
-        <translation>%1 summary PROJEKT [--box ART] [--power W] [--format text|json]</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="152"/>
+        <source>%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] [--format text|json]</source>
+        <translation>%1 summary PROJEKT [--box ART] [--power W] [--port-velocity-limit M/S] [--format text|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="78"/>
-        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, and the port in cm with its end correction, pipe resonance in Hz and kept diameter.</source>
-        <translation>Gibt die Kennwerte der Gehäuse des Projekts aus, wie das Fenster sie zeigt: die -3-dB-Punkte des Frequenzgangs in Hz, die Volumen in L, die Abstimmung in Hz und das Rohr in cm mit Endkorrektur, Rohrresonanz in Hz und beibehaltenem Durchmesser.</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="159"/>
+        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, the port in cm with its end correction, pipe resonance in Hz and kept diameter, and whether the port fits the box with its peak air velocity (m/s) within the limit, with a port that can be built when it does not. With --units imperial the volumes are in ft3, the port in in and the velocities in ft/s.</source>
+        <translation>Gibt die Werte der Gehäuse des Projekts aus, wie das Fenster sie zeigt: die -3-dB-Punkte des Frequenzgangs in Hz, die Volumen in L, die Abstimmung in Hz, das Rohr in cm mit seiner Endkorrektur, Rohrresonanz in Hz und beibehaltenem Durchmesser, und ob das Rohr mit seiner Spitzengeschwindigkeit der Luft (m/s) unter der Grenze in das Gehäuse passt, mit einem baubaren Rohr, wenn nicht. Mit --units imperial sind die Volumen in ft3, das Rohr in in und die Geschwindigkeiten in ft/s.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="86"/>
+        <location filename="../../src/app/summarycommand.cpp" line="170"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="176"/>
+        <location filename="../../src/app/summarycommand.cpp" line="296"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="182"/>
+        <location filename="../../src/app/summarycommand.cpp" line="302"/>
         <source>unknown format &apos;%1&apos;: choose text or json</source>
         <translation>unbekanntes Format „%1“; möglich sind: text oder json</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="185"/>
+        <location filename="../../src/app/summarycommand.cpp" line="305"/>
         <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
         <translation>--power: „%1“ ist keine Leistung in W (eine Zahl größer als 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="204"/>
+        <location filename="../../src/app/summarycommand.cpp" line="311"/>
+        <source>--port-velocity-limit: &apos;%1&apos; is not a velocity in m/s from %2 to %3</source>
+        <translation>--port-velocity-limit: &apos;%1&apos; ist keine Geschwindigkeit in m/s von %2 bis %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="334"/>
         <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
         <translation>die Kennwerte des Gehäuses %1 von %2 lassen sich nicht angeben: sein Frequenzgang ist nicht berechenbar; das Chassis braucht Fs, Vas und Qts über 0 und das Gehäuse Volumen und Abstimmung über 0</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="23"/>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="24"/>
+        <source>ft³</source>
+        <translation>ft³</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="25"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="26"/>
+        <location filename="../../src/model/unitsystem.cpp" line="28"/>
+        <location filename="../../src/model/unitsystem.cpp" line="32"/>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="27"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="29"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="30"/>
+        <source>ft/s</source>
+        <translation>ft/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="31"/>
+        <source>m</source>
+        <translation>m</translation>
     </message>
 </context>
 <context>

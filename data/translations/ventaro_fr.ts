@@ -4,152 +4,152 @@
 <context>
     <name>AlignCommand</name>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="60"/>
+        <location filename="../../src/app/aligncommand.cpp" line="68"/>
         <source>The box to size: sealed, ported or bandpass.</source>
         <translation>L&apos;enceinte à dimensionner&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="61"/>
+        <location filename="../../src/app/aligncommand.cpp" line="69"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="63"/>
+        <location filename="../../src/app/aligncommand.cpp" line="71"/>
         <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
         <translation>L&apos;alignement&#xa0;: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) et maxflat dimensionnent l&apos;enceinte bass-reflex, qtc0707 (Q total de 0.707) l&apos;enceinte close, bandpass l&apos;enceinte passe-bande.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="67"/>
+        <location filename="../../src/app/aligncommand.cpp" line="75"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="69"/>
+        <location filename="../../src/app/aligncommand.cpp" line="77"/>
         <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
         <translation>Passe-bande seulement&#xa0;: le paramètre d&apos;ondulation de la bande passante, de 0.4 à 0.7 (0.7 donne une bande passante plate et est la valeur par défaut).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="71"/>
+        <location filename="../../src/app/aligncommand.cpp" line="79"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="73"/>
+        <location filename="../../src/app/aligncommand.cpp" line="81"/>
         <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
         <translation>Passe-bande seulement&#xa0;: le gain de la bande passante en dB, de -6 à 6 (0 par défaut).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="73"/>
+        <location filename="../../src/app/aligncommand.cpp" line="81"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="74"/>
+        <location filename="../../src/app/aligncommand.cpp" line="82"/>
         <source>Also write the aligned project to this file.</source>
         <translation>Écrire aussi le projet aligné dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="75"/>
+        <location filename="../../src/app/aligncommand.cpp" line="83"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="80"/>
+        <location filename="../../src/app/aligncommand.cpp" line="88"/>
         <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
         <translation>%1 align PROJET --box TYPE --alignment NOM [--ripple VALEUR --gain DB] [--out NOUVEAU.vnp]</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="87"/>
+        <location filename="../../src/app/aligncommand.cpp" line="95"/>
         <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
         <translation>Dimensionne une enceinte du projet selon un alignement, comme le fait le menu de la fenêtre, et affiche l&apos;enceinte&#xa0;: volumes en L, fréquence d&apos;accord en Hz, évent en cm.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="94"/>
+        <location filename="../../src/app/aligncommand.cpp" line="102"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="104"/>
+        <location filename="../../src/app/aligncommand.cpp" line="112"/>
         <source>the driver&apos;s %1 is %2; it must be above 0</source>
         <translation>le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="107"/>
+        <location filename="../../src/app/aligncommand.cpp" line="115"/>
         <source>the number of drivers must be at least 1</source>
         <translation>le nombre de haut-parleurs doit être d&apos;au moins 1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="109"/>
+        <location filename="../../src/app/aligncommand.cpp" line="117"/>
         <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
         <translation>l&apos;alignement de Zbinden exige un haut-parleur dont le Qts dépasse 0.139, or le Qts de ce haut-parleur vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="113"/>
+        <location filename="../../src/app/aligncommand.cpp" line="121"/>
         <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
         <translation>avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="117"/>
+        <location filename="../../src/app/aligncommand.cpp" line="125"/>
         <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
         <translation>une enceinte close n&apos;atteint un Q total de 0.707 qu&apos;avec un haut-parleur dont le Qts est inférieur à 0.707, or le Qts de ce haut-parleur vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="121"/>
+        <location filename="../../src/app/aligncommand.cpp" line="129"/>
         <source>it gives no usable box for a driver Qts of %1</source>
         <translation>il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="151"/>
+        <location filename="../../src/app/aligncommand.cpp" line="160"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="154"/>
+        <location filename="../../src/app/aligncommand.cpp" line="163"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="157"/>
+        <location filename="../../src/app/aligncommand.cpp" line="166"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="165"/>
+        <location filename="../../src/app/aligncommand.cpp" line="174"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>alignement inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="167"/>
+        <location filename="../../src/app/aligncommand.cpp" line="176"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>l&apos;alignement %1 dimensionne une enceinte de type %2, pas de type %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="175"/>
+        <location filename="../../src/app/aligncommand.cpp" line="184"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 ne s&apos;applique qu&apos;à l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="181"/>
+        <location filename="../../src/app/aligncommand.cpp" line="190"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un paramètre d&apos;ondulation de 0.4 à 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="186"/>
+        <location filename="../../src/app/aligncommand.cpp" line="195"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un gain en dB de -6 à 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="189"/>
+        <location filename="../../src/app/aligncommand.cpp" line="198"/>
         <source>--out needs a file name</source>
         <translation>--out demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="218"/>
+        <location filename="../../src/app/aligncommand.cpp" line="227"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>l&apos;alignement %1 est refusé pour %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="225"/>
+        <location filename="../../src/app/aligncommand.cpp" line="234"/>
         <source>cannot write the project %1: %2</source>
         <translation>impossible d&apos;écrire le projet %1&#xa0;: %2</translation>
     </message>
@@ -180,210 +180,322 @@
 <context>
     <name>BoxField</name>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="41"/>
+        <location filename="../../src/project/boxfield.cpp" line="50"/>
         <source>sealed volume</source>
         <translation>volume de l&apos;enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="46"/>
+        <location filename="../../src/project/boxfield.cpp" line="55"/>
         <source>ported volume</source>
         <translation>volume de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="50"/>
+        <location filename="../../src/project/boxfield.cpp" line="59"/>
         <source>ported tuning frequency</source>
         <translation>fréquence d&apos;accord de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="54"/>
+        <location filename="../../src/project/boxfield.cpp" line="63"/>
         <source>ported quality loss factor</source>
         <translation>facteur de pertes de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="58"/>
+        <location filename="../../src/project/boxfield.cpp" line="67"/>
         <source>ported port count</source>
         <translation>nombre d&apos;évents de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="62"/>
+        <location filename="../../src/project/boxfield.cpp" line="71"/>
         <source>ported port diameter</source>
         <translation>diamètre d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="66"/>
+        <location filename="../../src/project/boxfield.cpp" line="75"/>
         <source>ported kept diameter</source>
         <translation>conservation du diamètre d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="70"/>
+        <location filename="../../src/project/boxfield.cpp" line="79"/>
         <source>ported port end correction</source>
         <translation>correction d&apos;extrémité d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="74"/>
+        <location filename="../../src/project/boxfield.cpp" line="83"/>
         <source>ported slot port</source>
         <translation>évent en fente de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="79"/>
+        <location filename="../../src/project/boxfield.cpp" line="88"/>
         <source>ported slot width</source>
         <translation>largeur de fente de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="84"/>
+        <location filename="../../src/project/boxfield.cpp" line="93"/>
         <source>bandpass sealed volume</source>
         <translation>volume clos du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="88"/>
+        <location filename="../../src/project/boxfield.cpp" line="97"/>
         <source>bandpass ported volume</source>
         <translation>volume accordé du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="92"/>
+        <location filename="../../src/project/boxfield.cpp" line="101"/>
         <source>bandpass tuning frequency</source>
         <translation>fréquence d&apos;accord du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="96"/>
+        <location filename="../../src/project/boxfield.cpp" line="106"/>
         <source>bandpass quality loss factor</source>
         <translation>facteur de pertes du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="100"/>
+        <location filename="../../src/project/boxfield.cpp" line="110"/>
         <source>bandpass port count</source>
         <translation>nombre d&apos;évents du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="104"/>
+        <location filename="../../src/project/boxfield.cpp" line="114"/>
         <source>bandpass port diameter</source>
         <translation>diamètre d&apos;évent du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="108"/>
+        <location filename="../../src/project/boxfield.cpp" line="118"/>
         <source>bandpass kept diameter</source>
         <translation>conservation du diamètre d&apos;évent du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="112"/>
+        <location filename="../../src/project/boxfield.cpp" line="122"/>
         <source>bandpass port end correction</source>
         <translation>correction d&apos;extrémité d&apos;évent du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="117"/>
+        <location filename="../../src/project/boxfield.cpp" line="127"/>
         <source>bandpass slot port</source>
         <translation>évent en fente du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="121"/>
+        <location filename="../../src/project/boxfield.cpp" line="131"/>
         <source>bandpass slot width</source>
         <translation>largeur de fente du passe-bande</translation>
     </message>
 </context>
 <context>
+    <name>BoxFieldHelp</name>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="24"/>
+        <source>Net inner volume of the sealed box, without the volume taken by the driver and the bracing.</source>
+        <translation>Volume intérieur net de l&apos;enceinte close, sans le volume occupé par le haut-parleur et les renforts.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="29"/>
+        <source>Net inner volume of the ported box (Vb), without the volume taken by the driver, the ports and the bracing. A change sizes the port again.</source>
+        <translation>Volume intérieur net de l&apos;enceinte bass-reflex (Vb), sans le volume occupé par le haut-parleur, les évents et les renforts. Une modification redimensionne l&apos;évent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="34"/>
+        <source>Tuning frequency of the box and its ports (Fb): below it the port takes over from the cone. A change sizes the port again.</source>
+        <translation>Fréquence d&apos;accord de l&apos;enceinte et de ses évents (Fb)&#xa0;: en dessous, l&apos;évent prend le relais de la membrane. Une modification redimensionne l&apos;évent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="39"/>
+        <source>Quality loss factor of the box (Ql): how much the box leaks; lower is leakier. 7 suits most boxes.</source>
+        <translation>Facteur de pertes de l&apos;enceinte (Ql)&#xa0;: son défaut d&apos;étanchéité&#xa0;; plus bas, plus de fuites. 7 convient à la plupart des enceintes.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="44"/>
+        <source>Number of identical ports; their total area shares the air flow. A change sizes the port again.</source>
+        <translation>Nombre d&apos;évents identiques&#xa0;; leur surface totale se partage le flux d&apos;air. Une modification redimensionne l&apos;évent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="49"/>
+        <source>Inner diameter of each round port. The length follows from it; a wider port is longer but its air moves slower.</source>
+        <translation>Diamètre intérieur de chaque évent rond. La longueur en découle&#xa0;; un évent plus large est plus long, mais l&apos;air y circule plus lentement.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="54"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="104"/>
+        <source>When ticked, volume, tuning and port count changes keep this diameter and change the port length only. On or off.</source>
+        <translation>Si coché, les modifications du volume, de l&apos;accord et du nombre d&apos;évents gardent ce diamètre et ne changent que la longueur de l&apos;évent. Activé ou non.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="59"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="109"/>
+        <source>How the port&apos;s ends are mounted: a flanged end (flush with a panel) adds more air to the port than a free one, so the port is shorter. One of three choices.</source>
+        <translation>Montage des extrémités de l&apos;évent&#xa0;: une extrémité à collerette (affleurant une paroi) ajoute plus d&apos;air à l&apos;évent qu&apos;une extrémité libre, l&apos;évent est donc plus court. Un choix parmi trois.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="65"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="115"/>
+        <source>Use a rectangular slot port instead of round ports. On or off.</source>
+        <translation>Utiliser un évent à fente rectangulaire au lieu d&apos;évents ronds. Activé ou non.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="69"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="119"/>
+        <source>Width of the slot port; its height follows from the port area.</source>
+        <translation>Largeur de l&apos;évent à fente&#xa0;; sa hauteur découle de la surface de l&apos;évent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="73"/>
+        <source>Net inner volume of the bandpass box&apos;s closed chamber, behind the driver.</source>
+        <translation>Volume intérieur net de la chambre close de l&apos;enceinte passe-bande, derrière le haut-parleur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="78"/>
+        <source>Net inner volume of the bandpass box&apos;s ported chamber, in front of the driver; the only way out for the sound is its port. A change sizes the port again.</source>
+        <translation>Volume intérieur net de la chambre accordée de l&apos;enceinte passe-bande, devant le haut-parleur&#xa0;; le son ne sort que par son évent. Une modification redimensionne l&apos;évent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="84"/>
+        <source>Tuning frequency of the ported chamber and its ports, near the middle of the passband. A change sizes the port again.</source>
+        <translation>Fréquence d&apos;accord de la chambre accordée et de ses évents, vers le milieu de la bande passante. Une modification redimensionne l&apos;évent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="89"/>
+        <source>Quality loss factor of the bandpass box (Ql): how much it leaks; lower is leakier. 1000 or more stands for a box that does not leak at all.</source>
+        <translation>Facteur de pertes de l&apos;enceinte passe-bande (Ql)&#xa0;: son défaut d&apos;étanchéité&#xa0;; plus bas, plus de fuites. 1000 ou plus représente une enceinte parfaitement étanche.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="94"/>
+        <source>Number of identical ports of the ported chamber. A change sizes the port again.</source>
+        <translation>Nombre d&apos;évents identiques de la chambre accordée. Une modification redimensionne l&apos;évent.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="99"/>
+        <source>Inner diameter of each round port of the ported chamber. The length follows from it.</source>
+        <translation>Diamètre intérieur de chaque évent rond de la chambre accordée. La longueur en découle.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="150"/>
+        <source>No unit. Typical: %1 to %2.</source>
+        <translation>Sans unité. Habituel&#xa0;: %1 à %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="152"/>
+        <source>Unit: %1. Typical: %2 to %3 %1.</source>
+        <translation>Unité&#xa0;: %1. Habituel&#xa0;: %2 à %3 %1.</translation>
+    </message>
+</context>
+<context>
     <name>CliCommand</name>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="19"/>
+        <location filename="../../src/app/clicommand.cpp" line="20"/>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="102"/>
+        <location filename="../../src/app/clicommand.cpp" line="26"/>
+        <source>Lengths, volumes and speeds in metric units (L, cm, mm, m/s; the default) or in imperial units (ft3, in, ft/s).</source>
+        <translation>Longueurs, volumes et vitesses en unités métriques (L, cm, mm, m/s&#xa0;; par défaut) ou impériales (ft3, in, ft/s).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="28"/>
+        <source>system</source>
+        <translation>système</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="36"/>
+        <source>unknown unit system &apos;%1&apos;: choose metric or imperial</source>
+        <translation>système d&apos;unités &apos;%1&apos; inconnu&#xa0;: choisissez metric ou imperial</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="115"/>
         <source>Try &apos;%1 %2 --help&apos;.</source>
         <translation>Essayez «&#xa0;%1 %2 --help&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="110"/>
+        <location filename="../../src/app/clicommand.cpp" line="123"/>
         <source>missing %1</source>
         <translation>il manque %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="114"/>
+        <location filename="../../src/app/clicommand.cpp" line="127"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="127"/>
+        <location filename="../../src/app/clicommand.cpp" line="140"/>
         <source>no such file</source>
         <translation>fichier introuvable</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="134"/>
+        <location filename="../../src/app/clicommand.cpp" line="147"/>
         <source>not a project: %1</source>
         <translation>ce n&apos;est pas un projet&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="136"/>
+        <location filename="../../src/app/clicommand.cpp" line="149"/>
         <source>refused: %1</source>
         <translation>refusé&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="138"/>
+        <location filename="../../src/app/clicommand.cpp" line="151"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>le projet serait trop volumineux pour être rouvert (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="150"/>
+        <location filename="../../src/app/clicommand.cpp" line="163"/>
         <source>%1 does not exist</source>
-        <translation>%1 n'existe pas</translation>
+        <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="154"/>
+        <location filename="../../src/app/clicommand.cpp" line="167"/>
         <source>%1 is a folder, not a regular file</source>
         <translation>%1 est un dossier, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="156"/>
+        <location filename="../../src/app/clicommand.cpp" line="169"/>
         <source>%1 is a FIFO (named pipe), not a regular file</source>
         <translation>%1 est une FIFO (tube nommé), pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="158"/>
+        <location filename="../../src/app/clicommand.cpp" line="171"/>
         <source>%1 is a socket, not a regular file</source>
         <translation>%1 est un socket, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="161"/>
+        <location filename="../../src/app/clicommand.cpp" line="174"/>
         <source>%1 is a device, not a regular file</source>
         <translation>%1 est un périphérique, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="167"/>
+        <location filename="../../src/app/clicommand.cpp" line="180"/>
         <source>%1 is not a regular file</source>
-        <translation>%1 n'est pas un fichier ordinaire</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="169"/>
+        <location filename="../../src/app/clicommand.cpp" line="182"/>
         <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n'existe pas</translation>
+        <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="171"/>
+        <location filename="../../src/app/clicommand.cpp" line="184"/>
         <source>no permission to write in the folder %1</source>
-        <translation>pas de permission d'écrire dans le dossier %1</translation>
+        <translation>pas de permission d&apos;écrire dans le dossier %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="173"/>
+        <location filename="../../src/app/clicommand.cpp" line="186"/>
         <source>no permission to read %1</source>
         <translation>pas de permission de lire %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="175"/>
+        <location filename="../../src/app/clicommand.cpp" line="188"/>
         <source>the folder %1 is on a read-only file system</source>
         <translation>le dossier %1 est sur un système de fichiers en lecture seule</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="177"/>
+        <location filename="../../src/app/clicommand.cpp" line="190"/>
         <source>no space left on the disk of %1</source>
         <translation>plus de place sur le disque de %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="179"/>
+        <location filename="../../src/app/clicommand.cpp" line="192"/>
         <source>%1 would be larger than the file size limit allows (%2)</source>
         <translation>%1 dépasserait la taille de fichier permise par la limite (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="192"/>
+        <location filename="../../src/app/clicommand.cpp" line="205"/>
         <source>cannot open the project %1: %2</source>
         <translation>impossible d&apos;ouvrir le projet %1&#xa0;: %2</translation>
     </message>
@@ -431,147 +543,167 @@
         <translation>liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="41"/>
+        <location filename="../../src/app/curvecommand.cpp" line="42"/>
+        <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
+        <translation>La limite de vitesse de l&apos;air dans l&apos;évent en m/s crête, au lieu de celle du projet (17 m/s sauf indication contraire).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="44"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="46"/>
+        <source>The maximum power and SPL of a vented box keep the port&apos;s air velocity within the limit too, as when the project asks for it.</source>
+        <translation>La puissance et le SPL maximaux d&apos;une enceinte accordée maintiennent aussi la vitesse de l&apos;air dans l&apos;évent sous la limite, comme lorsque le projet le demande.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="48"/>
         <source>Output as text (the default), csv or json.</source>
         <translation>Sortie en text (par défaut), csv ou json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="42"/>
+        <location filename="../../src/app/curvecommand.cpp" line="49"/>
         <source>format</source>
         <translation>format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="47"/>
-        <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--format text|csv|json]</source>
-        <translation>%1 curve PROJET --box TYPE --quantity NOM [--power W] [--freq F1,F2,...] [--format text|csv|json]</translation>
-    </message>
-    <message>
         <location filename="../../src/app/curvecommand.cpp" line="54"/>
-        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form.</source>
-        <translation>Affiche une grandeur d&apos;une enceinte du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, avec la fréquence en Hz et la valeur, au format texte.</translation>
+        <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</source>
+        <translation>%1 curve PROJET --box TYPE --quantity NOM [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</translation>
     </message>
     <message>
         <location filename="../../src/app/curvecommand.cpp" line="61"/>
+        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial.</source>
+        <translation>Affiche une grandeur d&apos;une enceinte du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, la fréquence en Hz et la valeur, sous forme de texte. L&apos;excursion est en mm et la vitesse de l&apos;air dans l&apos;évent en m/s, ou en in et ft/s avec --units imperial.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="70"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="76"/>
+        <location filename="../../src/app/curvecommand.cpp" line="85"/>
         <source>the design has fewer than one driver</source>
         <translation>la conception compte moins d&apos;un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="78"/>
+        <location filename="../../src/app/curvecommand.cpp" line="87"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="80"/>
+        <location filename="../../src/app/curvecommand.cpp" line="89"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="82"/>
+        <location filename="../../src/app/curvecommand.cpp" line="91"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="84"/>
+        <location filename="../../src/app/curvecommand.cpp" line="93"/>
         <source>the driver has no cone area Sd</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="86"/>
+        <location filename="../../src/app/curvecommand.cpp" line="95"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine Re</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="88"/>
+        <location filename="../../src/app/curvecommand.cpp" line="97"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>le haut-parleur n&apos;a ni facteur de force Bl ni facteur de qualité électrique (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="90"/>
+        <location filename="../../src/app/curvecommand.cpp" line="99"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni de Qts et de Qes pour le calculer</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="93"/>
+        <location filename="../../src/app/curvecommand.cpp" line="102"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="95"/>
+        <location filename="../../src/app/curvecommand.cpp" line="104"/>
         <source>the driver has no power handling Pe</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="97"/>
+        <location filename="../../src/app/curvecommand.cpp" line="106"/>
         <source>a chamber of the box has no volume</source>
         <translation>une chambre de l&apos;enceinte n&apos;a pas de volume</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="99"/>
+        <location filename="../../src/app/curvecommand.cpp" line="108"/>
         <source>the box has no tuning frequency</source>
         <translation>l&apos;enceinte n&apos;a pas de fréquence d&apos;accord</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="101"/>
+        <location filename="../../src/app/curvecommand.cpp" line="110"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>le facteur de pertes QL de l&apos;enceinte n&apos;est pas supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="103"/>
+        <location filename="../../src/app/curvecommand.cpp" line="112"/>
         <source>a sealed box has no port</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="105"/>
+        <location filename="../../src/app/curvecommand.cpp" line="114"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>l&apos;évent n&apos;a pas de section (pas de diamètre, ou une fente sans largeur)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="107"/>
+        <location filename="../../src/app/curvecommand.cpp" line="116"/>
         <source>the input power is not above 0</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="118"/>
+        <location filename="../../src/app/curvecommand.cpp" line="127"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une fréquence en Hz (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="133"/>
+        <location filename="../../src/app/curvecommand.cpp" line="142"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="136"/>
+        <location filename="../../src/app/curvecommand.cpp" line="145"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="141"/>
+        <location filename="../../src/app/curvecommand.cpp" line="150"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="144"/>
+        <location filename="../../src/app/curvecommand.cpp" line="153"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>grandeur inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="153"/>
+        <location filename="../../src/app/curvecommand.cpp" line="162"/>
         <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text, csv ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="157"/>
+        <location filename="../../src/app/curvecommand.cpp" line="166"/>
         <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
         <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="182"/>
+        <location filename="../../src/app/curvecommand.cpp" line="173"/>
+        <source>--port-velocity-limit: &apos;%1&apos; is not a velocity in m/s from %2 to %3</source>
+        <translation>--port-velocity-limit&#xa0;: &apos;%1&apos; n&apos;est pas une vitesse en m/s de %2 à %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="203"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>impossible de calculer %1 pour l&apos;enceinte %2 de %3&#xa0;: %4</translation>
     </message>
@@ -606,7 +738,7 @@
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="91"/>
         <source>%1 columns, more than the %2 a table may have</source>
-        <translation>%1 colonnes, plus que les %2 qu'une table peut avoir</translation>
+        <translation>%1 colonnes, plus que les %2 qu&apos;une table peut avoir</translation>
     </message>
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="95"/>
@@ -628,104 +760,118 @@
         <source>unknown column %1 ignored</source>
         <translation>colonne inconnue %1 ignorée</translation>
     </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="105"/>
-        <source>only %1 fields, fewer than the columns; row skipped</source>
-        <translation>seulement %1 champs, moins que de colonnes&#xa0;; ligne ignorée</translation>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="109"/>
+        <source>only %n field, fewer than the columns; row skipped</source>
+        <translation>
+            <numerusform>seulement %n champ, moins que de colonnes&#xa0;; ligne ignorée</numerusform>
+            <numerusform>seulement %n champs, moins que de colonnes&#xa0;; ligne ignorée</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="108"/>
-        <source>%1 fields, more than the columns; row skipped</source>
-        <translation>%1 champs, plus que de colonnes&#xa0;; ligne ignorée</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/app/databasecommand.cpp" line="111"/>
+        <source>only %n fields, fewer than the columns; row skipped</source>
+        <translation>
+            <numerusform>seulement %n champ, moins que de colonnes&#xa0;; ligne ignorée</numerusform>
+            <numerusform>seulement %n champs, moins que de colonnes&#xa0;; ligne ignorée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="115"/>
+        <source>%n fields, more than the columns; row skipped</source>
+        <translation>
+            <numerusform>%n champ, plus que de colonnes&#xa0;; ligne ignorée</numerusform>
+            <numerusform>%n champs, plus que de colonnes&#xa0;; ligne ignorée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="118"/>
         <source>a quoted field runs to the end of the file; row skipped</source>
         <translation>un champ entre guillemets court jusqu&apos;à la fin du fichier&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="113"/>
+        <location filename="../../src/app/databasecommand.cpp" line="120"/>
         <source>text after a closing quote; row skipped</source>
         <translation>texte après un guillemet fermant&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="115"/>
+        <location filename="../../src/app/databasecommand.cpp" line="122"/>
         <source>no %1; row skipped</source>
         <translation>aucune valeur pour %1&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="117"/>
+        <location filename="../../src/app/databasecommand.cpp" line="124"/>
         <source>&apos;%1&apos; in column %2 is not a number; row skipped</source>
         <translation>«&#xa0;%1&#xa0;» dans la colonne %2 n&apos;est pas un nombre&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="120"/>
+        <location filename="../../src/app/databasecommand.cpp" line="127"/>
         <source>&apos;%1&apos; in column %2 is below 0; row skipped</source>
         <translation>«&#xa0;%1&#xa0;» dans la colonne %2 est inférieur à 0&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="123"/>
+        <location filename="../../src/app/databasecommand.cpp" line="130"/>
         <source>&apos;%1&apos; in column %2 is not a whole number of at least 1; row skipped</source>
         <translation>«&#xa0;%1&#xa0;» dans la colonne %2 n&apos;est pas un nombre entier d&apos;au moins 1&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <location filename="../../src/app/databasecommand.cpp" line="134"/>
         <source>the same driver as line %1; row skipped</source>
         <translation>le même haut-parleur qu&apos;à la ligne %1&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="130"/>
+        <location filename="../../src/app/databasecommand.cpp" line="137"/>
         <source>the same driver as line %1 after cleaning the name; row skipped</source>
-        <translation>le même haut-parleur qu'à la ligne %1 une fois le nom nettoyé&#xa0;; ligne ignorée</translation>
+        <translation>le même haut-parleur qu&apos;à la ligne %1 une fois le nom nettoyé&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="145"/>
+        <location filename="../../src/app/databasecommand.cpp" line="152"/>
         <source>Work on this database file instead of the user&apos;s.</source>
         <translation>Travailler sur ce fichier de base de données au lieu de celui de l&apos;utilisateur.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="145"/>
+        <location filename="../../src/app/databasecommand.cpp" line="152"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="146"/>
+        <location filename="../../src/app/databasecommand.cpp" line="153"/>
         <source>Only the drivers of this vendor.</source>
         <translation>Seulement les haut-parleurs de ce fabricant.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="146"/>
+        <location filename="../../src/app/databasecommand.cpp" line="153"/>
         <source>vendor</source>
         <translation>fabricant</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="148"/>
+        <location filename="../../src/app/databasecommand.cpp" line="155"/>
         <source>The parameter to search by: %1.</source>
         <translation>Le paramètre de la recherche&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="148"/>
+        <location filename="../../src/app/databasecommand.cpp" line="155"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="149"/>
+        <location filename="../../src/app/databasecommand.cpp" line="156"/>
         <source>The smallest value to find.</source>
         <translation>La plus petite valeur recherchée.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="149"/>
-        <location filename="../../src/app/databasecommand.cpp" line="150"/>
+        <location filename="../../src/app/databasecommand.cpp" line="156"/>
+        <location filename="../../src/app/databasecommand.cpp" line="157"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="150"/>
+        <location filename="../../src/app/databasecommand.cpp" line="157"/>
         <source>The largest value to find.</source>
         <translation>La plus grande valeur recherchée.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="184"/>
+        <location filename="../../src/app/databasecommand.cpp" line="191"/>
         <source>  list      the drivers, one a line: vendor, a tab, model
   search    the drivers with a parameter within a range
   show      every value of one driver
@@ -740,373 +886,420 @@
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="197"/>
+        <location filename="../../src/app/databasecommand.cpp" line="204"/>
         <source>the database %1 is damaged (%2); it is left unchanged</source>
         <translation>la base de données %1 est endommagée (%2)&#xa0;; elle reste inchangée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="200"/>
+        <location filename="../../src/app/databasecommand.cpp" line="207"/>
         <source>the database %1 is refused as unsafe (%2); it is left unchanged</source>
         <translation>la base de données %1 est refusée car elle est jugée dangereuse (%2)&#xa0;; elle reste inchangée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="204"/>
+        <location filename="../../src/app/databasecommand.cpp" line="211"/>
         <source>the database %1 cannot be read: %2</source>
         <translation>la base de données %1 ne peut pas être lue&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="206"/>
+        <location filename="../../src/app/databasecommand.cpp" line="213"/>
         <source>the database %1 cannot be read (%2)</source>
         <translation>la base de données %1 ne peut pas être lue (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="216"/>
+        <location filename="../../src/app/databasecommand.cpp" line="223"/>
         <source>%1 db list [--vendor VENDOR] [--database FILE]</source>
         <translation>%1 db list [--vendor FABRICANT] [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="218"/>
+        <location filename="../../src/app/databasecommand.cpp" line="225"/>
         <source>%1 db search --parameter NAME --min VALUE --max VALUE [--database FILE]</source>
         <translation>%1 db search --parameter NOM --min VALEUR --max VALEUR [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="221"/>
+        <location filename="../../src/app/databasecommand.cpp" line="228"/>
         <source>%1 db show VENDOR MODEL [--database FILE]</source>
         <translation>%1 db show FABRICANT MODÈLE [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="223"/>
+        <location filename="../../src/app/databasecommand.cpp" line="230"/>
         <source>%1 db import FILE.csv [--database FILE]</source>
         <translation>%1 db import FICHIER.csv [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="227"/>
+        <location filename="../../src/app/databasecommand.cpp" line="234"/>
         <source>%1 db export FILE.csv [--database FILE]</source>
         <translation>%1 db export FICHIER.csv [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="234"/>
+        <location filename="../../src/app/databasecommand.cpp" line="241"/>
         <source>Lists the drivers of the database, one a line: the vendor, a tab and the model.</source>
         <translation>Liste les haut-parleurs de la base, un par ligne&#xa0;: le fabricant, une tabulation et le modèle.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="237"/>
+        <location filename="../../src/app/databasecommand.cpp" line="244"/>
         <source>Lists the drivers whose parameter lies between the two values, both included, as list does. A parameter not published reads as 0.</source>
         <translation>Liste, comme list, les haut-parleurs dont le paramètre est compris entre les deux valeurs, bornes incluses. Un paramètre non publié vaut 0.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="240"/>
+        <location filename="../../src/app/databasecommand.cpp" line="247"/>
         <source>Prints every value of one driver, one a line: the name, the value and its unit. 0 means not published.</source>
         <translation>Affiche toutes les valeurs d&apos;un haut-parleur, une par ligne&#xa0;: le nom, la valeur et son unité. 0 signifie non publié.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="243"/>
+        <location filename="../../src/app/databasecommand.cpp" line="250"/>
         <source>Adds the drivers of a CSV file to the database, each replacing the driver of the same vendor and model. Rows that cannot be read are skipped and reported; the others are imported (exit status 3 when rows were skipped).</source>
         <translation>Ajoute à la base les haut-parleurs d&apos;un fichier CSV, chacun remplaçant celui de même fabricant et de même modèle. Les lignes illisibles sont ignorées et signalées&#xa0;; les autres sont importées (code de sortie 3 si des lignes ont été ignorées).</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="249"/>
+        <location filename="../../src/app/databasecommand.cpp" line="256"/>
         <source>Writes every driver of the database to a CSV file that import reads back.</source>
         <translation>Écrit tous les haut-parleurs de la base dans un fichier CSV que import sait relire.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="263"/>
+        <location filename="../../src/app/databasecommand.cpp" line="270"/>
         <source>The driver&apos;s vendor.</source>
         <translation>Le fabricant du haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="264"/>
+        <location filename="../../src/app/databasecommand.cpp" line="271"/>
         <source>The driver&apos;s model.</source>
         <translation>Le modèle du haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="267"/>
+        <location filename="../../src/app/databasecommand.cpp" line="274"/>
         <source>The file to read.</source>
         <translation>Le fichier à lire.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="271"/>
+        <location filename="../../src/app/databasecommand.cpp" line="278"/>
         <source>The file to write; it is replaced.</source>
         <translation>Le fichier à écrire&#xa0;; il est remplacé.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="285"/>
+        <location filename="../../src/app/databasecommand.cpp" line="292"/>
         <source>cannot use the database %1: %2</source>
-        <translation>impossible d'utiliser la base de données %1&#xa0;: %2</translation>
+        <translation>impossible d&apos;utiliser la base de données %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="290"/>
+        <location filename="../../src/app/databasecommand.cpp" line="297"/>
         <source>there is no database %1</source>
         <translation>la base de données %1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="309"/>
+        <location filename="../../src/app/databasecommand.cpp" line="316"/>
         <source>--database needs a file name</source>
         <translation>--database demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="346"/>
+        <location filename="../../src/app/databasecommand.cpp" line="353"/>
         <source>--parameter is required: %1</source>
         <translation>--parameter est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="348"/>
+        <location filename="../../src/app/databasecommand.cpp" line="355"/>
         <source>unknown parameter &apos;%1&apos;: choose %2</source>
         <translation>paramètre inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="354"/>
+        <location filename="../../src/app/databasecommand.cpp" line="361"/>
         <source>%1 is required</source>
         <translation>%1 est obligatoire</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="356"/>
+        <location filename="../../src/app/databasecommand.cpp" line="363"/>
         <source>%1: &apos;%2&apos; is not a number</source>
         <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="359"/>
+        <location filename="../../src/app/databasecommand.cpp" line="366"/>
         <source>--min %1 is above --max %2</source>
         <translation>--min %1 est supérieur à --max %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="377"/>
+        <location filename="../../src/app/databasecommand.cpp" line="384"/>
         <source>no driver &apos;%1&apos; &apos;%2&apos; in the database %3</source>
         <translation>aucun haut-parleur «&#xa0;%1&#xa0;» «&#xa0;%2&#xa0;» dans la base de données %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="409"/>
+        <location filename="../../src/app/databasecommand.cpp" line="416"/>
         <source>there is no file %1</source>
         <translation>le fichier %1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="412"/>
+        <location filename="../../src/app/databasecommand.cpp" line="419"/>
         <source>cannot read %1: %2</source>
         <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="435"/>
-        <source>%n more problem(s) not shown</source>
+        <location filename="../../src/app/databasecommand.cpp" line="442"/>
+        <source>%n more problem not shown</source>
+        <translation>
+            <numerusform>%n autre problème non affiché</numerusform>
+            <numerusform>%n autres problèmes non affichés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="443"/>
+        <source>%n more problems not shown</source>
         <translation>
             <numerusform>%n autre problème non affiché</numerusform>
             <numerusform>%n autres problèmes non affichés</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="438"/>
+        <location filename="../../src/app/databasecommand.cpp" line="446"/>
         <source>nothing imported from %1</source>
         <translation>aucun haut-parleur importé depuis %1</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="450"/>
+        <source>imported %n driver into %1</source>
+        <translation>
+            <numerusform>%n haut-parleur importé dans %1</numerusform>
+            <numerusform>%n haut-parleurs importés dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/app/databasecommand.cpp" line="451"/>
+        <source>imported %n drivers into %1</source>
+        <translation>
+            <numerusform>%n haut-parleur importé dans %1</numerusform>
+            <numerusform>%n haut-parleurs importés dans %1</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="456"/>
+        <location filename="../../src/app/databasecommand.cpp" line="465"/>
         <source>the database %1 is locked by another program; nothing imported</source>
         <translation>la base de données %1 est verrouillée par un autre programme&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="441"/>
-        <source>imported %1 drivers into %2</source>
-        <translation>haut-parleurs importés dans %2&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="458"/>
+        <location filename="../../src/app/databasecommand.cpp" line="467"/>
         <source>cannot lock the database %1: %2; nothing imported</source>
-        <translation>impossible de verrouiller la base de données %1&#xa0;: %2&#xa0;; rien n'a été importé</translation>
+        <translation>impossible de verrouiller la base de données %1&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="461"/>
+        <location filename="../../src/app/databasecommand.cpp" line="470"/>
         <source>the database %1 would be larger than the %2 MiB a database may hold; nothing imported</source>
-        <translation>la base de données %1 dépasserait les %2 Mio qu'une base peut contenir&#xa0;; rien n'a été importé</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="466"/>
-        <source>cannot write the database %1: it would not read back (%2); nothing imported</source>
-        <translation>impossible d'écrire la base de données %1&#xa0;: elle ne pourrait pas être relue (%2)&#xa0;; rien n'a été importé</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/databasecommand.cpp" line="474"/>
-        <source>cannot write the database %1; nothing imported</source>
-        <translation>impossible d'écrire la base de données %1&#xa0;; rien n'a été importé</translation>
+        <translation>la base de données %1 dépasserait les %2 Mio qu&apos;une base peut contenir&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
         <location filename="../../src/app/databasecommand.cpp" line="475"/>
-        <source>cannot write the database %1: %2; nothing imported</source>
-        <translation>impossible d'écrire la base de données %1&#xa0;: %2&#xa0;; rien n'a été importé</translation>
+        <source>cannot write the database %1: it would not read back (%2); nothing imported</source>
+        <translation>impossible d&apos;écrire la base de données %1&#xa0;: elle ne pourrait pas être relue (%2)&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="488"/>
+        <location filename="../../src/app/databasecommand.cpp" line="483"/>
+        <source>cannot write the database %1; nothing imported</source>
+        <translation>impossible d&apos;écrire la base de données %1&#xa0;; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="484"/>
+        <source>cannot write the database %1: %2; nothing imported</source>
+        <translation>impossible d&apos;écrire la base de données %1&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/databasecommand.cpp" line="497"/>
         <source>cannot write %1: %2</source>
         <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>DriverSource</name>
+    <message>
+        <location filename="../../src/ui/driversource.cpp" line="51"/>
+        <source>data sheet</source>
+        <translation>fiche technique</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/driversource.cpp" line="62"/>
+        <source>Where the driver&apos;s figures come from, as the driver database says.</source>
+        <translation>Origine des valeurs du haut-parleur, selon la base de haut-parleurs.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/driversource.cpp" line="65"/>
+        <source>Note: %1</source>
+        <translation>Note&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/driversource.cpp" line="68"/>
+        <source>SPL measured at: %1</source>
+        <translation>SPL mesuré à&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/driversource.cpp" line="70"/>
+        <source>Data sheet: %1</source>
+        <translation>Fiche technique&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>ExportMessages</name>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="28"/>
+        <location filename="../../src/export/exportmessages.cpp" line="32"/>
         <source>The slot port has no width. Enter a slot width, or use a round port.</source>
         <translation>L&apos;évent en fente n&apos;a pas de largeur. Saisissez une largeur de fente ou utilisez un évent rond.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="30"/>
+        <location filename="../../src/export/exportmessages.cpp" line="34"/>
         <source>The port length cannot be computed. Check the box volume, the tuning frequency and the number of ports.</source>
         <translation>La longueur de l&apos;évent ne peut pas être calculée. Vérifiez le volume de l&apos;enceinte, la fréquence d&apos;accord et le nombre d&apos;évents.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="33"/>
-        <source>The port cannot be built: its length comes out at %1 cm. Use more or wider ports, a lower tuning frequency or a smaller box.</source>
-        <translation>L&apos;évent ne peut pas être construit&#xa0;: sa longueur calculée est de %1 cm. Utilisez des évents plus nombreux ou plus larges, une fréquence d&apos;accord plus basse ou une enceinte plus petite.</translation>
-    </message>
-    <message>
         <location filename="../../src/export/exportmessages.cpp" line="37"/>
-        <source>The port cannot be built: at %1 cm it is longer than the box is large inside (about %2 cm). Use fewer or narrower ports, a higher tuning frequency or a larger box.</source>
-        <translation>L&apos;évent ne peut pas être construit&#xa0;: avec %1 cm, il est plus long que l&apos;intérieur de l&apos;enceinte (environ %2 cm). Utilisez des évents moins nombreux ou plus étroits, une fréquence d&apos;accord plus haute ou une enceinte plus grande.</translation>
+        <source>The port cannot be built: its length comes out at %1 %2. Use more or wider ports, a lower tuning frequency or a smaller box.</source>
+        <translation>L&apos;évent ne peut pas être construit&#xa0;: sa longueur calculée est de %1 %2. Utilisez des évents plus nombreux ou plus larges, une fréquence d&apos;accord plus basse ou une enceinte plus petite.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="62"/>
+        <location filename="../../src/export/exportmessages.cpp" line="41"/>
+        <source>The port cannot be built: at %1 %3 it is longer than the box is large inside (about %2 %3). Use fewer or narrower ports, a higher tuning frequency or a larger box.</source>
+        <translation>L&apos;évent ne peut pas être construit&#xa0;: avec %1 %3, il est plus long que l&apos;intérieur de l&apos;enceinte (environ %2 %3). Utilisez des évents moins nombreux ou plus étroits, une fréquence d&apos;accord plus haute ou une enceinte plus grande.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="66"/>
         <source>a folder</source>
         <translation>un dossier</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="64"/>
+        <location filename="../../src/export/exportmessages.cpp" line="68"/>
         <source>a FIFO (named pipe)</source>
         <translation>une FIFO (tube nommé)</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <location filename="../../src/export/exportmessages.cpp" line="70"/>
         <source>a socket</source>
         <translation>un socket</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="69"/>
+        <location filename="../../src/export/exportmessages.cpp" line="73"/>
         <source>a device</source>
         <translation>un périphérique</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="73"/>
+        <location filename="../../src/export/exportmessages.cpp" line="77"/>
         <source>a special file</source>
         <translation>un fichier spécial</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="83"/>
+        <location filename="../../src/export/exportmessages.cpp" line="87"/>
         <source>%1 does not exist</source>
-        <translation>%1 n'existe pas</translation>
+        <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="85"/>
+        <location filename="../../src/export/exportmessages.cpp" line="89"/>
         <source>%1 is %2, not a regular file</source>
         <translation>%1 est %2, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="87"/>
-        <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n'existe pas</translation>
-    </message>
-    <message>
-        <location filename="../../src/export/exportmessages.cpp" line="89"/>
-        <source>there is no permission to write in the folder %1</source>
-        <translation>il n'y a pas de permission d'écrire dans le dossier %1</translation>
-    </message>
-    <message>
         <location filename="../../src/export/exportmessages.cpp" line="91"/>
-        <source>there is no permission to read %1</source>
-        <translation>il n'y a pas de permission de lire %1</translation>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="93"/>
+        <source>there is no permission to write in the folder %1</source>
+        <translation>il n&apos;y a pas de permission d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <source>there is no permission to read %1</source>
+        <translation>il n&apos;y a pas de permission de lire %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="97"/>
         <source>the folder %1 is on a read-only file system</source>
         <translation>le dossier %1 est sur un système de fichiers en lecture seule</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <location filename="../../src/export/exportmessages.cpp" line="99"/>
         <source>there is no space left on the disk of %1</source>
-        <translation>il n'y a plus de place sur le disque de %1</translation>
+        <translation>il n&apos;y a plus de place sur le disque de %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="97"/>
+        <location filename="../../src/export/exportmessages.cpp" line="101"/>
         <source>%1 would be larger than the file size limit allows (%2)</source>
         <translation>%1 dépasserait la taille de fichier permise par la limite (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="101"/>
+        <location filename="../../src/export/exportmessages.cpp" line="105"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="112"/>
+        <location filename="../../src/export/exportmessages.cpp" line="116"/>
         <source>Nothing was exported: the design needs at least one driver.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: la conception doit comporter au moins un haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="114"/>
+        <location filename="../../src/export/exportmessages.cpp" line="118"/>
         <source>Nothing was exported: the driver has no cutout diameter. Enter it in the driver&apos;s data.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le haut-parleur n&apos;a pas de diamètre de découpe. Saisissez-le dans les données du haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="117"/>
+        <location filename="../../src/export/exportmessages.cpp" line="121"/>
         <source>Nothing was exported: every volume of the box must be above 0 L.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: chaque volume de l&apos;enceinte doit être supérieur à 0 L.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="119"/>
+        <location filename="../../src/export/exportmessages.cpp" line="123"/>
         <source>Nothing was exported. %1</source>
         <translation>Rien n&apos;a été exporté. %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="122"/>
+        <location filename="../../src/export/exportmessages.cpp" line="126"/>
         <source>Nothing was exported: the port diameter, and a slot port&apos;s width and height, must be above 0 cm.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le diamètre de l&apos;évent, ainsi que la largeur et la hauteur d&apos;un évent en fente, doivent être supérieurs à 0 cm.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="125"/>
+        <location filename="../../src/export/exportmessages.cpp" line="129"/>
         <source>Nothing was exported: the margin and the saw kerf must not be below 0 mm, and the wood must be thicker than 0 mm.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: la marge et le trait de scie ne doivent pas être inférieurs à 0 mm, et le bois doit être plus épais que 0 mm.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="128"/>
+        <location filename="../../src/export/exportmessages.cpp" line="132"/>
         <source>Nothing was exported: the value for %1 is not a number.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: la valeur de %1 n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="130"/>
+        <location filename="../../src/export/exportmessages.cpp" line="134"/>
         <source>Nothing was exported: choose the sealed, ported or bandpass tab.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: choisissez l&apos;onglet de l&apos;enceinte close, bass-reflex ou passe-bande.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="132"/>
+        <location filename="../../src/export/exportmessages.cpp" line="136"/>
         <source>Nothing was exported: the OpenSCAD template %1 was not found. Reinstall Ventaro, or put the template in %2.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le modèle OpenSCAD %1 est introuvable. Réinstallez Ventaro ou placez le modèle dans %2.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="136"/>
+        <location filename="../../src/export/exportmessages.cpp" line="140"/>
         <source>Nothing was exported: the OpenSCAD template %1 cannot be read (%2).</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le modèle OpenSCAD %1 ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="141"/>
+        <location filename="../../src/export/exportmessages.cpp" line="145"/>
         <source>%1 could not be written (%2). Nothing was changed there.</source>
         <translation>%1 n&apos;a pas pu être écrit (%2). Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="144"/>
-        <source>Nothing was written: %1. It was left as it is.</source>
-        <translation>Rien n'a été écrit&#xa0;: %1. Rien n'y a été modifié.</translation>
-    </message>
-    <message>
-        <location filename="../../src/export/exportmessages.cpp" line="145"/>
-        <source>%1 could not be written: %2. Nothing was changed there.</source>
-        <translation>%1 n'a pas pu être écrit&#xa0;: %2. Rien n'y a été modifié.</translation>
-    </message>
-    <message>
         <location filename="../../src/export/exportmessages.cpp" line="148"/>
+        <source>Nothing was written: %1. It was left as it is.</source>
+        <translation>Rien n&apos;a été écrit&#xa0;: %1. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="149"/>
+        <source>%1 could not be written: %2. Nothing was changed there.</source>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="152"/>
         <source>Nothing was printed: the printer cannot be used.</source>
         <translation>Rien n&apos;a été imprimé&#xa0;: l&apos;imprimante ne peut pas être utilisée.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="151"/>
+        <location filename="../../src/export/exportmessages.cpp" line="155"/>
         <source>The report could not be written to %1.</source>
         <translation>Le rapport n&apos;a pas pu être écrit dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="152"/>
+        <location filename="../../src/export/exportmessages.cpp" line="156"/>
         <source>The report could not be printed.</source>
         <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
     </message>
@@ -1124,15 +1317,117 @@
 <context>
     <name>FieldCommand</name>
     <message>
-        <location filename="../../src/ui/commands.cpp" line="56"/>
+        <location filename="../../src/ui/commands.cpp" line="115"/>
         <source>Change %1</source>
         <translation>Modifier : %1</translation>
     </message>
 </context>
 <context>
+    <name>FitPortCommand</name>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="73"/>
+        <source>Fit port</source>
+        <translation>Ajuster l&apos;évent</translation>
+    </message>
+</context>
+<context>
+    <name>HelpActions</name>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="74"/>
+        <location filename="../../src/ui/helpactions.cpp" line="81"/>
+        <source>User Manual</source>
+        <translation>Manuel d&apos;utilisation</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="75"/>
+        <source>The user manual was not found. It is installed with the program; it was looked for in:
+%1</source>
+        <translation>Le manuel d&apos;utilisation est introuvable. Il est installé avec le programme&#xa0;; il a été cherché dans&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="82"/>
+        <source>The user manual could not be shown: no program to show web pages was found. Open %1 in a web browser.</source>
+        <translation>Le manuel d&apos;utilisation n&apos;a pas pu être affiché&#xa0;: aucun programme pour afficher des pages web n&apos;a été trouvé. Ouvrez %1 dans un navigateur web.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="90"/>
+        <source>Number of identical drivers in the box; they act as one driver with N times Vas and N times Sd.
+No unit. Typical: 1 to 4.</source>
+        <translation>Nombre de haut-parleurs identiques dans l&apos;enceinte&#xa0;; ils agissent comme un seul avec N fois Vas et N fois Sd.
+Sans unité. Habituel&#xa0;: 1 à 4.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="92"/>
+        <source>Maker of the driver, from your driver database; choosing one lists its models.</source>
+        <translation>Fabricant du haut-parleur, de votre base de haut-parleurs&#xa0;; en choisir un liste ses modèles.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="94"/>
+        <source>Model of the driver; its figures are shown below and every tab is drawn for it.</source>
+        <translation>Modèle du haut-parleur&#xa0;; ses valeurs sont affichées en dessous et chaque onglet est calculé pour lui.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="97"/>
+        <source>The amplifier power that the SPL, excursion and port velocity graphs are drawn for.
+Unit: W. Typical: 1 to 500 W.</source>
+        <translation>La puissance d&apos;amplificateur pour laquelle les courbes de SPL, d&apos;excursion et de vitesse dans l&apos;évent sont tracées.
+Unité&#xa0;: W. Habituel&#xa0;: 1 à 500 W.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="107"/>
+        <source>Sensitivity of the driver: its SPL at 1 m, from the data sheet.
+Unit: dB. Typical: 82 to 98 dB.</source>
+        <translation>Sensibilité du haut-parleur&#xa0;: son niveau de pression à 1 m, selon la fiche technique.
+Unité&#xa0;: dB. Habituel&#xa0;: 82 à 98 dB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="110"/>
+        <source>Resonance frequency of the driver in free air (Fs).
+Unit: Hz. Typical: 18 to 60 Hz for a woofer.</source>
+        <translation>Fréquence de résonance du haut-parleur à l&apos;air libre (Fs).
+Unité&#xa0;: Hz. Habituel&#xa0;: 18 à 60 Hz pour un boomer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="113"/>
+        <source>Total Q of the driver at its resonance (Qts): about 0.2 to 0.4 suits a ported box, 0.4 to 0.7 a sealed one.
+No unit. Typical: 0.2 to 0.7.</source>
+        <translation>Facteur de qualité total du haut-parleur à sa résonance (Qts)&#xa0;: environ 0,2 à 0,4 convient à une enceinte bass-reflex, 0,4 à 0,7 à une enceinte close.
+Sans unité. Habituel&#xa0;: 0,2 à 0,7.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="116"/>
+        <source>Equivalent compliance volume (Vas): the volume of air as stiff as the driver&apos;s suspension.
+Unit: L. Typical: 10 to 300 L.</source>
+        <translation>Volume équivalent (Vas)&#xa0;: le volume d&apos;air aussi raide que la suspension du haut-parleur.
+Unité&#xa0;: L. Habituel&#xa0;: 10 à 300 L.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="119"/>
+        <source>Diameter of the hole the driver needs in the baffle, used by the OpenSCAD exports.
+Unit: m. Typical: 0.15 to 0.45 m.</source>
+        <translation>Diamètre de la découpe nécessaire au haut-parleur dans le baffle, utilisé par les exports OpenSCAD.
+Unité&#xa0;: m. Habituel&#xa0;: 0,15 à 0,45 m.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="122"/>
+        <source>Nominal impedance of the driver.
+Unit: Ohm. Typical: 2, 4 or 8 Ohm.</source>
+        <translation>Impédance nominale du haut-parleur.
+Unité&#xa0;: Ohm. Habituel&#xa0;: 2, 4 ou 8 Ohm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/helpactions.cpp" line="124"/>
+        <source>Number of voice coils of the driver.
+No unit. Typical: 1 or 2.</source>
+        <translation>Nombre de bobines mobiles du haut-parleur.
+Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
+    </message>
+</context>
+<context>
     <name>ListDialog</name>
     <message>
-        <location filename="../../src/ui/listdialog.cpp" line="17"/>
+        <location filename="../../src/ui/listdialog.cpp" line="57"/>
         <source>Please select an item</source>
         <translation>Veuillez choisir un élément</translation>
     </message>
@@ -1186,10 +1481,10 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="106"/>
-        <location filename="../../src/ui/mainwindow.ui" line="339"/>
-        <location filename="../../src/ui/mainwindow.ui" line="482"/>
-        <location filename="../../src/ui/mainwindow.ui" line="582"/>
-        <location filename="../../src/ui/mainwindow.ui" line="723"/>
+        <location filename="../../src/ui/mainwindow.ui" line="348"/>
+        <location filename="../../src/ui/mainwindow.ui" line="490"/>
+        <location filename="../../src/ui/mainwindow.ui" line="590"/>
+        <location filename="../../src/ui/mainwindow.ui" line="730"/>
         <source>Hz</source>
         <translation>Hz</translation>
     </message>
@@ -1205,10 +1500,10 @@
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="147"/>
-        <location filename="../../src/ui/mainwindow.ui" line="267"/>
-        <location filename="../../src/ui/mainwindow.ui" line="320"/>
-        <location filename="../../src/ui/mainwindow.ui" line="545"/>
-        <location filename="../../src/ui/mainwindow.ui" line="563"/>
+        <location filename="../../src/ui/mainwindow.ui" line="276"/>
+        <location filename="../../src/ui/mainwindow.ui" line="329"/>
+        <location filename="../../src/ui/mainwindow.ui" line="553"/>
+        <location filename="../../src/ui/mainwindow.ui" line="571"/>
         <source>L</source>
         <translation>L</translation>
     </message>
@@ -1243,754 +1538,980 @@
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="230"/>
+        <location filename="../../src/ui/mainwindow.ui" line="224"/>
+        <source>Source:</source>
+        <translation>Source&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="239"/>
         <source>Sealed enclosure</source>
         <translation>Enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="231"/>
+        <location filename="../../src/ui/mainwindow.ui" line="240"/>
         <source>1st order filter</source>
         <translation>Filtre du 1er ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="232"/>
+        <location filename="../../src/ui/mainwindow.ui" line="241"/>
         <source>Simple, safe enclosure good for several speakers.</source>
         <translation>Enceinte simple et sans risque, qui convient à de nombreux haut-parleurs.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="254"/>
+        <location filename="../../src/ui/mainwindow.ui" line="263"/>
         <source>Enclosure volume</source>
         <translation>Volume de l&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="289"/>
+        <location filename="../../src/ui/mainwindow.ui" line="298"/>
         <source>Ported enclosure</source>
         <translation>Enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="290"/>
+        <location filename="../../src/ui/mainwindow.ui" line="299"/>
         <source>2nd order filter</source>
         <translation>Filtre du 2e ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="291"/>
+        <location filename="../../src/ui/mainwindow.ui" line="300"/>
         <source>Popular enclosure type to enhance bass for most speakers.</source>
         <translation>Type d&apos;enceinte répandu qui renforce le grave de la plupart des haut-parleurs.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="307"/>
+        <location filename="../../src/ui/mainwindow.ui" line="316"/>
         <source>Enclosure volume (Vb)</source>
         <translation>Volume de l&apos;enceinte (Vb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="325"/>
+        <location filename="../../src/ui/mainwindow.ui" line="334"/>
         <source>Enclosure filter resonance (Fb)</source>
         <translation>Fréquence d&apos;accord de l&apos;enceinte (Fb)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="344"/>
+        <location filename="../../src/ui/mainwindow.ui" line="353"/>
         <source>Enclosure quality loss factor (Ql)</source>
         <translation>Facteur de pertes de l&apos;enceinte (Ql)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="369"/>
-        <location filename="../../src/ui/mainwindow.ui" line="612"/>
+        <location filename="../../src/ui/mainwindow.ui" line="378"/>
+        <location filename="../../src/ui/mainwindow.ui" line="620"/>
         <source>Number of ports</source>
         <translation>Nombre d&apos;évents</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="382"/>
-        <location filename="../../src/ui/mainwindow.ui" line="625"/>
+        <location filename="../../src/ui/mainwindow.ui" line="391"/>
+        <location filename="../../src/ui/mainwindow.ui" line="633"/>
         <source>Port diameter</source>
         <translation>Diamètre de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="395"/>
-        <location filename="../../src/ui/mainwindow.ui" line="413"/>
-        <location filename="../../src/ui/mainwindow.ui" line="444"/>
-        <location filename="../../src/ui/mainwindow.ui" line="638"/>
-        <location filename="../../src/ui/mainwindow.ui" line="656"/>
-        <location filename="../../src/ui/mainwindow.ui" line="685"/>
+        <location filename="../../src/ui/mainwindow.ui" line="404"/>
+        <location filename="../../src/ui/mainwindow.ui" line="422"/>
+        <location filename="../../src/ui/mainwindow.ui" line="453"/>
+        <location filename="../../src/ui/mainwindow.ui" line="646"/>
+        <location filename="../../src/ui/mainwindow.ui" line="664"/>
+        <location filename="../../src/ui/mainwindow.ui" line="693"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="418"/>
-        <location filename="../../src/ui/mainwindow.ui" line="661"/>
+        <location filename="../../src/ui/mainwindow.ui" line="427"/>
+        <location filename="../../src/ui/mainwindow.ui" line="669"/>
         <source>Slot port</source>
         <translation>Évent en fente</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="431"/>
-        <location filename="../../src/ui/mainwindow.ui" line="673"/>
+        <location filename="../../src/ui/mainwindow.ui" line="440"/>
+        <location filename="../../src/ui/mainwindow.ui" line="681"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="400"/>
-        <location filename="../../src/ui/mainwindow.ui" line="643"/>
+        <location filename="../../src/ui/mainwindow.ui" line="409"/>
+        <location filename="../../src/ui/mainwindow.ui" line="651"/>
         <source>Port length</source>
         <translation>Longueur de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="449"/>
-        <location filename="../../src/ui/mainwindow.ui" line="690"/>
+        <location filename="../../src/ui/mainwindow.ui" line="458"/>
+        <location filename="../../src/ui/mainwindow.ui" line="698"/>
         <source>Port ends</source>
         <translation>Extrémités de l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="463"/>
-        <location filename="../../src/ui/mainwindow.ui" line="704"/>
+        <location filename="../../src/ui/mainwindow.ui" line="472"/>
+        <location filename="../../src/ui/mainwindow.ui" line="712"/>
         <source>Keep diameter</source>
         <translation>Garder le diamètre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="464"/>
-        <location filename="../../src/ui/mainwindow.ui" line="705"/>
-        <source>Volume, tuning and port count changes keep this diameter and change the port length only</source>
-        <translation>Les changements de volume, d&apos;accord et de nombre d&apos;évents conservent ce diamètre et ne changent que la longueur de l&apos;évent</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/mainwindow.ui" line="469"/>
-        <location filename="../../src/ui/mainwindow.ui" line="710"/>
+        <location filename="../../src/ui/mainwindow.ui" line="477"/>
+        <location filename="../../src/ui/mainwindow.ui" line="717"/>
         <source>Pipe resonance</source>
         <translation>Résonance du tuyau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="514"/>
+        <location filename="../../src/ui/mainwindow.ui" line="522"/>
         <source>Bandpass enclosure</source>
         <translation>Enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="515"/>
+        <location filename="../../src/ui/mainwindow.ui" line="523"/>
         <source>4th order filter</source>
         <translation>Filtre du 4e ordre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="516"/>
+        <location filename="../../src/ui/mainwindow.ui" line="524"/>
         <source>Enclosure for subwoofer, mostly used in 2:1, 5:1 and 7:1 systems.</source>
         <translation>Enceinte pour caisson de basses, surtout utilisée dans les systèmes 2.1, 5.1 et 7.1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="532"/>
+        <location filename="../../src/ui/mainwindow.ui" line="540"/>
         <source>Sealed enclosure volume</source>
         <translation>Volume de la chambre close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="550"/>
+        <location filename="../../src/ui/mainwindow.ui" line="558"/>
         <source>Ported enclosure volume</source>
         <translation>Volume de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="568"/>
+        <location filename="../../src/ui/mainwindow.ui" line="576"/>
         <source>Ported enclosure filter resonance</source>
         <translation>Fréquence d&apos;accord de la chambre bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="587"/>
+        <location filename="../../src/ui/mainwindow.ui" line="595"/>
         <source>Bandpass enclosure quality loss factor</source>
         <translation>Facteur de pertes de l&apos;enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="761"/>
+        <location filename="../../src/ui/mainwindow.ui" line="768"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="772"/>
+        <location filename="../../src/ui/mainwindow.ui" line="779"/>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="774"/>
+        <location filename="../../src/ui/mainwindow.ui" line="781"/>
         <source>Ported alignments</source>
         <translation>Alignements bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="789"/>
-        <source>About</source>
-        <translation>À propos</translation>
+        <location filename="../../src/ui/mainwindow.ui" line="796"/>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="793"/>
+        <location filename="../../src/ui/mainwindow.ui" line="802"/>
         <source>Speaker</source>
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="800"/>
+        <location filename="../../src/ui/mainwindow.ui" line="809"/>
         <source>Exports</source>
         <translation>Exports</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="822"/>
+        <location filename="../../src/ui/mainwindow.ui" line="831"/>
         <source>Open...</source>
         <translation>Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="823"/>
+        <location filename="../../src/ui/mainwindow.ui" line="832"/>
         <source>Open a speaker project</source>
         <translation>Ouvrir un projet d&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="824"/>
+        <location filename="../../src/ui/mainwindow.ui" line="833"/>
+        <source>Open a project file (.vnp): its driver, boxes and properties replace the current design</source>
+        <translation>Ouvrir un fichier de projet (.vnp)&#xa0;: son haut-parleur, ses enceintes et ses propriétés remplacent la conception en cours</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="834"/>
         <source>Ctrl+I</source>
         <translation>Ctrl+I</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="827"/>
+        <location filename="../../src/ui/mainwindow.ui" line="837"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="828"/>
+        <location filename="../../src/ui/mainwindow.ui" line="838"/>
         <source>Save the current project</source>
         <translation>Enregistrer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="829"/>
+        <location filename="../../src/ui/mainwindow.ui" line="839"/>
+        <source>Save the design to its project file, the one named in the window title (the program&apos;s own save file when none is named)</source>
+        <translation>Enregistrer la conception dans son fichier de projet, celui nommé dans le titre de la fenêtre (le fichier de sauvegarde du programme si aucun n&apos;est nommé)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="840"/>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="832"/>
+        <location filename="../../src/ui/mainwindow.ui" line="843"/>
         <source>Save copy...</source>
         <translation>Enregistrer une copie...</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="833"/>
+        <location filename="../../src/ui/mainwindow.ui" line="844"/>
         <source>Save the current project in a copy</source>
         <translation>Enregistrer une copie du projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="834"/>
+        <location filename="../../src/ui/mainwindow.ui" line="845"/>
+        <source>Save a copy of the design to a project file of your choice; Save goes on writing the current file</source>
+        <translation>Enregistrer une copie de la conception dans un fichier de projet de votre choix&#xa0;; Enregistrer continue d&apos;écrire le fichier courant</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="846"/>
         <source>Ctrl+E</source>
         <translation>Ctrl+E</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="837"/>
+        <location filename="../../src/ui/mainwindow.ui" line="849"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="838"/>
+        <location filename="../../src/ui/mainwindow.ui" line="850"/>
         <source>Print the current project</source>
         <translation>Imprimer le projet en cours</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="839"/>
+        <location filename="../../src/ui/mainwindow.ui" line="851"/>
+        <source>Print the report of the tab on screen (the driver, the box, its sizes and the chart), or save it as a PDF file</source>
+        <translation>Imprimer le rapport de l&apos;onglet affiché (le haut-parleur, l&apos;enceinte, ses dimensions et la courbe) ou l&apos;enregistrer en fichier PDF</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="852"/>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="842"/>
+        <location filename="../../src/ui/mainwindow.ui" line="855"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="843"/>
+        <location filename="../../src/ui/mainwindow.ui" line="856"/>
         <source>Quit the application</source>
         <translation>Quitter l&apos;application</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="844"/>
+        <location filename="../../src/ui/mainwindow.ui" line="857"/>
+        <source>Close the window; asks first when the design is not saved</source>
+        <translation>Fermer la fenêtre&#xa0;; demande d&apos;abord si la conception n&apos;est pas enregistrée</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="858"/>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="847"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="488"/>
+        <location filename="../../src/ui/mainwindow.ui" line="861"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="445"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="848"/>
+        <location filename="../../src/ui/mainwindow.ui" line="862"/>
+        <source>About the program</source>
+        <translation>À propos du programme</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="863"/>
+        <source>Show the program&apos;s version and licence</source>
+        <translation>Afficher la version et la licence du programme</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="864"/>
         <source>Ctrl+A</source>
         <translation>Ctrl+A</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="851"/>
+        <location filename="../../src/ui/mainwindow.ui" line="867"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="852"/>
+        <location filename="../../src/ui/mainwindow.ui" line="868"/>
         <source>New speaker parameters</source>
         <translation>Saisir les paramètres d&apos;un nouveau haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="853"/>
+        <location filename="../../src/ui/mainwindow.ui" line="869"/>
+        <source>Enter a new driver&apos;s Thiele-Small parameters and add it to your driver database</source>
+        <translation>Saisir les paramètres de Thiele-Small d&apos;un nouveau haut-parleur et l&apos;ajouter à votre base de haut-parleurs</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="870"/>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="856"/>
+        <location filename="../../src/ui/mainwindow.ui" line="873"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="857"/>
+        <location filename="../../src/ui/mainwindow.ui" line="874"/>
         <source>Search a speaker</source>
         <translation>Rechercher un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="860"/>
+        <location filename="../../src/ui/mainwindow.ui" line="875"/>
+        <source>Find drivers whose parameter lies in a range (for example Fs from 20 to 30 Hz)</source>
+        <translation>Trouver les haut-parleurs dont un paramètre est dans une plage (par exemple Fs de 20 à 30 Hz)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="878"/>
         <source>Optimize</source>
         <translation>Optimiser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="861"/>
+        <location filename="../../src/ui/mainwindow.ui" line="879"/>
         <source>Optimize frequency response</source>
         <translation>Optimiser la réponse en fréquence</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="862"/>
+        <location filename="../../src/ui/mainwindow.ui" line="880"/>
+        <source>Size the box of the tab on screen for the current driver: a sealed box of total Q 0.707, a ported box by the max flat rule, a bandpass box of flat passband (ripple 0.7, gain 0 dB)</source>
+        <translation>Dimensionner l&apos;enceinte de l&apos;onglet affiché pour le haut-parleur courant&#xa0;: une enceinte close de Q total 0,707, une enceinte bass-reflex selon la règle «&#xa0;max flat&#xa0;», une enceinte passe-bande à bande passante plate (ondulation 0,7, gain 0 dB)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="881"/>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="865"/>
+        <location filename="../../src/ui/mainwindow.ui" line="884"/>
         <source>Modify</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="866"/>
+        <location filename="../../src/ui/mainwindow.ui" line="885"/>
         <source>Modify the current speaker</source>
         <translation>Modifier le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="867"/>
+        <location filename="../../src/ui/mainwindow.ui" line="886"/>
+        <source>Change the current driver&apos;s parameters in your driver database</source>
+        <translation>Modifier les paramètres du haut-parleur courant dans votre base de haut-parleurs</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="887"/>
         <source>Ctrl+M</source>
         <translation>Ctrl+M</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="870"/>
+        <location filename="../../src/ui/mainwindow.ui" line="890"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="871"/>
+        <location filename="../../src/ui/mainwindow.ui" line="891"/>
         <source>Remove the current speaker</source>
         <translation>Supprimer le haut-parleur actuel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="874"/>
+        <location filename="../../src/ui/mainwindow.ui" line="892"/>
+        <source>Remove the current driver from your driver database</source>
+        <translation>Supprimer le haut-parleur courant de votre base de haut-parleurs</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="895"/>
         <source>Bessel</source>
         <translation>Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="875"/>
+        <location filename="../../src/ui/mainwindow.ui" line="896"/>
         <source>Linear phase and fast transient response alignment</source>
         <translation>Alignement à phase linéaire et réponse transitoire rapide</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="878"/>
+        <location filename="../../src/ui/mainwindow.ui" line="897"/>
+        <source>Size the ported box by the Bessel alignment: linear phase and a fast transient response</source>
+        <translation>Dimensionner l&apos;enceinte bass-reflex selon l&apos;alignement de Bessel&#xa0;: phase linéaire et réponse transitoire rapide</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="900"/>
         <source>Legendre</source>
         <translation>Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="879"/>
+        <location filename="../../src/ui/mainwindow.ui" line="901"/>
         <source>Extended bass response with minimum ripple</source>
         <translation>Grave étendu avec une ondulation minimale</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="882"/>
+        <location filename="../../src/ui/mainwindow.ui" line="902"/>
+        <source>Size the ported box by the Legendre alignment: extended bass with minimum ripple</source>
+        <translation>Dimensionner l&apos;enceinte bass-reflex selon l&apos;alignement de Legendre&#xa0;: grave étendu avec une ondulation minimale</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="905"/>
         <source>Hoge BB4</source>
         <translation>Hoge BB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="883"/>
+        <location filename="../../src/ui/mainwindow.ui" line="906"/>
         <source>Boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;boom box&#xa0;» (BB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="886"/>
+        <location filename="../../src/ui/mainwindow.ui" line="907"/>
+        <source>Size the ported box by Keele and Hoge&apos;s boom box Butterworth alignment (BB4)</source>
+        <translation>Dimensionner l&apos;enceinte bass-reflex selon l&apos;alignement Butterworth «&#xa0;boom box&#xa0;» de Keele et Hoge (BB4)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="910"/>
         <source>Bullock SBB4</source>
         <translation>Bullock SBB4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="887"/>
+        <location filename="../../src/ui/mainwindow.ui" line="911"/>
         <source>Super boom box butterworth 4th order alignment</source>
         <translation>Alignement Butterworth du 4e ordre de type «&#xa0;super boom box&#xa0;» (SBB4)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="890"/>
+        <location filename="../../src/ui/mainwindow.ui" line="912"/>
+        <source>Size the ported box by Bullock&apos;s super boom box Butterworth alignment (SBB4)</source>
+        <translation>Dimensionner l&apos;enceinte bass-reflex selon l&apos;alignement Butterworth «&#xa0;super boom box&#xa0;» de Bullock (SBB4)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="915"/>
         <source>Zbinden M4</source>
         <translation>Zbinden M4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="891"/>
+        <location filename="../../src/ui/mainwindow.ui" line="916"/>
         <source>Moderate alignment (infinite baffle)</source>
         <translation>Alignement modéré (baffle infini)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="894"/>
+        <location filename="../../src/ui/mainwindow.ui" line="917"/>
+        <source>Size the ported box by Zbinden&apos;s moderate alignment (M4)</source>
+        <translation>Dimensionner l&apos;enceinte bass-reflex selon l&apos;alignement modéré de Zbinden (M4)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="920"/>
         <source>Bandpass alignment</source>
         <translation>Alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="898"/>
+        <location filename="../../src/ui/mainwindow.ui" line="921"/>
+        <source>Size the bandpass box from a ripple and a gain</source>
+        <translation>Dimensionner l&apos;enceinte passe-bande d&apos;après une ondulation et un gain</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="922"/>
+        <source>Size the bandpass box from the passband ripple (0.4 to 0.7) and gain (dB) you choose</source>
+        <translation>Dimensionner l&apos;enceinte passe-bande d&apos;après l&apos;ondulation (0,4 à 0,7) et le gain (dB) choisis pour la bande passante</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="926"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="899"/>
+        <location filename="../../src/ui/mainwindow.ui" line="927"/>
         <source>Undo action</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="900"/>
+        <location filename="../../src/ui/mainwindow.ui" line="928"/>
+        <source>Undo the last change of the design</source>
+        <translation>Annuler la dernière modification de la conception</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="929"/>
         <source>Ctrl+U</source>
         <translation>Ctrl+U</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="904"/>
+        <location filename="../../src/ui/mainwindow.ui" line="933"/>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="905"/>
+        <location filename="../../src/ui/mainwindow.ui" line="934"/>
         <source>Redo action</source>
         <translation>Rétablir l&apos;action annulée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="906"/>
+        <location filename="../../src/ui/mainwindow.ui" line="935"/>
+        <source>Redo the change that was undone last</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="936"/>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="909"/>
+        <location filename="../../src/ui/mainwindow.ui" line="939"/>
         <source>3D OpenScad</source>
         <translation>Modèle 3D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="912"/>
+        <location filename="../../src/ui/mainwindow.ui" line="940"/>
+        <source>Export the box as an OpenSCAD 3D model</source>
+        <translation>Exporter l&apos;enceinte en modèle 3D OpenSCAD</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="941"/>
+        <source>Write an OpenSCAD script (.scad) of the box of the tab on screen as a 3D model, for a given wood thickness and margin</source>
+        <translation>Écrire un script OpenSCAD (.scad) de l&apos;enceinte de l&apos;onglet affiché en modèle 3D, pour une épaisseur de bois et une marge données</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="944"/>
         <source>2D OpenScad</source>
         <translation>Plan de découpe 2D (OpenSCAD)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="915"/>
+        <location filename="../../src/ui/mainwindow.ui" line="945"/>
+        <source>Export the box as an OpenSCAD cutting plan</source>
+        <translation>Exporter l&apos;enceinte en plan de découpe OpenSCAD</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="946"/>
+        <source>Write an OpenSCAD script (.scad) of the panels of the box of the tab on screen laid out flat, for a given wood thickness, margin and saw cut</source>
+        <translation>Écrire un script OpenSCAD (.scad) des panneaux de l&apos;enceinte de l&apos;onglet affiché, mis à plat, pour une épaisseur de bois, une marge et un trait de scie donnés</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="949"/>
         <source>Curve Plot</source>
         <translation>Données de la courbe (Gnuplot)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.ui" line="918"/>
+        <location filename="../../src/ui/mainwindow.ui" line="950"/>
+        <source>Export the response curve for Gnuplot</source>
+        <translation>Exporter la courbe de réponse pour Gnuplot</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="951"/>
+        <source>Write the relative response of the tab on screen as Gnuplot data (.dat): frequency in Hz and level in dB</source>
+        <translation>Écrire la réponse relative de l&apos;onglet affiché en données Gnuplot (.dat)&#xa0;: fréquence en Hz et niveau en dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="954"/>
+        <source>User Manual</source>
+        <translation>Manuel d&apos;utilisation</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="955"/>
+        <source>Open the user manual</source>
+        <translation>Ouvrir le manuel d&apos;utilisation</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="956"/>
+        <source>Open the user manual, installed with the program, in your web browser</source>
+        <translation>Ouvrir le manuel d&apos;utilisation, installé avec le programme, dans votre navigateur web</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="957"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="960"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="489"/>
+        <location filename="../../src/ui/mainwindow.ui" line="961"/>
+        <source>Edit the project&apos;s title and note</source>
+        <translation>Modifier le titre et la note du projet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.ui" line="962"/>
+        <source>Edit the project&apos;s title and note, saved with the project and printed on the report</source>
+        <translation>Modifier le titre et la note du projet, enregistrés avec le projet et imprimés sur le rapport</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerselector.cpp" line="560"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 est endommagée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="493"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="564"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 a été refusée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="497"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="568"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 ne peut pas être lue (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="145"/>
+        <location filename="../../src/ui/projectactions.cpp" line="163"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="250"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="351"/>
         <source>Graph:</source>
         <translation>Graphique&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="193"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="95"/>
+        <source>The file is left as it is.</source>
+        <translation>Le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/mainwindow.cpp" line="175"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="196"/>
-        <source>The amplifier power that the SPL, excursion and port velocity graphs are drawn for</source>
-        <translation>La puissance d&apos;amplificateur pour laquelle sont tracés les graphiques de SPL, d&apos;excursion et de vitesse de l&apos;air dans l&apos;évent</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="197"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
         <source>Input power:</source>
         <translation>Puissance d&apos;entrée&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="219"/>
+        <location filename="../../src/ui/undoactions.cpp" line="77"/>
         <source>Undo %1</source>
         <translation>Annuler : %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="222"/>
+        <location filename="../../src/ui/undoactions.cpp" line="82"/>
         <source>Redo %1</source>
         <translation>Rétablir : %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="168"/>
+        <location filename="../../src/ui/projectactions.cpp" line="186"/>
         <source>Could not save project!</source>
         <translation>Impossible d&apos;enregistrer le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="178"/>
-        <location filename="../../src/ui/projectactions.cpp" line="187"/>
-        <source>Export File</source>
-        <translation>Exporter le fichier</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/projectactions.cpp" line="179"/>
+        <location filename="../../src/ui/projectactions.cpp" line="217"/>
+        <location filename="../../src/ui/projectactions.cpp" line="241"/>
         <source>untitled.vnp</source>
         <translation>sans-titre.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="180"/>
-        <location filename="../../src/ui/projectactions.cpp" line="211"/>
+        <location filename="../../src/ui/projectactions.cpp" line="198"/>
+        <location filename="../../src/ui/projectactions.cpp" line="262"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Projet Ventaro (*.vnp)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="188"/>
+        <location filename="../../src/ui/projectactions.cpp" line="43"/>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="45"/>
+        <source>Save the current project in a file of your choice</source>
+        <translation>Enregistrer le projet actuel dans un fichier de votre choix</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="117"/>
+        <source>Open the project %1</source>
+        <translation>Ouvrir le projet %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="206"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="202"/>
+        <location filename="../../src/ui/projectactions.cpp" line="217"/>
+        <source>Save Project As</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="241"/>
+        <source>Save Copy of Project</source>
+        <translation>Enregistrer une copie du projet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="252"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Une copie du projet a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="210"/>
-        <source>Import File</source>
-        <translation>Importer un fichier</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="257"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="270"/>
         <source>Unsaved speaker</source>
         <translation>Haut-parleur non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="258"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="271"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Le haut-parleur %1 n&apos;est pas dans la base de données. Voulez-vous l&apos;y ajouter avant de continuer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="293"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="306"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Un autre programme a gardé la base de données des haut-parleurs %1 verrouillée&#xa0;; réessayez.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="295"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="308"/>
         <source>The loudspeaker database %1 would be larger than the %2 MiB a database may hold.</source>
-        <translation>La base de données des haut-parleurs %1 dépasserait les %2 Mio qu'une base peut contenir.</translation>
+        <translation>La base de données des haut-parleurs %1 dépasserait les %2 Mio qu&apos;une base peut contenir.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="299"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="312"/>
         <source>The loudspeaker database %1 could not be written: %2.</source>
-        <translation>La base de données des haut-parleurs %1 n'a pas pu être écrite&#xa0;: %2.</translation>
+        <translation>La base de données des haut-parleurs %1 n&apos;a pas pu être écrite&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="302"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="315"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>La base de données des haut-parleurs %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="303"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="316"/>
         <source>The change was not stored. %1</source>
         <translation>La modification n&apos;a pas été enregistrée. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="410"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="448"/>
         <source>Removal confirmation</source>
         <translation>Confirmation de la suppression</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="411"/>
-        <source>Do you really want to remove this loudspeaker from the database?</source>
-        <translation>Voulez-vous vraiment supprimer ce haut-parleur de la base de données&#xa0;?</translation>
+        <location filename="../../src/ui/speakerselector.cpp" line="449"/>
+        <source>Do you really want to remove the loudspeaker %1 %2 from the database?</source>
+        <translation>Voulez-vous vraiment supprimer le haut-parleur %1 %2 de la base de données&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="149"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="171"/>
         <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement de Zbinden refusé&#xa0;: il exige un haut-parleur dont le Qts dépasse %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="153"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="175"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement passe-bande refusé&#xa0;: avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="186"/>
+        <location filename="../../src/ui/exportactions.cpp" line="57"/>
+        <source>Export Curve Data</source>
+        <translation>Exporter les données de la courbe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/exportactions.cpp" line="106"/>
+        <source>Export Cutting Plan</source>
+        <translation>Exporter le plan de découpe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/exportactions.cpp" line="106"/>
+        <source>Export 3D Model</source>
+        <translation>Exporter le modèle 3D</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/exportactions.cpp" line="191"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="191"/>
+        <location filename="../../src/ui/exportactions.cpp" line="196"/>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="45"/>
-        <source>Export for Gnuplot</source>
-        <translation>Exporter pour Gnuplot</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/exportactions.cpp" line="47"/>
+        <location filename="../../src/ui/exportactions.cpp" line="59"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Données Gnuplot (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="104"/>
-        <source>Export for 2D OpenSCAD</source>
-        <translation>Exporter le plan de découpe 2D pour OpenSCAD</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/exportactions.cpp" line="104"/>
-        <source>Export for 3D OpenSCAD</source>
-        <translation>Exporter le modèle 3D pour OpenSCAD</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/exportactions.cpp" line="108"/>
+        <location filename="../../src/ui/exportactions.cpp" line="110"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>Script OpenSCAD (*.scad)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="144"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="34"/>
+        <source>Fit port</source>
+        <translation>Ajuster l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/alignmentactions.cpp" line="36"/>
+        <source>Gives the box the port that can be built, as the tab&apos;s Fit port button does</source>
+        <translation>Donne à l&apos;enceinte l&apos;évent réalisable, comme le bouton Ajuster l&apos;évent de l&apos;onglet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/alignmentactions.cpp" line="166"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Alignement refusé&#xa0;: le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="147"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="169"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Alignement refusé&#xa0;: le nombre de haut-parleurs doit être d&apos;au moins 1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="161"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="183"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Alignement refusé&#xa0;: il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="69"/>
+        <location filename="../../src/ui/projectactions.cpp" line="80"/>
         <source>Recently opened</source>
         <translation>Ouverts récemment</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="112"/>
-        <source>The file is left as it is; Save keeps your work in the program&apos;s own save file.</source>
-        <translation>Le fichier reste tel quel&#xa0;; Enregistrer conserve votre travail dans le fichier de sauvegarde du programme.</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="45"/>
-        <source>Sealed volume frequency response</source>
-        <translation>Réponse en fréquence de l&apos;enceinte close</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="56"/>
-        <source>Ported volume frequency response</source>
-        <translation>Réponse en fréquence de l&apos;enceinte bass-reflex</translation>
+        <location filename="../../src/ui/boxpanel.cpp" line="55"/>
+        <source>Sealed box</source>
+        <translation>Enceinte close</translation>
     </message>
     <message>
         <location filename="../../src/ui/boxpanel.cpp" line="67"/>
-        <source>Bandpass volumes frequency response</source>
-        <translation>Réponse en fréquence de l&apos;enceinte passe-bande</translation>
+        <source>Ported box</source>
+        <translation>Enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="166"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="79"/>
+        <source>Bandpass box</source>
+        <translation>Enceinte passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="207"/>
+        <source>Height of the slot port, computed from the port area and the slot width; read only.
+Unit: cm.</source>
+        <translation>Hauteur de l&apos;évent à fente, calculée d&apos;après la surface de l&apos;évent et la largeur de la fente&#xa0;; en lecture seule.
+Unité&#xa0;: cm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="211"/>
+        <source>Length of each port, computed from the volume, the tuning, the port area and the end correction; read only.
+Unit: cm. Typical: 10 to 60 cm; it must fit inside the box.</source>
+        <translation>Longueur de chaque évent, calculée d&apos;après le volume, l&apos;accord, la surface de l&apos;évent et la correction d&apos;extrémité&#xa0;; en lecture seule.
+Unité&#xa0;: cm. Habituel&#xa0;: 10 à 60 cm&#xa0;; il doit tenir dans l&apos;enceinte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="217"/>
+        <source>First resonance of the air column in the port, computed from its length; read only. It should lie well above the frequencies the box plays.
+Unit: Hz. Typical: 300 to 2000 Hz.</source>
+        <translation>Première résonance de la colonne d&apos;air dans l&apos;évent, calculée d&apos;après sa longueur&#xa0;; en lecture seule. Elle doit être bien au-dessus des fréquences que l&apos;enceinte reproduit.
+Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="233"/>
         <source>%1 × diameter</source>
         <translation>%1 × diamètre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="217"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="286"/>
         <source>Both flanged</source>
         <translation>Deux collerettes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="219"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="288"/>
         <source>One flanged, one free</source>
         <translation>Collerette et libre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="221"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="290"/>
         <source>Both free</source>
         <translation>Deux libres</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="245"/>
-        <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
-        <translation>Réponse relative&#xa0;: la sortie de l'évent seule, telle que la calcule l'alignement passe-bande. SPL et autres graphiques&#xa0;: l'enceinte entière, avec ce qui fuit de la chambre avant&#xa0;; avec un faible facteur de pertes (QL), les deux divergent au-dessus de la bande passante.</translation>
+        <location filename="../../src/ui/boxpanel.cpp" line="335"/>
+        <source>The quantity the chart draws over frequency: the relative response, the SPL at 1 m, the impedance, the cone excursion, the port air velocity (boxes with a port), the group delay, the maximum SPL or the maximum power. A view only: the design is unchanged.</source>
+        <translation>La grandeur que le graphique trace en fonction de la fréquence&#xa0;: la réponse relative, le SPL à 1 m, l&apos;impédance, l&apos;excursion de la membrane, la vitesse de l&apos;air dans l&apos;évent (enceintes avec évent), le temps de propagation de groupe, le SPL maximal ou la puissance maximale. Un simple affichage&#xa0;: la conception ne change pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="132"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="344"/>
+        <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
+        <translation>Réponse relative&#xa0;: la sortie de l&apos;évent seule, telle que la calcule l&apos;alignement passe-bande. SPL et autres graphiques&#xa0;: l&apos;enceinte entière, avec ce qui fuit de la chambre avant&#xa0;; avec un faible facteur de pertes (QL), les deux divergent au-dessus de la bande passante.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="357"/>
+        <source>5 Hz to 2 kHz</source>
+        <translation>5 Hz à 2 kHz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="359"/>
+        <source>Draw the graphs of every tab from 5 Hz to 2 kHz instead of 10 Hz to 1 kHz</source>
+        <translation>Tracer les graphiques de tous les onglets de 5 Hz à 2 kHz au lieu de 10 Hz à 1 kHz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="150"/>
+        <location filename="../../src/ui/projectactions.cpp" line="229"/>
         <source>Project saved to %1.</source>
         <translation>Projet enregistré dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="144"/>
+        <location filename="../../src/ui/projectactions.cpp" line="162"/>
         <source>Project not saved</source>
         <translation>Projet non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="34"/>
+        <location filename="../../src/ui/projectactions.cpp" line="29"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="161"/>
+        <location filename="../../src/ui/projectactions.cpp" line="179"/>
         <source>Could not open project!</source>
         <translation>Impossible d&apos;ouvrir le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="157"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="179"/>
         <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de %1 qu&apos;avec un haut-parleur dont le Qts est inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="269"/>
+        <location filename="../../src/ui/projectactions.cpp" line="261"/>
+        <source>Open Project</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/projectactions.cpp" line="320"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="271"/>
+        <location filename="../../src/ui/projectactions.cpp" line="322"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="274"/>
+        <location filename="../../src/ui/projectactions.cpp" line="325"/>
         <source>Could not open %1: it is not a Ventaro project, but %2.</source>
-        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un projet Ventaro, mais %2.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un projet Ventaro, mais %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="276"/>
+        <location filename="../../src/ui/projectactions.cpp" line="327"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un projet Ventaro (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="278"/>
+        <location filename="../../src/ui/projectactions.cpp" line="329"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier a été refusé car il est jugé dangereux (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="284"/>
+        <location filename="../../src/ui/projectactions.cpp" line="335"/>
         <source>Could not open %1.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="291"/>
+        <location filename="../../src/ui/projectactions.cpp" line="342"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Le projet n&apos;a pas été enregistré dans %1&#xa0;: il dépasse les %2 Mio qu&apos;un fichier de projet peut contenir. Raccourcissez la note du projet.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="296"/>
+        <location filename="../../src/ui/projectactions.cpp" line="347"/>
         <source>The project was not saved: %1 is %2, not a regular file, and was left as it is.</source>
-        <translation>Le projet n'a pas été enregistré&#xa0;: %1 est %2, pas un fichier ordinaire&#xa0;; rien n'y a été changé.</translation>
+        <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 est %2, pas un fichier ordinaire&#xa0;; rien n&apos;y a été changé.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="299"/>
+        <location filename="../../src/ui/projectactions.cpp" line="350"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="489"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="446"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -2004,203 +2525,337 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
 </context>
 <context>
+    <name>NumberSpinBox</name>
+    <message>
+        <location filename="../../src/ui/numberspinbox.cpp" line="172"/>
+        <source>Not a number: the value stays %1 until the text is corrected.</source>
+        <translation>Ce n&apos;est pas un nombre&#xa0;: la valeur reste %1 tant que le texte n&apos;est pas corrigé.</translation>
+    </message>
+</context>
+<context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="410"/>
-        <location filename="../../src/ui/plot.cpp" line="499"/>
+        <location filename="../../src/ui/plot.cpp" line="413"/>
+        <location filename="../../src/ui/plot.cpp" line="502"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB à %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="140"/>
+        <location filename="../../src/ui/plot.cpp" line="144"/>
         <source>Frequency [Hz]</source>
         <translation>Fréquence [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="149"/>
-        <location filename="../../src/ui/plot.cpp" line="203"/>
+        <location filename="../../src/ui/plot.cpp" line="182"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="183"/>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="185"/>
         <source>Sound pressure [dB]</source>
         <translation>Pression acoustique [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="34"/>
-        <source>%1 m/s peak</source>
-        <translation>%1 m/s crête</translation>
-    </message>
-    <message>
-        <location filename="../../src/project/chartcontent.cpp" line="103"/>
+        <location filename="../../src/project/chartcontent.cpp" line="135"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="104"/>
+        <location filename="../../src/project/chartcontent.cpp" line="136"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="106"/>
-        <source>mm</source>
-        <translation>mm</translation>
+        <location filename="../../src/project/chartcontent.cpp" line="32"/>
+        <source>Xmax %1 %2</source>
+        <translation>Xmax %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="107"/>
-        <source>m/s</source>
-        <translation>m/s</translation>
+        <location filename="../../src/project/chartcontent.cpp" line="36"/>
+        <source>%1 %2 peak</source>
+        <translation>%1 %2 crête</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="108"/>
+        <location filename="../../src/project/chartcontent.cpp" line="137"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="109"/>
+        <location filename="../../src/project/chartcontent.cpp" line="138"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="140"/>
+        <location filename="../../src/project/chartcontent.cpp" line="166"/>
         <source>Relative response</source>
         <translation>Réponse relative</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="142"/>
+        <location filename="../../src/project/chartcontent.cpp" line="168"/>
         <source>SPL at 1 m</source>
         <translation>SPL à 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="144"/>
+        <location filename="../../src/project/chartcontent.cpp" line="170"/>
         <source>Impedance</source>
         <translation>Impédance</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="146"/>
+        <location filename="../../src/project/chartcontent.cpp" line="172"/>
         <source>Cone excursion (peak)</source>
         <translation>Excursion de la membrane (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="148"/>
+        <location filename="../../src/project/chartcontent.cpp" line="174"/>
         <source>Port air velocity (peak)</source>
         <translation>Vitesse de l&apos;air dans l&apos;évent (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="150"/>
+        <location filename="../../src/project/chartcontent.cpp" line="176"/>
         <source>Group delay</source>
         <translation>Temps de propagation de groupe</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="152"/>
+        <location filename="../../src/project/chartcontent.cpp" line="178"/>
         <source>Maximum SPL</source>
         <translation>SPL maximal</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="156"/>
+        <location filename="../../src/project/chartcontent.cpp" line="182"/>
         <source>Maximum power</source>
         <translation>Puissance maximale</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="167"/>
+        <location filename="../../src/project/chartcontent.cpp" line="193"/>
         <source>there is no driver in the box.</source>
         <translation>l&apos;enceinte ne contient aucun haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="170"/>
+        <location filename="../../src/project/chartcontent.cpp" line="196"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="173"/>
+        <location filename="../../src/project/chartcontent.cpp" line="199"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="176"/>
+        <location filename="../../src/project/chartcontent.cpp" line="202"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="179"/>
+        <location filename="../../src/project/chartcontent.cpp" line="205"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="183"/>
+        <location filename="../../src/project/chartcontent.cpp" line="209"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="186"/>
+        <location filename="../../src/project/chartcontent.cpp" line="212"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>le haut-parleur n&apos;a ni facteur de force (Bl) ni facteur de qualité électrique (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="190"/>
+        <location filename="../../src/project/chartcontent.cpp" line="216"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni les Qts et Qes qui le donnent.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="194"/>
+        <location filename="../../src/project/chartcontent.cpp" line="220"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="197"/>
+        <location filename="../../src/project/chartcontent.cpp" line="223"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="200"/>
+        <location filename="../../src/project/chartcontent.cpp" line="226"/>
         <source>a volume of the box is not above 0.</source>
         <translation>un volume de l&apos;enceinte n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="203"/>
+        <location filename="../../src/project/chartcontent.cpp" line="229"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>la fréquence d&apos;accord n&apos;est pas supérieure à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="206"/>
+        <location filename="../../src/project/chartcontent.cpp" line="232"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>le facteur de pertes (QL) n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="209"/>
+        <location filename="../../src/project/chartcontent.cpp" line="235"/>
         <source>a sealed box has no port.</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="212"/>
+        <location filename="../../src/project/chartcontent.cpp" line="238"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>l&apos;évent n&apos;a pas de section&#xa0;: donnez-lui un diamètre ou une largeur de fente.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="216"/>
+        <location filename="../../src/project/chartcontent.cpp" line="242"/>
         <source>the input power is not above 0 W.</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="219"/>
+        <location filename="../../src/project/chartcontent.cpp" line="245"/>
         <source>Nothing to draw: %1</source>
         <translation>Rien à tracer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="205"/>
+        <location filename="../../src/ui/plot.cpp" line="187"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="500"/>
+        <location filename="../../src/ui/plot.cpp" line="454"/>
+        <source>Pipe resonance %1 Hz</source>
+        <translation>Résonance du tuyau %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/plot.cpp" line="503"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 à %3 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="30"/>
-        <source>Xmax %1 mm</source>
-        <translation>Xmax %1 mm</translation>
-    </message>
-    <message>
-        <location filename="../../src/project/chartcontent.cpp" line="38"/>
+        <location filename="../../src/project/chartcontent.cpp" line="40"/>
         <source>N·Pe %1 W</source>
         <translation>N·Pe %1 W</translation>
+    </message>
+</context>
+<context>
+    <name>PortFitPanel</name>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="74"/>
+        <source> m/s</source>
+        <translation> m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="76"/>
+        <source>The peak air velocity in the port above which port noise is to be expected; a port that can be built stays within it</source>
+        <translation>La vitesse de crête de l&apos;air dans l&apos;évent au-delà de laquelle un bruit d&apos;évent est à prévoir&#xa0;; un évent réalisable reste en deçà</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="78"/>
+        <source>Port velocity limit</source>
+        <translation>Limite de vitesse dans l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="87"/>
+        <source>Respect the port velocity limit</source>
+        <translation>Respecter la limite de vitesse dans l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="89"/>
+        <source>The maximum power and SPL graphs keep the port&apos;s air velocity within the limit too, beside Xmax and the power handling</source>
+        <translation>Les courbes de puissance et de SPL maximaux maintiennent aussi la vitesse de l&apos;air dans l&apos;évent sous la limite, en plus de Xmax et de la puissance admissible</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="91"/>
+        <source>Fit port</source>
+        <translation>Ajuster l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="93"/>
+        <source>Gives the box the fewest and smallest ports (or a slot) that stay within the velocity limit at the input power and fit inside the box, at the same tuning</source>
+        <translation>Donne à l&apos;enceinte le moins d&apos;évents et les plus petits (ou une fente) qui restent sous la limite de vitesse à la puissance d&apos;entrée et tiennent dans l&apos;enceinte, à accord égal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="136"/>
+        <source>a slot of %1 × %2 cm</source>
+        <translation>une fente de %1 × %2 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="138"/>
+        <source>%1 × Ø %2 cm</source>
+        <translation>%1 × Ø %2 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="150"/>
+        <source>The port&apos;s air reaches %1 m/s peak at %2 W, above the limit of %3 m/s.</source>
+        <translation>L&apos;air de l&apos;évent atteint %1 m/s crête à %2 W, au-dessus de la limite de %3 m/s.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="156"/>
+        <source>A port that can be built: %1, %2 cm long, %3 m/s peak. Fit port gives the box this port.</source>
+        <translation>Un évent réalisable&#xa0;: %1, %2 cm de long, %3 m/s crête. Ajuster l&apos;évent le donne à l&apos;enceinte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="160"/>
+        <source>No port that fits the box stays within %1 m/s at %2 W: even %3 reaches %4 m/s.</source>
+        <translation>Aucun évent qui tient dans l&apos;enceinte ne reste sous %1 m/s à %2 W&#xa0;: même %3 atteint %4 m/s.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="165"/>
+        <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 cm long, the box about %4 cm inside.</source>
+        <translation>Aucun évent assez silencieux à %1 W ne tient dans l&apos;enceinte&#xa0;: le plus court, %2, mesure %3 cm, l&apos;enceinte environ %4 cm à l&apos;intérieur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/portfitpanel.cpp" line="173"/>
+        <source>Ways out: a slot folded along the walls, a lower tuning, or a passive radiator.</source>
+        <translation>Solutions&#xa0;: une fente repliée le long des parois, un accord plus bas ou un radiateur passif.</translation>
+    </message>
+</context>
+<context>
+    <name>PortLimitsCommand</name>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="46"/>
+        <source>Change port velocity limit</source>
+        <translation>Modifier la limite de vitesse dans l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="47"/>
+        <source>Change maximum power by port velocity</source>
+        <translation>Modifier la puissance maximale selon la vitesse dans l&apos;évent</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesActions</name>
+    <message>
+        <location filename="../../src/ui/preferencesactions.cpp" line="21"/>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Préférences...</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <location filename="../../src/ui/preferencesdialog.cpp" line="12"/>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesdialog.cpp" line="15"/>
+        <source>Metric (L, cm, mm, m/s)</source>
+        <translation>Métrique (L, cm, mm, m/s)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesdialog.cpp" line="16"/>
+        <source>Imperial (ft³, in, ft/s)</source>
+        <translation>Impérial (pi³, po, pi/s)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesdialog.cpp" line="18"/>
+        <source>Fields, charts, warnings, the report and the exports show values in these units. Project files and the driver database always keep metric values.</source>
+        <translation>Les champs, les graphiques, les avertissements, le rapport et les exports affichent les valeurs dans ces unités. Les fichiers de projet et la base de haut-parleurs gardent toujours des valeurs métriques.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesdialog.cpp" line="28"/>
+        <source>&amp;Units:</source>
+        <translation>&amp;Unités&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2884,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="28"/>
+        <location filename="../../src/app/clicommand.cpp" line="41"/>
         <source>Usage: %1</source>
         <translation>Utilisation&#xa0;: %1</translation>
     </message>
@@ -2282,16 +2937,6 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>optimisation de l&apos;enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/model/bandpassbox.cpp" line="56"/>
-        <source>Sealed Volume: %1 L</source>
-        <translation>Volume clos&#xa0;: %1 L</translation>
-    </message>
-    <message>
-        <location filename="../../src/model/bandpassbox.cpp" line="57"/>
-        <source>Ported Volume: %1 L</source>
-        <translation>Volume bass-reflex&#xa0;: %1 L</translation>
-    </message>
-    <message>
         <location filename="../../src/model/boxkind.h" line="39"/>
         <source>sealed</source>
         <translation>close</translation>
@@ -2317,90 +2962,135 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Enceinte&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="179"/>
-        <source>Slot port: %1 x %2 cm</source>
-        <translation>Évent en fente&#xa0;: %1 x %2 cm</translation>
-    </message>
-    <message>
-        <location filename="../../src/model/portedbox.cpp" line="182"/>
-        <source>Port Diameter: %1 cm</source>
-        <translation>Diamètre de l&apos;évent&#xa0;: %1 cm</translation>
-    </message>
-    <message>
-        <location filename="../../src/model/portedbox.cpp" line="183"/>
-        <source>Port Length: %1 cm</source>
-        <translation>Longueur de l&apos;évent&#xa0;: %1 cm</translation>
+        <location filename="../../src/model/portedbox.cpp" line="181"/>
+        <source>Slot port: %1 x %2 %3</source>
+        <translation>Évent en fente&#xa0;: %1 x %2 %3</translation>
     </message>
     <message>
         <location filename="../../src/model/portedbox.cpp" line="185"/>
+        <source>Port Diameter: %1 %2</source>
+        <translation>Diamètre de l&apos;évent&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="187"/>
+        <source>Port Length: %1 %2</source>
+        <translation>Longueur de l&apos;évent&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/portedbox.cpp" line="190"/>
         <source>Pipe resonance: %1 Hz</source>
         <translation>Résonance du tuyau : %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="186"/>
+        <location filename="../../src/model/portedbox.cpp" line="191"/>
         <source>Port #: %1</source>
         <translation>Nombre d&apos;évents&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="187"/>
+        <location filename="../../src/model/portedbox.cpp" line="192"/>
         <source>Fb: %1 Hz</source>
         <translation>Fb&#xa0;: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="198"/>
-        <location filename="../../src/model/sealedbox.cpp" line="49"/>
-        <source>Volume: %1 L</source>
-        <translation>Volume&#xa0;: %1 L</translation>
+        <location filename="../../src/model/portedbox.cpp" line="203"/>
+        <location filename="../../src/model/sealedbox.cpp" line="50"/>
+        <source>Volume: %1 %2</source>
+        <translation>Volume&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="138"/>
+        <location filename="../../src/model/speaker.cpp" line="200"/>
         <source>Spl: %1 dB</source>
         <translation>Spl&#xa0;: %1 dB</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="139"/>
+        <location filename="../../src/model/speaker.cpp" line="201"/>
         <source>Fs: %1 Hz</source>
         <translation>Fs&#xa0;: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="140"/>
+        <location filename="../../src/model/speaker.cpp" line="202"/>
         <source>Qts: %1</source>
         <translation>Qts&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="141"/>
-        <source>Vas: %1 L</source>
-        <translation>Vas&#xa0;: %1 L</translation>
+        <location filename="../../src/model/speaker.cpp" line="203"/>
+        <source>Vas: %1 %2</source>
+        <translation>Vas&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="142"/>
-        <source>Dia: %1 m</source>
-        <translation>Diam.&#xa0;: %1 m</translation>
+        <location filename="../../src/model/speaker.cpp" line="206"/>
+        <source>Dia: %1 %2</source>
+        <translation>Diam.&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="143"/>
-        <source>Xmax: %1 mm</source>
-        <translation>Xmax&#xa0;: %1 mm</translation>
+        <location filename="../../src/model/speaker.cpp" line="209"/>
+        <source>Xmax: %1 %2</source>
+        <translation>Xmax&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="144"/>
+        <location filename="../../src/model/speaker.cpp" line="212"/>
         <source>Z: %1 Ohm</source>
         <translation>Z&#xa0;: %1 ohms</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="145"/>
+        <location filename="../../src/model/speaker.cpp" line="213"/>
         <source>Re: %1 Ohm</source>
         <translation>Re&#xa0;: %1 ohms</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="146"/>
+        <location filename="../../src/model/speaker.cpp" line="214"/>
         <source>Vc: %1</source>
         <translation>Vc&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="319"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="332"/>
         <source>changing loudspeaker</source>
         <translation>changement de haut-parleur</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="47"/>
+        <source>Port air velocity: %1 m/s peak at %2 W (limit %3 m/s).</source>
+        <translation>Vitesse de l&apos;air dans l&apos;évent&#xa0;: %1 m/s crête à %2 W (limite %3 m/s).</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="51"/>
+        <source>The port fits the box.</source>
+        <translation>L&apos;évent tient dans l&apos;enceinte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="53"/>
+        <source>No port that can be built fits the box.</source>
+        <translation>Aucun évent réalisable ne tient dans l&apos;enceinte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="56"/>
+        <source>a slot of %1 x %2 cm</source>
+        <translation>une fente de %1 x %2 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="58"/>
+        <source>%1 x %2 cm</source>
+        <translation>%1 x %2 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="60"/>
+        <source>A port that fits the box: %1, %2 cm long.</source>
+        <translation>Un évent qui tient dans l&apos;enceinte&#xa0;: %1, %2 cm de long.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="96"/>
+        <source>Input power: %1 W</source>
+        <translation>Puissance d&apos;entrée&#xa0;: %1 W</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/bandpassbox.cpp" line="56"/>
+        <source>Sealed Volume: %1 %2</source>
+        <translation>Volume clos&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/bandpassbox.cpp" line="59"/>
+        <source>Ported Volume: %1 %2</source>
+        <translation>Volume bass-reflex&#xa0;: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -2442,172 +3132,262 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>SpeakerDialog</name>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="27"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="29"/>
         <source>Fs (Hz)</source>
         <translation>Fs (Hz)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="28"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="30"/>
         <source>Qts</source>
         <translation>Qts</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="29"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="31"/>
         <source>Vas (L)</source>
         <translation>Vas (L)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="30"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="32"/>
         <source>Dia cutout (m)</source>
         <translation>Diamètre de découpe (m)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="31"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="33"/>
         <source>Z (Ohm)</source>
         <translation>Z (ohms)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="32"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="34"/>
         <source>Sd (m²)</source>
         <translation>Sd (m²)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="33"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="35"/>
         <source>Re (Ohm)</source>
         <translation>Re (ohms)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="34"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="36"/>
         <source>Le (mH)</source>
         <translation>Le (mH)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="35"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="37"/>
         <source>Xmax (mm)</source>
         <translation>Xmax (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="36"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="38"/>
         <source>Qms</source>
         <translation>Qms</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="37"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="39"/>
         <source>Qes</source>
         <translation>Qes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="38"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="40"/>
         <source>Spl (dB)</source>
         <translation>Spl (dB)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="39"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="41"/>
         <source>Pe (W)</source>
         <translation>Pe (W)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="40"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="42"/>
         <source>BL (Tm)</source>
         <translation>BL (Tm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="96"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="99"/>
         <source>Loudspeaker</source>
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="110"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="114"/>
         <source>speaker vendor name</source>
         <translation>nom du fabricant</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="113"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="117"/>
         <source>speaker name or reference number</source>
         <translation>nom ou référence du modèle</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="128"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="132"/>
         <source>Vendor</source>
         <translation>Fabricant</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="129"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="133"/>
         <source>Model</source>
         <translation>Modèle</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="130"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="134"/>
         <source>Voice Coil (#)</source>
         <translation>Bobines mobiles (nombre)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="161"/>
+        <source>Mms (g), derived</source>
+        <translation>Mms (g), calculée</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="162"/>
+        <source>Cms (mm/N), derived</source>
+        <translation>Cms (mm/N), calculée</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="163"/>
+        <source>BL (Tm), derived</source>
+        <translation>BL (Tm), calculé</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="164"/>
+        <source>Computed from Fs, Vas, Sd, Re and Qes</source>
+        <translation>Calculé à partir de Fs, Vas, Sd, Re et Qes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="178"/>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="187"/>
+        <source>Qts %1 differs by %2 % from %3, the Qts that Qes and Qms give (Qes·Qms/(Qes+Qms)). Check the three figures.</source>
+        <translation>Qts %1 s&apos;écarte de %2&#xa0;% de %3, le Qts que donnent Qes et Qms (Qes·Qms/(Qes+Qms)). Vérifiez les trois valeurs.</translation>
     </message>
 </context>
 <context>
     <name>SummaryCommand</name>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="61"/>
+        <location filename="../../src/app/summarycommand.cpp" line="137"/>
         <source>Only this box: sealed, ported or bandpass (default: all three).</source>
         <translation>Seulement cette enceinte&#xa0;: sealed, ported ou bandpass (par défaut les trois).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="61"/>
+        <location filename="../../src/app/summarycommand.cpp" line="137"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="63"/>
+        <location filename="../../src/app/summarycommand.cpp" line="139"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="65"/>
+        <location filename="../../src/app/summarycommand.cpp" line="141"/>
         <source>watts</source>
         <translation>watts</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="66"/>
+        <location filename="../../src/app/summarycommand.cpp" line="143"/>
+        <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
+        <translation>La limite de vitesse de l&apos;air dans l&apos;évent en m/s crête, au lieu de celle du projet (17 m/s sauf indication contraire).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="145"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="146"/>
         <source>Output as text (the default) or json.</source>
         <translation>Sortie en texte (par défaut) ou en json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="67"/>
+        <location filename="../../src/app/summarycommand.cpp" line="147"/>
         <source>format</source>
         <translation>format</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="72"/>
-        <source>%1 summary PROJECT [--box KIND] [--power W] [--format text|json]</source>
-        <translation>%1 summary PROJET [--box TYPE] [--power W] [--format text|json]</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="152"/>
+        <source>%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] [--format text|json]</source>
+        <translation>%1 summary PROJET [--box TYPE] [--power W] [--port-velocity-limit M/S] [--format text|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="78"/>
-        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, and the port in cm with its end correction, pipe resonance in Hz and kept diameter.</source>
-        <translation>Affiche les valeurs des enceintes du projet comme la fenêtre les montre&#xa0;: les points à -3 dB de la réponse en Hz, les volumes en L, l&apos;accord en Hz, et l&apos;évent en cm avec sa correction d&apos;extrémité, sa résonance de tuyau en Hz et son diamètre conservé.</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="159"/>
+        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, the port in cm with its end correction, pipe resonance in Hz and kept diameter, and whether the port fits the box with its peak air velocity (m/s) within the limit, with a port that can be built when it does not. With --units imperial the volumes are in ft3, the port in in and the velocities in ft/s.</source>
+        <translation>Affiche les valeurs des enceintes du projet telles que la fenêtre les montre&#xa0;: les points à -3 dB de la réponse en Hz, les volumes en L, l&apos;accord en Hz, l&apos;évent en cm avec sa correction d&apos;extrémité, sa résonance de tuyau en Hz et son diamètre conservé, et si l&apos;évent tient dans l&apos;enceinte avec une vitesse de crête de l&apos;air (m/s) sous la limite, avec un évent réalisable sinon. Avec --units imperial, les volumes sont en ft3, l&apos;évent en in et les vitesses en ft/s.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="86"/>
+        <location filename="../../src/app/summarycommand.cpp" line="170"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="176"/>
+        <location filename="../../src/app/summarycommand.cpp" line="296"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="182"/>
+        <location filename="../../src/app/summarycommand.cpp" line="302"/>
         <source>unknown format &apos;%1&apos;: choose text or json</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="185"/>
+        <location filename="../../src/app/summarycommand.cpp" line="305"/>
         <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
         <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="204"/>
+        <location filename="../../src/app/summarycommand.cpp" line="311"/>
+        <source>--port-velocity-limit: &apos;%1&apos; is not a velocity in m/s from %2 to %3</source>
+        <translation>--port-velocity-limit&#xa0;: &apos;%1&apos; n&apos;est pas une vitesse en m/s de %2 à %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/summarycommand.cpp" line="334"/>
         <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
         <translation>impossible de résumer l&apos;enceinte %1 de %2&#xa0;: sa réponse ne peut pas être calculée&#xa0;; le haut-parleur doit avoir Fs, Vas et Qts au-dessus de 0, et l&apos;enceinte ses volumes et son accord au-dessus de 0</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="23"/>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="24"/>
+        <source>ft³</source>
+        <translation>pi³</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="25"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="26"/>
+        <location filename="../../src/model/unitsystem.cpp" line="28"/>
+        <location filename="../../src/model/unitsystem.cpp" line="32"/>
+        <source>in</source>
+        <translation>po</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="27"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="29"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="30"/>
+        <source>ft/s</source>
+        <translation>pi/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/unitsystem.cpp" line="31"/>
+        <source>m</source>
+        <translation>m</translation>
     </message>
 </context>
 <context>
