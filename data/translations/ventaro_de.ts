@@ -2152,7 +2152,7 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Die Lautsprecherdatenbank %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="163"/>
+        <location filename="../../src/ui/projectactions.cpp" line="164"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
@@ -2187,19 +2187,19 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Wiederholen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="186"/>
+        <location filename="../../src/ui/projectactions.cpp" line="187"/>
         <source>Could not save project!</source>
         <translation>Das Projekt konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="217"/>
-        <location filename="../../src/ui/projectactions.cpp" line="241"/>
+        <location filename="../../src/ui/projectactions.cpp" line="218"/>
+        <location filename="../../src/ui/projectactions.cpp" line="242"/>
         <source>untitled.vnp</source>
         <translation>unbenannt.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="198"/>
-        <location filename="../../src/ui/projectactions.cpp" line="262"/>
+        <location filename="../../src/ui/projectactions.cpp" line="199"/>
+        <location filename="../../src/ui/projectactions.cpp" line="263"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Ventaro-Projekt (*.vnp)</translation>
     </message>
@@ -2214,27 +2214,27 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Das aktuelle Projekt in einer Datei Ihrer Wahl speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="117"/>
+        <location filename="../../src/ui/projectactions.cpp" line="118"/>
         <source>Open the project %1</source>
         <translation>Das Projekt %1 öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="206"/>
+        <location filename="../../src/ui/projectactions.cpp" line="207"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="217"/>
+        <location filename="../../src/ui/projectactions.cpp" line="218"/>
         <source>Save Project As</source>
         <translation>Projekt speichern unter</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="241"/>
+        <location filename="../../src/ui/projectactions.cpp" line="242"/>
         <source>Save Copy of Project</source>
         <translation>Kopie des Projekts speichern</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="252"/>
+        <location filename="../../src/ui/projectactions.cpp" line="253"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Eine Kopie des Projekts wurde unter %1 gespeichert.</translation>
     </message>
@@ -2284,47 +2284,47 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Möchten Sie den Lautsprecher %1 %2 wirklich aus der Datenbank entfernen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="171"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="172"/>
         <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
         <translation>Zbinden-Abstimmung abgelehnt: Sie verlangt ein Chassis mit einem Qts über %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="175"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="176"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Bandpass-Abstimmung abgelehnt: Bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="57"/>
+        <location filename="../../src/ui/exportactions.cpp" line="56"/>
         <source>Export Curve Data</source>
         <translation>Kurvendaten exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="106"/>
+        <location filename="../../src/ui/exportactions.cpp" line="105"/>
         <source>Export Cutting Plan</source>
         <translation>Zuschnittplan exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="106"/>
+        <location filename="../../src/ui/exportactions.cpp" line="105"/>
         <source>Export 3D Model</source>
         <translation>3D-Modell exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="191"/>
+        <location filename="../../src/ui/exportactions.cpp" line="190"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="196"/>
+        <location filename="../../src/ui/exportactions.cpp" line="195"/>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="59"/>
+        <location filename="../../src/ui/exportactions.cpp" line="58"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Gnuplot-Daten (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="110"/>
+        <location filename="../../src/ui/exportactions.cpp" line="109"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>OpenSCAD-Skript (*.scad)</translation>
     </message>
@@ -2339,22 +2339,22 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Gibt dem Gehäuse das baubare Rohr, wie die Schaltfläche „Rohr anpassen“ des Reiters</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="166"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="167"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Abstimmung abgelehnt: Der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="169"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="170"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Abstimmung abgelehnt: Die Anzahl der Chassis muss mindestens 1 betragen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="183"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="184"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Abstimmung abgelehnt: Sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="80"/>
+        <location filename="../../src/ui/projectactions.cpp" line="81"/>
         <source>Recently opened</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
@@ -2435,13 +2435,13 @@ Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
         <translation>Die Diagramme aller Reiter von 5 Hz bis 2 kHz statt von 10 Hz bis 1 kHz zeichnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="150"/>
-        <location filename="../../src/ui/projectactions.cpp" line="229"/>
+        <location filename="../../src/ui/projectactions.cpp" line="151"/>
+        <location filename="../../src/ui/projectactions.cpp" line="230"/>
         <source>Project saved to %1.</source>
         <translation>Projekt unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="162"/>
+        <location filename="../../src/ui/projectactions.cpp" line="163"/>
         <source>Project not saved</source>
         <translation>Projekt nicht gespeichert</translation>
     </message>
@@ -2451,62 +2451,62 @@ Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="179"/>
+        <location filename="../../src/ui/projectactions.cpp" line="180"/>
         <source>Could not open project!</source>
         <translation>Das Projekt konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="179"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="180"/>
         <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von %1 nur mit einem Chassis-Qts unter %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="261"/>
+        <location filename="../../src/ui/projectactions.cpp" line="262"/>
         <source>Open Project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="320"/>
+        <location filename="../../src/ui/projectactions.cpp" line="321"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="322"/>
+        <location filename="../../src/ui/projectactions.cpp" line="323"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="325"/>
+        <location filename="../../src/ui/projectactions.cpp" line="326"/>
         <source>Could not open %1: it is not a Ventaro project, but %2.</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt, sondern %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="327"/>
+        <location filename="../../src/ui/projectactions.cpp" line="328"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist kein Ventaro-Projekt (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="329"/>
+        <location filename="../../src/ui/projectactions.cpp" line="330"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei wurde als unsicher zurückgewiesen (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="335"/>
+        <location filename="../../src/ui/projectactions.cpp" line="336"/>
         <source>Could not open %1.</source>
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="342"/>
+        <location filename="../../src/ui/projectactions.cpp" line="343"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Das Projekt wurde nicht unter %1 gespeichert: Es ist größer als die %2 MiB, die eine Projektdatei fassen darf. Kürzen Sie die Projektnotiz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="347"/>
+        <location filename="../../src/ui/projectactions.cpp" line="348"/>
         <source>The project was not saved: %1 is %2, not a regular file, and was left as it is.</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 ist %2, keine gewöhnliche Datei, und wurde nicht verändert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="350"/>
+        <location filename="../../src/ui/projectactions.cpp" line="351"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
@@ -2739,72 +2739,67 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>PortFitPanel</name>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="74"/>
-        <source> m/s</source>
-        <translation> m/s</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="76"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="92"/>
         <source>The peak air velocity in the port above which port noise is to be expected; a port that can be built stays within it</source>
         <translation>Die Spitzengeschwindigkeit der Luft im Rohr, ab der Strömungsgeräusche zu erwarten sind; ein baubares Rohr bleibt darunter</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="78"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="94"/>
         <source>Port velocity limit</source>
         <translation>Grenze der Luftgeschwindigkeit im Rohr</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="87"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="103"/>
         <source>Respect the port velocity limit</source>
         <translation>Grenze der Luftgeschwindigkeit im Rohr einhalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="89"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="105"/>
         <source>The maximum power and SPL graphs keep the port&apos;s air velocity within the limit too, beside Xmax and the power handling</source>
         <translation>Die Kurven der maximalen Leistung und des maximalen Schalldrucks halten auch die Luftgeschwindigkeit im Rohr unter der Grenze, neben Xmax und der Belastbarkeit</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="91"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="107"/>
         <source>Fit port</source>
         <translation>Rohr anpassen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="93"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="109"/>
         <source>Gives the box the fewest and smallest ports (or a slot) that stay within the velocity limit at the input power and fit inside the box, at the same tuning</source>
         <translation>Gibt dem Gehäuse die wenigsten und kleinsten Rohre (oder einen Schlitz), die bei der Eingangsleistung unter der Geschwindigkeitsgrenze bleiben und in das Gehäuse passen, bei gleicher Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="136"/>
-        <source>a slot of %1 × %2 cm</source>
-        <translation>ein Schlitz von %1 × %2 cm</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="169"/>
+        <source>a slot of %1 × %2 %3</source>
+        <translation>ein Schlitz von %1 × %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="138"/>
-        <source>%1 × Ø %2 cm</source>
-        <translation>%1 × Ø %2 cm</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="171"/>
+        <source>%1 × Ø %2 %3</source>
+        <translation>%1 × Ø %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="150"/>
-        <source>The port&apos;s air reaches %1 m/s peak at %2 W, above the limit of %3 m/s.</source>
-        <translation>Die Luft im Rohr erreicht bei %2 W %1 m/s Spitze, über der Grenze von %3 m/s.</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="186"/>
+        <source>The port&apos;s air reaches %1 %4 peak at %2 W, above the limit of %3 %4.</source>
+        <translation>Die Luft im Rohr erreicht bei %2 W %1 %4 Spitze, über der Grenze von %3 %4.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="156"/>
-        <source>A port that can be built: %1, %2 cm long, %3 m/s peak. Fit port gives the box this port.</source>
-        <translation>Ein baubares Rohr: %1, %2 cm lang, %3 m/s Spitze. „Rohr anpassen“ gibt dem Gehäuse dieses Rohr.</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="193"/>
+        <source>A port that can be built: %1, %2 %4 long, %3 %5 peak. Fit port gives the box this port.</source>
+        <translation>Ein baubares Rohr: %1, %2 %4 lang, %3 %5 Spitze. „Rohr anpassen“ gibt dem Gehäuse dieses Rohr.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="160"/>
-        <source>No port that fits the box stays within %1 m/s at %2 W: even %3 reaches %4 m/s.</source>
-        <translation>Kein Rohr, das in das Gehäuse passt, bleibt bei %2 W unter %1 m/s: selbst %3 erreicht %4 m/s.</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="197"/>
+        <source>No port that fits the box stays within %1 %5 at %2 W: even %3 reaches %4 %5.</source>
+        <translation>Kein Rohr, das in das Gehäuse passt, bleibt bei %2 W unter %1 %5: selbst %3 erreicht %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="165"/>
-        <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 cm long, the box about %4 cm inside.</source>
-        <translation>Kein bei %1 W ausreichend leises Rohr passt in das Gehäuse: das kürzeste, %2, ist %3 cm lang, das Gehäuse innen etwa %4 cm.</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="202"/>
+        <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 %5 long, the box about %4 %5 inside.</source>
+        <translation>Kein bei %1 W ausreichend leises Rohr passt in das Gehäuse: das kürzeste, %2, ist %3 %5 lang, das Gehäuse innen etwa %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="173"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="210"/>
         <source>Ways out: a slot folded along the walls, a lower tuning, or a passive radiator.</source>
         <translation>Auswege: ein entlang der Wände gefalteter Schlitz, eine tiefere Abstimmung oder eine Passivmembran.</translation>
     </message>
@@ -2828,6 +2823,16 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <location filename="../../src/ui/preferencesactions.cpp" line="21"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesactions.cpp" line="25"/>
+        <source>Choose the units of the window and the report</source>
+        <translation>Die Einheiten des Fensters und des Berichts wählen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesactions.cpp" line="26"/>
+        <source>Choose the units the fields, the charts and the report use: metric (L, cm, mm, m/s) or imperial (ft³, in, ft/s)</source>
+        <translation>Die Einheiten der Felder, der Diagramme und des Berichts wählen: metrisch (L, cm, mm, m/s) oder imperial (ft³, in, ft/s)</translation>
     </message>
 </context>
 <context>

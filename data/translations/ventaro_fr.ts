@@ -2152,7 +2152,7 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>La base de données des haut-parleurs %1 ne peut pas être lue (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="163"/>
+        <location filename="../../src/ui/projectactions.cpp" line="164"/>
         <source>The current project has not been saved. Do you want to save your changes?</source>
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
@@ -2187,19 +2187,19 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Rétablir : %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="186"/>
+        <location filename="../../src/ui/projectactions.cpp" line="187"/>
         <source>Could not save project!</source>
         <translation>Impossible d&apos;enregistrer le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="217"/>
-        <location filename="../../src/ui/projectactions.cpp" line="241"/>
+        <location filename="../../src/ui/projectactions.cpp" line="218"/>
+        <location filename="../../src/ui/projectactions.cpp" line="242"/>
         <source>untitled.vnp</source>
         <translation>sans-titre.vnp</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="198"/>
-        <location filename="../../src/ui/projectactions.cpp" line="262"/>
+        <location filename="../../src/ui/projectactions.cpp" line="199"/>
+        <location filename="../../src/ui/projectactions.cpp" line="263"/>
         <source>Ventaro project (*.vnp)</source>
         <translation>Projet Ventaro (*.vnp)</translation>
     </message>
@@ -2214,27 +2214,27 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Enregistrer le projet actuel dans un fichier de votre choix</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="117"/>
+        <location filename="../../src/ui/projectactions.cpp" line="118"/>
         <source>Open the project %1</source>
         <translation>Ouvrir le projet %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="206"/>
+        <location filename="../../src/ui/projectactions.cpp" line="207"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="217"/>
+        <location filename="../../src/ui/projectactions.cpp" line="218"/>
         <source>Save Project As</source>
         <translation>Enregistrer le projet sous</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="241"/>
+        <location filename="../../src/ui/projectactions.cpp" line="242"/>
         <source>Save Copy of Project</source>
         <translation>Enregistrer une copie du projet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="252"/>
+        <location filename="../../src/ui/projectactions.cpp" line="253"/>
         <source>A copy of the project was saved to %1.</source>
         <translation>Une copie du projet a été enregistrée dans %1.</translation>
     </message>
@@ -2284,47 +2284,47 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Voulez-vous vraiment supprimer le haut-parleur %1 %2 de la base de données&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="171"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="172"/>
         <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement de Zbinden refusé&#xa0;: il exige un haut-parleur dont le Qts dépasse %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="175"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="176"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement passe-bande refusé&#xa0;: avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="57"/>
+        <location filename="../../src/ui/exportactions.cpp" line="56"/>
         <source>Export Curve Data</source>
         <translation>Exporter les données de la courbe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="106"/>
+        <location filename="../../src/ui/exportactions.cpp" line="105"/>
         <source>Export Cutting Plan</source>
         <translation>Exporter le plan de découpe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="106"/>
+        <location filename="../../src/ui/exportactions.cpp" line="105"/>
         <source>Export 3D Model</source>
         <translation>Exporter le modèle 3D</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="191"/>
+        <location filename="../../src/ui/exportactions.cpp" line="190"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="196"/>
+        <location filename="../../src/ui/exportactions.cpp" line="195"/>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="59"/>
+        <location filename="../../src/ui/exportactions.cpp" line="58"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Données Gnuplot (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="110"/>
+        <location filename="../../src/ui/exportactions.cpp" line="109"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>Script OpenSCAD (*.scad)</translation>
     </message>
@@ -2339,22 +2339,22 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Donne à l&apos;enceinte l&apos;évent réalisable, comme le bouton Ajuster l&apos;évent de l&apos;onglet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="166"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="167"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Alignement refusé&#xa0;: le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="169"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="170"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Alignement refusé&#xa0;: le nombre de haut-parleurs doit être d&apos;au moins 1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="183"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="184"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Alignement refusé&#xa0;: il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="80"/>
+        <location filename="../../src/ui/projectactions.cpp" line="81"/>
         <source>Recently opened</source>
         <translation>Ouverts récemment</translation>
     </message>
@@ -2435,13 +2435,13 @@ Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
         <translation>Tracer les graphiques de tous les onglets de 5 Hz à 2 kHz au lieu de 10 Hz à 1 kHz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="150"/>
-        <location filename="../../src/ui/projectactions.cpp" line="229"/>
+        <location filename="../../src/ui/projectactions.cpp" line="151"/>
+        <location filename="../../src/ui/projectactions.cpp" line="230"/>
         <source>Project saved to %1.</source>
         <translation>Projet enregistré dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="162"/>
+        <location filename="../../src/ui/projectactions.cpp" line="163"/>
         <source>Project not saved</source>
         <translation>Projet non enregistré</translation>
     </message>
@@ -2451,62 +2451,62 @@ Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="179"/>
+        <location filename="../../src/ui/projectactions.cpp" line="180"/>
         <source>Could not open project!</source>
         <translation>Impossible d&apos;ouvrir le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="179"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="180"/>
         <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de %1 qu&apos;avec un haut-parleur dont le Qts est inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="261"/>
+        <location filename="../../src/ui/projectactions.cpp" line="262"/>
         <source>Open Project</source>
         <translation>Ouvrir un projet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="320"/>
+        <location filename="../../src/ui/projectactions.cpp" line="321"/>
         <source>Could not open %1: the file does not exist.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="322"/>
+        <location filename="../../src/ui/projectactions.cpp" line="323"/>
         <source>Could not open %1: the file cannot be read (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="325"/>
+        <location filename="../../src/ui/projectactions.cpp" line="326"/>
         <source>Could not open %1: it is not a Ventaro project, but %2.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un projet Ventaro, mais %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="327"/>
+        <location filename="../../src/ui/projectactions.cpp" line="328"/>
         <source>Could not open %1: it is not a Ventaro project (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un projet Ventaro (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="329"/>
+        <location filename="../../src/ui/projectactions.cpp" line="330"/>
         <source>Could not open %1: it was refused as unsafe (%2).</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier a été refusé car il est jugé dangereux (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="335"/>
+        <location filename="../../src/ui/projectactions.cpp" line="336"/>
         <source>Could not open %1.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="342"/>
+        <location filename="../../src/ui/projectactions.cpp" line="343"/>
         <source>The project was not saved to %1: it is larger than the %2 MiB a project file may hold. Shorten the project note.</source>
         <translation>Le projet n&apos;a pas été enregistré dans %1&#xa0;: il dépasse les %2 Mio qu&apos;un fichier de projet peut contenir. Raccourcissez la note du projet.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="347"/>
+        <location filename="../../src/ui/projectactions.cpp" line="348"/>
         <source>The project was not saved: %1 is %2, not a regular file, and was left as it is.</source>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 est %2, pas un fichier ordinaire&#xa0;; rien n&apos;y a été changé.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/projectactions.cpp" line="350"/>
+        <location filename="../../src/ui/projectactions.cpp" line="351"/>
         <source>The project was not saved: %1 could not be written (%2).</source>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
@@ -2739,72 +2739,67 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>PortFitPanel</name>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="74"/>
-        <source> m/s</source>
-        <translation> m/s</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="76"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="92"/>
         <source>The peak air velocity in the port above which port noise is to be expected; a port that can be built stays within it</source>
         <translation>La vitesse de crête de l&apos;air dans l&apos;évent au-delà de laquelle un bruit d&apos;évent est à prévoir&#xa0;; un évent réalisable reste en deçà</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="78"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="94"/>
         <source>Port velocity limit</source>
         <translation>Limite de vitesse dans l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="87"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="103"/>
         <source>Respect the port velocity limit</source>
         <translation>Respecter la limite de vitesse dans l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="89"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="105"/>
         <source>The maximum power and SPL graphs keep the port&apos;s air velocity within the limit too, beside Xmax and the power handling</source>
         <translation>Les courbes de puissance et de SPL maximaux maintiennent aussi la vitesse de l&apos;air dans l&apos;évent sous la limite, en plus de Xmax et de la puissance admissible</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="91"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="107"/>
         <source>Fit port</source>
         <translation>Ajuster l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="93"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="109"/>
         <source>Gives the box the fewest and smallest ports (or a slot) that stay within the velocity limit at the input power and fit inside the box, at the same tuning</source>
         <translation>Donne à l&apos;enceinte le moins d&apos;évents et les plus petits (ou une fente) qui restent sous la limite de vitesse à la puissance d&apos;entrée et tiennent dans l&apos;enceinte, à accord égal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="136"/>
-        <source>a slot of %1 × %2 cm</source>
-        <translation>une fente de %1 × %2 cm</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="169"/>
+        <source>a slot of %1 × %2 %3</source>
+        <translation>une fente de %1 × %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="138"/>
-        <source>%1 × Ø %2 cm</source>
-        <translation>%1 × Ø %2 cm</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="171"/>
+        <source>%1 × Ø %2 %3</source>
+        <translation>%1 × Ø %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="150"/>
-        <source>The port&apos;s air reaches %1 m/s peak at %2 W, above the limit of %3 m/s.</source>
-        <translation>L&apos;air de l&apos;évent atteint %1 m/s crête à %2 W, au-dessus de la limite de %3 m/s.</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="186"/>
+        <source>The port&apos;s air reaches %1 %4 peak at %2 W, above the limit of %3 %4.</source>
+        <translation>L&apos;air de l&apos;évent atteint %1 %4 crête à %2 W, au-dessus de la limite de %3 %4.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="156"/>
-        <source>A port that can be built: %1, %2 cm long, %3 m/s peak. Fit port gives the box this port.</source>
-        <translation>Un évent réalisable&#xa0;: %1, %2 cm de long, %3 m/s crête. Ajuster l&apos;évent le donne à l&apos;enceinte.</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="193"/>
+        <source>A port that can be built: %1, %2 %4 long, %3 %5 peak. Fit port gives the box this port.</source>
+        <translation>Un évent réalisable&#xa0;: %1, %2 %4 de long, %3 %5 crête. Ajuster l&apos;évent le donne à l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="160"/>
-        <source>No port that fits the box stays within %1 m/s at %2 W: even %3 reaches %4 m/s.</source>
-        <translation>Aucun évent qui tient dans l&apos;enceinte ne reste sous %1 m/s à %2 W&#xa0;: même %3 atteint %4 m/s.</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="197"/>
+        <source>No port that fits the box stays within %1 %5 at %2 W: even %3 reaches %4 %5.</source>
+        <translation>Aucun évent qui tient dans l&apos;enceinte ne reste sous %1 %5 à %2 W&#xa0;: même %3 atteint %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="165"/>
-        <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 cm long, the box about %4 cm inside.</source>
-        <translation>Aucun évent assez silencieux à %1 W ne tient dans l&apos;enceinte&#xa0;: le plus court, %2, mesure %3 cm, l&apos;enceinte environ %4 cm à l&apos;intérieur.</translation>
+        <location filename="../../src/ui/portfitpanel.cpp" line="202"/>
+        <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 %5 long, the box about %4 %5 inside.</source>
+        <translation>Aucun évent assez silencieux à %1 W ne tient dans l&apos;enceinte&#xa0;: le plus court, %2, mesure %3 %5, l&apos;enceinte environ %4 %5 à l&apos;intérieur.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="173"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="210"/>
         <source>Ways out: a slot folded along the walls, a lower tuning, or a passive radiator.</source>
         <translation>Solutions&#xa0;: une fente repliée le long des parois, un accord plus bas ou un radiateur passif.</translation>
     </message>
@@ -2828,6 +2823,16 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <location filename="../../src/ui/preferencesactions.cpp" line="21"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Préférences...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesactions.cpp" line="25"/>
+        <source>Choose the units of the window and the report</source>
+        <translation>Choisir les unités de la fenêtre et du rapport</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/preferencesactions.cpp" line="26"/>
+        <source>Choose the units the fields, the charts and the report use: metric (L, cm, mm, m/s) or imperial (ft³, in, ft/s)</source>
+        <translation>Choisir les unités des champs, des graphiques et du rapport&#xa0;: métriques (L, cm, mm, m/s) ou impériales (ft³, in, ft/s)</translation>
     </message>
 </context>
 <context>

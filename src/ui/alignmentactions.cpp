@@ -35,6 +35,7 @@ AlignmentActions::AlignmentActions(MainWindow &window, Ui::MainWindow *ui, Desig
     fitPort->setObjectName(QStringLiteral("actionFitPort"));
     fitPort->setStatusTip(tr("Gives the box the port that can be built, as the tab's Fit port "
                              "button does"));
+    fitPort->setToolTip(fitPort->statusTip());
     ui->menuEdit->insertAction(ui->actionBandpass_alignment, fitPort);
     ui->menuEdit->insertAction(fitPort, ui->actionBandpass_alignment);
     connect(fitPort, &QAction::triggered, this, &AlignmentActions::onFitPort);

@@ -358,6 +358,9 @@ void BoxPanel::createChart(QWidget *container)
     wideRange->setObjectName(QLatin1String(names.range));
     wideRange->setToolTip(QCoreApplication::translate(
         "MainWindow", "Draw the graphs of every tab from 5 Hz to 2 kHz instead of 10 Hz to 1 kHz"));
+    wideRange->setStatusTip(wideRange->toolTip());
+    // May be cut rather than widen the window on a small screen; the tooltip says it whole.
+    wideRange->setMinimumWidth(wideRange->iconSize().width() * 3);
     choiceRow->addWidget(wideRange);
     layout->addLayout(choiceRow);
 

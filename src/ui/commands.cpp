@@ -125,7 +125,6 @@ void FieldCommand::push(QUndoStack &stack, CommandTarget &target, BoxFieldId fie
 
 void FieldCommand::undo()
 {
-    target.showTab(BoxField::of(fieldId).kind);
     switch (BoxField::of(fieldId).kind) {
     case BoxKind::Ported:
         design().portedBox = portedBefore;
@@ -137,6 +136,7 @@ void FieldCommand::undo()
         BoxField::of(fieldId).apply(design(), oldValue);
         break;
     }
+    target.showTab(BoxField::of(fieldId).kind);
     target.refreshTab(BoxField::of(fieldId).kind);
 }
 
@@ -163,8 +163,10 @@ bool FieldCommand::mergeWith(const QUndoCommand *other)
 void FieldCommand::apply(double value)
 {
     const BoxField &field = BoxField::of(fieldId);
-    target.showTab(field.kind);
+    // The value first: bringing the tab forward refreshes it, and a refresh with the old
+    // value would rewrite the field the user is typing in.
     field.apply(design(), value);
+    target.showTab(field.kind);
     target.refreshTab(field.kind);
 }
 

@@ -23,7 +23,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-
 namespace {
 
 // The export's proposed name, in the folder where the window's file dialogs start.

@@ -1,4 +1,5 @@
 #include "ui/portfitpanel.h"
+#include "model/unitsystem.h"
 
 #include "project/design.h"
 #include "ui/commands.h"
@@ -17,6 +18,24 @@ namespace {
 QString oneDecimal(double value)
 {
     return NumberText::format(value, 'f', 1);
+}
+
+QString lengthUnit()
+{
+    return Units::unit(Units::Measure::Length);
+}
+
+// A port size (cm) and an air velocity (m/s) in the units the window shows.
+QString size(double centimetres)
+{
+    using Measure = Units::Measure;
+    return NumberText::format(Units::toShown(Measure::Length, centimetres), 'f',
+                              Units::decimals(Measure::Length, 1));
+}
+
+QString speed(double metresPerSecond)
+{
+    return oneDecimal(Units::toShown(Units::Measure::Velocity, metresPerSecond));
 }
 
 // The form's port fields and the names of the widgets added below them.
@@ -69,10 +88,7 @@ PortFitPanel::PortFitPanel(BoxKind kind, QWidget *tab, QBoxLayout *graphRow, QUn
     limitLayout->setContentsMargins(0, 0, 0, 0);
     limit = new NumberSpinBox(limitRow);
     limit->setObjectName(QLatin1String(names.limit));
-    limit->setRange(Design::minPortVelocityLimit, Design::maxPortVelocityLimit);
     limit->setDecimals(1);
-    limit->setSuffix(tr(" m/s"));
-    limit->setValue(Design::defaultPortVelocityLimit);
     limit->setToolTip(tr("The peak air velocity in the port above which port noise is to be "
                          "expected; a port that can be built stays within it"));
     auto *label = new QLabel(tr("Port velocity limit"), limitRow);
@@ -93,6 +109,12 @@ PortFitPanel::PortFitPanel(BoxKind kind, QWidget *tab, QBoxLayout *graphRow, QUn
     fitButton->setToolTip(tr("Gives the box the fewest and smallest ports (or a slot) that stay "
                              "within the velocity limit at the input power and fit inside the "
                              "box, at the same tuning"));
+    for (QWidget *widget : {static_cast<QWidget *>(limit), static_cast<QWidget *>(limitsPower),
+                            static_cast<QWidget *>(fitButton)})
+        widget->setStatusTip(widget->toolTip());
+    // On a small screen in a language with long words the graph's row gives its room to the
+    // chart: the check box's text may be cut there, its tooltip says it whole.
+    limitsPower->setMinimumWidth(limitsPower->iconSize().width() * 3);
     graphRow->insertWidget(graphRow->count() - 1, limitsPower);
     graphRow->addWidget(fitButton);
     connect(fitButton, &QPushButton::clicked, this, &PortFitPanel::fitRequested);
@@ -106,7 +128,9 @@ void PortFitPanel::connectFields(QList<QMetaObject::Connection> &connections)
 
 void PortFitPanel::limitsEdited()
 {
-    PortLimitsCommand::push(stack, target, {limit->value(), limitsPower->isChecked()});
+    PortLimitsCommand::push(
+        stack, target,
+        {Units::toMetric(Units::Measure::Velocity, limit->value()), limitsPower->isChecked()});
 }
 
 void PortFitPanel::fitRequested()
@@ -118,8 +142,17 @@ void PortFitPanel::fitRequested()
 QString PortFitPanel::show(const Design &design)
 {
     {
+        // The limit in the units the window shows; the design keeps m/s.
+        using Measure = Units::Measure;
         const QSignalBlocker blocker(limit);
-        NumberSpinBox::showValue(limit, design.portVelocityLimit);
+        const QString suffix = QLatin1Char(' ') + Units::unit(Measure::Velocity);
+        if (limit->suffix() != suffix) {
+            limit->setSuffix(suffix);
+            limit->setRange(Units::toShown(Measure::Velocity, Design::minPortVelocityLimit),
+                            Units::toShown(Measure::Velocity, Design::maxPortVelocityLimit));
+        }
+        NumberSpinBox::showValue(limit,
+                                 Units::toShown(Measure::Velocity, design.portVelocityLimit));
     }
     {
         const QSignalBlocker blocker(limitsPower);
@@ -133,9 +166,9 @@ QString PortFitPanel::show(const Design &design)
 QString PortFitPanel::portText(const PortFit::Port &port)
 {
     if (port.slot)
-        return tr("a slot of %1 × %2 cm")
-            .arg(oneDecimal(port.slotWidth), oneDecimal(port.slotHeight));
-    return tr("%1 × Ø %2 cm").arg(port.count).arg(oneDecimal(port.diameter));
+        return tr("a slot of %1 × %2 %3")
+            .arg(size(port.slotWidth), size(port.slotHeight), lengthUnit());
+    return tr("%1 × Ø %2 %3").arg(port.count).arg(size(port.diameter), lengthUnit());
 }
 
 QString PortFitPanel::offerText(const PortFit::Result &fit, double inputPower)
@@ -143,28 +176,32 @@ QString PortFitPanel::offerText(const PortFit::Result &fit, double inputPower)
     if (fit.outcome == PortFit::Outcome::Unknown || fit.currentFits())
         return QString();
     const QString watts = NumberText::format(inputPower, 'g', 6);
-    const QString limit = NumberText::format(fit.limit, 'g', 6);
+    const QString limit =
+        NumberText::format(Units::toShown(Units::Measure::Velocity, fit.limit), 'g', 4);
+    const QString length = lengthUnit();
+    const QString velocity = Units::unit(Units::Measure::Velocity);
     QString text;
     // A port longer than the box is said by the warning above; a loud one here.
     if (fit.currentVelocity > fit.limit)
-        text = tr("The port's air reaches %1 m/s peak at %2 W, above the limit of %3 m/s.")
-                   .arg(oneDecimal(fit.currentVelocity), watts, limit) +
+        text = tr("The port's air reaches %1 %4 peak at %2 W, above the limit of %3 %4.")
+                   .arg(speed(fit.currentVelocity), watts, limit, velocity) +
                QLatin1Char(' ');
     const PortFit::Port &port = fit.port;
     switch (fit.outcome) {
     case PortFit::Outcome::Found:
-        return text + tr("A port that can be built: %1, %2 cm long, %3 m/s peak. Fit port "
-                         "gives the box this port.")
-                          .arg(portText(port), oneDecimal(port.length), oneDecimal(port.velocity));
+        return text +
+               tr("A port that can be built: %1, %2 %4 long, %3 %5 peak. Fit port "
+                  "gives the box this port.")
+                   .arg(portText(port), size(port.length), speed(port.velocity), length, velocity);
     case PortFit::Outcome::TooLoud:
-        text += tr("No port that fits the box stays within %1 m/s at %2 W: even %3 reaches "
-                   "%4 m/s.")
-                    .arg(limit, watts, portText(port), oneDecimal(port.velocity));
+        text += tr("No port that fits the box stays within %1 %5 at %2 W: even %3 reaches "
+                   "%4 %5.")
+                    .arg(limit, watts, portText(port), speed(port.velocity), velocity);
         break;
     case PortFit::Outcome::TooLong:
-        text += tr("No port quiet enough at %1 W fits the box: the shortest, %2, is %3 cm long, "
-                   "the box about %4 cm inside.")
-                    .arg(watts, portText(port), oneDecimal(port.length), oneDecimal(fit.longest));
+        text += tr("No port quiet enough at %1 W fits the box: the shortest, %2, is %3 %5 long, "
+                   "the box about %4 %5 inside.")
+                    .arg(watts, portText(port), size(port.length), size(fit.longest), length);
         break;
     case PortFit::Outcome::Unknown:
         break;

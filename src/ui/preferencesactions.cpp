@@ -22,6 +22,9 @@ PreferencesActions::PreferencesActions(MainWindow &window, Ui::MainWindow *ui)
     preferences->setObjectName(QStringLiteral("actionPreferences"));
     preferences->setMenuRole(QAction::PreferencesRole);
     preferences->setShortcuts(QKeySequence::Preferences);
+    preferences->setToolTip(tr("Choose the units of the window and the report"));
+    preferences->setStatusTip(tr("Choose the units the fields, the charts and the report use: "
+                                 "metric (L, cm, mm, m/s) or imperial (ft³, in, ft/s)"));
     ui->menuEdit->addSeparator();
     ui->menuEdit->addAction(preferences);
     connect(preferences, &QAction::triggered, this, &PreferencesActions::showDialog);

@@ -43,6 +43,7 @@ ProjectActions::ProjectActions(MainWindow &window, Ui::MainWindow *ui, DesignDoc
     saveAsAction = new QAction(tr("Save As..."), &window);
     saveAsAction->setObjectName(QStringLiteral("actionProjectSaveAs"));
     saveAsAction->setToolTip(tr("Save the current project in a file of your choice"));
+    saveAsAction->setStatusTip(saveAsAction->toolTip());
     saveAsAction->setShortcuts(QKeySequence::SaveAs);
     if (saveAsAction->shortcuts().isEmpty())
         saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));

@@ -564,7 +564,9 @@ private slots:
         // Metric units in one imperial unit: 1 in = 2.54 cm, 1 ft = 30.48 cm.
         const double foot = 30.48;
         const QHash<QByteArray, std::pair<QByteArray, double>> conversions = {
-            {"L", {"ft3", foot * foot * foot / 1000}}, {"cm", {"in", 2.54}}};
+            {"L", {"ft3", foot * foot * foot / 1000}},
+            {"cm", {"in", 2.54}},
+            {"m/s", {"ft/s", foot / 100}}};
         // curve's text form has no unit column: the quantity gives it.
         const double curveFactor = arguments.contains("excursion")       ? 25.4
                                    : arguments.contains("port-velocity") ? foot / 100

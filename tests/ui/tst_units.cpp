@@ -2,6 +2,7 @@
 #include "project/design.h"
 #include "project/projectfile.h"
 #include "testenvironment.h"
+#include "ui/filedialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 #include "windowfixture.h"
@@ -39,6 +40,12 @@ Speaker unitDriver()
 
 void typeInto(QAbstractSpinBox *spin, const QString &text)
 {
+    // A field being typed in keeps its text; that needs the focus, and a window that is
+    // active to have it.
+    QWidget *window = spin->window();
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
     spin->setFocus();
     spin->selectAll();
     QTest::keyClicks(spin, text);
@@ -60,6 +67,11 @@ void chooseUnits(MainWindow &window, UnitSystem system)
     units->setCurrentIndex(units->findData(int(system)));
     child<QDialogButtonBox>(dialog, "preferencesButtonBox")->button(QDialogButtonBox::Ok)->click();
     QVERIFY(!dialog->isVisible());
+}
+
+QString chosenProjectPath()
+{
+    return appDataDir() + QStringLiteral("/units.vnp");
 }
 
 } // namespace
@@ -90,10 +102,15 @@ private slots:
         design.bandPassBox.setPortDiam(7.5);
         design.bandPassBox.updatePortLen();
         QVERIFY(ProjectFile::exportProject(defaultSavePath(), design));
+        // A design without a file of its own asks where to save; the file chosen becomes the
+        // one a new window opens.
+        FileDialogs::setChooser(
+            [](QWidget *, const FileDialogs::Request &) { return chosenProjectPath(); });
     }
 
     void cleanup()
     {
+        FileDialogs::setChooser({});
         Units::setCurrent(UnitSystem::Metric);
         QLocale::setDefault(QLocale::c());
     }
@@ -110,7 +127,7 @@ private slots:
         QCOMPARE(volume->value(), 56.63);
         QCOMPARE(child<QLabel>(window, "portedVolumeUnitLabel")->text(), QStringLiteral("L"));
         child<QAction>(window, "actionProjectSave")->trigger();
-        const QByteArray metricFile = fileBytes(defaultSavePath());
+        const QByteArray metricFile = fileBytes(chosenProjectPath());
         QVERIFY(!metricFile.isEmpty());
         const int history = stackOf(window)->count();
 
@@ -140,7 +157,7 @@ private slots:
         // Nothing was edited: the same history, and the same file byte for byte.
         QCOMPARE(stackOf(window)->count(), history);
         child<QAction>(window, "actionProjectSave")->trigger();
-        QCOMPARE(fileBytes(defaultSavePath()), metricFile);
+        QCOMPARE(fileBytes(chosenProjectPath()), metricFile);
 
         // A port longer than the box: the warning gives its length in inches.
         child<QDoubleSpinBox>(window, "portedResonanceDoubleSpinBox")->setValue(15);
@@ -194,8 +211,9 @@ private slots:
         {
             MainWindow window;
             chooseUnits(window, UnitSystem::Imperial);
-            if (!name.startsWith("sealed"))
-                child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
+            // The field's own tab: a user types in what is on screen.
+            child<QTabWidget>(window, "tabWidget")
+                ->setCurrentIndex(name.startsWith("sealed") ? 0 : 1);
             auto *spin = child<QDoubleSpinBox>(window, name.constData());
             typeInto(spin, typed);
             QCOMPARE(read(window), stored);
