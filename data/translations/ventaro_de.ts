@@ -2527,7 +2527,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>NumberSpinBox</name>
     <message>
-        <location filename="../../src/ui/numberspinbox.cpp" line="172"/>
+        <location filename="../../src/ui/numberspinbox.cpp" line="200"/>
         <source>Not a number: the value stays %1 until the text is corrected.</source>
         <translation>Keine Zahl: Der Wert bleibt %1, bis der Text berichtigt ist.</translation>
     </message>

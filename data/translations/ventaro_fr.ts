@@ -2527,7 +2527,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>NumberSpinBox</name>
     <message>
-        <location filename="../../src/ui/numberspinbox.cpp" line="172"/>
+        <location filename="../../src/ui/numberspinbox.cpp" line="200"/>
         <source>Not a number: the value stays %1 until the text is corrected.</source>
         <translation>Ce n&apos;est pas un nombre&#xa0;: la valeur reste %1 tant que le texte n&apos;est pas corrigé.</translation>
     </message>

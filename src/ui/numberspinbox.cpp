@@ -54,6 +54,24 @@ bool isGroupedInThousands(const QString &digits, QChar mark)
     return true;
 }
 
+// "1.234" where the comma is the decimal separator: thousands on the way to "1.234,5", or
+// a decimal number typed with the point. Kept as typed while typing (a keystroke that
+// read it as 1.234 would change the value under the user's cursor), read as the decimal
+// number when the field is left as it is.
+bool pointMayGroup(const QString &body, const QLocale &locale)
+{
+    if (!isGroupMark(QLatin1Char('.'), locale) || body.count(QLatin1Char('.')) != 1)
+        return false;
+    const qsizetype point = body.indexOf(QLatin1Char('.'));
+    if (point < 1 || point > 3 || body.size() - point - 1 != 3 || body.at(0) == QLatin1Char('0'))
+        return false;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        if (i != point && !(body.at(i) >= QLatin1Char('0') && body.at(i) <= QLatin1Char('9')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QValidator::State read(const QString &text, const QLocale &locale, int decimals, double *value)
@@ -65,6 +83,8 @@ QValidator::State read(const QString &text, const QLocale &locale, int decimals,
         negative = isNegative(body.at(0), locale);
         body.remove(0, 1);
     }
+    if (pointMayGroup(body, locale))
+        return QValidator::Intermediate;
     // The marks between the digits, in order, each kind once.
     QString kinds;
     for (const QChar c : std::as_const(body)) {
@@ -118,6 +138,14 @@ QValidator::State read(const QString &text, const QLocale &locale, int decimals,
     if (value)
         *value = parsed;
     return QValidator::Acceptable;
+}
+
+bool mayGroupWithPoint(const QString &text, const QLocale &locale)
+{
+    QString body = text.trimmed();
+    if (!body.isEmpty() && isSign(body.at(0), locale))
+        body.remove(0, 1);
+    return pointMayGroup(body, locale);
 }
 
 QString format(double value, char format, int precision, const QLocale &locale)
@@ -259,7 +287,11 @@ QString NumberSpinBox::textFromValue(double value) const
 // The base class would drop group separators here, which turns "47.5" into 475 where
 // the point groups thousands. A text that cannot be read stays as typed (and the box
 // keeps its value).
-void NumberSpinBox::fixup(QString &) const {}
+void NumberSpinBox::fixup(QString &input) const
+{
+    if (const QString number = numberPart(input); NumberText::mayGroupWithPoint(number, locale()))
+        input.replace(QLatin1Char('.'), locale().decimalPoint());
+}
 
 CountSpinBox::CountSpinBox(QWidget *parent) : QSpinBox(parent)
 {

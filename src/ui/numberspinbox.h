@@ -19,6 +19,10 @@ namespace NumberText {
 QValidator::State read(const QString &text, const QLocale &locale, int decimals,
                        double *value = nullptr);
 
+// Whether text is "1.234" where the comma is the decimal separator: read neither way while
+// typed (Intermediate), as a decimal number ("1,234") when the field is left so.
+bool mayGroupWithPoint(const QString &text, const QLocale &locale);
+
 // value in the locale, without group separators; precision as in QLocale::toString.
 // A value that is not finite gives an empty text.
 QString format(double value, char format = 'g', int precision = 6,

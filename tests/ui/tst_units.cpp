@@ -244,6 +244,11 @@ private slots:
                                     << "1 234,5" << false << 1234.5;
         QTest::newRow("en 1,234.5") << "en_US"
                                     << "1,234.5" << false << 1234.5;
+        // The point that groups thousands where the comma is the decimal separator.
+        QTest::newRow("de 1.234,5") << "de_DE"
+                                    << "1.234,5" << false << 1234.5;
+        QTest::newRow("fr 1.234,5") << "fr_FR"
+                                    << "1.234,5" << false << 1234.5;
         // "1,234" reads 1.234 L, cut to 1.23 L by the model, before the point is typed.
         QTest::newRow("fr 1,234.5 refused") << "fr_FR"
                                             << "1,234.5" << true << 1.23;

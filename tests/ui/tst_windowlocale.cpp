@@ -248,8 +248,12 @@ private slots:
                                   << "47.5" << ok << 47.5;
         QTest::newRow("de comma") << "de_DE"
                                   << "47,5" << ok << 47.5;
-        QTest::newRow("de point is no group separator") << "de_DE"
-                                                        << "1.000" << ok << 1.0;
+        // "1.000" may be 1 typed with the point or thousands on the way to "1.000,5": read
+        // neither way while typed; the field reads it as 1 when it is left so.
+        QTest::newRow("de point, three decimals") << "de_DE"
+                                                  << "1.000" << partial << 0.0;
+        QTest::newRow("de point, leading zero") << "de_DE"
+                                                << "0.125" << ok << 0.125;
         QTest::newRow("en point") << "en_US"
                                   << "47.5" << ok << 47.5;
         QTest::newRow("en comma is not guessed") << "en_US"
@@ -310,6 +314,26 @@ private slots:
         QCOMPARE(int(NumberText::read(text, QLocale(locale), 3, &read)), state);
         if (state == QValidator::Acceptable)
             QCOMPARE(read, value);
+    }
+
+    // A field left with "47.125" where the comma is the decimal separator reads the point
+    // as the decimal one: while typed it could still become "47.125,5".
+    void pointReadWhenLeft()
+    {
+        QLocale::setDefault(QLocale("de_DE"));
+        NumberSpinBox real;
+        real.setDecimals(3);
+        real.setRange(0, 10000);
+        real.setValue(20);
+        real.selectAll();
+        QTest::keyClicks(&real, "47.125");
+        QCOMPARE(real.value(), 47.12);
+        real.interpretText();
+        QCOMPARE(real.value(), 47.125);
+        real.selectAll();
+        QTest::keyClicks(&real, "1.234,5");
+        QCOMPARE(real.value(), 1234.5);
+        QLocale::setDefault(QLocale::c());
     }
 
     // A text a field cannot read changes nothing: a stray character is refused, a second
