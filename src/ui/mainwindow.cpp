@@ -133,6 +133,9 @@ MainWindow::~MainWindow()
     // reach a window that is gone.
     undoStack->disconnect(this);
     undoStack->disconnect(selector);
+    // Closing moves the focus out of a field, whose "editing finished" would reach a
+    // window that is no longer one.
+    disconnectWidgets();
     saveWindowGeometry();
     delete ui;
 }
