@@ -405,97 +405,107 @@
         <translation>Mehr dazu mit „%1 %2 --help“.</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="123"/>
+        <location filename="../../src/app/clicommand.cpp" line="128"/>
+        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
+        <translation>--power: „%1“ ist keine Leistung in W (eine Zahl größer als 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="135"/>
+        <source>--port-velocity-limit: &apos;%1&apos; is not a velocity in m/s from %2 to %3</source>
+        <translation>--port-velocity-limit: &apos;%1&apos; ist keine Geschwindigkeit in m/s von %2 bis %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="147"/>
         <source>missing %1</source>
         <translation>%1 fehlt</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="127"/>
+        <location filename="../../src/app/clicommand.cpp" line="151"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="140"/>
+        <location filename="../../src/app/clicommand.cpp" line="164"/>
         <source>no such file</source>
         <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="147"/>
+        <location filename="../../src/app/clicommand.cpp" line="171"/>
         <source>not a project: %1</source>
         <translation>kein Projekt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="149"/>
+        <location filename="../../src/app/clicommand.cpp" line="173"/>
         <source>refused: %1</source>
         <translation>abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="151"/>
+        <location filename="../../src/app/clicommand.cpp" line="175"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>das Projekt wäre zu groß, um es wieder zu öffnen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="163"/>
+        <location filename="../../src/app/clicommand.cpp" line="187"/>
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="167"/>
+        <location filename="../../src/app/clicommand.cpp" line="191"/>
         <source>%1 is a folder, not a regular file</source>
         <translation>%1 ist ein Ordner, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="169"/>
+        <location filename="../../src/app/clicommand.cpp" line="193"/>
         <source>%1 is a FIFO (named pipe), not a regular file</source>
         <translation>%1 ist ein FIFO (benannte Pipe), keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="171"/>
+        <location filename="../../src/app/clicommand.cpp" line="195"/>
         <source>%1 is a socket, not a regular file</source>
         <translation>%1 ist ein Socket, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="174"/>
+        <location filename="../../src/app/clicommand.cpp" line="198"/>
         <source>%1 is a device, not a regular file</source>
         <translation>%1 ist ein Gerät, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="180"/>
+        <location filename="../../src/app/clicommand.cpp" line="204"/>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="182"/>
+        <location filename="../../src/app/clicommand.cpp" line="206"/>
         <source>the folder %1 does not exist</source>
         <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="184"/>
+        <location filename="../../src/app/clicommand.cpp" line="208"/>
         <source>no permission to write in the folder %1</source>
         <translation>keine Berechtigung, im Ordner %1 zu schreiben</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="186"/>
+        <location filename="../../src/app/clicommand.cpp" line="210"/>
         <source>no permission to read %1</source>
         <translation>keine Berechtigung, %1 zu lesen</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="188"/>
+        <location filename="../../src/app/clicommand.cpp" line="212"/>
         <source>the folder %1 is on a read-only file system</source>
         <translation>der Ordner %1 liegt auf einem schreibgeschützten Dateisystem</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="190"/>
+        <location filename="../../src/app/clicommand.cpp" line="214"/>
         <source>no space left on the disk of %1</source>
         <translation>kein Platz mehr auf dem Datenträger von %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="192"/>
+        <location filename="../../src/app/clicommand.cpp" line="216"/>
         <source>%1 would be larger than the file size limit allows (%2)</source>
         <translation>%1 wäre größer, als die Dateigrößenbegrenzung erlaubt (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="205"/>
+        <location filename="../../src/app/clicommand.cpp" line="229"/>
         <source>cannot open the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -693,17 +703,7 @@
         <translation>unbekanntes Format „%1“; möglich sind: text, csv oder json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="166"/>
-        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
-        <translation>--power: „%1“ ist keine Leistung in W (eine Zahl größer als 0)</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/curvecommand.cpp" line="173"/>
-        <source>--port-velocity-limit: &apos;%1&apos; is not a velocity in m/s from %2 to %3</source>
-        <translation>--port-velocity-limit: &apos;%1&apos; ist keine Geschwindigkeit in m/s von %2 bis %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/curvecommand.cpp" line="203"/>
+        <location filename="../../src/app/curvecommand.cpp" line="194"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>%1 lässt sich für das Gehäuse %2 aus %3 nicht berechnen: %4</translation>
     </message>
@@ -1817,7 +1817,7 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="861"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="445"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="447"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
@@ -2162,17 +2162,17 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Diagramm:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="95"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="94"/>
         <source>The file is left as it is.</source>
         <translation>Die Datei bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="175"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="179"/>
         <source>Input power:</source>
         <translation>Eingangsleistung:</translation>
     </message>
@@ -2511,7 +2511,7 @@ Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="446"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="448"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -3335,17 +3335,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>unbekanntes Format „%1“; möglich sind: text oder json</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="305"/>
-        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
-        <translation>--power: „%1“ ist keine Leistung in W (eine Zahl größer als 0)</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/summarycommand.cpp" line="311"/>
-        <source>--port-velocity-limit: &apos;%1&apos; is not a velocity in m/s from %2 to %3</source>
-        <translation>--port-velocity-limit: &apos;%1&apos; ist keine Geschwindigkeit in m/s von %2 bis %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/summarycommand.cpp" line="334"/>
+        <location filename="../../src/app/summarycommand.cpp" line="326"/>
         <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
         <translation>die Kennwerte des Gehäuses %1 von %2 lassen sich nicht angeben: sein Frequenzgang ist nicht berechenbar; das Chassis braucht Fs, Vas und Qts über 0 und das Gehäuse Volumen und Abstimmung über 0</translation>
     </message>

@@ -405,97 +405,107 @@
         <translation>Essayez «&#xa0;%1 %2 --help&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="123"/>
+        <location filename="../../src/app/clicommand.cpp" line="128"/>
+        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
+        <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="135"/>
+        <source>--port-velocity-limit: &apos;%1&apos; is not a velocity in m/s from %2 to %3</source>
+        <translation>--port-velocity-limit&#xa0;: &apos;%1&apos; n&apos;est pas une vitesse en m/s de %2 à %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/clicommand.cpp" line="147"/>
         <source>missing %1</source>
         <translation>il manque %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="127"/>
+        <location filename="../../src/app/clicommand.cpp" line="151"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="140"/>
+        <location filename="../../src/app/clicommand.cpp" line="164"/>
         <source>no such file</source>
         <translation>fichier introuvable</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="147"/>
+        <location filename="../../src/app/clicommand.cpp" line="171"/>
         <source>not a project: %1</source>
         <translation>ce n&apos;est pas un projet&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="149"/>
+        <location filename="../../src/app/clicommand.cpp" line="173"/>
         <source>refused: %1</source>
         <translation>refusé&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="151"/>
+        <location filename="../../src/app/clicommand.cpp" line="175"/>
         <source>the project would be too large to open again (%1)</source>
         <translation>le projet serait trop volumineux pour être rouvert (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="163"/>
+        <location filename="../../src/app/clicommand.cpp" line="187"/>
         <source>%1 does not exist</source>
         <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="167"/>
+        <location filename="../../src/app/clicommand.cpp" line="191"/>
         <source>%1 is a folder, not a regular file</source>
         <translation>%1 est un dossier, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="169"/>
+        <location filename="../../src/app/clicommand.cpp" line="193"/>
         <source>%1 is a FIFO (named pipe), not a regular file</source>
         <translation>%1 est une FIFO (tube nommé), pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="171"/>
+        <location filename="../../src/app/clicommand.cpp" line="195"/>
         <source>%1 is a socket, not a regular file</source>
         <translation>%1 est un socket, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="174"/>
+        <location filename="../../src/app/clicommand.cpp" line="198"/>
         <source>%1 is a device, not a regular file</source>
         <translation>%1 est un périphérique, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="180"/>
+        <location filename="../../src/app/clicommand.cpp" line="204"/>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="182"/>
+        <location filename="../../src/app/clicommand.cpp" line="206"/>
         <source>the folder %1 does not exist</source>
         <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="184"/>
+        <location filename="../../src/app/clicommand.cpp" line="208"/>
         <source>no permission to write in the folder %1</source>
         <translation>pas de permission d&apos;écrire dans le dossier %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="186"/>
+        <location filename="../../src/app/clicommand.cpp" line="210"/>
         <source>no permission to read %1</source>
         <translation>pas de permission de lire %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="188"/>
+        <location filename="../../src/app/clicommand.cpp" line="212"/>
         <source>the folder %1 is on a read-only file system</source>
         <translation>le dossier %1 est sur un système de fichiers en lecture seule</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="190"/>
+        <location filename="../../src/app/clicommand.cpp" line="214"/>
         <source>no space left on the disk of %1</source>
         <translation>plus de place sur le disque de %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="192"/>
+        <location filename="../../src/app/clicommand.cpp" line="216"/>
         <source>%1 would be larger than the file size limit allows (%2)</source>
         <translation>%1 dépasserait la taille de fichier permise par la limite (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/clicommand.cpp" line="205"/>
+        <location filename="../../src/app/clicommand.cpp" line="229"/>
         <source>cannot open the project %1: %2</source>
         <translation>impossible d&apos;ouvrir le projet %1&#xa0;: %2</translation>
     </message>
@@ -693,17 +703,7 @@
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text, csv ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="166"/>
-        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
-        <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/curvecommand.cpp" line="173"/>
-        <source>--port-velocity-limit: &apos;%1&apos; is not a velocity in m/s from %2 to %3</source>
-        <translation>--port-velocity-limit&#xa0;: &apos;%1&apos; n&apos;est pas une vitesse en m/s de %2 à %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/curvecommand.cpp" line="203"/>
+        <location filename="../../src/app/curvecommand.cpp" line="194"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>impossible de calculer %1 pour l&apos;enceinte %2 de %3&#xa0;: %4</translation>
     </message>
@@ -1817,7 +1817,7 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="861"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="445"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="447"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
@@ -2162,17 +2162,17 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Graphique&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="95"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="94"/>
         <source>The file is left as it is.</source>
         <translation>Le fichier reste tel quel.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="175"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="179"/>
         <source>Input power:</source>
         <translation>Puissance d&apos;entrée&#xa0;:</translation>
     </message>
@@ -2511,7 +2511,7 @@ Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="446"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="448"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -3335,17 +3335,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="305"/>
-        <source>--power: &apos;%1&apos; is not a power in W (a number above 0)</source>
-        <translation>--power&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une puissance en W (un nombre supérieur à 0)</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/summarycommand.cpp" line="311"/>
-        <source>--port-velocity-limit: &apos;%1&apos; is not a velocity in m/s from %2 to %3</source>
-        <translation>--port-velocity-limit&#xa0;: &apos;%1&apos; n&apos;est pas une vitesse en m/s de %2 à %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/summarycommand.cpp" line="334"/>
+        <location filename="../../src/app/summarycommand.cpp" line="326"/>
         <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
         <translation>impossible de résumer l&apos;enceinte %1 de %2&#xa0;: sa réponse ne peut pas être calculée&#xa0;; le haut-parleur doit avoir Fs, Vas et Qts au-dessus de 0, et l&apos;enceinte ses volumes et son accord au-dessus de 0</translation>
     </message>

@@ -116,6 +116,30 @@ int CliCommand::usageError(const QString &message) const
     return Usage;
 }
 
+bool CliCommand::readPowerOptions(const QCommandLineParser &parser,
+                                  const QCommandLineOption &powerOption,
+                                  const QCommandLineOption &velocityLimitOption, double *power,
+                                  double *velocityLimit) const
+{
+    *power = 0;
+    *velocityLimit = 0;
+    if (parser.isSet(powerOption) &&
+        (!readNumber(parser.value(powerOption), power) || *power <= 0)) {
+        usageError(tr("--power: '%1' is not a power in W (a number above 0)")
+                       .arg(parser.value(powerOption)));
+        return false;
+    }
+    if (parser.isSet(velocityLimitOption) &&
+        (!readNumber(parser.value(velocityLimitOption), velocityLimit) ||
+         !Design::isPortVelocityLimit(*velocityLimit))) {
+        usageError(tr("--port-velocity-limit: '%1' is not a velocity in m/s from %2 to %3")
+                       .arg(parser.value(velocityLimitOption), number(Design::minPortVelocityLimit),
+                            number(Design::maxPortVelocityLimit)));
+        return false;
+    }
+    return true;
+}
+
 bool CliCommand::checkPositional(const QCommandLineParser &parser, const QStringList &names) const
 {
     const QStringList given = parser.positionalArguments();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QCommandLineOption;
 class QCommandLineParser;
 
 // One command of ventaro-cli ("curve", "align", "db list", ...): its command line, its
@@ -85,6 +86,11 @@ protected:
     // True when the positional arguments are the ones named; otherwise says which is
     // missing or too much (the caller returns Usage).
     bool checkPositional(const QCommandLineParser &parser, const QStringList &names) const;
+    // Reads --power and --port-velocity-limit where given (each left at 0 otherwise);
+    // false after saying which is wrong (the caller returns Usage).
+    bool readPowerOptions(const QCommandLineParser &parser, const QCommandLineOption &powerOption,
+                          const QCommandLineOption &velocityLimitOption, double *power,
+                          double *velocityLimit) const;
     // Reads a project; otherwise says why it cannot be read (the caller returns Failure).
     bool loadProject(const QString &path, Design &design) const;
 

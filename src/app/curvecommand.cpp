@@ -162,18 +162,9 @@ int CurveCommand::execute(const QCommandLineParser &parser)
         return usageError(tr("unknown format '%1': choose text, csv or json").arg(formatName));
 
     double power = 0;
-    if (parser.isSet(powerOption) && (!readNumber(parser.value(powerOption), &power) || power <= 0))
-        return usageError(tr("--power: '%1' is not a power in W (a number above 0)")
-                              .arg(parser.value(powerOption)));
-
     double velocityLimit = 0;
-    if (parser.isSet(velocityLimitOption) &&
-        (!readNumber(parser.value(velocityLimitOption), &velocityLimit) ||
-         !Design::isPortVelocityLimit(velocityLimit)))
-        return usageError(tr("--port-velocity-limit: '%1' is not a velocity in m/s from %2 to %3")
-                              .arg(parser.value(velocityLimitOption),
-                                   number(Design::minPortVelocityLimit),
-                                   number(Design::maxPortVelocityLimit)));
+    if (!readPowerOptions(parser, powerOption, velocityLimitOption, &power, &velocityLimit))
+        return Usage;
 
     std::vector<double> frequencies;
     if (parser.isSet(freqOption)) {

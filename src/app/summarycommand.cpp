@@ -301,17 +301,9 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
     if (format != QLatin1String("text") && format != QLatin1String("json"))
         return usageError(tr("unknown format '%1': choose text or json").arg(format));
     double power = 0;
-    if (parser.isSet(powerOption) && (!readNumber(parser.value(powerOption), &power) || power <= 0))
-        return usageError(tr("--power: '%1' is not a power in W (a number above 0)")
-                              .arg(parser.value(powerOption)));
     double velocityLimit = 0;
-    if (parser.isSet(velocityLimitOption) &&
-        (!readNumber(parser.value(velocityLimitOption), &velocityLimit) ||
-         !Design::isPortVelocityLimit(velocityLimit)))
-        return usageError(tr("--port-velocity-limit: '%1' is not a velocity in m/s from %2 to %3")
-                              .arg(parser.value(velocityLimitOption),
-                                   number(Design::minPortVelocityLimit),
-                                   number(Design::maxPortVelocityLimit)));
+    if (!readPowerOptions(parser, powerOption, velocityLimitOption, &power, &velocityLimit))
+        return Usage;
 
     Design design;
     const QString path = parser.positionalArguments().constFirst();

@@ -7,8 +7,3 @@ void DesignDocument::setSaved(bool value)
     saved = value;
     emit savedChanged(value);
 }
-
-void DesignDocument::boxEdited(BoxKind kind)
-{
-    emit boxChanged(kind);
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/boxkind.h"
 #include "project/design.h"
 
 #include <QObject>
@@ -20,11 +19,7 @@ public:
     bool isSaved() const { return saved; }
     void setSaved(bool value);
 
-    // A box of this kind changed: its views show it again, and the work is not saved.
-    void boxEdited(BoxKind kind);
-
 signals:
-    void boxChanged(BoxKind kind);
     void savedChanged(bool saved);
 
 private:

@@ -47,7 +47,6 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     connect(document, &DesignDocument::savedChanged, this,
             [this](bool saved) { setWindowModified(!saved); });
-    connect(document, &DesignDocument::boxChanged, this, &MainWindow::refreshTab);
     projectActions = new ProjectActions(*this, ui, *document);
     projectActions->showProjectPath(QString());
 
