@@ -124,3 +124,14 @@ std::optional<PortFit::Result> Design::portFit(BoxKind kind) const
         return fit(bandPassBox);
     return std::nullopt;
 }
+
+BoxValue Design::boxValue(BoxKind kind) const
+{
+    return visit(kind, [](const auto &box) -> BoxValue { return box; });
+}
+
+void Design::setBox(const BoxValue &value)
+{
+    visit(kindOf(value),
+          [&value](auto &box) { box = std::get<std::decay_t<decltype(box)>>(value); });
+}

@@ -81,6 +81,10 @@ struct Design
     // power and velocity limit, over the charts' frequencies; nothing for the sealed box.
     std::optional<PortFit::Result> portFit(BoxKind kind) const;
 
+    // A copy of the box of this kind, and the way to put such a copy back in its place.
+    BoxValue boxValue(BoxKind kind) const;
+    void setBox(const BoxValue &value);
+
     // Calls f with the box of this kind: the one place where the design is dispatched on
     // its kinds. f takes the box by reference (const auto &, or auto & to edit it).
     template <typename F>

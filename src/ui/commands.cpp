@@ -67,8 +67,8 @@ void PortLimitsCommand::apply(const PortLimits &limits)
 }
 
 FitPortCommand::FitPortCommand(CommandTarget &target, BoxKind kind, const PortFit::Port &port)
-    : GenericCommand(target), kind(kind), port(port), portedBefore(target.editedDesign().portedBox),
-      bandPassBefore(target.editedDesign().bandPassBox)
+    : GenericCommand(target), kind(kind), port(port),
+      boxBefore(target.editedDesign().boxValue(kind))
 {
     setText(QCoreApplication::translate("FitPortCommand", "Fit port"));
 }
@@ -81,8 +81,7 @@ void FitPortCommand::redo()
 
 void FitPortCommand::undo()
 {
-    design().portedBox = portedBefore;
-    design().bandPassBox = bandPassBefore;
+    design().setBox(boxBefore);
     target.refreshTab(kind);
 }
 
@@ -109,8 +108,7 @@ void ModelCommand::apply(const QString &model)
 FieldCommand::FieldCommand(CommandTarget &target, BoxFieldId field, double oldValue,
                            double newValue)
     : GenericCommand(target), fieldId(field), oldValue(oldValue), newValue(newValue),
-      portedBefore(target.editedDesign().portedBox),
-      bandPassBefore(target.editedDesign().bandPassBox)
+      boxBefore(target.editedDesign().boxValue(BoxField::of(field).kind))
 {
     setText(QCoreApplication::translate("FieldCommand", "Change %1")
                 .arg(QCoreApplication::translate("BoxField", BoxField::of(field).label)));
@@ -125,17 +123,7 @@ void FieldCommand::push(QUndoStack &stack, CommandTarget &target, BoxFieldId fie
 
 void FieldCommand::undo()
 {
-    switch (BoxField::of(fieldId).kind) {
-    case BoxKind::Ported:
-        design().portedBox = portedBefore;
-        break;
-    case BoxKind::BandPass:
-        design().bandPassBox = bandPassBefore;
-        break;
-    case BoxKind::Sealed:
-        BoxField::of(fieldId).apply(design(), oldValue);
-        break;
-    }
+    design().setBox(boxBefore);
     target.showTab(BoxField::of(fieldId).kind);
     target.refreshTab(BoxField::of(fieldId).kind);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "model/alignmenttarget.h"
-#include "model/bandpassbox.h"
 #include "model/boxkind.h"
-#include "model/portedbox.h"
+#include "model/boxref.h"
 #include "model/portfit.h"
 #include "model/speaker.h"
 #include "project/boxfield.h"
@@ -169,8 +168,7 @@ public:
 private:
     const BoxKind kind;
     const PortFit::Port port;
-    const PortedBox portedBefore;
-    const BandPassBox bandPassBefore;
+    const BoxValue boxBefore;
 };
 
 // A vendor chosen in the vendor box. The driver that was current before is kept, so
@@ -227,10 +225,9 @@ private:
     const BoxFieldId fieldId;
     const double oldValue;
     double newValue;
-    // The vented boxes as they were: undo puts the port back as it was, a diameter sized
-    // or kept, rather than sizing it again for the old value.
-    const PortedBox portedBefore;
-    const BandPassBox bandPassBefore;
+    // The field's box as it was: undo puts a port back as it was, a diameter sized or
+    // kept, rather than sizing it again for the old value.
+    const BoxValue boxBefore;
 };
 
 // The alignments' way onto the undo stack: each value an alignment computes becomes the
