@@ -4,14 +4,54 @@
 #include "project/chartcontent.h"
 #include "project/design.h"
 
+#include "model/xmltext.h"
+
 #include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
+
+// A plain decimal number as readNumber reads it, blanks around it allowed: digits, a
+// point and more digits, an exponent. Converted without a QString or a locale, which is
+// most of the time of a long --freq list; anything else is left to readNumber.
+bool readPlainNumber(QStringView item, double *value)
+{
+    char ascii[64];
+    qsizetype n = 0;
+    for (const QChar c : item.trimmed()) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= u'0' && u <= u'9') || u == u'.' || u == u'e' || u == u'E' ||
+                           (n > 0 && (u == u'-' || u == u'+'));
+        if (!plain || n == qsizetype(sizeof ascii))
+            return false;
+        ascii[n++] = char(u);
+    }
+    if (n == 0 || ascii[0] == '.' || ascii[0] == 'e' || ascii[0] == 'E')
+        return false;
+    // from_chars takes "1." and "1e" that QLocale refuses: both need a digit after.
+    for (qsizetype i = 1; i < n; ++i) {
+        if ((ascii[i - 1] == '.' || ascii[i - 1] == 'e' || ascii[i - 1] == 'E' ||
+             ascii[i - 1] == '-' || ascii[i - 1] == '+') &&
+            !(ascii[i] >= '0' && ascii[i] <= '9') &&
+            !((ascii[i - 1] == 'e' || ascii[i - 1] == 'E') && (ascii[i] == '-' || ascii[i] == '+')))
+            return false;
+    }
+    const char last = ascii[n - 1];
+    if (!(last >= '0' && last <= '9'))
+        return false;
+    double read = 0;
+    const std::from_chars_result result = std::from_chars(ascii, ascii + n, read);
+    if (result.ec != std::errc() || result.ptr != ascii + n || !std::isfinite(read))
+        return false;
+    *value = read;
+    return true;
+}
 
 QStringList quantityNames()
 {
@@ -120,9 +160,11 @@ QString CurveCommand::missingText(EnclosureAnalysis::Missing missing)
 
 bool CurveCommand::readFrequencies(const QString &text, std::vector<double> &frequencies) const
 {
-    for (const QString &item : text.split(QLatin1Char(','))) {
+    for (const QStringView item : QStringView(text).split(QLatin1Char(','))) {
         double frequency = 0;
-        if (!readNumber(item, &frequency) || frequency <= 0) {
+        if (!readPlainNumber(item, &frequency) && !readNumber(item.toString(), &frequency))
+            frequency = 0;
+        if (frequency <= 0) {
             usageError(
                 tr("--freq: '%1' is not a frequency in Hz (a number above 0)").arg(item.trimmed()));
             return false;
@@ -198,14 +240,22 @@ int CurveCommand::execute(const QCommandLineParser &parser)
 
     switch (format) {
     case Format::Text:
-        for (const QPointF &point : points)
-            print(number(point.x()) + QLatin1Char(' ') + number(point.y()));
+    case Format::Csv: {
+        // number()'s text, written in one go.
+        QByteArray out;
+        if (format == Format::Csv)
+            out += "frequency," + EnclosureAnalysis::quantityName(quantity).toUtf8() + '\n';
+        out.reserve(out.size() + points.size() * 24);
+        const char separator = format == Format::Csv ? ',' : ' ';
+        for (const QPointF &point : points) {
+            XmlText::appendNumber(out, point.x());
+            out += separator;
+            XmlText::appendNumber(out, point.y());
+            out += '\n';
+        }
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
         break;
-    case Format::Csv:
-        print(QLatin1String("frequency,") + EnclosureAnalysis::quantityName(quantity));
-        for (const QPointF &point : points)
-            print(number(point.x()) + QLatin1Char(',') + number(point.y()));
-        break;
+    }
     case Format::Json: {
         QJsonArray values;
         for (const QPointF &point : points)

@@ -1,5 +1,7 @@
 #include "db/databaseentry.h"
 
+#include "db/elementwriter.h"
+
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
 
@@ -130,6 +132,8 @@ bool isCanonical(bool negative, QByteArrayView whole, QByteArrayView fraction, b
 
 // A number as Speaker::fromDomElement reads it (XmlText::toDouble); plain numbers take
 // a quicker road to the same, correctly rounded, result.
+Number readAscii(const char *buffer, qsizetype n);
+
 Number readNumber(QStringView text)
 {
     const qsizetype n = text.size();
@@ -142,6 +146,15 @@ Number readNumber(QStringView text)
             return {XmlText::toDouble(text.toString()), false};
         buffer[i] = char(c);
     }
+    return readAscii(buffer, n);
+}
+
+// readNumber of a text in ASCII, at least one character.
+Number readAscii(const char *buffer, qsizetype n)
+{
+    const auto slowly = [buffer, n] {
+        return Number{XmlText::toDouble(QString::fromLatin1(buffer, n)), false};
+    };
     const char *p = buffer;
     const char *const end = buffer + n;
     const bool negative = *p == '-';
@@ -158,7 +171,7 @@ Number readNumber(QStringView text)
             ++p;
         fraction = QByteArrayView(start, p - start);
         if (fraction.isEmpty())
-            return {XmlText::toDouble(text.toString()), false};
+            return slowly();
     }
     bool hasExponent = false;
     bool capitalE = false; // still a number, but not written so
@@ -175,14 +188,14 @@ Number readNumber(QStringView text)
             ++p;
         exponent = QByteArrayView(start, p - start);
         if (exponent.isEmpty())
-            return {XmlText::toDouble(text.toString()), false};
+            return slowly();
     }
     if (whole.isEmpty() || p != end)
-        return {XmlText::toDouble(text.toString()), false};
+        return slowly();
     double value = 0.0;
     const std::from_chars_result result = std::from_chars(buffer, end, value);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
-        return {XmlText::toDouble(text.toString()), false};
+        return slowly();
     value += 0.0; // -0 reads as 0
     return {value, !capitalE && isCanonical(negative, whole, fraction, hasExponent, exponentSign,
                                             exponent, value)};
@@ -220,255 +233,6 @@ bool isBlank(QStringView text)
     }
     return true;
 }
-
-qint64 utf8Size(QStringView text)
-{
-    qint64 size = 0;
-    for (const QChar c : text)
-        size += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
-    return size;
-}
-
-// The length of XmlWriter::appendEscaped's output.
-qint64 escapedSize(QStringView value, bool attribute)
-{
-    qint64 extra = 0;
-    const qsizetype n = value.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        switch (value.at(i).unicode()) {
-        case u'<':
-            extra += 3;
-            break;
-        case u'&':
-            extra += 4;
-            break;
-        case u'"':
-            extra += attribute ? 5 : 0;
-            break;
-        case u'>':
-            extra += i >= 2 && value.at(i - 1) == u']' && value.at(i - 2) == u']' ? 3 : 0;
-            break;
-        case u'\r':
-            extra += 4;
-            break;
-        case u'\n':
-        case u'\t':
-            extra += attribute ? 4 : 0;
-            break;
-        default:
-            break;
-        }
-    }
-    return utf8Size(value) + extra;
-}
-
-// Writes the element a stream reader delivers token by token in XmlWriter's form,
-// as it stands one level below the root of a database document: what the DOM would
-// hold after QDomDocument::setContent (whitespace-only text dropped), serialised.
-// A node is indented unless a text sibling stands before it and ends its line unless
-// a text sibling follows; what follows is only known with the next token, so the
-// line end and the close of a start tag wait for it.
-class ElementWriter
-{
-public:
-    // Nothing is appended that would make out longer than limit: the writer is full
-    // from then on.
-    ElementWriter(QByteArray &out, qint64 limit) : out(out), limit(limit) {}
-
-    bool full() const { return overflow || badName; }
-    bool hasBadName() const { return badName; }
-
-    void startElement(QStringView name, const QXmlStreamAttributes &attributes)
-    {
-        if (!checkName(name))
-            return;
-        for (const QXmlStreamAttribute &a : attributes) {
-            if (!checkName(a.qualifiedName()))
-                return;
-        }
-        beforeNode(false);
-        if (!room(utf8Size(name) + 3))
-            return;
-        out += '<';
-        XmlWriter::appendUtf8(out, name);
-        appendAttributes(attributes);
-        open.append({name.toUtf8(), false});
-        tagOpen = true;
-    }
-
-    void endElement()
-    {
-        const Open element = open.last();
-        open.removeLast();
-        if (tagOpen) {
-            out += "/>";
-            tagOpen = false;
-        } else {
-            if (lineEndPending)
-                out += '\n';
-            if (!element.lastWasText)
-                indent();
-            out += "</" + element.name + '>';
-        }
-        lineEndPending = true;
-        if (open.isEmpty())
-            out += '\n'; // the next entry or the root's end tag follows
-    }
-
-    void text(QStringView value, bool cdata)
-    {
-        beforeNode(true);
-        if (!room(cdata ? utf8Size(value) + 12 : escapedSize(value, false)))
-            return;
-        if (cdata) {
-            out += "<![CDATA[";
-            XmlWriter::appendUtf8(out, value);
-            out += "]]>";
-        } else {
-            XmlWriter::appendEscaped(out, value, false);
-        }
-    }
-
-    void comment(QStringView value)
-    {
-        beforeNode(false);
-        if (!room(utf8Size(value) + 8))
-            return;
-        out += "<!--";
-        XmlWriter::appendUtf8(out, value);
-        if (value.endsWith(u'-'))
-            out += ' ';
-        out += "-->";
-        lineEndPending = true;
-    }
-
-    void instruction(QStringView target, QStringView data)
-    {
-        if (!checkName(target))
-            return;
-        beforeNode(false);
-        if (!room(utf8Size(target) + utf8Size(data) + 5))
-            return;
-        out += "<?";
-        XmlWriter::appendUtf8(out, target);
-        out += ' ';
-        XmlWriter::appendUtf8(out, data);
-        out += "?>";
-        lineEndPending = true;
-    }
-
-    void entityReference(QStringView name)
-    {
-        if (!checkName(name))
-            return;
-        beforeNode(false);
-        if (!room(utf8Size(name) + 2))
-            return;
-        out += '&';
-        XmlWriter::appendUtf8(out, name);
-        out += ';';
-        lineEndPending = true;
-    }
-
-    bool finished() const { return open.isEmpty(); }
-
-private:
-    struct Open
-    {
-        QByteArray name;
-        bool lastWasText;
-    };
-
-    // What the previous sibling (or the parent's start tag) still owes, now that the
-    // next node is known to be text or not; then the indentation of a non-text node.
-    void beforeNode(bool isText)
-    {
-        if (tagOpen) {
-            out += '>';
-            if (!isText)
-                out += '\n';
-            tagOpen = false;
-        } else if (lineEndPending) {
-            if (!isText)
-                out += '\n';
-        }
-        lineEndPending = false;
-        const bool afterText = !open.isEmpty() && open.last().lastWasText;
-        if (!open.isEmpty())
-            open.last().lastWasText = isText;
-        if (!isText && !afterText)
-            indent();
-    }
-
-    // The indentation of a node whose parent is the innermost open element: one space
-    // per level, the entry itself standing one level below the root.
-    void indent() { out += QByteArray(open.size() + 1, ' '); }
-
-    void appendAttributes(const QXmlStreamAttributes &attributes)
-    {
-        struct Item
-        {
-            int rank;
-            QStringView name;
-            QStringView value;
-        };
-        QVarLengthArray<Item, 32> items;
-        for (const QXmlStreamAttribute &a : attributes)
-            items.append({XmlWriter::attributeRank(a.qualifiedName(), Speaker::attributeOrder()),
-                          a.qualifiedName(), a.value()});
-        std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
-            return a.rank != b.rank ? a.rank < b.rank : a.name < b.name;
-        });
-        for (const Item &item : items) {
-            if (!room(utf8Size(item.name) + 4 + escapedSize(item.value, true)))
-                return;
-            out += ' ';
-            XmlWriter::appendUtf8(out, item.name);
-            out += "=\"";
-            XmlWriter::appendEscaped(out, item.value, true);
-            out += '"';
-        }
-    }
-
-    // Whether more bytes still fit (end tags are not counted here: the caller checks
-    // the finished element).
-    bool room(qint64 more)
-    {
-        if (out.size() + more > limit)
-            overflow = true;
-        return !overflow;
-    }
-
-    // Texts and values are cleaned when written; a name cannot be: two attributes
-    // could end up with one name, and the order of attributes would change.
-    // Qt's reader lets some names pass that it refuses once they are written again
-    // (a processing instruction's target holding '$', for one): in ASCII, only the
-    // characters XML allows in names, and no digit, '-' or '.' first.
-    bool checkName(QStringView name)
-    {
-        if (name.isEmpty() || !XmlText::isClean(name))
-            badName = true;
-        for (qsizetype i = 0; i < name.size() && !badName; ++i) {
-            const char16_t c = name.at(i).unicode();
-            if (c >= 0x80)
-                continue;
-            const bool start =
-                (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
-            const bool inner = (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
-            if (!start && (i == 0 || !inner))
-                badName = true;
-        }
-        return !badName;
-    }
-
-    QByteArray &out;
-    const qint64 limit;
-    bool overflow = false;
-    bool badName = false;
-    QVarLengthArray<Open, 8> open;
-    bool tagOpen = false;
-    bool lineEndPending = false;
-};
 
 } // namespace
 
@@ -521,7 +285,8 @@ bool DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
         if (field >= 0)
             seen |= 1u << field;
     }
-    *writtenSize += escapedSize(vendorText, true) + escapedSize(modelText, true);
+    *writtenSize +=
+        ElementWriter::escapedSize(vendorText, true) + ElementWriter::escapedSize(modelText, true);
     return canonical && seen == allFields;
 }
 
@@ -615,6 +380,30 @@ DatabaseEntry DatabaseEntry::fromElement(const QDomElement &element)
 
 DatabaseEntry DatabaseEntry::fromSpeaker(const Speaker &speaker)
 {
+    // The element Speaker::toDomElement makes, read as a file holding it is read, without
+    // building it: the names cleaned, each value through the text written for it. An entry
+    // that would not be regular (an empty name, a number the reader would keep as text)
+    // takes the road through the element.
+    DatabaseEntry entry;
+    entry.vendorText = XmlText::clean(speaker.getVendor());
+    entry.modelText = XmlText::clean(speaker.getModel());
+    const double written[14] = {
+        speaker.getFs(),   speaker.getVas(), speaker.getRe(), speaker.getQts(), speaker.getSd(),
+        speaker.getXmax(), speaker.getZ(),   speaker.getLe(), speaker.getQms(), speaker.getQes(),
+        speaker.getSpl(),  speaker.getPe(),  speaker.getBl(), speaker.getDia()};
+    bool regular = !entry.vendorText.isEmpty() && !entry.modelText.isEmpty();
+    QByteArray text;
+    for (int i = 0; i < 14 && regular; ++i) {
+        text.clear();
+        XmlText::appendNumber(text, written[i]);
+        const Number number = readAscii(text.constData(), text.size());
+        entry.values[i] = number.value;
+        regular = number.canonical;
+    }
+    bool plainCount = false;
+    entry.vc = readCount(QString::number(speaker.getVc()), &plainCount);
+    if (regular && plainCount)
+        return entry;
     QDomDocument doc;
     return fromElement(speaker.toDomElement(doc));
 }

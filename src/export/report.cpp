@@ -1,8 +1,9 @@
 #include "export/report.h"
 
+#include "export/reportdrawing.h"
+
 #include "export/textfile.h"
 #include "model/enclosureresponse.h"
-#include "model/reportdrawing.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
 
@@ -21,16 +22,17 @@ void paintSummary(QPainter &painter, const QRectF &rect, const Design &design, B
 {
     switch (kind) {
     case BoxKind::Sealed:
-        EnclosureResponse(design.speaker, design.sealedBox, design.driverCount)
-            .render(painter, rect);
+        ReportDrawing::system(
+            painter, EnclosureResponse(design.speaker, design.sealedBox, design.driverCount), rect);
         break;
     case BoxKind::Ported:
-        EnclosureResponse(design.speaker, design.portedBox, design.driverCount)
-            .render(painter, rect);
+        ReportDrawing::system(
+            painter, EnclosureResponse(design.speaker, design.portedBox, design.driverCount), rect);
         break;
     case BoxKind::BandPass:
-        EnclosureResponse(design.speaker, design.bandPassBox, design.driverCount)
-            .render(painter, rect);
+        ReportDrawing::system(
+            painter, EnclosureResponse(design.speaker, design.bandPassBox, design.driverCount),
+            rect);
         break;
     }
 }

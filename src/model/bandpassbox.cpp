@@ -1,14 +1,11 @@
 #include "model/bandpassbox.h"
-#include "model/unitsystem.h"
 
-#include "model/reportdrawing.h"
 #include "model/xmltext.h"
 
 #include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QObject>
-#include <QPainter>
 
 namespace {
 
@@ -44,21 +41,4 @@ void BandPassBox::fromDomElement(const QDomElement &elem)
         else if (type == QLatin1String("ported"))
             portedChamber.fromDomElement(child);
     }
-}
-
-void BandPassBox::render(QPainter &painter, const QRectF &rect) const
-{
-    const QFont entryFont = painter.font();
-    ReportDrawing::frame(painter, rect);
-    painter.setFont(ReportDrawing::font(false));
-    ReportDrawing::columns(
-        painter, rect,
-        QStringList{QObject::tr("Sealed Volume: %1 %2")
-                        .arg(Units::fixed(Units::Measure::Volume, getSealedVolume(), 2),
-                             Units::unit(Units::Measure::Volume)),
-                    QObject::tr("Ported Volume: %1 %2")
-                        .arg(Units::fixed(Units::Measure::Volume, getPortedVolume(), 2),
-                             Units::unit(Units::Measure::Volume))} +
-            portedChamber.portReportItems());
-    painter.setFont(entryFont);
 }

@@ -63,9 +63,6 @@ public:
     // Reads the values as stored, untruncated; a box of another type is left as it is.
     void fromDomElement(const QDomElement &elem);
 
-    // Both volumes, then the ported chamber's port and tuning, in a row of columns.
-    void render(QPainter &painter, const QRectF &rect) const override;
-
     const SealedBox &getSealedChamber() const { return sealedChamber; }
     const PortedBox &getPortedChamber() const { return portedChamber; }
 

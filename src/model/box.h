@@ -5,8 +5,6 @@
 #include <QString>
 
 class QDomElement;
-class QPainter;
-class QRectF;
 
 // Common base of the three enclosure kinds. Boxes are values and are never deleted
 // through a Box reference, hence the protected, non-virtual destructor.
@@ -15,10 +13,6 @@ class Box
 public:
     // The attribute names of the box and port elements in the order they are written.
     static const XmlWriter::AttributeOrder &attributeOrder();
-
-    // Draws the box's values, framed, into rect of a report page; the painter's font
-    // is left as it was.
-    virtual void render(QPainter &painter, const QRectF &rect) const = 0;
 
 protected:
     // Checks a "box" element before a kind reads it: warns about a wrong tag name and

@@ -135,7 +135,7 @@ public:
         return box ? *box : nullptr;
     }
 
-    // The common base, for what every kind has alike (render).
+    // The common base, for what every kind has alike (the attribute order, the element check).
     Base &base() const
     {
         return *std::visit([](auto *box) -> Base * { return box; }, pointer);

@@ -2,12 +2,7 @@
 
 #include "model/bandpassbox.h"
 #include "model/portedbox.h"
-#include "model/reportdrawing.h"
 #include "model/sealedbox.h"
-
-#include <QCoreApplication>
-#include <QObject>
-#include <QPainter>
 
 #include <cmath>
 
@@ -103,26 +98,4 @@ QList<QPointF> EnclosureResponse::sample(double lower, double upper) const
     for (double f : grid)
         points.append(QPointF(f, responseAt(f)));
     return points;
-}
-
-void EnclosureResponse::render(QPainter &painter, const QRectF &rect) const
-{
-    const QFont entryFont = painter.font();
-    const double line = painter.fontMetrics().height();
-    const double x = rect.x();
-    const double y = rect.y();
-    const double w = rect.width();
-    const double block = (rect.height() - line) / 2 - 2 * line;
-
-    const QString kindName = QCoreApplication::translate("QObject", namesOf(kindOf(box)).label);
-
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-    painter.setFont(ReportDrawing::font(true));
-    painter.drawText(QRectF(x, y + 2 * line, w, block), flags,
-                     QObject::tr("Loudspeaker(s): %1").arg(driverCount));
-    speaker.render(painter, QRectF(x, y + 3 * line, w, block));
-    painter.drawText(QRectF(x, y + 4 * line + block, w, block), flags,
-                     QObject::tr("Enclosure: %1").arg(kindName));
-    box.base().render(painter, QRectF(x, y + 5 * line + block, w, block));
-    painter.setFont(entryFont);
 }

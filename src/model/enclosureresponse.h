@@ -9,9 +9,6 @@
 
 #include <vector>
 
-class QPainter;
-class QRectF;
-
 // Small-signal response of N identical drivers in one enclosure: the level in dB
 // relative to the level far above resonance. The box is referenced, not copied, and
 // read anew at every call; it must outlive this object.
@@ -28,6 +25,8 @@ public:
 
     BoxKind getKind() const { return kindOf(box); }
     int getDriverCount() const { return driverCount; }
+    const Speaker &getSpeaker() const { return speaker; }
+    BoxRef getBox() const { return box; }
 
     // The curve's frequencies: from lower, multiplied by 10^0.01 (100 points per
     // decade) while strictly below upper. Advanced by repeated multiplication, so
@@ -35,11 +34,6 @@ public:
     static std::vector<double> frequencyGrid(double lower, double upper);
     // (frequency, level) for every point of the grid.
     QList<QPointF> sample(double lower, double upper) const;
-
-    // The report's summary of the system in rect: the number of drivers, the driver's
-    // block, the enclosure kind and the box's block, one under the other. Lines are
-    // spaced by the painter's font on entry, which is left as it was.
-    void render(QPainter &painter, const QRectF &rect) const;
 
     static constexpr double gridStep = 1.023292992280754;
 

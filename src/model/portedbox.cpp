@@ -2,7 +2,6 @@
 #include "model/unitsystem.h"
 
 #include "model/enclosureanalysis.h"
-#include "model/reportdrawing.h"
 #include "model/truncate.h"
 #include "model/xmltext.h"
 
@@ -10,7 +9,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QObject>
-#include <QPainter>
 
 #include <cmath>
 
@@ -191,18 +189,4 @@ QStringList PortedBox::portReportItems() const
     items << QObject::tr("Port #: %1").arg(num)
           << QObject::tr("Fb: %1 Hz").arg(QString::number(res));
     return items;
-}
-
-void PortedBox::render(QPainter &painter, const QRectF &rect) const
-{
-    const QFont entryFont = painter.font();
-    ReportDrawing::frame(painter, rect);
-    painter.setFont(ReportDrawing::font(false));
-    ReportDrawing::columns(
-        painter, rect,
-        QStringList{QObject::tr("Volume: %1 %2")
-                        .arg(Units::fixed(Units::Measure::Volume, getBoxVolume(), 2),
-                             Units::unit(Units::Measure::Volume))} +
-            portReportItems());
-    painter.setFont(entryFont);
 }

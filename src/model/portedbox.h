@@ -93,10 +93,6 @@ public:
     // Reads the values as stored, untruncated, and recomputes nothing; a box of
     // another type is left as it is.
     void fromDomElement(const QDomElement &elem);
-
-    // Volume, port size (slot or diameter), port length, port count and tuning, in a
-    // row of columns.
-    void render(QPainter &painter, const QRectF &rect) const override;
     // The report's port items: slot size or diameter, length, count and tuning.
     QStringList portReportItems() const;
 

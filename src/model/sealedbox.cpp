@@ -1,7 +1,5 @@
 #include "model/sealedbox.h"
-#include "model/unitsystem.h"
 
-#include "model/reportdrawing.h"
 #include "model/truncate.h"
 #include "model/xmltext.h"
 
@@ -9,7 +7,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QObject>
-#include <QPainter>
 
 namespace {
 
@@ -37,18 +34,4 @@ void SealedBox::fromDomElement(const QDomElement &elem)
     if (!acceptsElement(elem, QStringLiteral("sealed")))
         return;
     volume = XmlText::toDouble(elem.attribute(QStringLiteral("volume")), 0.0);
-}
-
-void SealedBox::render(QPainter &painter, const QRectF &rect) const
-{
-    const QFont entryFont = painter.font();
-    ReportDrawing::frame(painter, rect);
-    painter.setFont(ReportDrawing::font(false));
-    painter.drawText(QRectF(rect.x() + ReportDrawing::inset, rect.y(),
-                            rect.width() - 2 * ReportDrawing::inset, rect.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                     QObject::tr("Volume: %1 %2")
-                         .arg(Units::fixed(Units::Measure::Volume, volume, 2),
-                              Units::unit(Units::Measure::Volume)));
-    painter.setFont(entryFont);
 }

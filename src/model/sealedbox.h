@@ -21,9 +21,6 @@ public:
     // Reads the values as stored, untruncated; a box of another type is left as it is.
     void fromDomElement(const QDomElement &elem);
 
-    // "Volume: 50.00 L".
-    void render(QPainter &painter, const QRectF &rect) const override;
-
 private:
     double volume;
 };

@@ -1,14 +1,11 @@
 #include "model/speaker.h"
-#include "model/unitsystem.h"
 
-#include "model/reportdrawing.h"
 #include "model/xmltext.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QLocale>
 #include <QObject>
-#include <QPainter>
 
 #include <cmath>
 #include <utility>
@@ -181,43 +178,4 @@ void Speaker::fromDomElement(const QDomElement &elem)
     vc = QLocale::c().toInt(elem.attribute(QStringLiteral("vc")));
     if (vc == 0)
         vc = 1;
-}
-
-void Speaker::render(QPainter &painter, const QRectF &rect) const
-{
-    const QFont entryFont = painter.font();
-    ReportDrawing::frame(painter, rect);
-    const double left = rect.x() + ReportDrawing::inset;
-    const double width = rect.width() - 2 * ReportDrawing::inset;
-    const double half = rect.height() / 2;
-
-    painter.setFont(ReportDrawing::font(true));
-    painter.drawText(QRectF(left, rect.y(), width, half), Qt::AlignCenter | Qt::TextDontClip,
-                     vendor + QLatin1Char(' ') + model);
-
-    using Measure = Units::Measure;
-    const QStringList items = {
-        QObject::tr("Spl: %1 dB").arg(QString::number(spl)),
-        QObject::tr("Fs: %1 Hz").arg(QString::number(fs)),
-        QObject::tr("Qts: %1").arg(QString::number(qts)),
-        QObject::tr("Vas: %1 %2")
-            .arg(QString::number(Units::toShown(Measure::Volume, vas)),
-                 Units::unit(Measure::Volume)),
-        QObject::tr("Dia: %1 %2")
-            .arg(QString::number(Units::toShown(Measure::Cutout, dia)),
-                 Units::unit(Measure::Cutout)),
-        QObject::tr("Xmax: %1 %2")
-            .arg(QString::number(Units::toShown(Measure::Excursion, xmax)),
-                 Units::unit(Measure::Excursion)),
-        QObject::tr("Z: %1 Ohm").arg(QString::number(z)),
-        QObject::tr("Re: %1 Ohm").arg(QString::number(re)),
-        QObject::tr("Vc: %1").arg(vc),
-    };
-    // Fixed columns; a long text runs on into the next one.
-    const double column = width / items.size();
-    painter.setFont(ReportDrawing::font(false));
-    for (int i = 0; i < items.size(); ++i)
-        painter.drawText(QRectF(left + i * column, rect.y() + half, column, half),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, items[i]);
-    painter.setFont(entryFont);
 }

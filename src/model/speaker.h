@@ -7,8 +7,6 @@
 
 class QDomDocument;
 class QDomElement;
-class QPainter;
-class QRectF;
 
 // One loudspeaker driver: maker, model and its Thiele-Small and electrical
 // parameters. Units: fs Hz, vas L, re and z ohm, sd m^2, spl dB, pe W, le mH,
@@ -58,10 +56,6 @@ public:
     static const XmlWriter::AttributeOrder &attributeOrder();
     // Overwrites every field from the element's attributes.
     void fromDomElement(const QDomElement &elem);
-
-    // The report's driver block, framed in rect: the names above, the parameters in
-    // nine columns below. The painter's font is left as it was.
-    void render(QPainter &painter, const QRectF &rect) const;
 
     QString getVendor() const { return vendor; }
     void setVendor(const QString &value) { vendor = value; }

@@ -2,11 +2,37 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 
 QString XmlText::number(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+void XmlText::appendNumber(QByteArray &out, double value)
+{
+    // std::to_chars rounds the exact binary value, ties to even; Qt rounds a tie (the
+    // seventh significant digit a 5 followed only by zeros) away from zero. Values that
+    // may be such a tie, and the non-finite ones, take Qt's own path.
+    if (std::isfinite(value)) {
+        char exact[40];
+        const std::to_chars_result wide =
+            std::to_chars(exact, exact + sizeof exact, value, std::chars_format::scientific, 19);
+        // "-d.ddd...e+XX": the seventh significant digit, then the thirteen after it.
+        const char *digit7 = exact + (exact[0] == '-' ? 1 : 0) + 7;
+        bool tie = wide.ec == std::errc() && *digit7 == '5';
+        for (const char *p = digit7 + 1; tie && p < digit7 + 14; ++p)
+            tie = *p == '0';
+        char buffer[32];
+        const std::to_chars_result shown =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+        if (wide.ec == std::errc() && shown.ec == std::errc() && !tie) {
+            out.append(buffer, shown.ptr - buffer);
+            return;
+        }
+    }
+    out += number(value).toLatin1();
 }
 
 double XmlText::toDouble(const QString &text, double fallback)

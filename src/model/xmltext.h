@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -10,6 +11,9 @@ class XmlText
 public:
     // 'g' format, 6 significant digits, C locale: 27.5, 1.2e-05, 1.23457e+06.
     static QString number(double value);
+    // The same text appended as bytes, many times quicker than number(): for long
+    // outputs (the command-line tool's curves).
+    static void appendNumber(QByteArray &out, double value);
     // C-locale conversion; an empty, unreadable or non-finite ("nan", "inf", "1e400")
     // text gives fallback, so only finite numbers reach the model.
     static double toDouble(const QString &text, double fallback = 0.0);

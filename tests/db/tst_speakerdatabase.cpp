@@ -473,6 +473,47 @@ private slots:
         QCOMPARE(readFile(SpeakerDatabase::userDatabasePath()), domRewrite(data));
     }
 
+    // A record taken as an entry directly is the entry its element reads as: names
+    // that need cleaning or escaping, empty names, zeros, negative and huge numbers, ties
+    // at the seventh digit, counts of 0 and below, and random values of every magnitude.
+    void entryFromSpeakerAsFromElement()
+    {
+        QList<Speaker> speakers;
+        Speaker odd = driver(QString::fromUtf8("A&B <\"Co\">\t"), QStringLiteral("W\x01\n8\r"), 0);
+        speakers << odd << driver(QString(), "M", 1) << driver("V", QString(), 2) << Speaker();
+        Speaker numbers = driver("V", "numbers", 3);
+        numbers.setFs(-0.0);
+        numbers.setVas(1234565.0);
+        numbers.setRe(-2.5e-300);
+        numbers.setQts(1e300);
+        numbers.setSd(0.0001);
+        numbers.setXmax(999999.5);
+        numbers.setVc(0);
+        speakers << numbers;
+        numbers.setVc(-1000000000);
+        speakers << numbers;
+        QRandomGenerator random(99);
+        for (int i = 0; i < 2000; ++i) {
+            Speaker s = driver("Random", QString::number(i), i);
+            s.setFs((random.generateDouble() - 0.3) * std::pow(10.0, int(random.bounded(40)) - 20));
+            s.setBl(double(random.bounded(1000000, 9999999)) / 10);
+            s.setVc(int(random.bounded(5)) - 2);
+            speakers << s;
+        }
+        for (const Speaker &s : speakers) {
+            QDomDocument doc;
+            const DatabaseEntry expected = DatabaseEntry::fromElement(s.toDomElement(doc));
+            const DatabaseEntry entry = DatabaseEntry::fromSpeaker(s);
+            QCOMPARE(entry.xml(), expected.xml());
+            QCOMPARE(entry.vendor(), expected.vendor());
+            QCOMPARE(entry.model(), expected.model());
+            QVERIFY(entry.speaker() == expected.speaker());
+            QCOMPARE(entry.speaker().isValid(), expected.speaker().isValid());
+            for (const char *name : {"fs", "vas", "vc", "bl"})
+                QCOMPARE(entry.attribute(name), expected.attribute(name));
+        }
+    }
+
     void firstStart()
     {
         writeFile(packaged, database({entry("Zed", "Z1", "fs=\"30\""), entry("Acme", "A2"),

@@ -1,4 +1,5 @@
 #include "export/report.h"
+#include "export/reportdrawing.h"
 #include "exporttools.h"
 #include "model/enclosureresponse.h"
 #include "model/unitsystem.h"
@@ -192,15 +193,15 @@ private slots:
         painter.setFont(font);
         const Design d = slotDesign();
         const QRectF rect(0, 0, 800, 400);
-        d.speaker.render(painter, rect);
+        ReportDrawing::speaker(painter, d.speaker, rect);
         QCOMPARE(painter.font(), font);
-        static_cast<const Box &>(d.sealedBox).render(painter, rect);
+        ReportDrawing::box(painter, BoxRef(d.sealedBox), rect);
         QCOMPARE(painter.font(), font);
-        static_cast<const Box &>(d.portedBox).render(painter, rect);
+        ReportDrawing::box(painter, BoxRef(d.portedBox), rect);
         QCOMPARE(painter.font(), font);
-        static_cast<const Box &>(d.bandPassBox).render(painter, rect);
+        ReportDrawing::box(painter, BoxRef(d.bandPassBox), rect);
         QCOMPARE(painter.font(), font);
-        EnclosureResponse(d.speaker, d.bandPassBox, 2).render(painter, rect);
+        ReportDrawing::system(painter, EnclosureResponse(d.speaker, d.bandPassBox, 2), rect);
         QCOMPARE(painter.font(), font);
     }
 };

@@ -9,10 +9,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 class TestXml : public QObject
 {
@@ -295,6 +298,82 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(XmlText::number(value), text);
         QCOMPARE(XmlText::toDouble(text), text.toDouble());
+    }
+
+    // The quick form is Qt's text, byte for byte: ties at the seventh digit (rounded
+    // away from zero by Qt, to even by the standard library), the switches between fixed
+    // and exponent form, signed zero, the largest and smallest values, non-finite ones.
+    void appendedNumbers_data()
+    {
+        QTest::addColumn<double>("value");
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const struct
+        {
+            const char *name;
+            double value;
+        } cases[] = {
+            {"zero", 0.0},
+            {"negative zero", -0.0},
+            {"tie rounded up by Qt", 1234565.0},
+            {"tie below", 1234575.0},
+            {"negative tie", -2.5000005e6},
+            {"tie in a fraction", 0.1234565},
+            {"binary tie", 1.0000005},
+            {"exponent threshold", 999999.5},
+            {"small threshold", 0.0001},
+            {"below small threshold", 0.00009999995},
+            {"largest", std::numeric_limits<double>::max()},
+            {"denormal", std::numeric_limits<double>::denorm_min()},
+            {"infinity", inf},
+            {"minus infinity", -inf},
+            {"not a number", nan},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.name) << c.value;
+    }
+
+    void appendedNumbers()
+    {
+        QFETCH(double, value);
+        QByteArray out("x");
+        XmlText::appendNumber(out, value);
+        QCOMPARE(out, "x" + XmlText::number(value).toLatin1());
+    }
+
+    // A sweep over magnitudes and digit patterns, whole numbers with seven digits (where
+    // every tie lies) among them.
+    void appendedNumbersSweep()
+    {
+        QRandomGenerator random(20261213);
+        for (int i = 0; i < 200000; ++i) {
+            double value = 0;
+            switch (i % 4) {
+            case 0:
+                value = random.generateDouble() * std::pow(10.0, random.bounded(-30, 30));
+                break;
+            case 1:
+                value = double(random.bounded(1000000, 9999999)) *
+                        std::pow(10.0, random.bounded(-6, 6));
+                break;
+            case 2:
+                value = -double(random.bounded(1000000, 9999999));
+                break;
+            default: {
+                const quint64 bits = random.generate64();
+                std::memcpy(&value, &bits, sizeof value);
+                break;
+            }
+            }
+            QByteArray out;
+            XmlText::appendNumber(out, value);
+            const QByteArray expected = XmlText::number(value).toLatin1();
+            if (out != expected)
+                QFAIL(
+                    qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                   .arg(value, 0, 'g', 17)
+                                   .arg(QString::fromLatin1(out), QString::fromLatin1(expected))));
+        }
     }
 
     void readingNumbers()
