@@ -202,21 +202,6 @@ QAbstractAxis *Plot::valueAxis() const
     return linearAxis;
 }
 
-QString Plot::unitOf(Quantity quantity)
-{
-    return ChartContent::unitOf(quantity);
-}
-
-QString Plot::titleOf(Quantity quantity)
-{
-    return ChartContent::titleOf(quantity);
-}
-
-QString Plot::missingText(EnclosureAnalysis::Missing missing)
-{
-    return ChartContent::missingText(missing);
-}
-
 void Plot::setQuantity(Quantity newQuantity)
 {
     QAbstractAxis *oldAxis = valueAxis();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/enclosureanalysis.h"
+#include "project/chartcontent.h"
 
 #include <QChartView>
 #include <QFont>
@@ -59,11 +60,14 @@ public:
     void setQuantity(Quantity quantity);
     Quantity getQuantity() const { return quantity; }
     // The unit of a quantity as shown on its axis and in the read-out ("dB", "Ω", ...).
-    static QString unitOf(Quantity quantity);
+    static QString unitOf(Quantity quantity) { return ChartContent::unitOf(quantity); }
     // The name of a quantity as offered in the graph choice.
-    static QString titleOf(Quantity quantity);
+    static QString titleOf(Quantity quantity) { return ChartContent::titleOf(quantity); }
     // Why a quantity cannot be drawn, in the user's words.
-    static QString missingText(EnclosureAnalysis::Missing missing);
+    static QString missingText(EnclosureAnalysis::Missing missing)
+    {
+        return ChartContent::missingText(missing);
+    }
 
     // A horizontal dashed line at this value of the shown quantity, with a text at its
     // right end; NaN (the default) hides it.
