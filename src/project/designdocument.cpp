@@ -38,6 +38,7 @@ void DesignDocument::replaceKept(int index, const KeptDesign &design)
 
 void DesignDocument::keptEdited()
 {
+    ++revision;
     emit keptChanged();
     setSaved(false);
 }

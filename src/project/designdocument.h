@@ -26,6 +26,8 @@ public:
     void insertKept(int index, const KeptDesign &design);
     void removeKept(int index);
     void replaceKept(int index, const KeptDesign &design);
+    // Counts the changes of the kept designs: views that cache their curves compare it.
+    quint64 keptRevision() const { return revision; }
 
     bool isSaved() const { return saved; }
     void setSaved(bool value);
@@ -41,4 +43,5 @@ private:
     Design current;
     QList<KeptDesign> keptDesigns;
     bool saved = true;
+    quint64 revision = 0;
 };

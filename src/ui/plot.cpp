@@ -247,6 +247,13 @@ void Plot::setLimit(double value, const QString &text)
     placeLimitLabel();
 }
 
+void Plot::setOtherCurvesRange(double low, double high)
+{
+    otherLow = low;
+    otherHigh = high;
+    updateRange();
+}
+
 void Plot::setMessage(const QString &text)
 {
     if (text != messageItem->toPlainText())
@@ -321,6 +328,10 @@ void Plot::updateRange()
 {
     double low, high;
     valueRange(&low, &high);
+    if (otherLow <= otherHigh) {
+        low = std::min(low, otherLow);
+        high = std::max(high, otherHigh);
+    }
     const bool empty = !(low <= high);
     if (std::isfinite(limit)) {
         low = std::min(low, limit);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 
+#include <limits>
 #include <memory>
 
 class PlotAxes;
@@ -78,6 +79,9 @@ public:
     // hides it.
     void setMessage(const QString &text);
     QString getMessage() const;
+    // The values of other curves drawn on the chart (the kept designs'): the value axis
+    // holds them too. NaN for none.
+    void setOtherCurvesRange(double low, double high);
     // The value axis currently attached to the curve (linear, or logarithmic for the
     // maximum power).
     QAbstractAxis *valueAxis() const;
@@ -159,4 +163,6 @@ private:
     QGraphicsTextItem *limitLabel = nullptr;
     QGraphicsTextItem *messageItem = nullptr;
     double limit;
+    double otherLow = std::numeric_limits<double>::quiet_NaN();
+    double otherHigh = std::numeric_limits<double>::quiet_NaN();
 };
