@@ -4,6 +4,7 @@
 #include "project/keptdesign.h"
 #include "project/projectfile.h"
 #include "testhelpers.h"
+#include "ui/filedialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 #include "windowfixture.h"
@@ -289,6 +290,44 @@ private slots:
         QCOMPARE(list(window)->item(0)->checkState(), Qt::Unchecked);
         QVERIFY(child<QDockWidget>(window, "comparisonDock")->isVisible());
         QVERIFY(keptCurves(window, BoxKind::Sealed).isEmpty());
+    }
+
+    // The Curve Plot export holds a column per visible kept design, named in its header,
+    // with the values the chart draws.
+    void curveExportColumns()
+    {
+        QVERIFY(!openReference("export.vnp").isEmpty());
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction *keep = child<QAction>(window, "actionKeepDesign");
+        keep->trigger();
+        keep->trigger();
+        keep->trigger();
+        list(window)->item(1)->setCheckState(Qt::Unchecked);
+        list(window)->item(2)->setText("third");
+        child<QDoubleSpinBox>(window, "portedVolumeDoubleSpinBox")->setValue(30);
+
+        const QString file = dir.filePath("curve.dat");
+        FileDialogs::setChooser([&file](QWidget *, const FileDialogs::Request &) { return file; });
+        child<QAction>(window, "actionCurve_Plot")->trigger();
+        FileDialogs::setChooser(nullptr);
+        QFile data(file);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = data.readAll().split('\n');
+        QCOMPARE(lines[2], QByteArray("# columns: freq. \"Orvane W8 'Pro'\" \"") +
+                               kept(window)[0].name.toUtf8().replace('"', '\'') + "\" \"third\"");
+        const QList<QPointF> own = window.plotOf(BoxKind::Ported)->getSeries()->points();
+        const QList<QPointF> first = keptCurves(window, BoxKind::Ported)[0]->points();
+        QCOMPARE(lines.size(), 3 + own.size() + 1);
+        for (qsizetype i = 0; i < own.size(); ++i) {
+            const QList<QByteArray> words = lines[3 + i].split(' ');
+            QCOMPARE(words.size(), 4);
+            QCOMPARE(words[1], QByteArray::number(own[i].y(), 'g', 6));
+            QCOMPARE(words[2], QByteArray::number(first[i].y(), 'g', 6));
+            // The kept designs were kept before the edit: the same box for both.
+            QCOMPARE(words[3], words[2]);
+        }
     }
 
     // The most kept designs a project holds stay apart: no two share colour and line
