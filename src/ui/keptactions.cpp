@@ -162,8 +162,10 @@ void KeptActions::keptChanged()
     keep->setEnabled(kept.size() < KeptDesign::maxCount);
     // The list comes up with the first kept design (a project that keeps some, an undone
     // removal); once there, closing it is the user's choice.
-    if (shownCount == 0 && !kept.isEmpty())
+    if (shownCount == 0 && !kept.isEmpty()) {
         comparisonDock->show();
+        window.resizeDocks({comparisonDock}, {200}, Qt::Horizontal);
+    }
     shownCount = int(kept.size());
     for (KeptCurves *drawn : curves) {
         if (drawn)

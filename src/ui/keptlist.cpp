@@ -64,6 +64,9 @@ KeptList::KeptList(QWidget *parent) : QWidget(parent)
     rows->setObjectName(QStringLiteral("keptList"));
     rows->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::SelectedClicked);
+    // Long names are cut short in the row; the row's tooltip has the whole name.
+    rows->setTextElideMode(Qt::ElideRight);
+    rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rows->setToolTip(tr("The designs kept for comparison. The check box shows a design's "
                         "curves on every chart; double-click a name to change it."));
     layout->addWidget(rows);
@@ -103,7 +106,7 @@ void KeptList::show(const QList<KeptDesign> &kept)
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable |
                        Qt::ItemIsUserCheckable);
         item->setCheckState(design.visible ? Qt::Checked : Qt::Unchecked);
-        item->setToolTip(description(design));
+        item->setToolTip(design.name + QLatin1Char('\n') + description(design));
     }
     if (!kept.isEmpty())
         rows->setCurrentRow(qBound(0, row, int(kept.size()) - 1));

@@ -5,6 +5,7 @@
 #include "project/projectfile.h"
 #include "testhelpers.h"
 #include "ui/filedialogs.h"
+#include "ui/keptcurves.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 #include "windowfixture.h"
@@ -38,18 +39,20 @@ class TestCompare : public QObject
 
     QTemporaryDir dir;
 
-    // The kept designs' curves on a chart: every line series but the design's own and
-    // the limit line.
-    static QList<QLineSeries *> keptCurves(const MainWindow &window, BoxKind kind)
+    static KeptCurves *keptOn(const MainWindow &window, BoxKind kind)
     {
-        Plot *plot = window.plotOf(kind);
-        QList<QLineSeries *> curves;
-        for (QAbstractSeries *series : plot->chart()->series()) {
-            auto *line = qobject_cast<QLineSeries *>(series);
-            if (line && line != plot->getSeries() && line != plot->getLimitSeries())
-                curves << line;
+        for (KeptCurves *curves : window.findChildren<KeptCurves *>()) {
+            if (&curves->chart() == window.plotOf(kind))
+                return curves;
         }
-        return curves;
+        qFatal("no kept curves on a chart");
+        return nullptr;
+    }
+
+    // The kept designs' curves on a chart.
+    static QList<KeptCurves::Curve> keptCurves(const MainWindow &window, BoxKind kind)
+    {
+        return keptOn(window, kind)->curves();
     }
 
     static QListWidget *list(const MainWindow &window)
@@ -108,13 +111,13 @@ private slots:
         QCOMPARE(list(window)->count(), 1);
         QCOMPARE(list(window)->item(0)->text(), first.name);
         for (BoxKind kind : allBoxKinds) {
-            const QList<QLineSeries *> curves = keptCurves(window, kind);
+            const QList<KeptCurves::Curve> curves = keptCurves(window, kind);
             QCOMPARE(curves.size(), 1);
-            QCOMPARE(curves[0]->count(), 201);
-            QCOMPARE(curves[0]->name(), first.name);
-            QVERIFY(window.plotOf(kind)->chart()->legend()->isVisible());
+            QCOMPARE(curves[0].points.size(), 201);
+            QCOMPARE(curves[0].name, first.name);
+            QVERIFY(keptOn(window, kind)->legendShown());
             // The design's own curve stays the thickest line.
-            QVERIFY(window.plotOf(kind)->getSeries()->pen().widthF() > curves[0]->pen().widthF());
+            QVERIFY(window.plotOf(kind)->getSeries()->pen().widthF() > curves[0].pen.widthF());
         }
         // Keeping the same design again gives it a name of its own.
         child<QAction>(window, "actionKeepDesign")->trigger();
@@ -129,7 +132,7 @@ private slots:
         QCOMPARE(list(window)->count(), 0);
         for (BoxKind kind : allBoxKinds) {
             QVERIFY(keptCurves(window, kind).isEmpty());
-            QVERIFY(!window.plotOf(kind)->chart()->legend()->isVisible());
+            QVERIFY(!keptOn(window, kind)->legendShown());
         }
         stack->redo();
         QCOMPARE(kept(window).size(), 1);
@@ -159,24 +162,25 @@ private slots:
         child<QAction>(window, "actionKeepDesign")->trigger();
         chooseGraph(window, "portedGraphComboBox", Plot::Quantity(quantity));
         Plot *plot = window.plotOf(BoxKind::Ported);
-        QLineSeries *kept = keptCurves(window, BoxKind::Ported).value(0);
-        QVERIFY(kept);
-        QVERIFY(kept->count() > 100);
-        QCOMPARE(kept->points(), plot->getSeries()->points());
+        const auto keptPoints = [&window] {
+            return keptCurves(window, BoxKind::Ported).value(0).points;
+        };
+        QVERIFY(keptPoints().size() > 100);
+        QCOMPARE(keptPoints(), plot->getSeries()->points());
 
         auto *power = child<QDoubleSpinBox>(window, "inputPowerDoubleSpinBox");
         power->setValue(40);
         QCOMPARE(window.getDesign().inputPower, 40.0);
-        QCOMPARE(kept->points(), plot->getSeries()->points());
+        QCOMPARE(keptPoints(), plot->getSeries()->points());
 
-        QSignalSpy replaced(kept, &QXYSeries::pointsReplaced);
-        const QList<QPointF> before = kept->points();
+        const int computed = keptOn(window, BoxKind::Ported)->computations();
+        const QList<QPointF> before = keptPoints();
         child<QTabWidget>(window, "tabWidget")->setCurrentIndex(int(BoxKind::Ported));
         child<QDoubleSpinBox>(window, "portedVolumeDoubleSpinBox")->setValue(30);
         QCOMPARE(window.getPortedBox().getBoxVolume(), 30.0);
         QVERIFY(plot->getSeries()->points() != before);
-        QCOMPARE(kept->points(), before);
-        QCOMPARE(replaced.count(), 0);
+        QCOMPARE(keptPoints(), before);
+        QCOMPARE(keptOn(window, BoxKind::Ported)->computations(), computed);
     }
 
     // A kept design that cannot show the chosen graph (a sealed box has no port) draws
@@ -190,11 +194,11 @@ private slots:
         child<QTabWidget>(window, "tabWidget")->setCurrentIndex(int(BoxKind::Sealed));
         child<QAction>(window, "actionKeepDesign")->trigger();
         chooseGraph(window, "portedGraphComboBox", Plot::Quantity::PortVelocity);
-        QLineSeries *kept = keptCurves(window, BoxKind::Ported).value(0);
-        QVERIFY(kept);
-        QCOMPARE(kept->count(), 0);
-        QVERIFY2(kept->name().contains(Plot::missingText(EnclosureAnalysis::Missing::Port)),
-                 qPrintable(kept->name()));
+        const QList<KeptCurves::Curve> curves = keptCurves(window, BoxKind::Ported);
+        QCOMPARE(curves.size(), 1);
+        QVERIFY(curves[0].points.isEmpty());
+        QVERIFY2(curves[0].name.contains(Plot::missingText(EnclosureAnalysis::Missing::Port)),
+                 qPrintable(curves[0].name));
     }
 
     // Renaming and hiding in the list are undoable edits of the kept designs.
@@ -209,8 +213,7 @@ private slots:
 
         list(window)->item(0)->setText("40 L against 60 L");
         QCOMPARE(kept(window).first().name, QString("40 L against 60 L"));
-        QCOMPARE(keptCurves(window, BoxKind::Sealed).value(0)->name(),
-                 QString("40 L against 60 L"));
+        QCOMPARE(keptCurves(window, BoxKind::Sealed).value(0).name, QString("40 L against 60 L"));
         // An emptied name is put back.
         list(window)->item(0)->setText("  ");
         QCOMPARE(kept(window).first().name, QString("40 L against 60 L"));
@@ -253,7 +256,7 @@ private slots:
         QCOMPARE(window.getCurrentSpeaker().getModel(), QString("W8 \"Pro\""));
         QCOMPARE(child<QComboBox>(window, "modelComboBox")->currentText(), QString("W8 \"Pro\""));
         // The kept curve and the design's own lie on each other again.
-        QCOMPARE(keptCurves(window, BoxKind::Ported).value(0)->points(),
+        QCOMPARE(keptCurves(window, BoxKind::Ported).value(0).points,
                  window.plotOf(BoxKind::Ported)->getSeries()->points());
 
         stackOf(window)->undo();
@@ -318,7 +321,7 @@ private slots:
         QCOMPARE(lines[2], QByteArray("# columns: freq. \"Orvane W8 'Pro'\" \"") +
                                kept(window)[0].name.toUtf8().replace('"', '\'') + "\" \"third\"");
         const QList<QPointF> own = window.plotOf(BoxKind::Ported)->getSeries()->points();
-        const QList<QPointF> first = keptCurves(window, BoxKind::Ported)[0]->points();
+        const QList<QPointF> first = keptCurves(window, BoxKind::Ported)[0].points;
         QCOMPARE(lines.size(), 3 + own.size() + 1);
         for (qsizetype i = 0; i < own.size(); ++i) {
             const QList<QByteArray> words = lines[3 + i].split(' ');
@@ -347,9 +350,9 @@ private slots:
         QVERIFY(!keep->isEnabled());
         const QColor own = window.plotOf(BoxKind::Ported)->getSeries()->pen().color();
         QSet<QString> looks;
-        for (QLineSeries *curve : keptCurves(window, BoxKind::Sealed)) {
-            QVERIFY(curve->pen().color() != own);
-            looks.insert(curve->pen().color().name() + QString::number(curve->pen().style()));
+        for (const KeptCurves::Curve &curve : keptCurves(window, BoxKind::Sealed)) {
+            QVERIFY(curve.pen.color() != own);
+            looks.insert(curve.pen.color().name() + QString::number(curve.pen.style()));
         }
         QCOMPARE(looks.size(), KeptDesign::maxCount);
         // The list scrolls rather than growing the window.
