@@ -4,6 +4,7 @@
 #include "project/boxfield.h"
 #include "project/design.h"
 #include "project/designalignmenttarget.h"
+#include "project/keptdesign.h"
 #include "project/projectfile.h"
 
 #include <QCommandLineParser>
@@ -198,8 +199,9 @@ int AlignCommand::execute(const QCommandLineParser &parser)
         return usageError(tr("--out needs a file name"));
 
     Design design;
+    QList<KeptDesign> kept;
     const QString path = parser.positionalArguments().constFirst();
-    if (!loadProject(path, design))
+    if (!loadProject(path, design, &kept))
         return Failure;
 
     DesignAlignmentTarget target(design);
@@ -230,7 +232,8 @@ int AlignCommand::execute(const QCommandLineParser &parser)
         // The aligned box is the one on screen when the project is opened.
         design.tabIndex = int(kind);
         ProjectFile::Problem problem;
-        if (!ProjectFile::exportProject(out, design, &problem))
+        // The designs kept for comparison go with the project.
+        if (!ProjectFile::exportProject(out, design, kept, &problem))
             return fail(tr("cannot write the project %1: %2").arg(out, problemText(problem)));
     }
     printBox(design, kind);

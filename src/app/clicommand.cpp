@@ -222,10 +222,10 @@ QString CliCommand::fileErrorText(const FileError &error)
     return QString();
 }
 
-bool CliCommand::loadProject(const QString &path, Design &design) const
+bool CliCommand::loadProject(const QString &path, Design &design, QList<KeptDesign> *kept) const
 {
     ProjectFile::Problem problem;
-    if (!ProjectFile::importProject(design, path, &problem)) {
+    if (!ProjectFile::importProject(design, kept, path, &problem)) {
         fail(tr("cannot open the project %1: %2").arg(path, problemText(problem)));
         return false;
     }

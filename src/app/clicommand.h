@@ -5,9 +5,11 @@
 
 #include <QCoreApplication>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+struct KeptDesign;
 class QCommandLineOption;
 class QCommandLineParser;
 
@@ -92,7 +94,8 @@ protected:
                           const QCommandLineOption &velocityLimitOption, double *power,
                           double *velocityLimit) const;
     // Reads a project; otherwise says why it cannot be read (the caller returns Failure).
-    bool loadProject(const QString &path, Design &design) const;
+    // With kept, the designs kept for comparison too.
+    bool loadProject(const QString &path, Design &design, QList<KeptDesign> *kept = nullptr) const;
 
 private:
     QString commandName;

@@ -3,6 +3,7 @@
 #include "model/enclosureresponse.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
+#include "project/keptdesign.h"
 
 #include "model/xmltext.h"
 
@@ -86,13 +87,18 @@ CurveCommand::CurveCommand()
                           tr("The maximum power and SPL of a vented box keep the port's air "
                              "velocity within the limit too, as when the project asks for it.")),
       formatOption(QStringLiteral("format"), tr("Output as text (the default), csv or json."),
-                   tr("format"), QStringLiteral("text"))
+                   tr("format"), QStringLiteral("text")),
+      keptOption(QStringLiteral("kept"),
+                 tr("A design kept for comparison in the project, by its name, instead of the "
+                    "project's own: its box, driver, driver count and input power."),
+                 tr("name"))
 {}
 
 QString CurveCommand::synopsis() const
 {
-    return tr("%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] "
-              "[--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]")
+    return tr("%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] "
+              "[--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] "
+              "[--format text|csv|json]")
         .arg(programName());
 }
 
@@ -100,13 +106,15 @@ QString CurveCommand::description() const
 {
     return tr("Prints one quantity of a box of the project over frequency: one line per "
               "frequency, the frequency in Hz and the value, in text form. The excursion is in "
-              "mm and the port air velocity in m/s, or in in and ft/s with --units imperial.");
+              "mm and the port air velocity in m/s, or in in and ft/s with --units imperial. With "
+              "--kept the curve is that of a design kept for comparison, at its own input "
+              "power unless --power says otherwise.");
 }
 
 void CurveCommand::describe(QCommandLineParser &parser)
 {
     parser.addOptions({boxOption, quantityOption, powerOption, freqOption, velocityLimitOption,
-                       limitVelocityOption, formatOption});
+                       limitVelocityOption, formatOption, keptOption});
     parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.vnp)."));
 }
 
@@ -180,9 +188,10 @@ int CurveCommand::execute(const QCommandLineParser &parser)
         return Usage;
 
     BoxKind kind = BoxKind::Sealed;
-    if (!parser.isSet(boxOption))
+    const bool keptChosen = parser.isSet(keptOption);
+    if (!parser.isSet(boxOption) && !keptChosen)
         return usageError(tr("--box is required: sealed, ported or bandpass"));
-    if (!readBoxKind(parser.value(boxOption), &kind))
+    if (parser.isSet(boxOption) && !readBoxKind(parser.value(boxOption), &kind))
         return usageError(
             tr("unknown box '%1': choose sealed, ported or bandpass").arg(parser.value(boxOption)));
 
@@ -218,9 +227,26 @@ int CurveCommand::execute(const QCommandLineParser &parser)
     }
 
     Design design;
+    QList<KeptDesign> kept;
     const QString path = parser.positionalArguments().constFirst();
-    if (!loadProject(path, design))
+    if (!loadProject(path, design, keptChosen ? &kept : nullptr))
         return Failure;
+    if (keptChosen) {
+        const QString name = parser.value(keptOption);
+        bool ambiguous = false;
+        const int index = KeptDesign::indexOf(kept, name, &ambiguous);
+        if (index < 0)
+            return fail(tr("%1 keeps no design named '%2'").arg(path, name));
+        if (ambiguous)
+            return fail(tr("%1 keeps several designs named '%2'; rename them in the window")
+                            .arg(path, name));
+        // A kept design has one box: --box may name it, not another.
+        if (parser.isSet(boxOption) && kind != kept[index].kind)
+            return usageError(tr("the kept design '%1' is a %2 box, not a %3 box")
+                                  .arg(name, boxKindName(kept[index].kind), boxKindName(kind)));
+        kind = kept[index].kind;
+        design = kept[index].design;
+    }
     if (!parser.isSet(powerOption))
         power = design.inputPower;
     if (parser.isSet(velocityLimitOption))
@@ -233,9 +259,12 @@ int CurveCommand::execute(const QCommandLineParser &parser)
     QList<QPointF> points;
     const EnclosureAnalysis::Missing missing = analysis.curve(quantity, frequencies, points);
     if (missing != EnclosureAnalysis::Missing::None)
-        return fail(tr("cannot compute %1 for the %2 box of %3: %4")
-                        .arg(EnclosureAnalysis::quantityName(quantity), boxKindName(kind), path,
-                             missingText(missing)));
+        return fail(keptChosen ? tr("cannot compute %1 for the kept design '%2' of %3: %4")
+                                     .arg(EnclosureAnalysis::quantityName(quantity),
+                                          parser.value(keptOption), path, missingText(missing))
+                               : tr("cannot compute %1 for the %2 box of %3: %4")
+                                     .arg(EnclosureAnalysis::quantityName(quantity),
+                                          boxKindName(kind), path, missingText(missing)));
     ChartContent::toShown(quantity, points);
 
     switch (format) {
@@ -261,14 +290,15 @@ int CurveCommand::execute(const QCommandLineParser &parser)
         for (const QPointF &point : points)
             values.append(QJsonObject{{QStringLiteral("frequency"), jsonNumber(point.x())},
                                       {QStringLiteral("value"), jsonNumber(point.y())}});
-        const QJsonObject root{
-            {QStringLiteral("box"), boxKindName(kind)},
-            {QStringLiteral("quantity"), EnclosureAnalysis::quantityName(quantity)},
-            {QStringLiteral("unit"), unit(quantity)},
-            {QStringLiteral("units"), Units::name(Units::current())},
-            {QStringLiteral("power"), jsonNumber(power)},
-            {QStringLiteral("drivers"), design.driverCount},
-            {QStringLiteral("points"), values}};
+        QJsonObject root{{QStringLiteral("box"), boxKindName(kind)},
+                         {QStringLiteral("quantity"), EnclosureAnalysis::quantityName(quantity)},
+                         {QStringLiteral("unit"), unit(quantity)},
+                         {QStringLiteral("units"), Units::name(Units::current())},
+                         {QStringLiteral("power"), jsonNumber(power)},
+                         {QStringLiteral("drivers"), design.driverCount},
+                         {QStringLiteral("points"), values}};
+        if (keptChosen)
+            root.insert(QStringLiteral("kept"), parser.value(keptOption));
         print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));
         break;
     }

@@ -43,4 +43,5 @@ private:
     const QCommandLineOption velocityLimitOption;
     const QCommandLineOption limitVelocityOption;
     const QCommandLineOption formatOption;
+    const QCommandLineOption keptOption;
 };

@@ -4,6 +4,7 @@
 #include "model/unitsystem.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
+#include "project/keptdesign.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -14,6 +15,16 @@
 #include <optional>
 
 namespace {
+
+// Whether the response of a box can be drawn: zero driver parameters or chamber sizes
+// give levels that are not numbers.
+bool responseComputes(const Design &design, BoxKind kind)
+{
+    const QList<QPointF> points =
+        ChartContent::of(design, kind, ChartContent::Quantity::Response, 10, 1000).points;
+    return !points.isEmpty() && std::all_of(points.begin(), points.end(),
+                                            [](const QPointF &p) { return std::isfinite(p.y()); });
+}
 
 // The units of the figures in the text form; the JSON form leaves them to its keys and
 // its "units".
@@ -161,7 +172,9 @@ QString SummaryCommand::description() const
               "port in cm with its end correction, pipe resonance in Hz and kept diameter, "
               "and whether the port fits the box with its peak air velocity (m/s) within the "
               "limit, with a port that can be built when it does not. With --units imperial "
-              "the volumes are in ft3, the port in in and the velocities in ft/s.");
+              "the volumes are in ft3, the port in in and the velocities in ft/s. The designs "
+              "kept for comparison follow the boxes, each with its name, driver, driver count, "
+              "input power and figures.");
 }
 
 void SummaryCommand::describe(QCommandLineParser &parser)
@@ -306,23 +319,31 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
         return Usage;
 
     Design design;
+    QList<KeptDesign> kept;
     const QString path = parser.positionalArguments().constFirst();
-    if (!loadProject(path, design))
+    if (!loadProject(path, design, &kept))
         return Failure;
     if (parser.isSet(powerOption))
         design.inputPower = power;
     if (parser.isSet(velocityLimitOption))
         design.portVelocityLimit = velocityLimit;
 
+    // The kept designs after the boxes, those of the chosen kind only; each at its own
+    // power and limit unless the options set them for all.
+    QJsonArray keptList;
+    for (KeptDesign entry : std::as_const(kept)) {
+        if (!kinds.contains(entry.kind))
+            continue;
+        if (parser.isSet(powerOption))
+            entry.design.inputPower = power;
+        if (parser.isSet(velocityLimitOption))
+            entry.design.portVelocityLimit = velocityLimit;
+        keptList.append(keptFigures(entry));
+    }
+
     QJsonArray boxes;
     for (BoxKind kind : std::as_const(kinds)) {
-        // Zero driver parameters or chamber sizes give levels that are not numbers.
-        const QList<QPointF> points =
-            ChartContent::of(design, kind, ChartContent::Quantity::Response, 10, 1000).points;
-        const bool computed =
-            !points.isEmpty() && std::all_of(points.begin(), points.end(),
-                                             [](const QPointF &p) { return std::isfinite(p.y()); });
-        if (!computed)
+        if (!responseComputes(design, kind))
             return fail(tr("cannot summarise the %1 box of %2: its response cannot be computed; "
                            "the driver needs Fs, Vas and Qts above 0, and the box its volumes "
                            "and tuning above 0")
@@ -334,7 +355,8 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
         const QJsonObject root{{QStringLiteral("drivers"), design.driverCount},
                                {QStringLiteral("units"), Units::name(Units::current())},
                                {QStringLiteral("power"), jsonNumber(design.inputPower)},
-                               {QStringLiteral("boxes"), boxes}};
+                               {QStringLiteral("boxes"), boxes},
+                               {QStringLiteral("kept"), keptList}};
         print(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));
         return Success;
     }
@@ -344,5 +366,50 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
         print(QString());
         printFigures(box.toObject());
     }
+    for (const QJsonValue &entry : std::as_const(keptList)) {
+        print(QString());
+        printKept(entry.toObject());
+    }
     return Success;
+}
+
+QJsonObject SummaryCommand::keptFigures(const KeptDesign &kept)
+{
+    const Design &design = kept.design;
+    QJsonObject figures{{QStringLiteral("name"), kept.name},
+                        {QStringLiteral("visible"), kept.visible},
+                        {QStringLiteral("vendor"), design.speaker.getVendor()},
+                        {QStringLiteral("model"), design.speaker.getModel()},
+                        {QStringLiteral("drivers"), design.driverCount},
+                        {QStringLiteral("power"), jsonNumber(design.inputPower)}};
+    // One that cannot be computed is listed all the same, with its kind only.
+    const bool computed = responseComputes(design, kept.kind);
+    if (computed)
+        figures.insert(QStringLiteral("figures"), boxFigures(design, kept.kind));
+    else
+        figures.insert(QStringLiteral("figures"),
+                       QJsonObject{{QStringLiteral("box"), boxKindName(kept.kind)}});
+    figures.insert(QStringLiteral("computed"), computed);
+    return figures;
+}
+
+// "kept NAME", its driver, count, power and visibility, then its box as the project's
+// boxes are printed, or "response none" when it cannot be computed.
+void SummaryCommand::printKept(const QJsonObject &figures)
+{
+    print(QLatin1String("kept ") + figures.value(QLatin1String("name")).toString());
+    print(QLatin1String("kept-driver ") + figures.value(QLatin1String("vendor")).toString() +
+          QLatin1Char(' ') + figures.value(QLatin1String("model")).toString());
+    print(QLatin1String("kept-drivers ") +
+          QString::number(figures.value(QLatin1String("drivers")).toInt()));
+    printLine(QStringLiteral("kept-power"), figures.value(QLatin1String("power")));
+    printLine(QStringLiteral("kept-visible"), figures.value(QLatin1String("visible")));
+    if (figures.value(QLatin1String("computed")).toBool()) {
+        printFigures(figures.value(QLatin1String("figures")).toObject());
+        return;
+    }
+    print(
+        QLatin1String("box ") +
+        figures.value(QLatin1String("figures")).toObject().value(QLatin1String("box")).toString());
+    print(QStringLiteral("response none"));
 }

@@ -26,6 +26,10 @@ private:
     static QJsonObject boxFigures(const Design &design, BoxKind kind);
     static void printFigures(const QJsonObject &figures);
     static void printFit(const QJsonObject &fit);
+    // A kept design's name, driver, count, power and visibility, with its box's figures
+    // when its response can be computed.
+    static QJsonObject keptFigures(const KeptDesign &kept);
+    static void printKept(const QJsonObject &figures);
 
     const QCommandLineOption boxOption;
     const QCommandLineOption powerOption;

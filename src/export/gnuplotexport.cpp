@@ -4,6 +4,11 @@
 #include "model/speaker.h"
 #include "project/chartcontent.h"
 
+#include <cmath>
+#include <limits>
+#include <map>
+#include <vector>
+
 namespace {
 
 // Names go into a comment line: a line break in them would start a line that Gnuplot
@@ -16,6 +21,14 @@ QString oneLine(QString text)
             c = QLatin1Char(' ');
     }
     return text;
+}
+
+// A name in the columns' line: in double quotes, as Gnuplot's titles are written.
+QString quoted(const QString &name)
+{
+    QString text = oneLine(name);
+    text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 } // namespace
@@ -36,9 +49,38 @@ QByteArray contents(const Speaker &speaker, const QList<QPointF> &points, const 
     text += QStringLiteral("# freq., ") +
             ChartContent::unitOf(graph.quantity, ChartContent::Notation::Ascii) +
             QStringLiteral(".\n");
-    for (const QPointF &point : points) {
-        text += QString::number(point.x()) + QLatin1Char(' ') + QString::number(point.y()) +
-                QLatin1Char('\n');
+    if (graph.kept.isEmpty()) {
+        for (const QPointF &point : points) {
+            text += QString::number(point.x()) + QLatin1Char(' ') + QString::number(point.y()) +
+                    QLatin1Char('\n');
+        }
+        return text.toUtf8();
+    }
+
+    text += QStringLiteral("# columns: freq. ") +
+            quoted(speaker.getVendor() + QLatin1Char(' ') + speaker.getModel());
+    for (const Column &column : graph.kept)
+        text += QLatin1Char(' ') + quoted(column.name);
+    text += QLatin1Char('\n');
+    // One row per frequency of any of the curves; they share the charts' grid.
+    const qsizetype columns = graph.kept.size() + 1;
+    std::map<double, std::vector<double>> rows;
+    const auto add = [&](const QList<QPointF> &curve, qsizetype column) {
+        for (const QPointF &point : curve) {
+            auto row = rows.try_emplace(point.x(), std::size_t(columns),
+                                        std::numeric_limits<double>::quiet_NaN());
+            row.first->second[std::size_t(column)] = point.y();
+        }
+    };
+    add(points, 0);
+    for (qsizetype i = 0; i < graph.kept.size(); ++i)
+        add(graph.kept[i].points, i + 1);
+    for (const auto &[frequency, values] : rows) {
+        text += QString::number(frequency);
+        for (double value : values)
+            text += QLatin1Char(' ') +
+                    (std::isfinite(value) ? QString::number(value) : QStringLiteral("NaN"));
+        text += QLatin1Char('\n');
     }
     return text.toUtf8();
 }

@@ -18,11 +18,23 @@ class Speaker;
 // by a line feed, UTF-8.
 namespace GnuplotExport {
 
+// The curve of a kept design, written as a column of its own.
+struct Column
+{
+    QString name;
+    QList<QPointF> points;
+};
+
 struct Graph
 {
     EnclosureAnalysis::Quantity quantity = EnclosureAnalysis::Quantity::Response;
     // W; only graphs that depend on it name it.
     double inputPower = 0;
+    // With kept designs, a comment line "# columns: freq. "<design>" "<kept>"..." names
+    // the columns after the units' line, and each row holds a value per kept design after
+    // the design's own, on the same frequencies: NaN (which Gnuplot leaves out) where a
+    // curve has no point.
+    QList<Column> kept;
 };
 
 QByteArray contents(const Speaker &speaker, const QList<QPointF> &points,

@@ -5,6 +5,7 @@
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
 #include "project/design.h"
+#include "project/keptdesign.h"
 
 #include <QDebug>
 #include <QDir>
@@ -26,9 +27,15 @@ QString &saveFilePathOverride()
 }
 
 // A project file is a few kilobytes, four levels deep, with about twenty elements and
-// forty attributes; the size cap still leaves room for a very long note. Anything
-// beyond is refused before a parser sees it.
-constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 4096, 64, 8192};
+// forty attributes, and as many again for each kept design (at most KeptDesign::maxCount
+// of them); the size cap still leaves room for a very long note. Anything beyond is
+// refused before a parser sees it.
+constexpr XmlGuard::Limits projectLimits{4 * 1024 * 1024, 16, 4096, 5000, 64, 8192};
+// A kept design of the largest box has 8 elements and 40 attributes today; room is left for
+// twice as many elements and attributes as their boxes may gain.
+static_assert((KeptDesign::maxCount + 1) * 16 * 2 <= 4096 &&
+                  (KeptDesign::maxCount + 1) * 40 * 2 <= 5000,
+              "the most kept designs fit the reader's limits");
 
 // A character of text costs at most 5 bytes in the file ('&' is written "&amp;", a
 // carriage return "&#xd;"). The longest title and note leave more than a megabyte for
@@ -53,9 +60,10 @@ const XmlWriter::AttributeOrder &projectAttributeOrder()
 {
     static const XmlWriter::AttributeOrder order =
         Speaker::attributeOrder() + Box::attributeOrder() +
-        XmlWriter::AttributeOrder{QLatin1String("sibling"), QLatin1String("power"),
+        XmlWriter::AttributeOrder{QLatin1String("sibling"),   QLatin1String("power"),
                                   QLatin1String("portlimit"), QLatin1String("portlimitpower"),
-                                  QLatin1String("tab")};
+                                  QLatin1String("tab"),       QLatin1String("name"),
+                                  QLatin1String("hidden")};
     return order;
 }
 
@@ -81,14 +89,9 @@ QDomElement firstDescendant(const QDomElement &elem, const QString &name)
     return elem.elementsByTagName(name).item(0).toElement();
 }
 
-QByteArray projectDocument(const Design &design)
+// The driver count, the input power and the port velocity limit.
+QDomElement layoutElement(QDomDocument &doc, const Design &design)
 {
-    QDomDocument doc(QStringLiteral("VentaroProject"));
-    QDomElement root = doc.createElement(QStringLiteral("project"));
-    doc.appendChild(root);
-    root.appendChild(design.speaker.toDomElement(doc));
-    for (const BoxKindNames &kind : boxKinds)
-        design.visit(kind.kind, [&](const auto &box) { root.appendChild(box.toDomElement(doc)); });
     QDomElement layout = doc.createElement(QStringLiteral("layout"));
     layout.setAttribute(QStringLiteral("sibling"), QString::number(design.driverCount));
     // Optional, and left out at the default: a design that never changed it is saved
@@ -99,7 +102,95 @@ QByteArray projectDocument(const Design &design)
         layout.setAttribute(QStringLiteral("portlimit"), XmlText::number(design.portVelocityLimit));
     if (design.limitPowerByPortVelocity)
         layout.setAttribute(QStringLiteral("portlimitpower"), QStringLiteral("1"));
-    root.appendChild(layout);
+    return layout;
+}
+
+void readLayout(const QDomElement &layout, Design &design)
+{
+    design.driverCount =
+        layout.isNull() ? 1
+                        : integerAttribute(layout, QStringLiteral("sibling"), QStringLiteral("1"));
+    // Files from before the input power lack it; a power the analysis cannot use
+    // (0, negative, unreadable) reads as the default too.
+    const double power =
+        XmlText::toDouble(layout.attribute(QStringLiteral("power")), Design::defaultInputPower);
+    design.inputPower = power > 0 ? power : Design::defaultInputPower;
+    // The same for the port velocity limit (m/s); the maximum power respects it only when
+    // the file says "1".
+    const double limit = XmlText::toDouble(layout.attribute(QStringLiteral("portlimit")),
+                                           Design::defaultPortVelocityLimit);
+    design.portVelocityLimit =
+        Design::isPortVelocityLimit(limit) ? limit : Design::defaultPortVelocityLimit;
+    design.limitPowerByPortVelocity =
+        layout.attribute(QStringLiteral("portlimitpower")) == QLatin1String("1");
+}
+
+// The kind whose file type a box element names.
+const BoxKindNames *kindOfBox(const QDomElement &box)
+{
+    const QString type = box.attribute(QStringLiteral("type"));
+    const auto kind = std::find_if(boxKinds.cbegin(), boxKinds.cend(), [&](const auto &k) {
+        return type == QLatin1String(k.fileType);
+    });
+    return kind != boxKinds.cend() ? &*kind : nullptr;
+}
+
+// A kept design has the children the project has for one box: its speaker, its box and
+// its layout.
+QDomElement keptElement(QDomDocument &doc, const KeptDesign &kept)
+{
+    QDomElement elem = doc.createElement(QStringLiteral("kept"));
+    elem.setAttribute(QStringLiteral("name"), XmlText::clean(kept.name));
+    if (!kept.visible)
+        elem.setAttribute(QStringLiteral("hidden"), QStringLiteral("1"));
+    elem.appendChild(kept.design.speaker.toDomElement(doc));
+    kept.design.visit(kept.kind, [&](const auto &box) { elem.appendChild(box.toDomElement(doc)); });
+    elem.appendChild(layoutElement(doc, kept.design));
+    return elem;
+}
+
+// Reads a kept element; false, with the reason for the warning, when it is damaged.
+bool readKept(const QDomElement &elem, KeptDesign &kept, QString *reason)
+{
+    kept.name = elem.attribute(QStringLiteral("name"));
+    if (kept.name.trimmed().isEmpty()) {
+        *reason = QStringLiteral("it has no name");
+        return false;
+    }
+    const QDomElement speaker = elem.firstChildElement(QStringLiteral("speaker"));
+    if (speaker.isNull()) {
+        *reason = QStringLiteral("\"%1\" has no speaker").arg(kept.name);
+        return false;
+    }
+    const QDomElement box = elem.firstChildElement(QStringLiteral("box"));
+    const BoxKindNames *kind = box.isNull() ? nullptr : kindOfBox(box);
+    if (!kind) {
+        *reason = QStringLiteral("\"%1\" has no box of a known type").arg(kept.name);
+        return false;
+    }
+    kept.kind = kind->kind;
+    kept.design.speaker.fromDomElement(speaker);
+    kept.design.visit(kept.kind, [&box](auto &own) { own.fromDomElement(box); });
+    readLayout(elem.firstChildElement(QStringLiteral("layout")), kept.design);
+    if (kept.design.driverCount < 1 || kept.design.driverCount > Design::maxDriverCount) {
+        *reason =
+            QStringLiteral("\"%1\" has %2 drivers").arg(kept.name).arg(kept.design.driverCount);
+        return false;
+    }
+    kept.design.tabIndex = int(kept.kind);
+    kept.visible = elem.attribute(QStringLiteral("hidden")) != QLatin1String("1");
+    return true;
+}
+
+QByteArray projectDocument(const Design &design, const QList<KeptDesign> &kept)
+{
+    QDomDocument doc(QStringLiteral("VentaroProject"));
+    QDomElement root = doc.createElement(QStringLiteral("project"));
+    doc.appendChild(root);
+    root.appendChild(design.speaker.toDomElement(doc));
+    for (const BoxKindNames &kind : boxKinds)
+        design.visit(kind.kind, [&](const auto &box) { root.appendChild(box.toDomElement(doc)); });
+    root.appendChild(layoutElement(doc, design));
     QDomElement state = doc.createElement(QStringLiteral("state"));
     state.setAttribute(QStringLiteral("tab"), QString::number(design.tabIndex));
     root.appendChild(state);
@@ -107,6 +198,8 @@ QByteArray projectDocument(const Design &design)
     props.appendChild(textElement(doc, QStringLiteral("title"), design.properties.getTitle()));
     props.appendChild(textElement(doc, QStringLiteral("note"), design.properties.getNote()));
     root.appendChild(props);
+    for (const KeptDesign &entry : kept)
+        root.appendChild(keptElement(doc, entry));
     return XmlWriter::toByteArray(doc, projectAttributeOrder());
 }
 
@@ -121,8 +214,14 @@ qint64 maxFileSize()
 
 bool exportProject(const QString &path, const Design &design, Problem *problem)
 {
+    return exportProject(path, design, QList<KeptDesign>(), problem);
+}
+
+bool exportProject(const QString &path, const Design &design, const QList<KeptDesign> &kept,
+                   Problem *problem)
+{
     report(problem, Problem::None);
-    const QByteArray data = projectDocument(design);
+    const QByteArray data = projectDocument(design, kept);
     // A file the reader would refuse is a design lost at the next start.
     if (data.size() > projectLimits.maxBytes) {
         report(
@@ -150,6 +249,11 @@ bool exportProject(const QString &path, const Design &design, Problem *problem)
 }
 
 bool importProject(Design &design, const QString &path, Problem *problem)
+{
+    return importProject(design, nullptr, path, problem);
+}
+
+bool importProject(Design &design, QList<KeptDesign> *kept, const QString &path, Problem *problem)
 {
     report(problem, Problem::None);
     // A FIFO named as a project would block the open until some program writes into
@@ -203,40 +307,28 @@ bool importProject(Design &design, const QString &path, Problem *problem)
         return false;
     }
 
-    const QDomElement speakerElem = firstDescendant(root, QStringLiteral("speaker"));
+    // The project's own driver: the first anywhere below the root, but never one of a kept
+    // design.
+    QDomElement speakerElem;
+    const QDomNodeList speakers = root.elementsByTagName(QStringLiteral("speaker"));
+    for (int i = 0; i < speakers.size() && speakerElem.isNull(); ++i) {
+        const QDomElement candidate = speakers.item(i).toElement();
+        if (candidate.parentNode().nodeName() != QLatin1String("kept"))
+            speakerElem = candidate;
+    }
     if (!speakerElem.isNull())
         design.speaker.fromDomElement(speakerElem);
 
     for (QDomElement box = root.firstChildElement(QStringLiteral("box")); !box.isNull();
          box = box.nextSiblingElement(QStringLiteral("box"))) {
-        const QString type = box.attribute(QStringLiteral("type"));
-        const auto kind = std::find_if(boxKinds.cbegin(), boxKinds.cend(), [&](const auto &k) {
-            return type == QLatin1String(k.fileType);
-        });
-        if (kind != boxKinds.cend())
+        if (const BoxKindNames *kind = kindOfBox(box))
             design.visit(kind->kind, [&box](auto &own) { own.fromDomElement(box); });
         else
             qWarning() << "importProject"
                        << "unrecognized box type";
     }
 
-    const QDomElement layout = root.firstChildElement(QStringLiteral("layout"));
-    design.driverCount =
-        layout.isNull() ? 1
-                        : integerAttribute(layout, QStringLiteral("sibling"), QStringLiteral("1"));
-    // Files from before the input power lack it; a power the analysis cannot use
-    // (0, negative, unreadable) reads as the default too.
-    const double power =
-        XmlText::toDouble(layout.attribute(QStringLiteral("power")), Design::defaultInputPower);
-    design.inputPower = power > 0 ? power : Design::defaultInputPower;
-    // The same for the port velocity limit (m/s); the maximum power respects it only when
-    // the file says "1".
-    const double limit = XmlText::toDouble(layout.attribute(QStringLiteral("portlimit")),
-                                           Design::defaultPortVelocityLimit);
-    design.portVelocityLimit =
-        Design::isPortVelocityLimit(limit) ? limit : Design::defaultPortVelocityLimit;
-    design.limitPowerByPortVelocity =
-        layout.attribute(QStringLiteral("portlimitpower")) == QLatin1String("1");
+    readLayout(root.firstChildElement(QStringLiteral("layout")), design);
     const QDomElement state = root.firstChildElement(QStringLiteral("state"));
     design.tabIndex =
         state.isNull() ? 0 : integerAttribute(state, QStringLiteral("tab"), QStringLiteral("0"));
@@ -247,6 +339,29 @@ bool importProject(Design &design, const QString &path, Problem *problem)
     if (!props.isNull()) {
         design.properties.setTitle(firstDescendant(props, QStringLiteral("title")).text());
         design.properties.setNote(firstDescendant(props, QStringLiteral("note")).text());
+    }
+
+    if (kept) {
+        // A damaged kept design is left out; the project and the other kept designs open.
+        kept->clear();
+        for (QDomElement elem = root.firstChildElement(QStringLiteral("kept")); !elem.isNull();
+             elem = elem.nextSiblingElement(QStringLiteral("kept"))) {
+            KeptDesign entry;
+            QString reason;
+            if (kept->size() >= KeptDesign::maxCount) {
+                qWarning().noquote() << "importProject"
+                                     << "more kept designs than a project holds; the rest are "
+                                        "skipped";
+                break;
+            }
+            if (!readKept(elem, entry, &reason)) {
+                qWarning().noquote() << "importProject"
+                                     << "kept design skipped:" << reason;
+                continue;
+            }
+            entry.colour = int(kept->size());
+            kept->append(entry);
+        }
     }
     return true;
 }
@@ -295,6 +410,11 @@ QString defaultSaveFilePath()
 bool saveProject(const Design &design, Problem *problem)
 {
     return exportProject(saveFilePath(), design, problem);
+}
+
+bool saveProject(const Design &design, const QList<KeptDesign> &kept, Problem *problem)
+{
+    return exportProject(saveFilePath(), design, kept, problem);
 }
 
 } // namespace ProjectFile

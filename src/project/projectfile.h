@@ -2,9 +2,11 @@
 
 #include "model/fileerror.h"
 
+#include <QList>
 #include <QString>
 
 struct Design;
+struct KeptDesign;
 class ProjectProperties;
 class Speaker;
 class SealedBox;
@@ -48,6 +50,9 @@ qint64 maxFileSize();
 // A design whose file the reader would refuse is not written, and nothing replaces a
 // folder, a FIFO, a device or a socket at path.
 bool exportProject(const QString &path, const Design &design, Problem *problem = nullptr);
+// The same with the designs kept for comparison, written after the design.
+bool exportProject(const QString &path, const Design &design, const QList<KeptDesign> &kept,
+                   Problem *problem = nullptr);
 
 // Reads the design from path. Returns false, changing nothing, when the file is
 // missing, unreadable, not a regular file (a FIFO or a device is refused without
@@ -55,6 +60,11 @@ bool exportProject(const QString &path, const Design &design, Problem *problem =
 // file lacks takes the reader's defaults or stays as it was (the driver, a box kind not
 // present).
 bool importProject(Design &design, const QString &path, Problem *problem = nullptr);
+// The same, and the kept designs into kept when it is given (replacing what it holds). A
+// damaged kept element (no name, no driver, no box of a known kind, a driver count the
+// window does not take) is skipped with a warning; the rest of the file opens.
+bool importProject(Design &design, QList<KeptDesign> *kept, const QString &path,
+                   Problem *problem = nullptr);
 // The same, into separate objects; driverCount and tabIndex may be null when not
 // wanted, and are then left alone.
 bool importProject(ProjectProperties &properties, Speaker &speaker, SealedBox &sealed,
@@ -68,5 +78,6 @@ void setSaveFilePath(const QString &path);
 // ventaro_save.xml in the application-local data directory (created when missing).
 QString defaultSaveFilePath();
 bool saveProject(const Design &design, Problem *problem = nullptr);
+bool saveProject(const Design &design, const QList<KeptDesign> &kept, Problem *problem = nullptr);
 
 } // namespace ProjectFile

@@ -5,6 +5,7 @@
 #include "project/chartcontent.h"
 #include "project/design.h"
 #include "ui/commands.h"
+#include "ui/keptcurves.h"
 #include "ui/numberspinbox.h"
 #include "ui/plot.h"
 #include "ui/portfitpanel.h"
@@ -484,9 +485,11 @@ void BoxPanel::drawChart(const Design &design)
     if (quantity == EnclosureAnalysis::Quantity::Response) {
         chart->setPoints(content.points);
         chart->updateCutoffMarker();
-        return;
+    } else {
+        chart->setLimit(content.limit, content.limitText);
+        chart->setPoints(content.points);
+        chart->setMessage(Plot::missingText(content.missing));
     }
-    chart->setLimit(content.limit, content.limitText);
-    chart->setPoints(content.points);
-    chart->setMessage(Plot::missingText(content.missing));
+    if (kept)
+        kept->draw(design.inputPower);
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 
 class CommandTarget;
+class KeptCurves;
 class QCheckBox;
 class Plot;
 class PortFitPanel;
@@ -41,8 +42,10 @@ public:
     // Takes the decimals, ranges and unit texts of the shown unit system (Units::current());
     // show() then writes the values in it.
     void applyUnits();
-    // Draws the chosen graph of the design's box.
+    // Draws the chosen graph of the design's box, and the kept designs' curves beside it
+    // when they are given.
     void drawChart(const Design &design);
+    void setKeptCurves(KeptCurves *curves) { kept = curves; }
 
     // The change notifications of the fields, made once and added to connections; the
     // window cuts them while code writes into the widgets.
@@ -82,4 +85,5 @@ private:
     QLabel *portWarningText = nullptr;
     PortFitPanel *portFit = nullptr;
     QBoxLayout *graphRow = nullptr;
+    KeptCurves *kept = nullptr;
 };

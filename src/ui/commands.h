@@ -32,6 +32,9 @@ public:
     // current.
     virtual void applyVendor(const QString &vendor, const Speaker &speaker) = 0;
     virtual void applyModel(const QString &model) = 0;
+    // Shows a design whose driver, driver count, power and box of this kind were replaced
+    // at once, and brings that kind's tab forward.
+    virtual void showDesign(BoxKind kind) = 0;
 
 protected:
     CommandTarget() = default;

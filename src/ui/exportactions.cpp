@@ -5,6 +5,7 @@
 #include "export/exportmessages.h"
 #include "export/gnuplotexport.h"
 #include "export/scadexport.h"
+#include "project/chartcontent.h"
 #include "project/designdocument.h"
 #include "ui/filedialogs.h"
 #include "ui/mainwindow.h"
@@ -58,11 +59,22 @@ void ExportActions::onCurvePlot()
                   tr("Gnuplot data (*.dat)")});
     if (path.isEmpty())
         return;
-    // The graph the tab shows, as it shows it.
+    // The graph the tab shows, as it shows it: the visible kept designs at the window's
+    // power beside the design's own curve.
     const Plot *plot = window.plotOf(kind);
-    reportExport(GnuplotExport::write(path, doc.design().speaker, plot->getSeries()->points(),
-                                      {plot->getQuantity(), doc.design().inputPower}),
-                 path);
+    GnuplotExport::Graph graph{plot->getQuantity(), doc.design().inputPower, {}};
+    for (const KeptDesign &kept : doc.kept()) {
+        if (!kept.visible)
+            continue;
+        Design design = kept.design;
+        design.inputPower = doc.design().inputPower;
+        graph.kept.append(
+            {kept.name, ChartContent::of(design, kept.kind, graph.quantity, plot->getMinFrequency(),
+                                         plot->getMaxFrequency())
+                            .points});
+    }
+    reportExport(
+        GnuplotExport::write(path, doc.design().speaker, plot->getSeries()->points(), graph), path);
 }
 
 void ExportActions::on3DScadExport()

@@ -8,6 +8,7 @@
 #include "project/designdocument.h"
 #include "ui/boxpanel.h"
 #include "ui/helpactions.h"
+#include "ui/keptactions.h"
 #include "ui/numberspinbox.h"
 #include "ui/plot.h"
 #include "ui/preferencesactions.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(QWidget *parent)
     alignmentActions = new AlignmentActions(*this, ui, *document, alignmentCommands);
     new HelpActions(*this, ui);
     new PreferencesActions(*this, ui);
+    keptActions = new KeptActions(*this, ui, *document, *undoStack);
 
     // A user database that could not be read is left untouched rather than rewritten;
     // say so instead of showing an empty or partial driver list without a word.
@@ -358,6 +360,14 @@ void MainWindow::showTab(BoxKind kind)
     ui->tabWidget->setCurrentIndex(int(kind));
 }
 
+void MainWindow::showDesign(BoxKind kind)
+{
+    showSpeaker(getDesign().speaker);
+    showInputPower();
+    refreshAllTabs();
+    showTab(kind);
+}
+
 void MainWindow::onCurrentTabChanged(int tab)
 {
     document->design().tabIndex = tab;
@@ -381,7 +391,8 @@ bool MainWindow::loadProject(const QString &path, ProjectFile::Problem *problem)
     disconnectWidgets();
 
     Design &design = document->design();
-    if (!ProjectFile::importProject(design, path, problem)) {
+    QList<KeptDesign> kept;
+    if (!ProjectFile::importProject(design, &kept, path, problem)) {
         updateRecentFiles(path, false);
         connectModelSignals();
         connectWidgets();
@@ -402,6 +413,7 @@ bool MainWindow::loadProject(const QString &path, ProjectFile::Problem *problem)
         updateRecentFiles(path, true);
     projectActions->showProjectPath(path);
 
+    document->setKept(kept);
     showSpeaker(design.speaker);
     showInputPower();
     refreshAllTabs();

@@ -16,6 +16,7 @@
 
 class BoxPanel;
 class DesignDocument;
+class KeptActions;
 class NumberSpinBox;
 class Plot;
 class QCloseEvent;
@@ -207,6 +208,7 @@ private:
     Design &editedDesign() override;
     void refreshTab(BoxKind kind) override;
     void showTab(BoxKind kind) override;
+    void showDesign(BoxKind kind) override;
 
     void editField(BoxFieldId field, double value);
     // Shows a box of this kind in its tab, as if it were the design's, and clears the
@@ -234,6 +236,7 @@ private:
     ExportActions *exportActions = nullptr;
     AlignmentActions *alignmentActions = nullptr;
     UndoActions *undoActions = nullptr;
+    KeptActions *keptActions = nullptr;
     NumberSpinBox *inputPowerSpinBox = nullptr;
     QList<QMetaObject::Connection> widgetConnections;
     QList<QMetaObject::Connection> modelConnections;

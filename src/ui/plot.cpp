@@ -202,21 +202,6 @@ QAbstractAxis *Plot::valueAxis() const
     return linearAxis;
 }
 
-QString Plot::unitOf(Quantity quantity)
-{
-    return ChartContent::unitOf(quantity);
-}
-
-QString Plot::titleOf(Quantity quantity)
-{
-    return ChartContent::titleOf(quantity);
-}
-
-QString Plot::missingText(EnclosureAnalysis::Missing missing)
-{
-    return ChartContent::missingText(missing);
-}
-
 void Plot::setQuantity(Quantity newQuantity)
 {
     QAbstractAxis *oldAxis = valueAxis();
@@ -260,6 +245,13 @@ void Plot::setLimit(double value, const QString &text)
         updateRange();
     }
     placeLimitLabel();
+}
+
+void Plot::setOtherCurvesRange(double low, double high)
+{
+    otherLow = low;
+    otherHigh = high;
+    updateRange();
 }
 
 void Plot::setMessage(const QString &text)
@@ -336,6 +328,10 @@ void Plot::updateRange()
 {
     double low, high;
     valueRange(&low, &high);
+    if (otherLow <= otherHigh) {
+        low = std::min(low, otherLow);
+        high = std::max(high, otherHigh);
+    }
     const bool empty = !(low <= high);
     if (std::isfinite(limit)) {
         low = std::min(low, limit);

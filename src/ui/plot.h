@@ -1,12 +1,14 @@
 #pragma once
 
 #include "model/enclosureanalysis.h"
+#include "project/chartcontent.h"
 
 #include <QChartView>
 #include <QFont>
 #include <QList>
 #include <QPointF>
 
+#include <limits>
 #include <memory>
 
 class PlotAxes;
@@ -59,11 +61,14 @@ public:
     void setQuantity(Quantity quantity);
     Quantity getQuantity() const { return quantity; }
     // The unit of a quantity as shown on its axis and in the read-out ("dB", "Ω", ...).
-    static QString unitOf(Quantity quantity);
+    static QString unitOf(Quantity quantity) { return ChartContent::unitOf(quantity); }
     // The name of a quantity as offered in the graph choice.
-    static QString titleOf(Quantity quantity);
+    static QString titleOf(Quantity quantity) { return ChartContent::titleOf(quantity); }
     // Why a quantity cannot be drawn, in the user's words.
-    static QString missingText(EnclosureAnalysis::Missing missing);
+    static QString missingText(EnclosureAnalysis::Missing missing)
+    {
+        return ChartContent::missingText(missing);
+    }
 
     // A horizontal dashed line at this value of the shown quantity, with a text at its
     // right end; NaN (the default) hides it.
@@ -74,6 +79,9 @@ public:
     // hides it.
     void setMessage(const QString &text);
     QString getMessage() const;
+    // The values of other curves drawn on the chart (the kept designs'): the value axis
+    // holds them too. NaN for none.
+    void setOtherCurvesRange(double low, double high);
     // The value axis currently attached to the curve (linear, or logarithmic for the
     // maximum power).
     QAbstractAxis *valueAxis() const;
@@ -155,4 +163,6 @@ private:
     QGraphicsTextItem *limitLabel = nullptr;
     QGraphicsTextItem *messageItem = nullptr;
     double limit;
+    double otherLow = std::numeric_limits<double>::quiet_NaN();
+    double otherHigh = std::numeric_limits<double>::quiet_NaN();
 };

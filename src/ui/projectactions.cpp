@@ -141,7 +141,7 @@ bool ProjectActions::saveDesign()
         return saveDesignAs();
     const QString path = ProjectFile::saveFilePath();
     ProjectFile::Problem problem;
-    if (!ProjectFile::saveProject(doc.design(), &problem)) {
+    if (!ProjectFile::saveProject(doc.design(), doc.kept(), &problem)) {
         reportSaveFailure(path, problem);
         return false;
     }
@@ -219,7 +219,7 @@ bool ProjectActions::saveDesignAs()
     if (path.isEmpty())
         return false;
     ProjectFile::Problem problem;
-    if (!ProjectFile::exportProject(path, doc.design(), &problem)) {
+    if (!ProjectFile::exportProject(path, doc.design(), doc.kept(), &problem)) {
         reportSaveFailure(path, problem);
         return false;
     }
@@ -243,7 +243,7 @@ void ProjectActions::onProjectExport()
     if (path.isEmpty())
         return;
     ProjectFile::Problem problem;
-    if (!ProjectFile::exportProject(path, doc.design(), &problem)) {
+    if (!ProjectFile::exportProject(path, doc.design(), doc.kept(), &problem)) {
         reportSaveFailure(path, problem);
         return;
     }

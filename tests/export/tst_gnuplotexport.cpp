@@ -100,6 +100,37 @@ private slots:
         }
     }
 
+    // The kept designs' curves are columns after the design's own, named in a comment; a
+    // curve without a point at a frequency has NaN there, which Gnuplot leaves out.
+    void keptColumns()
+    {
+        GnuplotExport::Graph graph;
+        graph.quantity = EnclosureAnalysis::Quantity::Spl;
+        graph.inputPower = 10;
+        graph.kept = {{"40 L", {{10, 70.5}, {20, 80}, {30, 85}}},
+                      {"say \"60\"\nL", {{20, 82}}},
+                      {"no port", {}}};
+        const QByteArray text = GnuplotExport::contents(driver("Acme", "W 8", 30, 50, 0.4),
+                                                        {{20, 81.5}, {30, 84}}, graph);
+        QCOMPARE(text, QByteArray("# Ventaro plot: Acme W 8\n# spl at 10 W input\n# freq., dB.\n"
+                                  "# columns: freq. \"Acme W 8\" \"40 L\" \"say '60' L\" "
+                                  "\"no port\"\n"
+                                  "10 NaN 70.5 NaN NaN\n"
+                                  "20 81.5 80 82 NaN\n"
+                                  "30 84 85 NaN NaN\n"));
+
+        const QString path = dir.filePath("kept.dat");
+        QVERIFY(GnuplotExport::write(path, driver("Acme", "W 8", 30, 50, 0.4),
+                                     {{20, 81.5}, {30, 84}}, graph)
+                    .ok());
+        const ToolRun run =
+            runTool("gnuplot", {"-e", QString("stats '%1' using 3 nooutput; print STATS_records; "
+                                              "stats '%1' using 4 nooutput; print STATS_records")
+                                          .arg(path)});
+        QVERIFY2(run.ok(), qPrintable(run.describe()));
+        QCOMPARE(run.err.simplified(), QByteArray("3 1"));
+    }
+
     // A file that cannot be written is reported; nothing is left in its place.
     void unwritable_data()
     {
