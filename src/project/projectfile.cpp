@@ -4,6 +4,7 @@
 #include "model/xmlguard.h"
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
+#include "project/chainxml.h"
 #include "project/design.h"
 
 #include <QDebug>
@@ -87,8 +88,15 @@ QByteArray projectDocument(const Design &design)
     QDomElement root = doc.createElement(QStringLiteral("project"));
     doc.appendChild(root);
     root.appendChild(design.speaker.toDomElement(doc));
-    for (const BoxKindNames &kind : boxKinds)
-        design.visit(kind.kind, [&](const auto &box) { root.appendChild(box.toDomElement(doc)); });
+    for (const BoxKindNames &kind : boxKinds) {
+        QDomElement box =
+            design.visit(kind.kind, [&](const auto &own) { return own.toDomElement(doc); });
+        // The chain sits in the box of its kind: whatever reads a box carries it.
+        const QDomElement chain = ChainXml::toDomElement(doc, design.chain(kind.kind));
+        if (!chain.isNull())
+            box.appendChild(chain);
+        root.appendChild(box);
+    }
     QDomElement layout = doc.createElement(QStringLiteral("layout"));
     layout.setAttribute(QStringLiteral("sibling"), QString::number(design.driverCount));
     // Optional, and left out at the default: a design that never changed it is saved
@@ -99,6 +107,7 @@ QByteArray projectDocument(const Design &design)
         layout.setAttribute(QStringLiteral("portlimit"), XmlText::number(design.portVelocityLimit));
     if (design.limitPowerByPortVelocity)
         layout.setAttribute(QStringLiteral("portlimitpower"), QStringLiteral("1"));
+    ChainXml::writeWiring(layout, design.wiring, design.driverCount);
     root.appendChild(layout);
     QDomElement state = doc.createElement(QStringLiteral("state"));
     state.setAttribute(QStringLiteral("tab"), QString::number(design.tabIndex));
@@ -213,9 +222,12 @@ bool importProject(Design &design, const QString &path, Problem *problem)
         const auto kind = std::find_if(boxKinds.cbegin(), boxKinds.cend(), [&](const auto &k) {
             return type == QLatin1String(k.fileType);
         });
-        if (kind != boxKinds.cend())
+        if (kind != boxKinds.cend()) {
             design.visit(kind->kind, [&box](auto &own) { own.fromDomElement(box); });
-        else
+            // Files from before the chain have none: the box plays without one.
+            design.chain(kind->kind) = ChainXml::fromDomElement(
+                box.firstChildElement(QStringLiteral("chain")), Design::maxStages);
+        } else
             qWarning() << "importProject"
                        << "unrecognized box type";
     }
@@ -237,6 +249,7 @@ bool importProject(Design &design, const QString &path, Problem *problem)
         Design::isPortVelocityLimit(limit) ? limit : Design::defaultPortVelocityLimit;
     design.limitPowerByPortVelocity =
         layout.attribute(QStringLiteral("portlimitpower")) == QLatin1String("1");
+    design.wiring = ChainXml::readWiring(layout);
     const QDomElement state = root.firstChildElement(QStringLiteral("state"));
     design.tabIndex =
         state.isNull() ? 0 : integerAttribute(state, QStringLiteral("tab"), QStringLiteral("0"));
