@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chainoptions.h"
 #include "clicommand.h"
 #include "model/enclosureanalysis.h"
 
@@ -43,4 +44,5 @@ private:
     const QCommandLineOption velocityLimitOption;
     const QCommandLineOption limitVelocityOption;
     const QCommandLineOption formatOption;
+    ChainOptions chainOptions;
 };
