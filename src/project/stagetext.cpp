@@ -2,6 +2,7 @@
 
 #include "model/xmltext.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -151,6 +152,80 @@ QString write(const SignalStage &stage)
         return QStringLiteral("room:%1:%2").arg(text(stage.frequency), text(stage.gain));
     }
     return QString();
+}
+
+QString describe(const SignalStage &stage)
+{
+    const QLocale locale;
+    const auto num = [&locale](double value) { return locale.toString(value, 'g', 4); };
+    const auto translate = [](const char *text) {
+        return QCoreApplication::translate("QObject", text);
+    };
+    switch (stage.type) {
+    case Stage::Type::HighPass:
+    case Stage::Type::LowPass: {
+        const QString family = stage.family == Family::Butterworth     ? translate("Butterworth")
+                               : stage.family == Family::LinkwitzRiley ? translate("Linkwitz-Riley")
+                                                                       : translate("Bessel");
+        return (stage.type == Stage::Type::HighPass ? translate("High pass, %1, order %2, %3 Hz")
+                                                    : translate("Low pass, %1, order %2, %3 Hz"))
+            .arg(family)
+            .arg(stage.order)
+            .arg(num(stage.frequency));
+    }
+    case Stage::Type::LinkwitzTransform:
+        return translate("Linkwitz transform, %1 Hz Q %2 to %3 Hz Q %4")
+            .arg(num(stage.frequency), num(stage.q), num(stage.targetFrequency),
+                 num(stage.targetQ));
+    case Stage::Type::PeakingEq:
+        return translate("Peaking EQ, %1 Hz, Q %2, %3 dB")
+            .arg(num(stage.frequency), num(stage.q),
+                 (stage.gain > 0 ? QStringLiteral("+") : QString()) + num(stage.gain));
+    case Stage::Type::RoomGain:
+        return translate("Room gain below %1 Hz, up to %2 dB")
+            .arg(num(stage.frequency), num(stage.gain));
+    }
+    return QString();
+}
+
+QString describe(const Wiring &wiring, int driverCount)
+{
+    const auto translate = [](const char *text) {
+        return QCoreApplication::translate("QObject", text);
+    };
+    QStringList parts;
+    switch (wiring.layout) {
+    case Wiring::Layout::Parallel:
+        parts << translate("drivers in parallel");
+        break;
+    case Wiring::Layout::Series:
+        parts << translate("drivers in series");
+        break;
+    case Wiring::Layout::SeriesParallel:
+        parts << translate("%1 groups of %2 in series, in parallel")
+                     .arg(wiring.seriesCount > 0 ? driverCount / wiring.seriesCount : 0)
+                     .arg(wiring.seriesCount);
+        break;
+    }
+    if (wiring.coils == Wiring::Coils::Series)
+        parts << translate("voice coils in series");
+    switch (wiring.mounting) {
+    case Wiring::Mounting::SideBySide:
+        break;
+    case Wiring::Mounting::Compound:
+        parts << translate("isobaric pairs, compound");
+        break;
+    case Wiring::Mounting::Clamshell:
+        parts << translate("isobaric pairs, clamshell");
+        break;
+    case Wiring::Mounting::PushPull:
+        parts << translate("isobaric pairs, push-pull");
+        break;
+    }
+    if (wiring.seriesResistance > 0)
+        parts
+            << translate("%1 Ω in series").arg(QLocale().toString(wiring.seriesResistance, 'g', 3));
+    return parts.join(QLatin1String(", "));
 }
 
 bool readLayout(const QString &input, Wiring *wiring, int *groups)

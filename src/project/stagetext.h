@@ -45,6 +45,10 @@ struct Error
 
 bool read(const QString &text, SignalStage *stage, Error *error = nullptr);
 QString write(const SignalStage &stage);
+// The stage in words for people (translated): "High pass, Butterworth, order 4, 20 Hz".
+QString describe(const SignalStage &stage);
+// The wiring in words: "all in parallel", "2 in series × 2 in parallel, 0.3 Ω, ...".
+QString describe(const Wiring &wiring, int driverCount);
 
 // "butterworth", "linkwitz-riley", "bessel"; false for another text.
 QString familyName(SignalStage::Family family);

@@ -11,6 +11,7 @@
 class CommandTarget;
 class QCheckBox;
 class Plot;
+class ChainPanel;
 class PortFitPanel;
 class QBoxLayout;
 class QComboBox;
@@ -81,5 +82,6 @@ private:
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
     PortFitPanel *portFit = nullptr;
+    ChainPanel *chainPanel = nullptr;
     QBoxLayout *graphRow = nullptr;
 };
