@@ -2,6 +2,8 @@
 
 #include "export/exportresult.h"
 #include "model/enclosureanalysis.h"
+#include "model/signalchain.h"
+#include "model/wiring.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,6 +25,11 @@ struct Graph
     EnclosureAnalysis::Quantity quantity = EnclosureAnalysis::Quantity::Response;
     // W; only graphs that depend on it name it.
     double inputPower = 0;
+    // What stands in front of the drivers, named in the header of the graphs of the
+    // analysis (the relative response has neither).
+    SignalChain chain;
+    Wiring wiring;
+    int driverCount = 1;
 };
 
 QByteArray contents(const Speaker &speaker, const QList<QPointF> &points,

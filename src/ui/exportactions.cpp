@@ -61,7 +61,9 @@ void ExportActions::onCurvePlot()
     // The graph the tab shows, as it shows it.
     const Plot *plot = window.plotOf(kind);
     reportExport(GnuplotExport::write(path, doc.design().speaker, plot->getSeries()->points(),
-                                      {plot->getQuantity(), doc.design().inputPower}),
+                                      {plot->getQuantity(), doc.design().inputPower,
+                                       doc.design().chain(kind), doc.design().wiring,
+                                       doc.design().driverCount}),
                  path);
 }
 
