@@ -99,7 +99,8 @@ QString CurveCommand::synopsis() const
     return tr("%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] "
               "[--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] "
               "[--format text|csv|json]")
-        .arg(programName());
+               .arg(programName()) +
+           QLatin1Char(' ') + ChainOptions::synopsis();
 }
 
 QString CurveCommand::description() const
@@ -115,6 +116,7 @@ void CurveCommand::describe(QCommandLineParser &parser)
 {
     parser.addOptions({boxOption, quantityOption, powerOption, freqOption, velocityLimitOption,
                        limitVelocityOption, formatOption, keptOption});
+    parser.addOptions(chainOptions.options());
     parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.vnp)."));
 }
 
@@ -162,6 +164,10 @@ QString CurveCommand::missingText(EnclosureAnalysis::Missing missing)
         return tr("the port has no area (no diameter, or a slot without width)");
     case Missing::InputPower:
         return tr("the input power is not above 0");
+    case Missing::Wiring:
+        return tr("the series-parallel groups do not divide the drivers evenly");
+    case Missing::Isobaric:
+        return tr("isobaric pairs need an even number of drivers");
     }
     return QString();
 }
@@ -216,6 +222,9 @@ int CurveCommand::execute(const QCommandLineParser &parser)
     double velocityLimit = 0;
     if (!readPowerOptions(parser, powerOption, velocityLimitOption, &power, &velocityLimit))
         return Usage;
+    QString chainError;
+    if (!chainOptions.read(parser, &chainError))
+        return usageError(chainError);
 
     std::vector<double> frequencies;
     if (parser.isSet(freqOption)) {
@@ -247,6 +256,8 @@ int CurveCommand::execute(const QCommandLineParser &parser)
         kind = kept[index].kind;
         design = kept[index].design;
     }
+    if (!chainOptions.apply(design, &chainError))
+        return usageError(chainError);
     if (!parser.isSet(powerOption))
         power = design.inputPower;
     if (parser.isSet(velocityLimitOption))

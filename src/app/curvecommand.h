@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chainoptions.h"
 #include "clicommand.h"
 #include "model/enclosureanalysis.h"
 
@@ -44,4 +45,5 @@ private:
     const QCommandLineOption limitVelocityOption;
     const QCommandLineOption formatOption;
     const QCommandLineOption keptOption;
+    ChainOptions chainOptions;
 };

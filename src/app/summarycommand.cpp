@@ -32,8 +32,11 @@ QString unitOf(const QString &key)
 {
     using Measure = Units::Measure;
     if (key == QLatin1String("f3") || key == QLatin1String("f3high") ||
-        key == QLatin1String("fb") || key == QLatin1String("resonance"))
+        key == QLatin1String("fb") || key == QLatin1String("resonance") ||
+        key == QLatin1String("max_boost_frequency"))
         return QStringLiteral("Hz");
+    if (key == QLatin1String("max_boost"))
+        return QStringLiteral("dB");
     if (key == QLatin1String("volume") || key == QLatin1String("sealed") ||
         key == QLatin1String("ported"))
         return Units::unit(Measure::Volume, Units::Notation::Ascii);
@@ -65,7 +68,17 @@ QJsonValue speed(double metresPerSecond)
 }
 
 // The order of the text form's lines, the JSON object's keys being sorted.
-const char *const boxKeys[] = {"f3", "f3high", "volume", "sealed", "ported", "fb", "port", "fit"};
+const char *const boxKeys[] = {"f3",
+                               "f3high",
+                               "volume",
+                               "sealed",
+                               "ported",
+                               "fb",
+                               "port",
+                               "fit",
+                               "max_boost",
+                               "max_boost_frequency",
+                               "port_resonance_warning"};
 const char *const portKeys[] = {"count", "diameter", "keep", "length", "end", "resonance", "slot"};
 const char *const fitKeys[] = {"fits",    "velocity", "limit",     "longest",
                                "problem", "missing",  "suggestion"};
@@ -162,7 +175,8 @@ QString SummaryCommand::synopsis() const
 {
     return tr("%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] "
               "[--format text|json]")
-        .arg(programName());
+               .arg(programName()) +
+           QLatin1Char(' ') + ChainOptions::synopsis();
 }
 
 QString SummaryCommand::description() const
@@ -180,6 +194,7 @@ QString SummaryCommand::description() const
 void SummaryCommand::describe(QCommandLineParser &parser)
 {
     parser.addOptions({boxOption, powerOption, velocityLimitOption, formatOption});
+    parser.addOptions(chainOptions.options());
     parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.vnp)."));
 }
 
@@ -231,6 +246,19 @@ QJsonObject SummaryCommand::boxFigures(const Design &design, BoxKind kind)
         figures.insert(QStringLiteral("port"), port(design.bandPassBox));
         figures.insert(QStringLiteral("fit"), fitFigures(*design.portFit(kind)));
         break;
+    }
+    const SignalChain &chain = design.chain(kind);
+    const SignalChain::Boost boost = chain.maxBoost(ChartContent::frequencyGrid());
+    figures.insert(QStringLiteral("max_boost"), jsonNumber(boost.decibels));
+    figures.insert(QStringLiteral("max_boost_frequency"),
+                   boost.decibels > 0 ? jsonNumber(boost.frequency) : QJsonValue(QJsonValue::Null));
+    // A port's pipe resonance is heard once the chain's low pass lets it through.
+    if (kind != BoxKind::Sealed && chain.hasLowPass()) {
+        const std::optional<double> resonance = kind == BoxKind::Ported
+                                                    ? design.portedBox.pipeResonance()
+                                                    : design.bandPassBox.pipeResonance();
+        figures.insert(QStringLiteral("port_resonance_warning"),
+                       resonance.has_value() && chain.lowPassFrequency() > *resonance);
     }
     return figures;
 }
@@ -317,12 +345,17 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
     double velocityLimit = 0;
     if (!readPowerOptions(parser, powerOption, velocityLimitOption, &power, &velocityLimit))
         return Usage;
+    QString chainError;
+    if (!chainOptions.read(parser, &chainError))
+        return usageError(chainError);
 
     Design design;
     QList<KeptDesign> kept;
     const QString path = parser.positionalArguments().constFirst();
     if (!loadProject(path, design, &kept))
         return Failure;
+    if (!chainOptions.apply(design, &chainError))
+        return usageError(chainError);
     if (parser.isSet(powerOption))
         design.inputPower = power;
     if (parser.isSet(velocityLimitOption))

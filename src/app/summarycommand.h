@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chainoptions.h"
 #include "clicommand.h"
 
 #include <QCommandLineOption>
@@ -35,4 +36,5 @@ private:
     const QCommandLineOption powerOption;
     const QCommandLineOption velocityLimitOption;
     const QCommandLineOption formatOption;
+    ChainOptions chainOptions;
 };

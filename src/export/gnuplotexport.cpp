@@ -3,6 +3,7 @@
 #include "export/textfile.h"
 #include "model/speaker.h"
 #include "project/chartcontent.h"
+#include "project/stagetext.h"
 
 #include <cmath>
 #include <limits>
@@ -45,6 +46,22 @@ QByteArray contents(const Speaker &speaker, const QList<QPointF> &points, const 
         if (ChartContent::dependsOnPower(graph.quantity))
             text += QStringLiteral(" at %1 W input").arg(QString::number(graph.inputPower));
         text += QLatin1Char('\n');
+        // In the command line's stage forms: one word each, in the C locale.
+        if (!graph.chain.isEmpty()) {
+            QStringList stages;
+            for (const SignalStage &stage : graph.chain.stages)
+                stages << StageText::write(stage);
+            text += QStringLiteral("# chain: ") + stages.join(QLatin1Char(' ')) + QLatin1Char('\n');
+        }
+        if (graph.wiring != Wiring()) {
+            const Wiring &wiring = graph.wiring;
+            text += QStringLiteral("# wiring: %1, coils %2, %3, series resistance %4 ohm\n")
+                        .arg(StageText::writeLayout(wiring, graph.driverCount),
+                             wiring.coils == Wiring::Coils::Series ? QLatin1String("series")
+                                                                   : QLatin1String("parallel"),
+                             StageText::mountingName(wiring.mounting),
+                             QString::number(wiring.seriesResistance));
+        }
     }
     text += QStringLiteral("# freq., ") +
             ChartContent::unitOf(graph.quantity, ChartContent::Notation::Ascii) +

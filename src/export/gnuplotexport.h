@@ -2,6 +2,8 @@
 
 #include "export/exportresult.h"
 #include "model/enclosureanalysis.h"
+#include "model/signalchain.h"
+#include "model/wiring.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,6 +37,11 @@ struct Graph
     // the design's own, on the same frequencies: NaN (which Gnuplot leaves out) where a
     // curve has no point.
     QList<Column> kept;
+    // What stands in front of the drivers, named in the header of the graphs of the
+    // analysis (the relative response has neither).
+    SignalChain chain;
+    Wiring wiring;
+    int driverCount = 1;
 };
 
 QByteArray contents(const Speaker &speaker, const QList<QPointF> &points,

@@ -6,6 +6,7 @@
 #include "model/enclosureresponse.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
+#include "project/stagetext.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -62,6 +63,30 @@ QString portFitLine(const Design &design, BoxKind kind)
            QObject::tr("A port that fits the box: %1, %2 cm long.").arg(size, number(port.length));
 }
 
+// The signal chain in front of the amplifier, its largest boost, and the wiring when it
+// is not the plain one: a line each, none for a plain design.
+QStringList chainLines(const Design &design, BoxKind kind)
+{
+    const auto number = [](double value) { return QString::number(value, 'g', 3); };
+    QStringList lines;
+    const SignalChain &chain = design.chain(kind);
+    if (!chain.isEmpty()) {
+        QStringList stages;
+        for (const SignalStage &stage : chain.stages)
+            stages << StageText::describe(stage);
+        lines << QObject::tr("Signal chain: %1.").arg(stages.join(QLatin1String("; ")));
+        const SignalChain::Boost boost = chain.maxBoost(ChartContent::frequencyGrid());
+        if (boost.decibels > 0)
+            lines << QObject::tr("Largest boost: %1 dB at %2 Hz, %3 W from the amplifier.")
+                         .arg(number(boost.decibels), number(boost.frequency),
+                              number(design.inputPower * std::pow(10.0, boost.decibels / 10)));
+    }
+    if (design.wiring != Wiring())
+        lines << QObject::tr("Wiring: %1.")
+                     .arg(StageText::describe(design.wiring, design.driverCount));
+    return lines;
+}
+
 } // namespace
 
 namespace Report {
@@ -97,6 +122,10 @@ void paint(QPainter &painter, const QPageLayout &layout, int resolution, const D
             QRectF(x0, noteTop, w, h - noteTop), Qt::AlignHCenter | Qt::AlignTop,
             QObject::tr("Input power: %1 W").arg(QString::number(design.inputPower, 'g', 6)));
         noteTop += painter.fontMetrics().height();
+    }
+    for (const QString &line : chainLines(design, kind)) {
+        painter.drawText(QRectF(x0, noteTop, pw - x0, fh), Qt::AlignLeft | Qt::AlignTop, line);
+        noteTop += fh;
     }
     const QString port = portFitLine(design, kind);
     if (!port.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "model/enclosureresponse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,7 +26,7 @@ const char *const quantityNames[] = {"response",      "spl",         "impedance"
 const char *const missingNames[] = {"none",      "driver-count", "fs",        "vas",         "qts",
                                     "sd",        "re",           "bl-or-qes", "qms",         "xmax",
                                     "pe",        "box-volume",   "tuning",    "loss-factor", "port",
-                                    "port-area", "input-power"};
+                                    "port-area", "input-power",  "wiring",    "isobaric"};
 
 } // namespace
 
@@ -55,6 +56,17 @@ void EnclosureAnalysis::setInputPower(double watts)
 {
     inputPower = watts;
     eg = std::sqrt(inputPower * re / n);
+}
+
+void EnclosureAnalysis::setChain(const SignalChain &value)
+{
+    chain = ChainResponse(value);
+}
+
+void EnclosureAnalysis::setWiring(const Wiring &value)
+{
+    wiring = value;
+    derive();
 }
 
 void EnclosureAnalysis::derive()
@@ -106,6 +118,28 @@ void EnclosureAnalysis::derive()
             else
                 driverMissing = Missing::Qms;
         }
+    }
+
+    // The wiring: the network of coils, and the moving units. A driver's stored Re, Le
+    // and Bl are those of its coils in parallel, so each of its c coils has c*Re and c*Le.
+    const Wiring::Problem wiringProblem = wiring.problem(driverCount);
+    wiringMissing = wiringProblem == Wiring::Problem::None          ? Missing::None
+                    : wiringProblem == Wiring::Problem::OddIsobaric ? Missing::Isobaric
+                                                                    : Missing::Wiring;
+    const int coils = std::clamp(speaker.getVc(), 1, 8);
+    const Wiring::Network network = wiring.network(driverCount, coils);
+    units = network.units;
+    coilsPerUnit = network.coilsPerUnit;
+    seriesCoils = network.seriesCoils;
+    parallelStrings = network.parallelStrings;
+    seriesResistance = wiringMissing == Missing::None ? wiring.seriesResistance : 0.0;
+    coilRe = coils * re;
+    coilLe = coils * le;
+    if (network.massFactor != 1) {
+        // An isobaric pair: two suspensions, two moving masses, two mechanical losses.
+        mms *= network.massFactor;
+        cms /= network.massFactor;
+        rms *= network.massFactor;
     }
 
     // The box. Volumes in litres become compliances Vb/(rho*c^2); a vented box also
@@ -176,6 +210,8 @@ EnclosureAnalysis::Missing EnclosureAnalysis::missingFor(Quantity quantity) cons
             return Missing::Qts;
         return boxMissing;
     }
+    if (wiringMissing != Missing::None)
+        return wiringMissing;
     if (driverMissing != Missing::None)
         return driverMissing;
     if (quantity == Quantity::MaxSpl || quantity == Quantity::MaxPower) {
@@ -199,9 +235,11 @@ EnclosureAnalysis::Missing EnclosureAnalysis::missingFor(Quantity quantity) cons
     return Missing::None;
 }
 
-// The circuit at s = j*omega, for one of the N drivers (all move alike):
-//   eg = Ze*i + Bl*u,  Bl*i = Zmt*u,  Zmt = Rms + s*Mms + 1/(s*Cms) + N*Sd^2*Za,
-// where Za is the acoustic impedance the cones' volume velocity N*Sd*u drives:
+// The circuit at s = j*omega, for one of the U moving units (all move alike), each
+// driven by k coils that each get the voltage v:
+//   v = Ze*i + Bl*u,  k*Bl*i = Zmt*u,  Zmt = Rms + s*Mms + 1/(s*Cms) + U*Sd^2*Za,
+// so u = k*Bl*v/(Ze*Zmt + k*Bl^2) and one coil's impedance is (Ze*Zmt + k*Bl^2)/Zmt.
+// Za is the acoustic impedance the cones' volume velocity U*Sd*u drives:
 //   sealed    Za = 1/(s*Cb)
 //   vented    Za = 1/Y,              Y  = s*Cb + 1/(s*Map) + G
 //   bandpass  Za = 1/(s*Cr) + 1/Yf,  Yf = s*Cf + 1/(s*Map) + G (the front chamber)
@@ -211,7 +249,7 @@ EnclosureAnalysis::Missing EnclosureAnalysis::missingFor(Quantity quantity) cons
 EnclosureAnalysis::State EnclosureAnalysis::solve(double omega, double voltage) const
 {
     const Complex s(0, omega);
-    const double totalSd = n * sd;
+    const double totalSd = units * sd;
     State state;
     Complex acoustic;
     Complex outRatio = 1; // leaving volume velocity over the cones' volume velocity
@@ -232,20 +270,40 @@ EnclosureAnalysis::State EnclosureAnalysis::solve(double omega, double voltage) 
             outRatio = (portAdmittance + leakConductance) * front;
             portRatio = portAdmittance * front;
         });
-    const Complex electrical(re, omega * le);
-    state.motional = Complex(rms, omega * mms - 1 / (omega * cms)) + n * sd * sd * acoustic;
-    state.determinant = electrical * state.motional + bl * bl;
-    state.velocity = bl * voltage / state.determinant;
+    const Complex electrical(coilRe, omega * coilLe);
+    state.motional = Complex(rms, omega * mms - 1 / (omega * cms)) + units * sd * sd * acoustic;
+    state.determinant = electrical * state.motional + coilsPerUnit * bl * bl;
+    Complex drive = voltage;
+    if (!chain.isElectricalIdentity())
+        drive *= chain.at(omega);
+    if (seriesResistance > 0) {
+        const Complex load = loadImpedance(state);
+        drive *= load / (seriesResistance + load);
+    }
+    state.coilVoltage = drive / seriesCoils;
+    state.velocity = coilsPerUnit * bl * state.coilVoltage / state.determinant;
     const Complex coneFlow = totalSd * state.velocity;
     state.outFlow = coneFlow * outRatio;
     state.portFlow = coneFlow * portRatio;
     return state;
 }
 
+std::complex<double> EnclosureAnalysis::loadImpedance(const State &state) const
+{
+    return state.determinant * seriesCoils / (parallelStrings * state.motional);
+}
+
+std::complex<double> EnclosureAnalysis::impedance(const State &state) const
+{
+    const Complex load = loadImpedance(state);
+    return seriesResistance > 0 ? seriesResistance + load : load;
+}
+
 double EnclosureAnalysis::spl(const State &state, double omega) const
 {
-    // p = j*omega*rho*U/(2*pi*r) at r = 1 m in half space.
-    const double pressure = omega * rho * std::abs(state.outFlow) / (2 * pi);
+    // p = j*omega*rho*U/(2*pi*r) at r = 1 m in half space, lifted by the room.
+    const double pressure =
+        omega * rho * std::abs(state.outFlow) / (2 * pi) * chain.pressureFactor(omega);
     return 20 * std::log10(pressure / referencePressure);
 }
 
@@ -256,8 +314,10 @@ double EnclosureAnalysis::excursion(const State &state, double omega) const
 
 // -d(arg p)/d(omega) = -Re(d ln p/ds) at s = j*omega, from the derivatives of the
 // circuit's impedances (exact, no numerical differencing). With p proportional to
-// s*T(s)/D(s), T the leaving over the cones' volume velocity and D = Ze*Zmt + Bl^2,
-// and Re(1/s) = 0 on the axis:  tau = Re(D'/D) - Re(T'/T).
+// s*T(s)*H(s)*g(s)/D(s), T the leaving over the cones' volume velocity, D = Ze*Zmt +
+// k*Bl^2, H the chain and g = Zl/(Rs + Zl) the divider of the series resistance Rs and
+// the load Zl = (a/b)*D/Zmt, and Re(1/s) = 0 on the axis:
+//   tau = Re(D'/D) - Re(T'/T) - Re(H'/H) - Re(g'/g),  g'/g = (D'/D - Zmt'/Zmt)*Rs/(Rs + Zl).
 double EnclosureAnalysis::groupDelay(double omega) const
 {
     const Complex s(0, omega);
@@ -288,22 +348,35 @@ double EnclosureAnalysis::groupDelay(double omega) const
             outLogDerivative =
                 -1.0 / (s2 * portMass) / (portAdmittance + leakConductance) - yDerivative * front;
         });
-    const Complex electrical(re, omega * le);
-    const Complex motional = Complex(rms, omega * mms - 1 / (omega * cms)) + n * sd * sd * acoustic;
-    const Complex motionalDerivative = mms - 1.0 / (s2 * cms) + n * sd * sd * acousticDerivative;
-    const Complex determinant = electrical * motional + bl * bl;
-    const Complex determinantDerivative = le * motional + electrical * motionalDerivative;
-    return (determinantDerivative / determinant).real() - outLogDerivative.real();
+    const Complex electrical(coilRe, omega * coilLe);
+    const Complex motional =
+        Complex(rms, omega * mms - 1 / (omega * cms)) + units * sd * sd * acoustic;
+    const Complex motionalDerivative =
+        mms - 1.0 / (s2 * cms) + units * sd * sd * acousticDerivative;
+    const Complex determinant = electrical * motional + coilsPerUnit * bl * bl;
+    const Complex determinantDerivative = coilLe * motional + electrical * motionalDerivative;
+    const Complex determinantLog = determinantDerivative / determinant;
+    double delay = determinantLog.real() - outLogDerivative.real();
+    if (!chain.isElectricalIdentity())
+        delay -= chain.logDerivative(omega).real();
+    if (seriesResistance > 0) {
+        const Complex load = determinant * seriesCoils / (parallelStrings * motional);
+        const Complex loadLog = determinantLog - motionalDerivative / motional;
+        delay -= (loadLog * seriesResistance / (seriesResistance + load)).real();
+    }
+    return delay;
 }
 
 // Excursion and port velocity grow with the square root of the power, so the excursion
 // limit is (Xmax/x(1 W))^2 watts and the velocity limit (vmax/v(1 W))^2; state is the
-// solution at 1 W.
+// solution at 1 W. The coils together take N*|v|^2/Re at DC, which is 1 W at 1 W in
+// the plain circuit: the thermal limit is N*Pe over that.
 double EnclosureAnalysis::maxPower(const State &stateAt1W, double omega) const
 {
     const double peakAt1W = sqrt2 * std::abs(stateAt1W.velocity) / omega;
     const double excursionLimit = (xmax / peakAt1W) * (xmax / peakAt1W);
-    double limit = std::fmin(excursionLimit, n * pe);
+    const double voltageRatio = std::abs(stateAt1W.coilVoltage) / eg1;
+    double limit = std::fmin(excursionLimit, n * pe / (voltageRatio * voltageRatio));
     if (velocityLimit > 0 && portMissing == Missing::None) {
         const double velocityAt1W = sqrt2 * std::abs(stateAt1W.portFlow) / portArea;
         limit = std::fmin(limit, (velocityLimit / velocityAt1W) * (velocityLimit / velocityAt1W));
@@ -319,10 +392,8 @@ double EnclosureAnalysis::value(Quantity quantity, double frequency) const
         break; // not from the circuit
     case Quantity::Spl:
         return spl(solve(omega, eg), omega);
-    case Quantity::Impedance: {
-        const State state = solve(omega, eg1);
-        return std::abs(state.determinant / (n * state.motional));
-    }
+    case Quantity::Impedance:
+        return std::abs(impedance(solve(omega, eg1)));
     case Quantity::Excursion:
         return excursion(solve(omega, eg), omega);
     case Quantity::PortVelocity:
@@ -377,8 +448,7 @@ std::complex<double> EnclosureAnalysis::impedanceAt(double frequency) const
 {
     if (missingFor(Quantity::Impedance) != Missing::None)
         return {notANumber, notANumber};
-    const State state = solve(2 * pi * frequency, eg1);
-    return state.determinant / (n * state.motional);
+    return impedance(solve(2 * pi * frequency, eg1));
 }
 
 std::complex<double> EnclosureAnalysis::pressureAt(double frequency) const
@@ -386,7 +456,8 @@ std::complex<double> EnclosureAnalysis::pressureAt(double frequency) const
     if (missingFor(Quantity::Spl) != Missing::None)
         return {notANumber, notANumber};
     const double omega = 2 * pi * frequency;
-    return Complex(0, omega) * rho * solve(omega, eg).outFlow / (2 * pi);
+    return Complex(0, omega) * rho * solve(omega, eg).outFlow / (2 * pi) *
+           chain.pressureFactor(omega);
 }
 
 double EnclosureAnalysis::getThermalLimit() const

@@ -6,7 +6,9 @@
 #include "model/enclosureresponse.h"
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
+#include "model/signalchain.h"
 #include "model/speaker.h"
+#include "model/wiring.h"
 
 #include <QList>
 #include <QPointF>
@@ -31,6 +33,14 @@
 // eg = sqrt(P*Re/N) (RMS). The pressure is taken at 1 m in half space from the total
 // volume velocity leaving the box (cones, port and leak), radiation impedance
 // neglected.
+//
+// In front of the drivers sit the signal chain (its H(jw) scales the amplifier's
+// voltage, its room gain the pressure) and the wiring (a series resistance, the drivers
+// in series, parallel or groups, dual coils, isobaric pairs; see Wiring). The input
+// power still sets the amplifier's voltage as above, eg = sqrt(P*Re/N), whatever the
+// wiring: N drivers in series then get eg/N each. The stored Re, Le and Bl of a driver
+// with several voice coils are those of its coils in parallel, so the defaults (no
+// chain, no resistance, all in parallel, side by side) give the plain circuit exactly.
 //
 // Everything the model needs is derived once, at construction; a curve then costs a
 // few complex operations per frequency and no allocation beyond its output. The box
@@ -87,7 +97,10 @@ public:
         LossFactor, // QL not above 0
         Port,       // the sealed box has no port
         PortArea,   // the port's area is 0 (no diameter, or a slot without width)
-        InputPower  // the input power is not above 0
+        InputPower, // the input power is not above 0
+        Wiring,     // the series-parallel groups do not divide the drivers, or the series
+                    // resistance is not one a design takes
+        Isobaric    // isobaric pairs with an odd number of drivers
     };
 
     EnclosureAnalysis(const Speaker &speaker, const SealedBox &box, int driverCount,
@@ -110,6 +123,12 @@ public:
     void setPortVelocityLimit(double metresPerSecond) { velocityLimit = metresPerSecond; }
     double getPortVelocityLimit() const { return velocityLimit; }
 
+    // The stages in front of the amplifier; invalid stages are left out.
+    void setChain(const SignalChain &chain);
+    const ChainResponse &getChain() const { return chain; }
+    void setWiring(const Wiring &value);
+    const Wiring &getWiring() const { return wiring; }
+
     // Missing::None when the quantity can be computed for this design.
     Missing missingFor(Quantity quantity) const;
 
@@ -121,7 +140,8 @@ public:
     // One value at f (Hz); NaN when the quantity cannot be computed.
     double valueAt(Quantity quantity, double frequency) const;
 
-    // Complex electrical impedance (ohm) of the N drivers in parallel; magnitude and
+    // Complex electrical impedance (ohm) the amplifier sees: the series resistance and
+    // the drivers as wired; magnitude and
     // phase through std::abs and std::arg. NaN when impedance is not computable.
     std::complex<double> impedanceAt(double frequency) const;
     // Complex RMS pressure (Pa) at 1 m, half space, at the input power. NaN when SPL is
@@ -153,11 +173,16 @@ private:
         std::complex<double> portFlow;    // port volume velocity, m^3/s RMS
         std::complex<double> outFlow;     // volume velocity leaving the box, m^3/s RMS
         std::complex<double> motional;    // total mechanical impedance, N*s/m
-        std::complex<double> determinant; // Ze*Zmt + Bl^2
+        std::complex<double> determinant; // Ze*Zmt + k*Bl^2, k coils on one unit
+        std::complex<double> coilVoltage; // V RMS across one coil
     };
 
     void derive();
     State solve(double omega, double voltage) const;
+    // One coil's share of the amplifier's voltage (chain and series resistance).
+    std::complex<double> loadImpedance(const State &state) const;
+    // What the amplifier sees: the series resistance and the load.
+    std::complex<double> impedance(const State &state) const;
     double spl(const State &state, double omega) const;
     double excursion(const State &state, double omega) const; // mm peak
     double groupDelay(double omega) const;                    // s
@@ -172,12 +197,22 @@ private:
     int driverCount;
     double inputPower;
     double velocityLimit = 0;
+    Wiring wiring;
+    ChainResponse chain;
 
     // Derived once by derive(); SI units.
     Missing driverMissing = Missing::None; // what the lumped model lacks from the driver
     Missing boxMissing = Missing::None;
     Missing portMissing = Missing::None;
-    double n = 1;               // driver count
+    double n = 1;                // driver count
+    double units = 1;            // moving units sharing the box: drivers, or pairs
+    double coilsPerUnit = 1;     // k
+    double seriesCoils = 1;      // a: coils in series on one string
+    double parallelStrings = 1;  // b: strings in parallel
+    double seriesResistance = 0; // ohm
+    double coilRe = 0;           // one coil's, ohm
+    double coilLe = 0;           // one coil's, H
+    Missing wiringMissing = Missing::None;
     double re = 0;              // ohm
     double le = 0;              // H
     double bl = 0;              // T*m

@@ -241,6 +241,15 @@ QString ChartContent::missingText(EnclosureAnalysis::Missing missing)
     case Missing::InputPower:
         reason = QCoreApplication::translate("Plot", "the input power is not above 0 W.");
         break;
+    case Missing::Wiring:
+        reason = QCoreApplication::translate(
+            "Plot", "the wiring does not fit the number of drivers, or its series resistance "
+                    "is out of range.");
+        break;
+    case Missing::Isobaric:
+        reason =
+            QCoreApplication::translate("Plot", "isobaric pairs need an even number of drivers.");
+        break;
     }
     return QCoreApplication::translate("Plot", "Nothing to draw: %1").arg(reason);
 }

@@ -107,6 +107,11 @@ EnclosureAnalysis Design::analysis(BoxKind kind, double power) const
 {
     EnclosureAnalysis result = visit(
         kind, [&](const auto &box) { return EnclosureAnalysis(speaker, box, driverCount, power); });
+    // Left alone at their defaults: the plain circuit needs nothing derived again.
+    if (wiring != Wiring())
+        result.setWiring(wiring);
+    if (!chain(kind).isEmpty())
+        result.setChain(chain(kind));
     if (limitPowerByPortVelocity)
         result.setPortVelocityLimit(portVelocityLimit);
     return result;

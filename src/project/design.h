@@ -6,9 +6,12 @@
 #include "model/portedbox.h"
 #include "model/portfit.h"
 #include "model/sealedbox.h"
+#include "model/signalchain.h"
 #include "model/speaker.h"
+#include "model/wiring.h"
 #include "project/projectproperties.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -46,7 +49,22 @@ struct Design
     // vented boxes keep within it too, beside Xmax and N·Pe.
     double portVelocityLimit = defaultPortVelocityLimit;
     bool limitPowerByPortVelocity = false;
+    // The stages in front of the amplifier, one chain per enclosure kind (indexed by
+    // BoxKind), and how the drivers meet the amplifier: shared by the kinds.
+    std::array<SignalChain, boxKindCount> chains;
+    Wiring wiring;
     ProjectProperties properties;
+
+    // The most stages one chain holds.
+    static constexpr int maxStages = 32;
+    const SignalChain &chain(BoxKind kind) const
+    {
+        return chains[std::size_t(isBoxKind(int(kind)) ? int(kind) : 0)];
+    }
+    SignalChain &chain(BoxKind kind)
+    {
+        return chains[std::size_t(isBoxKind(int(kind)) ? int(kind) : 0)];
+    }
 
     // The edits whose derived values follow them. A new volume, tuning or port count of a
     // vented chamber sizes its port again: for the drivers' displacement (N·Sd, Xmax), or,
@@ -73,9 +91,9 @@ struct Design
     // nothing for the sealed box.
     void fitPort(BoxKind kind, const PortFit::Port &port);
 
-    // The analysis of the box of this kind at the input power, with the port velocity
-    // limit on the maximum power when the design asks for it: the window's charts and the
-    // command-line tool's curves alike.
+    // The analysis of the box of this kind at the input power, with its chain and the
+    // wiring, and the port velocity limit on the maximum power when the design asks for
+    // it: the window's charts and the command-line tool's curves alike.
     EnclosureAnalysis analysis(BoxKind kind, double power) const;
     // The port that can be built for the vented box of this kind at the design's input
     // power and velocity limit, over the charts' frequencies; nothing for the sealed box.

@@ -4,6 +4,7 @@
 #include "model/xmlguard.h"
 #include "model/xmltext.h"
 #include "model/xmlwriter.h"
+#include "project/chainxml.h"
 #include "project/design.h"
 #include "project/keptdesign.h"
 
@@ -102,6 +103,7 @@ QDomElement layoutElement(QDomDocument &doc, const Design &design)
         layout.setAttribute(QStringLiteral("portlimit"), XmlText::number(design.portVelocityLimit));
     if (design.limitPowerByPortVelocity)
         layout.setAttribute(QStringLiteral("portlimitpower"), QStringLiteral("1"));
+    ChainXml::writeWiring(layout, design.wiring, design.driverCount);
     return layout;
 }
 
@@ -123,6 +125,7 @@ void readLayout(const QDomElement &layout, Design &design)
         Design::isPortVelocityLimit(limit) ? limit : Design::defaultPortVelocityLimit;
     design.limitPowerByPortVelocity =
         layout.attribute(QStringLiteral("portlimitpower")) == QLatin1String("1");
+    design.wiring = ChainXml::readWiring(layout);
 }
 
 // The kind whose file type a box element names.
@@ -135,6 +138,24 @@ const BoxKindNames *kindOfBox(const QDomElement &box)
     return kind != boxKinds.cend() ? &*kind : nullptr;
 }
 
+// The box of this kind with its chain inside: whatever reads a box carries the chain.
+QDomElement boxElement(QDomDocument &doc, const Design &design, BoxKind kind)
+{
+    QDomElement box = design.visit(kind, [&](const auto &own) { return own.toDomElement(doc); });
+    const QDomElement chain = ChainXml::toDomElement(doc, design.chain(kind));
+    if (!chain.isNull())
+        box.appendChild(chain);
+    return box;
+}
+
+void readBox(const QDomElement &box, Design &design, BoxKind kind)
+{
+    design.visit(kind, [&box](auto &own) { own.fromDomElement(box); });
+    // Files from before the chain have none: the box plays without one.
+    design.chain(kind) =
+        ChainXml::fromDomElement(box.firstChildElement(QStringLiteral("chain")), Design::maxStages);
+}
+
 // A kept design has the children the project has for one box: its speaker, its box and
 // its layout.
 QDomElement keptElement(QDomDocument &doc, const KeptDesign &kept)
@@ -144,7 +165,7 @@ QDomElement keptElement(QDomDocument &doc, const KeptDesign &kept)
     if (!kept.visible)
         elem.setAttribute(QStringLiteral("hidden"), QStringLiteral("1"));
     elem.appendChild(kept.design.speaker.toDomElement(doc));
-    kept.design.visit(kept.kind, [&](const auto &box) { elem.appendChild(box.toDomElement(doc)); });
+    elem.appendChild(boxElement(doc, kept.design, kept.kind));
     elem.appendChild(layoutElement(doc, kept.design));
     return elem;
 }
@@ -170,7 +191,7 @@ bool readKept(const QDomElement &elem, KeptDesign &kept, QString *reason)
     }
     kept.kind = kind->kind;
     kept.design.speaker.fromDomElement(speaker);
-    kept.design.visit(kept.kind, [&box](auto &own) { own.fromDomElement(box); });
+    readBox(box, kept.design, kept.kind);
     readLayout(elem.firstChildElement(QStringLiteral("layout")), kept.design);
     if (kept.design.driverCount < 1 || kept.design.driverCount > Design::maxDriverCount) {
         *reason =
@@ -189,7 +210,7 @@ QByteArray projectDocument(const Design &design, const QList<KeptDesign> &kept)
     doc.appendChild(root);
     root.appendChild(design.speaker.toDomElement(doc));
     for (const BoxKindNames &kind : boxKinds)
-        design.visit(kind.kind, [&](const auto &box) { root.appendChild(box.toDomElement(doc)); });
+        root.appendChild(boxElement(doc, design, kind.kind));
     root.appendChild(layoutElement(doc, design));
     QDomElement state = doc.createElement(QStringLiteral("state"));
     state.setAttribute(QStringLiteral("tab"), QString::number(design.tabIndex));
@@ -322,7 +343,7 @@ bool importProject(Design &design, QList<KeptDesign> *kept, const QString &path,
     for (QDomElement box = root.firstChildElement(QStringLiteral("box")); !box.isNull();
          box = box.nextSiblingElement(QStringLiteral("box"))) {
         if (const BoxKindNames *kind = kindOfBox(box))
-            design.visit(kind->kind, [&box](auto &own) { own.fromDomElement(box); });
+            readBox(box, design, kind->kind);
         else
             qWarning() << "importProject"
                        << "unrecognized box type";

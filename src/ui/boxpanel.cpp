@@ -4,6 +4,7 @@
 #include "project/boxfieldhelp.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
+#include "ui/chainpanel.h"
 #include "ui/commands.h"
 #include "ui/keptcurves.h"
 #include "ui/numberspinbox.h"
@@ -256,6 +257,7 @@ BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget 
     pipeResonance = find<QLineEdit>(tab, names.pipeResonance);
     portWarning = find<QWidget>(tab, names.warning);
     portWarningText = find<QLabel>(tab, names.warningText);
+    chainPanel = new ChainPanel(kind, tab, graphRow, stack, target, this);
     if (!namesOf(kind).vented)
         return;
     setComputedHelp(slotHeight, portLength, pipeResonance);
@@ -474,6 +476,7 @@ void BoxPanel::show(const Design &design)
             portWarning->setVisible(!message.isEmpty());
         }
     });
+    chainPanel->show(design);
     drawChart(design);
 }
 

@@ -12,6 +12,7 @@ class CommandTarget;
 class KeptCurves;
 class QCheckBox;
 class Plot;
+class ChainPanel;
 class PortFitPanel;
 class QBoxLayout;
 class QComboBox;
@@ -84,6 +85,7 @@ private:
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
     PortFitPanel *portFit = nullptr;
+    ChainPanel *chainPanel = nullptr;
     QBoxLayout *graphRow = nullptr;
     KeptCurves *kept = nullptr;
 };

@@ -62,7 +62,12 @@ void ExportActions::onCurvePlot()
     // The graph the tab shows, as it shows it: the visible kept designs at the window's
     // power beside the design's own curve.
     const Plot *plot = window.plotOf(kind);
-    GnuplotExport::Graph graph{plot->getQuantity(), doc.design().inputPower, {}};
+    GnuplotExport::Graph graph;
+    graph.quantity = plot->getQuantity();
+    graph.inputPower = doc.design().inputPower;
+    graph.chain = doc.design().chain(kind);
+    graph.wiring = doc.design().wiring;
+    graph.driverCount = doc.design().driverCount;
     for (const KeptDesign &kept : doc.kept()) {
         if (!kept.visible)
             continue;

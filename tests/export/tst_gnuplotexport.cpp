@@ -36,6 +36,29 @@ private slots:
                  QString("# Ventaro plot: Hörwerk Ω\n# freq., dB.\n").toUtf8());
     }
 
+    // The analysis graphs name the chain and the wiring in front of the drivers, in the
+    // command line's forms; the relative response has neither.
+    void chainInTheHeader()
+    {
+        GnuplotExport::Graph graph;
+        graph.quantity = EnclosureAnalysis::Quantity::Excursion;
+        graph.inputPower = 10;
+        graph.chain.stages = {SignalStage::highPass(SignalStage::Family::Butterworth, 4, 20),
+                              SignalStage::peakingEq(40, 2, 6.5)};
+        graph.wiring.layout = Wiring::Layout::SeriesParallel;
+        graph.wiring.seriesCount = 2;
+        graph.wiring.seriesResistance = 0.25;
+        graph.driverCount = 4;
+        QCOMPARE(GnuplotExport::contents(driver("Acme", "W8", 30, 50, 0.4), {{20, 1.5}}, graph),
+                 QByteArray("# Ventaro plot: Acme W8\n# excursion at 10 W input\n"
+                            "# chain: hp:butterworth:4:20 peq:40:2:6.5\n"
+                            "# wiring: 2x2, coils parallel, side-by-side, series resistance "
+                            "0.25 ohm\n# freq., mm peak.\n20 1.5\n"));
+        graph.quantity = EnclosureAnalysis::Quantity::Response;
+        QVERIFY(!GnuplotExport::contents(driver("Acme", "W8", 30, 50, 0.4), {}, graph)
+                     .contains("chain"));
+    }
+
     // A line break in a name would start a line of its own that Gnuplot reads as data.
     void namesStayInTheComment_data()
     {

@@ -183,6 +183,21 @@ private slots:
         QVERIFY(text.indexOf("Port air velocity") < text.indexOf("Birch plywood"));
     }
 
+    // The chain, its boost and the wiring each get a line under the chart.
+    void chainLines()
+    {
+        Design design = slotDesign();
+        QVERIFY(!pdfText(writePdf(design, BoxKind::Ported, "plain.pdf")).contains("chain"));
+        design.chain(BoxKind::Ported).stages = {SignalStage::peakingEq(40, 2, 6)};
+        design.wiring.layout = Wiring::Layout::Series;
+        const QString text =
+            pdfText(writePdf(design, BoxKind::Ported, "chain.pdf")).replace(QChar(0xFB01), "fi");
+        QVERIFY2(text.contains("Signal chain: Peaking EQ, 40 Hz, Q 2, +6 dB."), qPrintable(text));
+        QVERIFY2(text.contains("Largest boost: 6 dB at 39.8 Hz, 3.98 W from the amplifier."),
+                 qPrintable(text));
+        QVERIFY2(text.contains("Wiring: drivers in series."), qPrintable(text));
+    }
+
     // Each block leaves the painter's font as it found it.
     void renderKeepsTheFont()
     {
