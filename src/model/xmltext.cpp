@@ -15,6 +15,10 @@ void XmlText::appendNumber(QByteArray &out, double value)
     // std::to_chars rounds the exact binary value, ties to even; Qt rounds a tie (the
     // seventh significant digit a 5 followed only by zeros) away from zero. Values that
     // may be such a tie, and the non-finite ones, take Qt's own path.
+    if (value == 0) {
+        out += '0'; // Qt writes no sign for -0
+        return;
+    }
     if (std::isfinite(value)) {
         char exact[40];
         const std::to_chars_result wide =
