@@ -287,8 +287,9 @@ bool readField(SpeakerCsv::Row &row, int column, const QString &text, int line,
 
     double value = 0.0;
     if (!text.isEmpty()) {
-        bool ok = false;
-        value = numberLocale().toDouble(text, &ok);
+        bool ok = XmlText::readPlainNumber(text, &value);
+        if (!ok)
+            value = numberLocale().toDouble(text, &ok);
         if (!ok || !std::isfinite(value))
             return problem(Reason::BadNumber);
         if (value < 0)

@@ -15,6 +15,10 @@ void XmlText::appendNumber(QByteArray &out, double value)
     // std::to_chars rounds the exact binary value, ties to even; Qt rounds a tie (the
     // seventh significant digit a 5 followed only by zeros) away from zero. Values that
     // may be such a tie, and the non-finite ones, take Qt's own path.
+    if (value == 0) {
+        out += '0'; // Qt writes no sign for -0
+        return;
+    }
     if (std::isfinite(value)) {
         char exact[40];
         const std::to_chars_result wide =
@@ -33,6 +37,44 @@ void XmlText::appendNumber(QByteArray &out, double value)
         }
     }
     out += number(value).toLatin1();
+}
+
+bool XmlText::readPlainNumber(QStringView text, double *value)
+{
+    char ascii[32];
+    const qsizetype n = text.size();
+    if (n == 0 || n > qsizetype(sizeof ascii))
+        return false;
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < n && text.at(i) >= u'0' && text.at(i) <= u'9')
+            ascii[i] = char(text.at(i).unicode()), ++i;
+        return i - start;
+    };
+    const qsizetype whole = digits();
+    if (whole == 0 || (whole > 1 && ascii[0] == '0'))
+        return false;
+    if (i < n && text.at(i) == u'.') {
+        ascii[i++] = '.';
+        if (digits() == 0)
+            return false;
+    }
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        ascii[i++] = 'e';
+        if (i < n && (text.at(i) == u'+' || text.at(i) == u'-'))
+            ascii[i] = char(text.at(i).unicode()), ++i;
+        if (digits() == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    double read = 0;
+    const std::from_chars_result result = std::from_chars(ascii, ascii + n, read);
+    if (result.ec != std::errc() || result.ptr != ascii + n || !std::isfinite(read))
+        return false;
+    *value = read;
+    return true;
 }
 
 double XmlText::toDouble(const QString &text, double fallback)

@@ -6,6 +6,7 @@
 #include "db/databasereader.h"
 #include "db/databasewriter.h"
 #include "db/speakerdatabase.h"
+#include "pairedrounds.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -15,8 +16,10 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -121,68 +124,78 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-// The floor of the first read: what a minimal Qt program does with the same file. A
-// stream reader over the file, one Speaker per speaker element from its attributes,
-// kept in a list, and a hash from (vendor, model) to the first entry of each.
+// The floor of the first read: the least a program does to answer the window's queries
+// from the same file. It reads the whole file once, finds each speaker element's
+// attributes with a plain scan of the bytes (the generated files hold no entity
+// references, so none are resolved), converts the numbers with std::from_chars, keeps
+// per driver its two names (the vendor's text shared with the previous driver's when it
+// is the same, as the files come grouped by vendor) and its fifteen numbers, and a hash
+// from (vendor, model) to the first driver of each.
+struct FloorDriver
+{
+    QString vendor;
+    QString model;
+    double values[14] = {};
+    int vc = 1;
+};
+
 struct FloorTable
 {
-    QList<Speaker> speakers;
+    std::vector<FloorDriver> speakers;
     QHash<QPair<QString, QString>, qsizetype> index;
 };
 
 FloorTable floorRead(const QString &path)
 {
+    static const char *const names[] = {"fs", "vas", "re",  "qts", "sd", "xmax", "z",
+                                        "le", "qms", "qes", "spl", "pe", "bl",   "dia"};
     FloorTable table;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return table;
-    QXmlStreamReader reader(&file);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"speaker")
-            continue;
-        Speaker s;
-        for (const QXmlStreamAttribute &a : reader.attributes()) {
-            const QStringView name = a.name();
-            const QStringView value = a.value();
-            if (name == u"vendor")
-                s.setVendor(value.toString());
-            else if (name == u"model")
-                s.setModel(value.toString());
-            else if (name == u"fs")
-                s.setFs(value.toDouble());
-            else if (name == u"vas")
-                s.setVas(value.toDouble());
-            else if (name == u"re")
-                s.setRe(value.toDouble());
-            else if (name == u"qts")
-                s.setQts(value.toDouble());
-            else if (name == u"sd")
-                s.setSd(value.toDouble());
-            else if (name == u"xmax")
-                s.setXmax(value.toDouble());
-            else if (name == u"z")
-                s.setZ(value.toDouble());
-            else if (name == u"le")
-                s.setLe(value.toDouble());
-            else if (name == u"qms")
-                s.setQms(value.toDouble());
-            else if (name == u"qes")
-                s.setQes(value.toDouble());
-            else if (name == u"spl")
-                s.setSpl(value.toDouble());
-            else if (name == u"pe")
-                s.setPe(value.toDouble());
-            else if (name == u"bl")
-                s.setBl(value.toDouble());
-            else if (name == u"dia")
-                s.setDia(value.toDouble());
-            else if (name == u"vc")
-                s.setVc(value.toInt());
+    const QByteArray data = file.readAll();
+    const char *p = data.constData();
+    const char *const end = p + data.size();
+    const QByteArrayView tag("<speaker ");
+    while ((p = std::search(p, end, tag.begin(), tag.end())) != end) {
+        p += tag.size();
+        FloorDriver driver;
+        // name="value" pairs up to the end of the tag.
+        while (p < end && *p != '>' && *p != '/') {
+            while (p < end && *p == ' ')
+                ++p;
+            const char *name = p;
+            while (p < end && *p != '=')
+                ++p;
+            const QByteArrayView key(name, p - name);
+            p += 2; // ="
+            const char *value = p;
+            while (p < end && *p != '"')
+                ++p;
+            const QByteArrayView text(value, p - value);
+            ++p;
+            if (key == "vendor") {
+                if (!table.speakers.empty() && table.speakers.back().vendor == QLatin1String(text))
+                    driver.vendor = table.speakers.back().vendor;
+                else
+                    driver.vendor = QString::fromUtf8(text);
+            } else if (key == "model") {
+                driver.model = QString::fromUtf8(text);
+            } else if (key == "vc") {
+                std::from_chars(text.begin(), text.end(), driver.vc);
+            } else {
+                for (int k = 0; k < 14; ++k) {
+                    if (key == names[k]) {
+                        std::from_chars(text.begin(), text.end(), driver.values[k]);
+                        break;
+                    }
+                }
+            }
         }
-        const QPair<QString, QString> key(s.getVendor(), s.getModel());
+        const QPair<QString, QString> key(driver.vendor, driver.model);
         if (!table.index.contains(key))
-            table.index.insert(key, table.speakers.size());
-        table.speakers.append(s);
+            table.index.insert(key, qsizetype(table.speakers.size()));
+        table.speakers.push_back(std::move(driver));
     }
     return table;
 }
@@ -417,41 +430,36 @@ private slots:
     }
 
     // The first read of the driver file, the way the program reads it (the guard's
-    // bounds applied, entries kept whole, the query indexes built), beside the floor and
-    // the bare reader pass, taken in turn, in thread CPU time; medians. Goal: within
-    // 1.2 times the floor.
+    // bounds applied, entries kept whole, the query indexes built), beside the floor
+    // (floorRead) in interleaved rounds after warm-up, processor time; the median ratio
+    // and its spread. Both give the file a new stamp first, which is what makes the
+    // program read it again. The bare stream-reader pass is printed for scale. Goal:
+    // within 1.15 times the floor.
     void firstReadAgainstFloor()
     {
         const QString path = SpeakerDatabase::userDatabasePath();
-        qInfo("%8s %10s %10s %7s %12s", "drivers", "read ms", "floor ms", "ratio", "pass ms");
         for (const int count : {2000, 20000, 100000}) {
             prepare(count);
-            const int runs = count >= 100000 ? 7 : 15;
-            QList<double> ours, floor, pass;
-            for (int run = 0; run < runs; ++run) {
-                double start = threadCpuMs();
-                const FloorTable table = floorRead(path);
-                floor << threadCpuMs() - start;
-                if (table.speakers.size() != count)
-                    qFatal("floor read %lld drivers", qint64(table.speakers.size()));
-                touch(path);
-                start = threadCpuMs();
-                const QStringList vendors = SpeakerDatabase::vendors();
-                ours << threadCpuMs() - start;
-                if (vendors.size() != count / modelsPerVendor)
-                    qFatal("read %lld vendors", qint64(vendors.size()));
-                start = threadCpuMs();
-                if (readerPass(path) != qsizetype(count) * 17)
-                    qFatal("reader pass");
-                pass << threadCpuMs() - start;
-            }
-            qInfo("%8d %10.1f %10.1f %7.2f %12.1f", count, median(ours), median(floor),
-                  median(ours) / median(floor), median(pass));
+            const PairedRounds::Result result = PairedRounds::measure(
+                [&] {
+                    touch(path);
+                    if (SpeakerDatabase::vendors().size() != count / modelsPerVendor)
+                        qFatal("wrong number of vendors");
+                },
+                [&] {
+                    touch(path);
+                    if (qsizetype(floorRead(path).speakers.size()) != count)
+                        qFatal("floor read a wrong number of drivers");
+                });
+            const QByteArray name = "first read, " + QByteArray::number(count) + " drivers";
+            PairedRounds::print(name.constData(), result);
+            const double pass = medianMs(5, [&] { readerPass(path); });
+            qInfo("  stream reader pass alone: %.1f ms", pass);
         }
     }
 
-    // Heap kept per driver after the first read, beside the floor's. Goal: within 1.5
-    // times the floor.
+    // Heap kept per driver after the first read, beside the floor's (floorRead). Goal:
+    // within the floor's.
     void memoryAgainstFloor()
     {
         const QString path = SpeakerDatabase::userDatabasePath();

@@ -376,6 +376,30 @@ private slots:
         }
     }
 
+    // What the quick reading takes, the locale reads as the same value; what it leaves,
+    // the locale still decides.
+    void plainNumbers()
+    {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        const char *const taken[] = {"0",   "7",      "27.5",  "0.001",
+                                     "1e5", "1.5E-3", "2e+07", "123456789012345678901234567890"};
+        for (const char *text : taken) {
+            double value = -1;
+            QVERIFY2(XmlText::readPlainNumber(QString::fromLatin1(text), &value), text);
+            bool ok = false;
+            QCOMPARE(value, c.toDouble(QString::fromLatin1(text), &ok));
+            QVERIFY(ok);
+        }
+        const char *const left[] = {"",    "-1", "+1", "007",   ".5",  "5.",  "1e",   "1e+",
+                                    "1,5", " 1", "1 ", "1e400", "nan", "inf", "0x10", "1.2.3"};
+        for (const char *text : left) {
+            double value = -1;
+            QVERIFY2(!XmlText::readPlainNumber(QString::fromLatin1(text), &value), text);
+            QCOMPARE(value, -1.0);
+        }
+    }
+
     void readingNumbers()
     {
         QCOMPARE(XmlText::toDouble("27,5"), 0.0);
