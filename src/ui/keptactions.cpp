@@ -60,6 +60,9 @@ KeptActions::KeptActions(MainWindow &window, Ui::MainWindow *ui, DesignDocument 
     QAction *showList = comparisonDock->toggleViewAction();
     showList->setObjectName(QStringLiteral("actionShowComparison"));
     showList->setText(tr("&Comparison list"));
+    showList->setToolTip(tr("Show or hide the list of kept designs"));
+    showList->setStatusTip(tr("Show or hide the list of the designs kept for comparison, "
+                              "beside the charts"));
 
     ui->menuEdit->addSeparator();
     ui->menuEdit->addAction(keep);

@@ -80,9 +80,9 @@ private slots:
         const PairedRounds::Result result = PairedRounds::measure(
             [&] { edit(*kept, keptStep); }, [&] { edit(*none, noneStep); }, options);
         PairedRounds::print(QTest::currentDataTag(), result, options.repeat);
-        QVERIFY2(result.timeRatio.median <= 1.3,
-                 qPrintable(QString("%1x the edit without kept designs")
-                                .arg(result.timeRatio.median)));
+        QVERIFY2(
+            result.timeRatio.median <= 1.3,
+            qPrintable(QString("%1x the edit without kept designs").arg(result.timeRatio.median)));
     }
 };
 
