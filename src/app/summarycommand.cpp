@@ -276,6 +276,10 @@ void SummaryCommand::printFigures(const QJsonObject &figures)
             printFit(figures.value(name).toObject());
             continue;
         }
+        // A design without a boost reads as before the chain.
+        if (name.startsWith(QLatin1String("max_boost")) &&
+            figures.value(QLatin1String("max_boost")).toDouble() == 0)
+            continue;
         if (name != QLatin1String("port")) {
             printLine(name, figures.value(name));
             continue;

@@ -21,6 +21,7 @@ ChainPanel::ChainPanel(BoxKind kind, QWidget *tab, QBoxLayout *row, QUndoStack &
     button->setObjectName(prefix + QLatin1String("ChainButton"));
     button->setToolTip(tr("The filters, equalisation and room gain in front of the amplifier, "
                           "and how the drivers are wired"));
+    button->setStatusTip(button->toolTip());
     summary = new QLabel(tab);
     summary->setObjectName(prefix + QLatin1String("ChainLabel"));
     row->addWidget(button);
@@ -48,6 +49,8 @@ void ChainPanel::show(const Design &design)
     if (const QString boost = boostText(design, boxKind); !boost.isEmpty())
         text += QLatin1String(", ") + boost;
     summary->setText(text);
+    // Only a chain is worth the room on the row.
+    summary->setVisible(!chain.isEmpty());
     QStringList tip;
     for (const SignalStage &stage : chain.stages)
         tip << StageText::describe(stage);
