@@ -57,6 +57,12 @@ void show(QLabel *title, QLabel *value, const Speaker &speaker)
                                   : QStringLiteral("<a href=\"%1\">%2</a>")
                                         .arg(link.toString(QUrl::FullyEncoded).toHtmlEscaped(),
                                              shown.toHtmlEscaped()));
+    // As wide as the longest source shown: a label that changed its size with each driver
+    // would ask the whole window for a new layout at every change of driver.
+    const QMargins margins = value->contentsMargins();
+    const int width = maxShownWidth + margins.left() + margins.right() + 2 * value->margin();
+    if (value->minimumWidth() != width || value->maximumWidth() != width)
+        value->setFixedSize(width, value->sizeHint().height());
 
     QStringList lines;
     lines << QCoreApplication::translate(

@@ -6,6 +6,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QList>
 #include <QLogValueAxis>
@@ -30,6 +33,8 @@ struct ShownCurve
     int valueTicks = 5;
     int minorFrequencyTicks = 0;
     int minorValueTicks = 0;
+    // The frequencies of the -3 dB markers shown.
+    QList<double> cutoffs;
 };
 
 // What a plot of the program shows now.
@@ -37,6 +42,7 @@ inline ShownCurve shownBy(const Plot &plot)
 {
     ShownCurve shown;
     shown.points = plot.getSeries()->points();
+    shown.cutoffs = plot.shownCutoffs();
     if (plot.getLimitSeries()->isVisible())
         shown.limit = plot.getLimitSeries()->points();
     const QChart *chart = plot.chart();
@@ -91,6 +97,10 @@ public:
         view.setChart(chart);
         view.setRenderHint(QPainter::Antialiasing);
         view.resize(size);
+        for (Marker &marker : markers) {
+            marker.line = view.scene()->addLine(QLineF(), QPen(Qt::black, 1, Qt::DashLine));
+            marker.text = view.scene()->addSimpleText(QString());
+        }
     }
 
     // The chart shows first and second in turns, each as the work's chart shows it.
@@ -136,7 +146,30 @@ private:
         }
         if (shown.limit != limit->points())
             limit->replace(shown.limit);
+        // A marker is a dashed line over the plot area and its text, as a program draws one.
+        for (std::size_t i = 0; i < markers.size(); ++i) {
+            const bool on = qsizetype(i) < shown.cutoffs.size();
+            markers[i].line->setVisible(on);
+            markers[i].text->setVisible(on);
+            if (!on)
+                continue;
+            QChart *chart = view.chart();
+            const double f = shown.cutoffs[qsizetype(i)];
+            const QPointF top = chart->mapToScene(chart->mapToPosition({f, shown.top}, series));
+            const QPointF bottom =
+                chart->mapToScene(chart->mapToPosition({f, shown.bottom}, series));
+            markers[i].line->setLine(QLineF(top, bottom));
+            markers[i].text->setText(QStringLiteral("-3 dB at %1 Hz").arg(f, 0, 'g', 3));
+            markers[i].text->setPos(top + QPointF(4, 4));
+        }
     }
+
+    struct Marker
+    {
+        QGraphicsLineItem *line = nullptr;
+        QGraphicsSimpleTextItem *text = nullptr;
+    };
+    std::array<Marker, 2> markers;
 
     QLogValueAxis *x = nullptr;
     QAbstractAxis *y = nullptr;
