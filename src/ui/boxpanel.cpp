@@ -245,7 +245,7 @@ void showChoice(QComboBox *list, double value)
 
 BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget &target,
                    QObject *parent)
-    : QObject(parent), boxKind(kind), stack(stack), target(target)
+    : QObject(parent), boxKind(kind), stack(stack), target(target), page(tab)
 {
     const TabNames &names = namesOfTab(kind);
     configureFields(tab);
@@ -256,6 +256,7 @@ BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget 
     portLength = find<QLineEdit>(tab, names.portLength);
     pipeResonance = find<QLineEdit>(tab, names.pipeResonance);
     portWarning = find<QWidget>(tab, names.warning);
+    tab->installEventFilter(this);
     portWarningText = find<QLabel>(tab, names.warningText);
     chainPanel = new ChainPanel(kind, tab, graphRow, stack, target, this);
     if (!namesOf(kind).vented)
@@ -466,6 +467,21 @@ void BoxPanel::show(const Design &design)
             const std::optional<double> resonance = box.pipeResonance();
             pipeResonance->setText(resonance ? NumberText::format(*resonance, 'f', 0) : QString());
             chart->setPipeResonance(resonance ? *resonance : std::nan(""));
+            // The offer searches many ports: a tab behind another one of a window on screen
+            // (a new driver redraws every tab) finds it when it comes forward.
+            portFitPending = page->window()->isVisible() && !page->isVisible();
+            if (!portFitPending)
+                showPortMessage(design);
+        }
+    });
+    chainPanel->show(design);
+    drawChart(design);
+}
+
+void BoxPanel::showPortMessage(const Design &design)
+{
+    design.visit(boxKind, [this, &design](const auto &box) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(box)>, SealedBox>) {
             // A port that cannot be built is said beside the port fields, in the words the
             // exports use when they refuse it; the box keeps the values the model computes.
             // The offer of a port that fits follows on the same line.
@@ -476,8 +492,15 @@ void BoxPanel::show(const Design &design)
             portWarning->setVisible(!message.isEmpty());
         }
     });
-    chainPanel->show(design);
-    drawChart(design);
+}
+
+bool BoxPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == page && event->type() == QEvent::Show && portFitPending) {
+        portFitPending = false;
+        showPortMessage(target.editedDesign());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void BoxPanel::drawChart(const Design &design)

@@ -69,6 +69,10 @@ private:
     void fieldEdited(const BoxField &field, double value);
     // Shows the usual or the wider frequency range, without announcing it.
     void showWideRange(bool wide);
+    // The port's warning line: what the model says of the box's port and the offer of a
+    // port that fits.
+    void showPortMessage(const Design &design);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     BoxKind boxKind;
     QUndoStack &stack;
@@ -86,6 +90,10 @@ private:
     QLabel *portWarningText = nullptr;
     PortFitPanel *portFit = nullptr;
     ChainPanel *chainPanel = nullptr;
+    // The tab's page; while the window is on screen and the page is not, the port's offer
+    // waits until the page is shown (portFitPending).
+    QWidget *page = nullptr;
+    bool portFitPending = false;
     QBoxLayout *graphRow = nullptr;
     KeptCurves *kept = nullptr;
 };

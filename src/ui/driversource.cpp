@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 // The longest source shown beside the driver's figures; the whole note is in the tooltip.
@@ -57,6 +59,14 @@ void show(QLabel *title, QLabel *value, const Speaker &speaker)
                                   : QStringLiteral("<a href=\"%1\">%2</a>")
                                         .arg(link.toString(QUrl::FullyEncoded).toHtmlEscaped(),
                                              shown.toHtmlEscaped()));
+    // A fixed size that grows to the longest source shown so far, up to the cap: a label
+    // whose size followed each driver would ask the whole window for a new layout at every
+    // change of driver.
+    const QMargins margins = value->contentsMargins();
+    const int needed = value->fontMetrics().horizontalAdvance(shown) + margins.left() +
+                       margins.right() + 2 * value->margin();
+    if (value->minimumWidth() != value->maximumWidth() || needed > value->minimumWidth())
+        value->setFixedSize(std::max(needed, value->minimumWidth()), value->sizeHint().height());
 
     QStringList lines;
     lines << QCoreApplication::translate(

@@ -82,6 +82,9 @@ Plot::Plot(const QString &subject, QWidget *parent)
     plotChart->setLocalizeNumbers(true);
     plotChart->setLocale(shownLocale());
     setRenderHint(QPainter::Antialiasing);
+    // One rectangle per repaint: a curve and a moved marker would otherwise make a region of
+    // several, and the dashed grid lines under such a clip are stroked on the slow path.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
 
     curve = new QLineSeries(plotChart);
     plotChart->addSeries(curve);

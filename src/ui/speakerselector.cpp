@@ -14,6 +14,7 @@
 #include "ui/numberspinbox.h"
 #include "ui/searchdialog.h"
 #include "ui/speakerdialog.h"
+#include "ui/valuelabel.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -63,6 +64,9 @@ SpeakerSelector::SpeakerSelector(MainWindow &window, Ui::MainWindow *ui, DesignD
     // Inside a macro the index stays put; it moves when the macro ends or the stack is
     // cleared, and either way no macro of a vendor change is open any more.
     connect(&stack, &QUndoStack::indexChanged, this, [this] { speakerMacroOpen = false; });
+    for (QLabel *label : {ui->splValueLabel, ui->fsValueLabel, ui->qtsValueLabel, ui->vasValueLabel,
+                          ui->diaValueLabel, ui->zValueLabel, ui->vcValueLabel})
+        ValueLabel::reserve(label);
 }
 
 void SpeakerSelector::connectBoxes(QList<QMetaObject::Connection> &connections)
@@ -147,23 +151,23 @@ void SpeakerSelector::showSpeaker(const Speaker &speaker)
 
 void SpeakerSelector::showSpeakerValues(const Speaker &speaker)
 {
-    ui->splValueLabel->setText(NumberText::format(speaker.getSpl()));
-    ui->fsValueLabel->setText(NumberText::format(speaker.getFs()));
-    ui->qtsValueLabel->setText(NumberText::format(speaker.getQts()));
+    ValueLabel::show(ui->splValueLabel, NumberText::format(speaker.getSpl()));
+    ValueLabel::show(ui->fsValueLabel, NumberText::format(speaker.getFs()));
+    ValueLabel::show(ui->qtsValueLabel, NumberText::format(speaker.getQts()));
     showSpeakerSizes(ui, speaker);
-    ui->zValueLabel->setText(NumberText::format(speaker.getZ()));
-    ui->vcValueLabel->setText(NumberText::format(speaker.getVc()));
+    ValueLabel::show(ui->zValueLabel, NumberText::format(speaker.getZ()));
+    ValueLabel::show(ui->vcValueLabel, NumberText::format(speaker.getVc()));
     DriverSource::show(ui->speakerSourceLabel, ui->speakerSourceValueLabel, speaker);
 }
 
 void SpeakerSelector::showSpeakerSizes(Ui::MainWindow *ui, const Speaker &speaker)
 {
     using Measure = Units::Measure;
-    ui->vasValueLabel->setText(
-        NumberText::format(Units::toShown(Measure::Volume, speaker.getVas())));
+    ValueLabel::show(ui->vasValueLabel,
+                     NumberText::format(Units::toShown(Measure::Volume, speaker.getVas())));
     ui->vasUnitLabel->setText(Units::unit(Measure::Volume));
-    ui->diaValueLabel->setText(
-        NumberText::format(Units::toShown(Measure::Cutout, speaker.getDia())));
+    ValueLabel::show(ui->diaValueLabel,
+                     NumberText::format(Units::toShown(Measure::Cutout, speaker.getDia())));
     ui->diaUnitLabel->setText(Units::unit(Measure::Cutout));
 }
 

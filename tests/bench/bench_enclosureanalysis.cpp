@@ -4,12 +4,14 @@
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
 #include "model/speaker.h"
+#include "pairedrounds.h"
 #include "testenvironment.h"
 
 #include <QTest>
 
-// Cost of the analysis curves of one tab on the 201-point grid, beside the floor of
-// today's relative response sampled on the same grid.
+// Cost of the analysis curves of one tab on the 201-point grid, in steady state, beside
+// the floor of the relative response sampled on the same grid, in interleaved rounds
+// (pairedrounds.h).
 class BenchEnclosureAnalysis : public QObject
 {
     Q_OBJECT
@@ -81,20 +83,15 @@ private:
         }
     }
 
-private slots:
-    // Floor: the relative response as the window samples it today.
-    void floorRelativeResponse_data() { kinds(); }
-    void floorRelativeResponse()
+    // The floor: the relative response alone, one complex transfer function per point,
+    // as the program has always drawn it, on the same grid, into a list kept between
+    // rounds.
+    std::function<void()> floorOf(int kind, QList<QPointF> &points) const
     {
-        QFETCH(int, kind);
-        QList<QPointF> points;
-        QBENCHMARK
-        {
-            points = response(kind).sample(10, 1000);
-        }
-        QCOMPARE(points.size(), 201);
+        return [this, kind, &points] { points = response(kind).sample(10, 1000); };
     }
 
+private slots:
     // Every quantity of one tab, from a new analysis, into lists kept between edits.
     void allQuantities_data() { kinds(); }
     void allQuantities()
@@ -102,19 +99,25 @@ private slots:
         QFETCH(int, kind);
         const std::vector<double> grid = EnclosureResponse::frequencyGrid(10, 1000);
         QList<QPointF> curves[EnclosureAnalysis::allQuantities.size()];
+        QList<QPointF> floorPoints;
         double step = 0;
-        QBENCHMARK
-        {
-            step = step == 0 ? 0.01 : 0;
-            const EnclosureAnalysis a = analysis(kind, step);
-            for (size_t i = 0; i < EnclosureAnalysis::allQuantities.size(); ++i)
-                a.curve(EnclosureAnalysis::allQuantities[i], grid, curves[i]);
-        }
+        PairedRounds::Options options;
+        options.repeat = 20;
+        const PairedRounds::Result result = PairedRounds::measure(
+            [&] {
+                step = step == 0 ? 0.01 : 0;
+                const EnclosureAnalysis a = analysis(kind, step);
+                for (size_t i = 0; i < EnclosureAnalysis::allQuantities.size(); ++i)
+                    a.curve(EnclosureAnalysis::allQuantities[i], grid, curves[i]);
+            },
+            floorOf(kind, floorPoints), options);
+        PairedRounds::print(QTest::currentDataTag(), result, options.repeat);
         for (size_t i = 0; i < EnclosureAnalysis::allQuantities.size(); ++i) {
             const bool port =
                 EnclosureAnalysis::allQuantities[i] == EnclosureAnalysis::Quantity::PortVelocity;
             QCOMPARE(curves[i].size(), port && BoxKind(kind) == BoxKind::Sealed ? 0 : 201);
         }
+        QCOMPARE(floorPoints.size(), 201);
     }
 
     // The one curve a chart shows after an edit, the costliest quantity.
@@ -124,12 +127,17 @@ private slots:
         QFETCH(int, kind);
         const std::vector<double> grid = EnclosureResponse::frequencyGrid(10, 1000);
         QList<QPointF> points;
+        QList<QPointF> floorPoints;
         double step = 0;
-        QBENCHMARK
-        {
-            step = step == 0 ? 0.01 : 0;
-            analysis(kind, step).curve(EnclosureAnalysis::Quantity::GroupDelay, grid, points);
-        }
+        PairedRounds::Options options;
+        options.repeat = 50;
+        const PairedRounds::Result result = PairedRounds::measure(
+            [&] {
+                step = step == 0 ? 0.01 : 0;
+                analysis(kind, step).curve(EnclosureAnalysis::Quantity::GroupDelay, grid, points);
+            },
+            floorOf(kind, floorPoints), options);
+        PairedRounds::print(QTest::currentDataTag(), result, options.repeat);
         QCOMPARE(points.size(), 201);
     }
 };

@@ -2,38 +2,54 @@
 #include "db/speakerdatabase.h"
 #include "floorchart.h"
 #include "model/enclosureanalysis.h"
-#include "model/enclosureresponse.h"
 #include "paintcounter.h"
+#include "pairedrounds.h"
+#include "project/chartcontent.h"
 #include "project/projectfile.h"
 #include "testenvironment.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
 
 #include <QComboBox>
-
+#include <QDoubleSpinBox>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The window's refreshes with the database the program ships and with a large one.
+// The window's work after an edit or a new driver, in steady state, beside floors that
+// are the least any program must do for the same picture (see floorchart.h): warm-up
+// rounds first, then 15 rounds that run the work and its floor in turns
+// (pairedrounds.h). Each line printed gives the median ratio and its spread in processor
+// time. Run by hand; one row alone with, for example,
+//   bench_mainwindow boxEdit:"20000 drivers, sealed, excursion"
+// Where the kernel does not let a process count its own instructions, callgrind counts
+// them: valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measure*' ...
 class BenchMainWindow : public QObject
 {
     Q_OBJECT
 
 private:
-    static void databaseRows()
+    static void databaseColumn() { QTest::addColumn<int>("drivers"); }
+
+    static const char *databaseName(int drivers)
     {
-        QTest::addColumn<int>("drivers");
-        QTest::newRow("packaged database") << 0;
-        QTest::newRow("20000 drivers") << 20000;
+        return drivers == 0 ? "packaged database" : "20000 drivers";
     }
 
     QTemporaryDir cache;
+    int prepared = -1;
 
-    // Generates the large database once and copies it in for each row that needs it.
+    // Puts the packaged database or a generated one of that many drivers in the user's
+    // place, and reads it, before a window is built. The generated one is made once.
     bool prepare(int drivers)
     {
+        ProjectFile::setSaveFilePath(
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+            "/no_such_save.xml");
+        if (drivers == prepared)
+            return true;
         const QString path = SpeakerDatabase::userDatabasePath();
         bool ok = false;
         if (drivers == 0) {
@@ -47,145 +63,179 @@ private:
                  copy.setFileTime(QDateTime::currentDateTime().addDays(1),
                                   QFileDevice::FileModificationTime);
         }
-        ProjectFile::setSaveFilePath(
-            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-            "/no_such_save.xml");
-        return ok;
+        prepared = ok ? drivers : -1;
+        // Read before the window is built, so that no worker runs during the rounds.
+        return ok && !SpeakerDatabase::vendors().isEmpty();
     }
 
-    // Reads the database before the window is built, so that the window finds it read
-    // and starts no worker: callgrind would count what a worker did before the
-    // measured loop into the loop (it zeroes the counts of the measuring thread only).
-    static void readAhead() { SpeakerDatabase::vendors(); }
+    static bool showWindow(QWidget &window)
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
 
 private slots:
-    void construction_data() { databaseRows(); }
-
-    // Building the window: database start-up step, lists, first driver, three curves.
-    void construction()
+    void boxEdit_data()
     {
-        QFETCH(int, drivers);
-        if (!prepare(drivers))
-            QSKIP("no database to measure with");
-        QBENCHMARK_ONCE
-        {
-            MainWindow window;
+        databaseColumn();
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("quantity");
+        for (int drivers : {0, 20000}) {
+            for (BoxKind kind : allBoxKinds) {
+                for (EnclosureAnalysis::Quantity quantity : EnclosureAnalysis::allQuantities) {
+                    if (!ChartContent::applies(kind, quantity))
+                        continue;
+                    QTest::addRow("%s, %s, %s", databaseName(drivers),
+                                  boxKinds[std::size_t(kind)].cliName,
+                                  qPrintable(EnclosureAnalysis::quantityName(quantity)))
+                        << drivers << int(kind) << int(quantity);
+                }
+            }
         }
     }
 
-    void editToPaintedChart_data()
-    {
-        QTest::addColumn<int>("drivers");
-        QTest::addColumn<QString>("graph");
-        QTest::newRow("floor: bare chart of the plot's size, one replace, repaint")
-            << -1 << QString();
-        for (const char *graph : {"response", "excursion"}) {
-            QTest::addRow("packaged database, %s", graph) << 0 << QString(graph);
-            QTest::addRow("20000 drivers, %s", graph) << 20000 << QString(graph);
-        }
-    }
-
-    // A new sealed box reaches the window (as an alignment announces it) and the chart
-    // is repainted; the other tabs' charts are not touched. The floor: a bare chart view
-    // as large as the sealed plot, one replace of precomputed points and the repaint.
-    void editToPaintedChart()
+    // A new box volume typed into the tab's field: the field command, the tab's values,
+    // the chosen graph computed and drawn, the repaint. The floor: a bare chart of the
+    // plot's size with the same ranges and limit line, whose points are replaced by the
+    // same curve computed beforehand, and the repaint.
+    void boxEdit()
     {
         QFETCH(int, drivers);
-        QFETCH(QString, graph);
-        if (drivers < 0) {
-            if (!prepare(0))
-                QSKIP("no database to measure with");
-            MainWindow window;
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            const QSize size = window.findChild<Plot *>("sealedPlot")->size();
-            const Speaker speaker = window.getCurrentSpeaker();
-            window.hide();
-            FloorChart floor(size);
-            const QList<QPointF> a = EnclosureResponse(speaker, SealedBox(40), 1).sample(10, 1000);
-            const QList<QPointF> b = EnclosureResponse(speaker, SealedBox(41), 1).sample(10, 1000);
-            QVERIFY(floor.measure(a, b));
-            return;
-        }
+        QFETCH(int, kind);
+        QFETCH(int, quantity);
         if (!prepare(drivers))
             QSKIP("no database to measure with");
-        readAhead();
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        if (graph == "excursion") {
-            auto *choice = window.findChild<QComboBox *>("sealedGraphComboBox");
-            choice->setCurrentIndex(choice->findData(int(EnclosureAnalysis::Quantity::Excursion)));
-        }
+        QVERIFY(showWindow(window));
+        window.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(kind);
+        Plot *plot = window.plotOf(BoxKind(kind));
+        const char *fields[] = {"sealedVolumeDoubleSpinBox", "portedVolumeDoubleSpinBox",
+                                "bandPassPortedVolumeDoubleSpinBox"};
+        auto *field = window.findChild<QDoubleSpinBox *>(fields[kind]);
+        auto *choice = plot->parentWidget()->findChild<QComboBox *>();
+        QVERIFY(field && choice);
+        choice->setCurrentIndex(choice->findData(quantity));
+        QCOMPARE(int(plot->getQuantity()), quantity);
         QCoreApplication::processEvents();
-        Plot *plot = window.findChild<Plot *>("sealedPlot");
-        QVERIFY(plot->getSeries()->count() > 0);
+
+        const double volumes[2] = {field->value(), field->value() + 1};
+        ShownCurve shown[2];
+        for (int i : {1, 0}) {
+            field->setValue(volumes[i]);
+            QCoreApplication::processEvents();
+            shown[i] = shownBy(*plot);
+        }
+        QVERIFY(!shown[0].points.isEmpty());
+        FloorChart floor(plot->size(), shown[0].logValues);
+        floor.setCurves(shown[0], shown[1]);
+        QVERIFY(showWindow(floor.view));
+
         PaintCounter paints;
         plot->viewport()->installEventFilter(&paints);
-        PaintCounter otherPaints;
-        window.findChild<Plot *>("portedPlot")->viewport()->installEventFilter(&otherPaints);
-        window.findChild<Plot *>("bandPassPlot")->viewport()->installEventFilter(&otherPaints);
-        double volume = 40;
-        int iterations = 0;
-        QBENCHMARK
-        {
-            volume = volume == 40 ? 41 : 40;
-            emit window.currentSealedBoxChanged(SealedBox(volume));
+        PaintCounter floorPaints;
+        floor.view.viewport()->installEventFilter(&floorPaints);
+        bool flip = false;
+        int edits = 0;
+        const auto edit = [&] {
+            flip = !flip;
+            field->setValue(volumes[flip ? 1 : 0]);
             QCoreApplication::processEvents();
-            ++iterations;
-        }
-        QVERIFY(paints.count >= iterations);
-        QCOMPARE(otherPaints.count, 0);
+            ++edits;
+        };
+        PairedRounds::Options options;
+        options.repeat = 4;
+        const PairedRounds::Result result = PairedRounds::measure(
+            edit, [&floor] { floor.step(); }, options);
+        PairedRounds::print(QTest::currentDataTag(), result, options.repeat);
+        QVERIFY(paints.count >= edits);
+        QVERIFY(floorPaints.count >= edits);
     }
 
-    void driverChange_data() { databaseRows(); }
+    void driverChange_data()
+    {
+        databaseColumn();
+        QTest::newRow(databaseName(0)) << 0;
+        QTest::newRow(databaseName(20000)) << 20000;
+    }
 
-    // A new current driver: value labels, three tab refreshes, repaint of the shown one.
+    // A new current driver: value labels, the three tabs' values and curves, the repaint
+    // of the one shown. The floor: three bare charts in tabs, each of the plot's size and
+    // ranges, whose points are replaced by the same curves computed beforehand, and the
+    // repaint of the one shown.
     void driverChange()
     {
         QFETCH(int, drivers);
         if (!prepare(drivers))
             QSKIP("no database to measure with");
-        readAhead();
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         const QStringList vendors = SpeakerDatabase::vendors();
-        QVERIFY(!vendors.isEmpty());
         const QStringList models = SpeakerDatabase::modelsOfVendor(vendors.last());
-        const Speaker a = SpeakerDatabase::findSpeaker(vendors.last(), models.first());
-        const Speaker b = SpeakerDatabase::findSpeaker(vendors.last(), models.last());
-        QVERIFY(a.isValid() && b.isValid());
-        PaintCounter paints;
-        window.findChild<Plot *>("sealedPlot")->viewport()->installEventFilter(&paints);
-        bool flip = false;
-        int iterations = 0;
-        QBENCHMARK
-        {
-            window.setCurrentSpeaker(flip ? a : b);
+        const Speaker speakers[2] = {SpeakerDatabase::findSpeaker(vendors.last(), models.first()),
+                                     SpeakerDatabase::findSpeaker(vendors.last(), models.last())};
+        QVERIFY(speakers[0].isValid() && speakers[1].isValid());
+        ShownCurve shown[2][boxKindCount];
+        for (int i : {1, 0}) {
+            window.setCurrentSpeaker(speakers[i]);
             QCoreApplication::processEvents();
-            flip = !flip;
-            ++iterations;
+            for (BoxKind kind : allBoxKinds)
+                shown[i][int(kind)] = shownBy(*window.plotOf(kind));
         }
-        QVERIFY(paints.count >= iterations);
+        Plot *plot = window.plotOf(BoxKind::Sealed);
+        FloorTabs floor(plot->size());
+        for (BoxKind kind : allBoxKinds)
+            floor.chart(int(kind)).setCurves(shown[0][int(kind)], shown[1][int(kind)]);
+        QVERIFY(showWindow(floor.tabs));
+        // The page, not the tab widget, as large as the plot.
+        const QSize page = floor.tabs.currentWidget()->size();
+        floor.tabs.resize(floor.tabs.size() + plot->size() - page);
+        QCoreApplication::processEvents();
+
+        PaintCounter paints;
+        plot->viewport()->installEventFilter(&paints);
+        bool flip = false;
+        int changes = 0;
+        const auto change = [&] {
+            flip = !flip;
+            window.setCurrentSpeaker(speakers[flip ? 1 : 0]);
+            QCoreApplication::processEvents();
+            ++changes;
+        };
+        PairedRounds::Options options;
+        options.repeat = 4;
+        const PairedRounds::Result result = PairedRounds::measure(
+            change, [&floor] { floor.step(); }, options);
+        PairedRounds::print(QTest::currentDataTag(), result, options.repeat);
+        QVERIFY(paints.count >= changes);
     }
 
-    void driverLookup_data() { databaseRows(); }
+    void driverLookup_data() { driverChange_data(); }
 
-    // What a model pick asks the database before the window refreshes (the database's
-    // own cost, outside the window).
+    // What a model pick asks the database before the window refreshes. The floor: one
+    // lookup in a hash of the same drivers by vendor and model, built beforehand.
     void driverLookup()
     {
         QFETCH(int, drivers);
         if (!prepare(drivers))
             QSKIP("no database to measure with");
         const QStringList vendors = SpeakerDatabase::vendors();
-        QVERIFY(!vendors.isEmpty());
-        const QString model = SpeakerDatabase::modelsOfVendor(vendors.last()).last();
-        QBENCHMARK
-        {
-            QVERIFY(SpeakerDatabase::findSpeaker(vendors.last(), model).isValid());
+        const QString vendor = vendors.last();
+        const QString model = SpeakerDatabase::modelsOfVendor(vendor).last();
+        QHash<QString, Speaker> byName;
+        for (const QString &v : vendors) {
+            for (const QString &m : SpeakerDatabase::modelsOfVendor(v))
+                byName.insert(v + QChar(0) + m, SpeakerDatabase::findSpeaker(v, m));
         }
+        Speaker found;
+        Speaker floorFound;
+        PairedRounds::Options options;
+        options.repeat = 1000;
+        const PairedRounds::Result result = PairedRounds::measure(
+            [&] { found = SpeakerDatabase::findSpeaker(vendor, model); },
+            [&] { floorFound = byName.value(vendor + QChar(0) + model); }, options);
+        PairedRounds::print(QTest::currentDataTag(), result, options.repeat);
+        QVERIFY(found.isValid());
+        QCOMPARE(found.getModel(), floorFound.getModel());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "benchdatabase.h"
 #include "db/speakerdatabase.h"
+#include "pairedrounds.h"
 #include "testenvironment.h"
 #include "ui/mainwindow.h"
 #include "ui/plot.h"
@@ -18,6 +19,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -110,29 +113,45 @@ int runChild(int argc, char **argv)
 
 // The floor: the least a window with three charts costs on this platform, without any
 // file or computation of ours. Same application object and names, same first paint.
-// With a file named, the floor first reads it as the least a driver list needs: one
-// stream pass into a vector of entries with a hash index by vendor and model.
+// With a file named, the floor first reads it as the least a driver list needs: the
+// whole file read at once, one stream pass over it, each driver's numbers converted
+// with std::from_chars into a plain record, and a hash index by vendor and model.
+struct FloorDriver
+{
+    QString vendor;
+    QString model;
+    std::array<double, 15> values{};
+};
+
 int runFloorChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Orvane");
     QApplication::setApplicationName("Ventaro");
-    std::vector<QXmlStreamAttributes> entries;
+    std::vector<FloorDriver> entries;
     QHash<QString, qsizetype> index;
     if (qEnvironmentVariableIsSet(floorFileVariable)) {
         QFile file(qEnvironmentVariable(floorFileVariable));
         if (!file.open(QIODevice::ReadOnly))
             return 1;
-        QXmlStreamReader reader(&file);
+        const QByteArray bytes = file.readAll();
+        static const char *const numbers[] = {"fs",   "vas", "qts", "qes", "qms", "re",  "z", "sd",
+                                              "xmax", "spl", "pe",  "le",  "bl",  "dia", "vc"};
+        QXmlStreamReader reader(bytes);
         while (!reader.atEnd()) {
-            if (reader.readNext() == QXmlStreamReader::StartElement &&
-                reader.name() == QLatin1String("speaker")) {
-                entries.push_back(reader.attributes());
-                const QXmlStreamAttributes &a = entries.back();
-                index.insert(a.value(QLatin1String("vendor")).toString() + QChar(0) +
-                                 a.value(QLatin1String("model")).toString(),
-                             qsizetype(entries.size() - 1));
+            if (reader.readNext() != QXmlStreamReader::StartElement ||
+                reader.name() != QLatin1String("speaker"))
+                continue;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            FloorDriver driver;
+            driver.vendor = attributes.value(QLatin1String("vendor")).toString();
+            driver.model = attributes.value(QLatin1String("model")).toString();
+            for (std::size_t i = 0; i < std::size(numbers); ++i) {
+                const QByteArray text = attributes.value(QLatin1String(numbers[i])).toLatin1();
+                std::from_chars(text.constData(), text.constData() + text.size(), driver.values[i]);
             }
+            index.insert(driver.vendor + QChar(0) + driver.model, qsizetype(entries.size()));
+            entries.push_back(std::move(driver));
         }
         if (reader.hasError() || entries.empty())
             return 1;
@@ -214,12 +233,14 @@ private:
                                                        : QStringLiteral("floor");
     }
 
-    // Medians of 21 cold starts of a fresh process. The start kinds: "floor" (three
-    // bare charts, no file), "first start" (no user database: the packaged one is
-    // merged), and a user database of the packaged drivers ("packaged") or of generated
-    // ones. A kind that is not a floor runs in turns with its floor, start for start,
-    // and the ratio is taken pair by pair: the speed of these shared machines drifts
-    // within seconds, which would move two medians taken one after the other apart.
+    // Fresh processes from start to first paint, each kind that is not a floor in turns
+    // with its floor, start for start: two warm-up pairs (the files in the page cache,
+    // the libraries loaded once), then 15 measured pairs, which of the two starts first
+    // alternating. The ratio is taken pair by pair, in the processor time each child
+    // reports of itself up to its first paint (pairedrounds.h prints it). The start
+    // kinds: "floor" (three bare charts, no file), "first start" (no user database: the
+    // packaged one is merged), and a user database of the packaged drivers ("packaged")
+    // or of generated ones.
     bool measure(const QString &kind, int drivers)
     {
         const QString key = kind + QString::number(drivers);
@@ -250,69 +271,56 @@ private:
                            which == "first start" ? packaged : QString(),
                            which == "floor reading" ? db : QString());
         };
-        QList<double> times;
-        QList<double> cpu;
-        QList<double> memory;
-        QList<double> floorTimes;
-        QList<double> floorCpu;
-        QList<double> ratios;
-        QList<double> cpuRatios;
-        for (int i = 0; i < runs; ++i) {
-            const Sample s = start(kind);
-            if (s.firstPaintMs <= 0)
+        std::vector<double> times, cpu, memory, floorTimes, floorCpu, ratios, cpuRatios;
+        for (int i = -warmup; i < rounds; ++i) {
+            const bool workFirst = i % 2 == 0;
+            Sample s, f;
+            if (workFirst || isFloor)
+                s = start(kind);
+            if (!isFloor)
+                f = start(floor);
+            if (!workFirst && !isFloor)
+                s = start(kind);
+            if (s.firstPaintMs <= 0 || (!isFloor && f.firstPaintMs <= 0))
                 return false;
-            times << s.firstPaintMs;
-            cpu << s.cpuMs;
-            memory << s.peakMiB;
+            if (i < 0)
+                continue;
+            times.push_back(s.firstPaintMs);
+            cpu.push_back(s.cpuMs / 1e3);
+            memory.push_back(s.peakMiB);
             if (isFloor)
                 continue;
-            const Sample f = start(floor);
-            if (f.firstPaintMs <= 0)
-                return false;
-            floorTimes << f.firstPaintMs;
-            floorCpu << f.cpuMs;
-            ratios << s.firstPaintMs / f.firstPaintMs;
-            cpuRatios << s.cpuMs / f.cpuMs;
+            floorTimes.push_back(f.firstPaintMs);
+            floorCpu.push_back(f.cpuMs / 1e3);
+            ratios.push_back(s.firstPaintMs / f.firstPaintMs);
+            cpuRatios.push_back(s.cpuMs / f.cpuMs);
         }
         if (kind == "first start" && !QFile::exists(db))
             return false; // the packaged database was not found
-        medians[key] = {median(times), median(cpu), median(memory)};
-        qInfo("median first paint %.1f ms (%.1f ms of processor time), peak %.1f MiB",
-              median(times), median(cpu), median(memory));
-        if (!isFloor) {
-            qInfo("its floor (%s) in the same turns: %.1f ms (%.1f ms of processor time)",
-                  qPrintable(floor), median(floorTimes), median(floorCpu));
-            qInfo("ratio to the floor, median of %d pairs: %.2f (%.2f to %.2f); in processor "
-                  "time %.2f (%.2f to %.2f)",
-                  int(ratios.size()), median(ratios), minimum(ratios), maximum(ratios),
-                  median(cpuRatios), minimum(cpuRatios), maximum(cpuRatios));
-            // The two processors of a shared machine need not be equally fast: a start
-            // that lands on the slower one takes a third longer, and a pair can put the
-            // program and its floor on different ones. The fastest start of each side
-            // ran on the faster one.
-            qInfo("fastest starts: %.1f ms against %.1f ms, ratio %.2f; in processor time "
-                  "%.1f ms against %.1f ms, ratio %.2f",
-                  minimum(times), minimum(floorTimes), minimum(times) / minimum(floorTimes),
-                  minimum(cpu), minimum(floorCpu), minimum(cpu) / minimum(floorCpu));
+        medians[key] = {PairedRounds::spreadOf(times).median,
+                        PairedRounds::spreadOf(cpu).median * 1e3,
+                        PairedRounds::spreadOf(memory).median};
+        if (isFloor) {
+            qInfo("%s: first paint %.1f ms, %.1f ms of processor time, peak %.1f MiB (medians)",
+                  qPrintable(kind), medians[key].firstPaintMs, medians[key].cpuMs,
+                  medians[key].peakMiB);
+            return true;
         }
+        PairedRounds::Result result;
+        result.workSeconds = PairedRounds::spreadOf(cpu);
+        result.floorSeconds = PairedRounds::spreadOf(floorCpu);
+        result.timeRatio = PairedRounds::spreadOf(cpuRatios);
+        PairedRounds::print(qPrintable(kind + QStringLiteral(" %1, beside ").arg(drivers) + floor),
+                            result);
+        const PairedRounds::Spread wall = PairedRounds::spreadOf(ratios);
+        qInfo("  wall time %.2fx (%.2f-%.2f), first paint %.1f ms against %.1f ms; peak %.1f MiB",
+              wall.median, wall.low, wall.high, PairedRounds::spreadOf(times).median,
+              PairedRounds::spreadOf(floorTimes).median, medians[key].peakMiB);
         return true;
     }
 
-    static double median(QList<double> values)
-    {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    }
-    static double minimum(const QList<double> &values)
-    {
-        return *std::min_element(values.begin(), values.end());
-    }
-    static double maximum(const QList<double> &values)
-    {
-        return *std::max_element(values.begin(), values.end());
-    }
-
-    static constexpr int runs = 21;
+    static constexpr int warmup = 2;
+    static constexpr int rounds = 15;
 
     static void startRows()
     {
