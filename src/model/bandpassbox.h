@@ -66,6 +66,12 @@ public:
     // Both volumes, then the ported chamber's port and tuning, in a row of columns.
     void render(QPainter &painter, const QRectF &rect) const override;
 
+    // The sealed chamber's wall, shape and fixed dimensions are the whole box's; each
+    // chamber has its own bracing.
+    const ChamberBuild &getSealedBuild() const { return sealedChamber.getBuild(); }
+    void setSealedBuild(const ChamberBuild &value) { sealedChamber.setBuild(value); }
+    const ChamberBuild &getPortedBuild() const { return portedChamber.getBuild(); }
+    void setPortedBuild(const ChamberBuild &value) { portedChamber.setBuild(value); }
     const SealedBox &getSealedChamber() const { return sealedChamber; }
     const PortedBox &getPortedChamber() const { return portedChamber; }
 
