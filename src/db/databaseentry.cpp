@@ -33,9 +33,12 @@ enum Field
     Pe,
     Bl,
     Dia,
-    Vc
+    Vc,
+    // Optional, and rare: an entry that has it is kept as it was written.
+    Displacement
 };
 
+// The attributes every regular entry has.
 constexpr quint32 allFields = (1u << (Vc + 1)) - 1;
 
 // The field an attribute name stands for, or -1.
@@ -73,6 +76,8 @@ int fieldOf(QStringView name)
         return name == u"model" ? Model : -1;
     case 6:
         return name == u"vendor" ? Vendor : -1;
+    case 12:
+        return name == u"displacement" ? Displacement : -1;
     default:
         return -1;
     }
@@ -511,6 +516,10 @@ bool DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
             canonical = canonical && plain;
             break;
         }
+        case Displacement:
+            displacement = readNumber(value).value;
+            canonical = false;
+            break;
         default: {
             const Number number = readNumber(value);
             values[field - Fs] = number.value;
@@ -642,6 +651,7 @@ Speaker DatabaseEntry::speaker() const
     s.setBl(values[Bl - Fs]);
     s.setDia(values[Dia - Fs]);
     s.setVc(vc);
+    s.setDisplacement(displacement);
     return s;
 }
 
@@ -702,6 +712,8 @@ QString DatabaseEntry::attribute(const QString &name) const
             return modelText;
         case Vc:
             return QString::number(vc);
+        case Displacement:
+            return QString();
         default:
             return XmlText::number(values[field - Fs]);
         }

@@ -39,6 +39,7 @@ enum Column
     Bl,
     Vc,
     Dia,
+    Displacement,
     SplRef,
     SourceUrl,
     Note,
@@ -46,8 +47,9 @@ enum Column
 };
 
 const char *const columnNames[ColumnCount] = {
-    "vendor", "model", "fs", "vas",  "re", "qts", "sd",  "z",       "qms",        "qes",
-    "spl",    "pe",    "le", "xmax", "bl", "vc",  "dia", "spl_ref", "source_url", "note"};
+    "vendor", "model", "fs",  "vas",          "re",      "qts",        "sd",
+    "z",      "qms",   "qes", "spl",          "pe",      "le",         "xmax",
+    "bl",     "vc",    "dia", "displacement", "spl_ref", "source_url", "note"};
 
 QString columnName(int column)
 {
@@ -371,6 +373,9 @@ bool readField(SpeakerCsv::Row &row, int column, const QString &text, int line,
     case Dia:
         s.setDia(value);
         break;
+    case Displacement:
+        s.setDisplacement(value);
+        break;
     default:
         break;
     }
@@ -559,13 +564,13 @@ QByteArray SpeakerCsv::write(const QList<Row> &rows)
     for (const Row &row : rows) {
         const Speaker &s = row.speaker;
         const QStringList fields = {
-            csvField(s.getVendor()),    csvField(s.getModel()), number(s.getFs()),
-            number(s.getVas()),         number(s.getRe()),      number(s.getQts()),
-            number(s.getSd()),          number(s.getZ()),       number(s.getQms()),
-            number(s.getQes()),         number(s.getSpl()),     number(s.getPe()),
-            number(s.getLe()),          number(s.getXmax()),    number(s.getBl()),
-            QString::number(s.getVc()), number(s.getDia()),     csvField(row.splRef),
-            csvField(row.sourceUrl),    csvField(row.note)};
+            csvField(s.getVendor()),    csvField(s.getModel()),  number(s.getFs()),
+            number(s.getVas()),         number(s.getRe()),       number(s.getQts()),
+            number(s.getSd()),          number(s.getZ()),        number(s.getQms()),
+            number(s.getQes()),         number(s.getSpl()),      number(s.getPe()),
+            number(s.getLe()),          number(s.getXmax()),     number(s.getBl()),
+            QString::number(s.getVc()), number(s.getDia()),      number(s.getDisplacement()),
+            csvField(row.splRef),       csvField(row.sourceUrl), csvField(row.note)};
         out += fields.join(u',') + u'\n';
     }
     return out.toUtf8();
