@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildsummary.h"
 #include "clicommand.h"
 
 #include <QCommandLineOption>
@@ -31,4 +32,5 @@ private:
     const QCommandLineOption powerOption;
     const QCommandLineOption velocityLimitOption;
     const QCommandLineOption formatOption;
+    const BuildSummary build;
 };

@@ -42,8 +42,8 @@ BoxBuilder::Chamber chamberOf(double net, double drivers, double ports, double b
     return chamber;
 }
 
-// The panels of a butt-jointed box of inner width w, height h and depth d (including a
-// divider, if any) and wall t.
+// The panels of a butt-jointed box of inner width w, height h (including a divider, if
+// any) and depth d, and wall t.
 std::vector<BoxBuilder::Panel> panelsOf(double w, double h, double d, double t, bool divider)
 {
     using Kind = BoxBuilder::PanelKind;
@@ -54,7 +54,7 @@ std::vector<BoxBuilder::Panel> panelsOf(double w, double h, double d, double t, 
         {Kind::Sides, 2, d + 2 * t, h, t},
     };
     if (divider)
-        panels.push_back({Kind::Divider, 1, w, h, t});
+        panels.push_back({Kind::Divider, 1, w, d, t});
     return panels;
 }
 
@@ -66,7 +66,7 @@ void addProblem(BoxBuilder::Result &result, Problem problem)
 
 void checkCutout(BoxBuilder::Result &result, const Speaker &speaker, double w, double h)
 {
-    if (speaker.getDia() > 0) {
+    if (speaker.getDia() > 0 && std::isfinite(speaker.getDia())) {
         result.cutout = speaker.getDia() * 100;
     } else if (const double estimate = BoxBuilder::estimatedCutout(speaker.getSd()); estimate > 0) {
         result.cutout = estimate * 100;
@@ -143,7 +143,8 @@ double BoxBuilder::estimatedCutout(double sd)
 
 double BoxBuilder::cutoutOf(const Speaker &speaker)
 {
-    return speaker.getDia() > 0 ? speaker.getDia() : estimatedCutout(speaker.getSd());
+    const double dia = speaker.getDia();
+    return dia > 0 && std::isfinite(dia) ? dia : estimatedCutout(speaker.getSd());
 }
 
 Triple BoxBuilder::innerOf(double gross, const ChamberBuild &build)
@@ -201,7 +202,8 @@ double BoxBuilder::netForGross(double gross, const std::function<double(double)>
         else
             high = middle;
     }
-    return (low + high) / 2;
+    // The upper end reaches the gross: a net volume kept to hundredths stays on it.
+    return high;
 }
 
 double BoxBuilder::portVolume(const PortedBox &ports, double wall)
@@ -264,16 +266,17 @@ BoxBuilder::Result BoxBuilder::build(const Speaker &speaker, int driverCount,
         addProblem(result, Problem::NoRoom);
     if (overFixed(build))
         addProblem(result, Problem::OverFixed);
-    // The shape is that of the whole inside; the compartments share its width and height.
+    // The shape is that of the whole inside; the compartments share its width and depth.
     const Triple whole = innerOf(total, build);
-    const double face = whole[0] * whole[1];
-    sealed.inner = {whole[0], whole[1], face > 0 ? sealed.gross * cm3PerLitre / face : 0};
-    ported.inner = {whole[0], whole[1], face > 0 ? ported.gross * cm3PerLitre / face : 0};
-    const double depth = sealed.inner[2] + t + ported.inner[2];
-    result.outer = {whole[0] + 2 * t, whole[1] + 2 * t, depth + 2 * t};
-    result.panels = panelsOf(whole[0], whole[1], depth, t, true);
+    const double floor = whole[0] * whole[2];
+    sealed.inner = {whole[0], floor > 0 ? sealed.gross * cm3PerLitre / floor : 0, whole[2]};
+    ported.inner = {whole[0], floor > 0 ? ported.gross * cm3PerLitre / floor : 0, whole[2]};
+    const double height = sealed.inner[1] + t + ported.inner[1];
+    result.outer = {whole[0] + 2 * t, height + 2 * t, whole[2] + 2 * t};
+    result.panels = panelsOf(whole[0], height, whole[2], t, true);
     result.chambers = {sealed, ported};
-    checkCutout(result, speaker, whole[0], whole[1]);
+    // The drivers sit on the divider, width × depth.
+    checkCutout(result, speaker, whole[0], whole[2]);
     checkPorts(result, box.getPortedChamber(), ported.inner, t);
     return result;
 }

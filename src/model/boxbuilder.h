@@ -18,11 +18,11 @@
 // ports' own volume and the bracing (a share of the gross):
 //   gross = net + drivers + ports + bracing,  bracing = gross * percent / 100.
 // The baffle is the front panel (width × height); ports start at its outer face and run
-// along the depth. A bandpass box is one box of two compartments stacked along the
-// depth, the sealed one at the back: a divider of the wall thickness between them holds
-// the drivers, whose bodies sit in the sealed compartment, and the port leaves the ported
+// along the depth. A bandpass box is one box of two compartments stacked in its height,
+// the sealed one below: a level divider of the wall thickness between them holds the
+// drivers, whose bodies hang in the sealed compartment, and the port leaves the ported
 // one through the front. Its wall, shape and fixed dimensions are those of the sealed
-// chamber and apply to the whole inside (width, height, and both depths together); each
+// chamber and apply to the whole inside (width, both heights together, depth); each
 // compartment keeps its own bracing.
 //
 // Butt joints: top and bottom run the full outer width and depth, the sides sit between
@@ -102,7 +102,8 @@ public:
     // wider than the effective piston diameter sqrt(4 Sd / pi), the ratio that drivers
     // publishing both figures show (from 1.06 to 1.16); 0 without an Sd.
     static double estimatedCutout(double sd);
-    // The driver's cut-out in m: its own, else the estimate; 0 when neither is known.
+    // The driver's cut-out in m: its own (when finite and above 0), else the estimate; 0
+    // when neither is known.
     static double cutoutOf(const Speaker &speaker);
 
     // The inner dimensions, cm, of a gross volume (L) with the build's shape and fixed
@@ -113,8 +114,9 @@ public:
     // stay.
     static double grossForDimension(const ChamberBuild &build, const ChamberBuild::Triple &inner,
                                     ChamberBuild::Axis axis, double value);
-    // The net volume at which grossOf (the gross for a net volume, growing with it) gives
-    // gross, by bisection to a thousandth of a litre; 0 when even no net volume is too much.
+    // The least net volume at which grossOf (the gross for a net volume, growing with it)
+    // reaches gross, by bisection to a ten-thousandth of a litre; 0 when even no net volume
+    // is too much.
     static double netForGross(double gross, const std::function<double(double)> &grossOf);
     // The round ports' and slots' own volume inside a chamber of that wall, L.
     static double portVolume(const PortedBox &ports, double wall);

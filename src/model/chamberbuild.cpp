@@ -12,13 +12,13 @@ ChamberBuild::Triple ChamberBuild::proportions() const
     case Shape::Cube:
         return {1, 1, 1};
     case Shape::Ratio126:
-        return {1, 1.26, 1.59};
+        return {1.26, 1.59, 1};
     case Shape::Custom:
         return customRatio;
     case Shape::Golden:
         break;
     }
-    return {0.618, 1, 1.618};
+    return {1, 1.618, 0.618};
 }
 
 bool ChamberBuild::isDefault() const

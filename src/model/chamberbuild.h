@@ -12,11 +12,12 @@
 class ChamberBuild
 {
 public:
+    // The presets stand as a box usually does: the depth the least, the height the most.
     enum class Shape
     {
-        Golden, // 0.618 : 1 : 1.618
+        Golden, // 0.618 : 1 : 1.618 as depth : width : height
         Cube,
-        Ratio126, // 1 : 1.26 : 1.59
+        Ratio126, // 1 : 1.26 : 1.59 as depth : width : height
         Custom
     };
     enum Axis

@@ -91,7 +91,7 @@ void TestBoxBuilder::identities_data()
     QTest::newRow("ported slot") << 1 << "2:3:4" << 1.9 << 7.5 << 0.0 << 0.0 << true << 3;
     QTest::newRow("ported width fixed") << 1 << "cube" << 1.8 << 0.0 << 45.0 << 0.0 << false << 1;
     QTest::newRow("bandpass") << 2 << "golden" << 1.8 << 0.0 << 0.0 << 0.0 << false << 1;
-    QTest::newRow("bandpass slot braced") << 2 << "1.26" << 2.2 << 12.0 << 0.0 << 40.0 << true << 2;
+    QTest::newRow("bandpass slot braced") << 2 << "1.26" << 2.2 << 12.0 << 40.0 << 0.0 << true << 2;
 }
 
 void TestBoxBuilder::identities()
@@ -136,14 +136,14 @@ void TestBoxBuilder::identities()
     QVERIFY(!result.has(BoxBuilder::Problem::NoRoom));
 
     double innerVolume = 0;
-    double depths = 0;
+    double heights = 0;
     for (const BoxBuilder::Chamber &c : result.chambers) {
         const auto &d = c.displacement;
         QVERIFY(near(c.gross, c.net + d.drivers + d.ports + d.bracing));
         QVERIFY(d.ports >= 0);
         QVERIFY(near(product(c.inner) / 1000, c.gross));
         innerVolume += c.gross;
-        depths += c.inner[2];
+        heights += c.inner[1];
     }
     const auto &first = result.chambers.front();
     // Drivers sit in the first (the only, or the sealed) chamber; ports take room only
@@ -153,12 +153,17 @@ void TestBoxBuilder::identities()
     QVERIFY(near(first.displacement.bracing, first.gross * bracing / 100));
 
     QVERIFY(near(result.outer[0], first.inner[0] + 2 * wall));
-    QVERIFY(near(result.outer[1], first.inner[1] + 2 * wall));
-    QVERIFY(near(result.outer[2], depths + 2 * wall + (bandpass ? wall : 0)));
+    QVERIFY(near(result.outer[1], heights + 2 * wall + (bandpass ? wall : 0)));
+    QVERIFY(near(result.outer[2], first.inner[2] + 2 * wall));
     if (fixedWidth > 0)
         QVERIFY(near(first.inner[0], fixedWidth));
     if (fixedHeight > 0)
         QVERIFY(near(first.inner[1], fixedHeight));
+    if (bandpass) {
+        // The compartments share the width and depth.
+        QCOMPARE(result.chambers[1].inner[0], first.inner[0]);
+        QCOMPARE(result.chambers[1].inner[2], first.inner[2]);
+    }
 
     // Every board once: the wood is the outside less the air inside.
     QVERIFY(near(result.panelVolume(), result.outerVolume() - innerVolume));
@@ -192,11 +197,11 @@ void TestBoxBuilder::closedForms()
     QVERIFY(near(b.chambers[0].gross, 50));
     QVERIFY(near(b.chambers[0].displacement.bracing, 10));
 
-    // The golden box keeps its ratio: height / width = 1 / 0.618.
+    // The golden box keeps its ratio, standing: depth : width : height = 0.618 : 1 : 1.618.
     SealedBox golden(60);
     const auto g = BoxBuilder::build(woofer(), 1, golden);
-    QVERIFY(near(g.chambers[0].inner[1] / g.chambers[0].inner[0], 1 / 0.618));
-    QVERIFY(near(g.chambers[0].inner[2] / g.chambers[0].inner[1], 1.618));
+    QVERIFY(near(g.chambers[0].inner[1] / g.chambers[0].inner[0], 1.618));
+    QVERIFY(near(g.chambers[0].inner[2] / g.chambers[0].inner[0], 0.618));
 }
 
 void TestBoxBuilder::fixedDimensions()
@@ -236,14 +241,17 @@ void TestBoxBuilder::portVolume()
 
 void TestBoxBuilder::problems()
 {
-    // A long port in a small box, a 15-inch cut-out in a 10 L box.
+    // A long port in a small box.
     PortedBox box(1, 10, 20, 10, 0, 7);
     box.updatePortLen();
     QVERIFY(box.getEffectivePortLen() > 30);
-    const auto r = BoxBuilder::build(woofer(0.35), 1, box);
+    const auto r = BoxBuilder::build(woofer(), 1, box);
     QVERIFY(r.has(BoxBuilder::Problem::PortTooLong));
-    QVERIFY(r.has(BoxBuilder::Problem::CutoutTooWide));
     QVERIFY(!r.fits());
+    // A 15-inch cut-out in a 10 L box: about 21.5 cm wide inside.
+    const auto small = BoxBuilder::build(woofer(0.35), 1, SealedBox(10));
+    QVERIFY(small.has(BoxBuilder::Problem::CutoutTooWide));
+    QCOMPARE(int(small.problems.size()), 1);
 
     // A roomy box with a short port fits.
     PortedBox roomy(1, 80, 40, 7, 0, 7);
@@ -251,9 +259,9 @@ void TestBoxBuilder::problems()
     const auto ok = BoxBuilder::build(woofer(), 1, roomy);
     QVERIFY2(ok.fits(), qPrintable(QString::number(int(ok.problems.size()))));
 
-    // A bandpass driver sits on the divider, the port leaves the front compartment,
-    // which is the one that must be deep enough.
-    BandPassBox bandpass(1, 60, 8, 45, 10, 0, 7);
+    // A bandpass driver sits on the divider; the port leaves the upper compartment
+    // through the front and runs along the depth.
+    BandPassBox bandpass(1, 60, 8, 25, 10, 0, 7);
     bandpass.updatePortLen();
     const auto bp = BoxBuilder::build(woofer(), 1, bandpass);
     QVERIFY(bp.has(BoxBuilder::Problem::PortTooLong));
