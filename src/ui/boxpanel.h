@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QObject>
 
+class BuildPanel;
 class CommandTarget;
 class QCheckBox;
 class Plot;
@@ -71,6 +72,7 @@ private:
     CommandTarget &target;
     QList<Field> fields;
     Plot *chart = nullptr;
+    BuildPanel *build = nullptr;
     QComboBox *choice = nullptr;
     QCheckBox *wideRange = nullptr;
     // The computed port values and the port warning of a vented kind.
