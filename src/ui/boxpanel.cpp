@@ -381,6 +381,8 @@ void BoxPanel::createChart(QWidget *container)
     buildButton->setObjectName(QLatin1String(namesOf(boxKind).cliName) +
                                QLatin1String("BuildButton"));
     buildButton->setCheckable(true);
+    buildButton->setStatusTip(
+        QCoreApplication::translate("MainWindow", "Shows the box to build instead of the graph"));
     buildButton->setToolTip(QCoreApplication::translate(
         "MainWindow", "Shows the box to build instead of the graph: its dimensions, what the "
                       "drivers, ports and bracing take from the inside, and the panels to cut"));

@@ -7,6 +7,7 @@
 #include "ui/commands.h"
 #include "ui/numberspinbox.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -71,6 +72,7 @@ BuildPanel::BuildPanel(BoxKind kind, QWidget *page, QUndoStack &stack, CommandTa
 
     wall = lengthBox(contents, "WallSpinBox", ChamberBuild::thinnestWall);
     wall->setMaximum(Units::toShown(Measure::Length, ChamberBuild::thickestWall));
+    wall->setToolTip(tr("The thickness of the boards the box is built from"));
     shape = new QComboBox(contents);
     shape->setObjectName(widgetName(kind, "ShapeComboBox"));
     shape->addItem(tr("Golden ratio (0.618 : 1 : 1.618)"), int(ChamberBuild::Shape::Golden));
@@ -82,6 +84,7 @@ BuildPanel::BuildPanel(BoxKind kind, QWidget *page, QUndoStack &stack, CommandTa
     ratio = new QLineEdit(contents);
     ratio->setObjectName(widgetName(kind, "RatioLineEdit"));
     ratio->setPlaceholderText(tr("W:H:D"));
+    ratio->setToolTip(tr("Width : height : depth of a custom shape, three numbers above 0"));
     int row = 0;
     grid->addWidget(new QLabel(tr("Wall"), contents), row, 0);
     grid->addWidget(wall, row, 1);
@@ -155,6 +158,15 @@ BuildPanel::BuildPanel(BoxKind kind, QWidget *page, QUndoStack &stack, CommandTa
     panels->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     panels->setMinimumHeight(120);
     grid->addWidget(panels, row, 0, 1, 5);
+    panels->setToolTip(tr("The panels of a butt-jointed box: top and bottom over the whole "
+                          "box, the sides between them, front, back and divider inside"));
+    // The table's corner button selects every panel.
+    for (auto *corner : panels->findChildren<QAbstractButton *>())
+        corner->setToolTip(panels->toolTip());
+
+    // Every field says what it is in the status bar too.
+    for (QWidget *widget : contents->findChildren<QWidget *>())
+        widget->setStatusTip(widget->toolTip());
 
     connect(wall, &QAbstractSpinBox::editingFinished, this, [this] {
         const double value = Units::toMetric(Measure::Length, wall->value());
