@@ -35,6 +35,7 @@ const Parameter parameters[] = {
     {"bl", "T*m", [](const Speaker &s) { return s.getBl(); }},
     {"vc", nullptr, [](const Speaker &s) { return double(s.getVc()); }},
     {"dia", "m", [](const Speaker &s) { return s.getDia(); }},
+    {"displacement", "L", [](const Speaker &s) { return s.getDisplacement(); }},
 };
 
 QString parameterNames()

@@ -174,7 +174,7 @@ SummaryCommand::SummaryCommand()
 QString SummaryCommand::synopsis() const
 {
     return tr("%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] "
-              "[--format text|json]")
+              "[--wall CM] [--shape cube|golden|1.26|W:H:D] [--format text|json]")
                .arg(programName()) +
            QLatin1Char(' ') + ChainOptions::synopsis();
 }
@@ -185,16 +185,20 @@ QString SummaryCommand::description() const
               "response's -3 dB points in Hz, the volumes in L, the tuning in Hz, the "
               "port in cm with its end correction, pipe resonance in Hz and kept diameter, "
               "and whether the port fits the box with its peak air velocity (m/s) within the "
-              "limit, with a port that can be built when it does not. With --units imperial "
-              "the volumes are in ft3, the port in in and the velocities in ft/s. The designs "
-              "kept for comparison follow the boxes, each with its name, driver, driver count, "
-              "input power and figures.");
+              "limit, with a port that can be built when it does not; then the box to build: "
+              "net and gross volume, inner and outer dimensions, the wall, what the drivers, "
+              "ports and bracing take from the inside, the panels to cut, and why the box "
+              "cannot be built as it stands. With --units imperial the volumes are in ft3, the "
+              "port and the box in in and the velocities in ft/s. The designs kept for "
+              "comparison follow the boxes, each with its name, driver, driver count, input "
+              "power and figures.");
 }
 
 void SummaryCommand::describe(QCommandLineParser &parser)
 {
     parser.addOptions({boxOption, powerOption, velocityLimitOption, formatOption});
     parser.addOptions(chainOptions.options());
+    parser.addOptions(build.options());
     parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.vnp)."));
 }
 
@@ -260,6 +264,7 @@ QJsonObject SummaryCommand::boxFigures(const Design &design, BoxKind kind)
         figures.insert(QStringLiteral("port_resonance_warning"),
                        resonance.has_value() && chain.lowPassFrequency() > *resonance);
     }
+    BuildSummary::addTo(figures, design, kind);
     return figures;
 }
 
@@ -297,6 +302,7 @@ void SummaryCommand::printFigures(const QJsonObject &figures)
             }
         }
     }
+    BuildSummary::print(figures);
 }
 
 // "fit-fits 0", "fit-velocity 23.1 m/s", ..., then the suggestion's lines
@@ -364,6 +370,8 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
         design.inputPower = power;
     if (parser.isSet(velocityLimitOption))
         design.portVelocityLimit = velocityLimit;
+    if (QString error; !build.apply(parser, design, &error))
+        return usageError(error);
 
     // The kept designs after the boxes, those of the chosen kind only; each at its own
     // power and limit unless the options set them for all.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildsummary.h"
 #include "chainoptions.h"
 #include "clicommand.h"
 
@@ -37,4 +38,5 @@ private:
     const QCommandLineOption velocityLimitOption;
     const QCommandLineOption formatOption;
     ChainOptions chainOptions;
+    const BuildSummary build;
 };

@@ -38,9 +38,12 @@ enum Field
     Pe,
     Bl,
     Dia,
-    Vc
+    Vc,
+    // Optional, and rare: an entry that has it is kept as it was written.
+    Displacement
 };
 
+// The attributes every regular entry has.
 constexpr quint32 allFields = (1u << (Vc + 1)) - 1;
 
 // The field an attribute name stands for, or -1.
@@ -78,6 +81,8 @@ int fieldOf(QStringView name)
         return name == u"model" ? Model : -1;
     case 6:
         return name == u"vendor" ? Vendor : -1;
+    case 12:
+        return name == u"displacement" ? Displacement : -1;
     default:
         return -1;
     }
@@ -136,6 +141,10 @@ bool DatabaseEntry::setAttributes(const QXmlStreamAttributes &attributes,
             canonical = canonical && plain;
             break;
         }
+        case Displacement:
+            displacement = readNumber(value).value;
+            canonical = false;
+            break;
         default: {
             const Number number = readNumber(value);
             values[field - Fs] = number.value;
@@ -263,7 +272,8 @@ DatabaseEntry DatabaseEntry::fromSpeaker(const Speaker &speaker)
     }
     bool plainCount = false;
     entry.vc = readCount(QString::number(speaker.getVc()), &plainCount);
-    if (regular && plainCount)
+    // A displacement is rare and its entry is kept as written: the element's road too.
+    if (regular && plainCount && !(speaker.getDisplacement() > 0))
         return entry;
     QDomDocument doc;
     return fromElement(speaker.toDomElement(doc));
@@ -292,6 +302,7 @@ Speaker DatabaseEntry::speaker() const
     s.setBl(values[Bl - Fs]);
     s.setDia(values[Dia - Fs]);
     s.setVc(vc);
+    s.setDisplacement(displacement);
     return s;
 }
 
@@ -352,6 +363,8 @@ QString DatabaseEntry::attribute(const QString &name) const
             return modelText;
         case Vc:
             return QString::number(vc);
+        case Displacement:
+            return QString();
         default:
             return XmlText::number(values[field - Fs]);
         }

@@ -66,6 +66,8 @@ private:
     // fs to dia in the order of the element's attributes, and vc (0 read as 1).
     double values[14] = {};
     int vc = 1;
+    // L, 0 when the entry has none; an entry that has one is never regular.
+    double displacement = 0;
     // The element as written, kept for the entries that cannot be written from the
     // values alone: attributes we do not know, child nodes, numbers in another form.
     // Null for all others (nearly every entry), so that an entry costs little more

@@ -340,6 +340,9 @@ bool readField(SpeakerCsv::Row &row, int column, const QString &text, int line,
     case Dia:
         s.setDia(value);
         break;
+    case Displacement:
+        s.setDisplacement(value);
+        break;
     default:
         break;
     }

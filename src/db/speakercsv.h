@@ -16,9 +16,9 @@
 // line names the columns, in any order and any letter case:
 //
 //   vendor, model                  required, non-empty
-//   fs, vas, re, qts, sd, z, qms, qes, spl, pe, le, xmax, bl, dia
+//   fs, vas, re, qts, sd, z, qms, qes, spl, pe, le, xmax, bl, dia, displacement
 //                                  in the record's units (Hz, litres, ohm, m^2, dB, W,
-//                                  mH, mm, T*m, m); C-locale numbers; empty = not
+//                                  mH, mm, T*m, m, litres); C-locale numbers; empty = not
 //                                  published, read as 0
 //   vc                             voice coils, a whole number; empty reads as 1
 //   spl_ref, source_url, note      where the values come from: kept in the database as

@@ -25,6 +25,7 @@ enum Column
     Bl,
     Vc,
     Dia,
+    Displacement,
     SplRef,
     SourceUrl,
     Note,
@@ -32,8 +33,9 @@ enum Column
 };
 
 inline const char *const columnNames[ColumnCount] = {
-    "vendor", "model", "fs", "vas",  "re", "qts", "sd",  "z",       "qms",        "qes",
-    "spl",    "pe",    "le", "xmax", "bl", "vc",  "dia", "spl_ref", "source_url", "note"};
+    "vendor", "model", "fs",  "vas",          "re",      "qts",        "sd",
+    "z",      "qms",   "qes", "spl",          "pe",      "le",         "xmax",
+    "bl",     "vc",    "dia", "displacement", "spl_ref", "source_url", "note"};
 
 inline QString columnName(int column)
 {

@@ -46,13 +46,13 @@ QByteArray SpeakerCsv::write(const QList<Row> &rows)
     for (const Row &row : rows) {
         const Speaker &s = row.speaker;
         const QStringList fields = {
-            csvField(s.getVendor()),    csvField(s.getModel()), number(s.getFs()),
-            number(s.getVas()),         number(s.getRe()),      number(s.getQts()),
-            number(s.getSd()),          number(s.getZ()),       number(s.getQms()),
-            number(s.getQes()),         number(s.getSpl()),     number(s.getPe()),
-            number(s.getLe()),          number(s.getXmax()),    number(s.getBl()),
-            QString::number(s.getVc()), number(s.getDia()),     csvField(row.splRef),
-            csvField(row.sourceUrl),    csvField(row.note)};
+            csvField(s.getVendor()),    csvField(s.getModel()),  number(s.getFs()),
+            number(s.getVas()),         number(s.getRe()),       number(s.getQts()),
+            number(s.getSd()),          number(s.getZ()),        number(s.getQms()),
+            number(s.getQes()),         number(s.getSpl()),      number(s.getPe()),
+            number(s.getLe()),          number(s.getXmax()),     number(s.getBl()),
+            QString::number(s.getVc()), number(s.getDia()),      number(s.getDisplacement()),
+            csvField(row.splRef),       csvField(row.sourceUrl), csvField(row.note)};
         out += fields.join(u',') + u'\n';
     }
     return out.toUtf8();

@@ -115,8 +115,8 @@ QString ExportMessages::text(const ExportResult &result)
     case ExportResult::Problem::NoDrivers:
         return tr("Nothing was exported: the design needs at least one driver.");
     case ExportResult::Problem::NoCutout:
-        return tr("Nothing was exported: the driver has no cutout diameter. Enter it in the "
-                  "driver's data.");
+        return tr("Nothing was exported: the driver has neither a cutout diameter nor a cone "
+                  "area (Sd) to estimate one from. Enter either in the driver's data.");
     case ExportResult::Problem::BoxVolume:
         return tr("Nothing was exported: every volume of the box must be above 0 L.");
     case ExportResult::Problem::Port:

@@ -1,7 +1,7 @@
 #include "export/report.h"
 
+#include "export/buildreport.h"
 #include "export/reportdrawing.h"
-
 #include "export/textfile.h"
 #include "model/enclosureresponse.h"
 #include "project/chartcontent.h"
@@ -132,6 +132,13 @@ void paint(QPainter &painter, const QPageLayout &layout, int resolution, const D
         painter.drawText(QRectF(x0, noteTop, pw - x0, fh), Qt::AlignLeft | Qt::AlignTop, port);
         noteTop += 1.5 * fh;
     }
+    for (const QString &line : BuildReport::lines(design, kind)) {
+        const QRectF area(x0, noteTop, pw - x0, h - noteTop);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        painter.drawText(area, flags, line);
+        noteTop += painter.boundingRect(area, flags, line).height();
+    }
+    noteTop += 0.5 * fh;
     painter.drawText(QRectF(x0, noteTop, pw - x0, h - noteTop),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, design.properties.getNote());
 }

@@ -15,6 +15,12 @@
 
 namespace {
 
+// The drivers' cut-out, mm: the driver's own, else the estimate from its cone area.
+double cutoutOf(const Design &design)
+{
+    return BoxBuilder::cutoutOf(design.speaker) * 1000;
+}
+
 using Problem = ExportResult::Problem;
 using Replacements = QList<QPair<QString, double>>;
 
@@ -87,7 +93,7 @@ Replacements numbers(const Design &design, BoxKind kind, ScadExport::Output outp
     Replacements values = {
         {QStringLiteral("__NUMBER__"), design.driverCount},
         {QStringLiteral("__MARGIN__"), sizes.margin},
-        {QStringLiteral("__DIAMETER__"), design.speaker.getDia() * 1000},
+        {QStringLiteral("__DIAMETER__"), cutoutOf(design)},
         {QStringLiteral("__WOODTHICK__"), sizes.woodThickness},
         {QStringLiteral("__SAWTHICK__"),
          output == ScadExport::Output::Model3D ? 0.0 : sizes.sawThickness},
@@ -215,7 +221,7 @@ ExportResult check(const Design &design, BoxKind kind, const Sizes &sizes)
         return ExportResult::failure(Problem::UnknownKind);
     if (design.driverCount < 1)
         return refusal(Problem::NoDrivers, design.driverCount);
-    if (!usable(design.speaker.getDia()))
+    if (!usable(cutoutOf(design)))
         return refusal(Problem::NoCutout, design.speaker.getDia());
     for (const double size : {sizes.margin, sizes.sawThickness}) {
         if (!(std::isfinite(size) && size >= 0))
@@ -308,7 +314,7 @@ QString filledTemplate(const QString &templateText, const Design &design, BoxKin
 InnerBox innerBox(const Design &design, BoxKind kind, const Sizes &sizes)
 {
     const double wood = sizes.woodThickness;
-    const double driverCell = design.speaker.getDia() * 1000 + 2 * sizes.margin;
+    const double driverCell = cutoutOf(design) + 2 * sizes.margin;
     const double driverDepth = driverCell / 2;
     const double drivers = design.driverCount;
     if (kind == BoxKind::Sealed)
@@ -356,10 +362,12 @@ QString headerComment(const Design &design, BoxKind kind, Output output, const S
                       output == Output::Model3D ? QStringLiteral("3D model")
                                                 : QStringLiteral("cutting plan"),
                       kindName);
-    lines << QStringLiteral("Driver: %1 x %2 %3, cutout %4 mm, margin %5 mm")
+    const bool estimated = !usable(design.speaker.getDia());
+    lines << QStringLiteral("Driver: %1 x %2 %3, cutout %4 mm%5, margin %6 mm")
                  .arg(QString::number(design.driverCount), escapedText(design.speaker.getVendor()),
-                      escapedText(design.speaker.getModel()),
-                      number(design.speaker.getDia() * 1000), number(sizes.margin));
+                      escapedText(design.speaker.getModel()), number(cutoutOf(design)),
+                      estimated ? QStringLiteral(" (estimated from Sd)") : QString(),
+                      number(sizes.margin));
     switch (kind) {
     case BoxKind::Sealed:
         lines << QStringLiteral("Volume: %1 L").arg(number(design.sealedBox.getVolume()));

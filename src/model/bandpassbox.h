@@ -63,6 +63,12 @@ public:
     // Reads the values as stored, untruncated; a box of another type is left as it is.
     void fromDomElement(const QDomElement &elem);
 
+    // The sealed chamber's wall, shape and fixed dimensions are the whole box's; each
+    // chamber has its own bracing.
+    const ChamberBuild &getSealedBuild() const { return sealedChamber.getBuild(); }
+    void setSealedBuild(const ChamberBuild &value) { sealedChamber.setBuild(value); }
+    const ChamberBuild &getPortedBuild() const { return portedChamber.getBuild(); }
+    void setPortedBuild(const ChamberBuild &value) { portedChamber.setBuild(value); }
     const SealedBox &getSealedChamber() const { return sealedChamber; }
     const PortedBox &getPortedChamber() const { return portedChamber; }
 

@@ -6,9 +6,11 @@
 const XmlWriter::AttributeOrder &Box::attributeOrder()
 {
     static const XmlWriter::AttributeOrder order = {
-        QLatin1String("type"), QLatin1String("volume"), QLatin1String("res"),
-        QLatin1String("ql"),   QLatin1String("num"),    QLatin1String("len"),
-        QLatin1String("diam"), QLatin1String("width"),  QLatin1String("slot")};
+        QLatin1String("type"),        QLatin1String("volume"),      QLatin1String("wall"),
+        QLatin1String("shape"),       QLatin1String("fixed-width"), QLatin1String("fixed-height"),
+        QLatin1String("fixed-depth"), QLatin1String("bracing"),     QLatin1String("res"),
+        QLatin1String("ql"),          QLatin1String("num"),         QLatin1String("len"),
+        QLatin1String("diam"),        QLatin1String("width"),       QLatin1String("slot")};
     return order;
 }
 

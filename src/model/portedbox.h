@@ -33,6 +33,8 @@ public:
 
     double getBoxVolume() const { return chamber.getVolume(); }
     void setBoxVolume(double value) { chamber.setVolume(value); }
+    const ChamberBuild &getBuild() const { return chamber.getBuild(); }
+    void setBuild(const ChamberBuild &value) { chamber.setBuild(value); }
     double getResFreq() const { return res; }
     void setResFreq(double value);
     double getQl() const { return ql; }

@@ -48,7 +48,8 @@ bool Speaker::operator==(const Speaker &other) const
            nearlyEqual(qms, other.qms) && nearlyEqual(qes, other.qes) &&
            nearlyEqual(spl, other.spl) && nearlyEqual(pe, other.pe) && nearlyEqual(le, other.le) &&
            nearlyEqual(xmax, other.xmax) && nearlyEqual(bl, other.bl) &&
-           nearlyEqual(dia, other.dia) && vc == other.vc;
+           nearlyEqual(dia, other.dia) && nearlyEqual(displacement, other.displacement) &&
+           vc == other.vc;
 }
 
 void Speaker::completeParameters()
@@ -68,9 +69,10 @@ void Speaker::completeParameters()
 double Speaker::number(const QString &attribute) const
 {
     const std::pair<const char *, double> numbers[] = {
-        {"fs", fs}, {"vas", vas},   {"re", re},   {"qts", qts}, {"sd", sd},
-        {"z", z},   {"qms", qms},   {"qes", qes}, {"spl", spl}, {"pe", pe},
-        {"le", le}, {"xmax", xmax}, {"bl", bl},   {"dia", dia}, {"vc", double(vc)},
+        {"fs", fs},   {"vas", vas}, {"re", re},         {"qts", qts},
+        {"sd", sd},   {"z", z},     {"qms", qms},       {"qes", qes},
+        {"spl", spl}, {"pe", pe},   {"le", le},         {"xmax", xmax},
+        {"bl", bl},   {"dia", dia}, {"vc", double(vc)}, {"displacement", displacement},
     };
     for (const auto &[name, value] : numbers) {
         if (attribute == QLatin1String(name))
@@ -139,6 +141,9 @@ QDomElement Speaker::toDomElement(QDomDocument &doc) const
     elem.setAttribute(QStringLiteral("bl"), XmlText::number(bl));
     elem.setAttribute(QStringLiteral("dia"), XmlText::number(dia));
     elem.setAttribute(QStringLiteral("vc"), QString::number(vc));
+    // Optional: most datasheets do not give it, and an unknown one is left out.
+    if (displacement > 0)
+        elem.setAttribute(QStringLiteral("displacement"), XmlText::number(displacement));
     return elem;
 }
 
@@ -150,7 +155,7 @@ const XmlWriter::AttributeOrder &Speaker::attributeOrder()
         QLatin1String("sd"),     QLatin1String("xmax"),  QLatin1String("z"),
         QLatin1String("le"),     QLatin1String("qms"),   QLatin1String("qes"),
         QLatin1String("spl"),    QLatin1String("pe"),    QLatin1String("bl"),
-        QLatin1String("dia"),    QLatin1String("vc")};
+        QLatin1String("dia"),    QLatin1String("vc"),    QLatin1String("displacement")};
     return order;
 }
 
@@ -175,6 +180,7 @@ void Speaker::fromDomElement(const QDomElement &elem)
     xmax = real("xmax");
     bl = real("bl");
     dia = real("dia");
+    displacement = real("displacement");
     vc = QLocale::c().toInt(elem.attribute(QStringLiteral("vc")));
     if (vc == 0)
         vc = 1;

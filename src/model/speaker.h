@@ -10,7 +10,8 @@ class QDomElement;
 
 // One loudspeaker driver: maker, model and its Thiele-Small and electrical
 // parameters. Units: fs Hz, vas L, re and z ohm, sd m^2, spl dB, pe W, le mH,
-// xmax mm, bl T*m, dia (cutout diameter) m.
+// xmax mm, bl T*m, dia (cutout diameter) m, displacement (the volume the driver takes
+// inside the box) L, 0 when unknown.
 class Speaker
 {
 public:
@@ -91,6 +92,8 @@ public:
     void setVc(int value) { vc = value; }
     double getDia() const { return dia; }
     void setDia(double value) { dia = value; }
+    double getDisplacement() const { return displacement; }
+    void setDisplacement(double value) { displacement = value; }
 
 private:
     QString vendor;
@@ -110,6 +113,7 @@ private:
     double bl = 0.0;
     int vc = 1;
     double dia = 0.0;
+    double displacement = 0.0;
 };
 
 Q_DECLARE_METATYPE(Speaker)

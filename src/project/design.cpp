@@ -140,3 +140,90 @@ void Design::setBox(const BoxValue &value)
     visit(kindOf(value),
           [&value](auto &box) { box = std::get<std::decay_t<decltype(box)>>(value); });
 }
+
+BoxBuilder::Result Design::build(BoxKind kind) const
+{
+    return visit(kind,
+                 [this](const auto &box) { return BoxBuilder::build(speaker, driverCount, box); });
+}
+
+namespace {
+
+// Calls f with every chamber's build settings, to change them.
+template <typename F>
+void forEachBuild(Design &design, F f)
+{
+    ChamberBuild build = design.sealedBox.getBuild();
+    f(build);
+    design.sealedBox.setBuild(build);
+    build = design.portedBox.getBuild();
+    f(build);
+    design.portedBox.setBuild(build);
+    build = design.bandPassBox.getSealedBuild();
+    f(build);
+    design.bandPassBox.setSealedBuild(build);
+    build = design.bandPassBox.getPortedBuild();
+    f(build);
+    design.bandPassBox.setPortedBuild(build);
+}
+
+} // namespace
+
+void Design::setWallEverywhere(double wall)
+{
+    forEachBuild(*this, [wall](ChamberBuild &build) { build.setWall(wall); });
+}
+
+void Design::setShapeEverywhere(const ChamberBuild &shape)
+{
+    forEachBuild(*this, [&shape](ChamberBuild &build) {
+        build.setShape(shape.getShape());
+        build.setCustomRatio(shape.getCustomRatio());
+    });
+}
+
+ChamberBuild Design::chamberBuild(BoxKind kind, int chamber) const
+{
+    switch (kind) {
+    case BoxKind::Ported:
+        return portedBox.getBuild();
+    case BoxKind::BandPass:
+        return chamber == 0 ? bandPassBox.getSealedBuild() : bandPassBox.getPortedBuild();
+    case BoxKind::Sealed:
+        break;
+    }
+    return sealedBox.getBuild();
+}
+
+void Design::setChamberBuild(BoxKind kind, int chamber, const ChamberBuild &build)
+{
+    switch (kind) {
+    case BoxKind::Ported:
+        portedBox.setBuild(build);
+        break;
+    case BoxKind::BandPass:
+        if (chamber == 0)
+            bandPassBox.setSealedBuild(build);
+        else
+            bandPassBox.setPortedBuild(build);
+        break;
+    case BoxKind::Sealed:
+        sealedBox.setBuild(build);
+        break;
+    }
+}
+
+double Design::netVolumeForDimension(BoxKind kind, ChamberBuild::Axis axis, double value) const
+{
+    const BoxBuilder::Result now = build(kind);
+    const double gross = BoxBuilder::grossForDimension(chamberBuild(kind, 0),
+                                                       now.chambers.front().inner, axis, value);
+    Design trial = *this;
+    return BoxBuilder::netForGross(gross, [&trial, kind](double net) {
+        if (kind == BoxKind::Ported)
+            trial.setPortedVolume(net);
+        else
+            trial.setSealedVolume(net);
+        return trial.build(kind).chambers.front().gross;
+    });
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/bandpassbox.h"
+#include "model/boxbuilder.h"
 #include "model/boxkind.h"
 #include "model/boxref.h"
 #include "model/portedbox.h"
@@ -103,6 +104,20 @@ struct Design
     BoxValue boxValue(BoxKind kind) const;
     void setBox(const BoxValue &value);
 
+    // The box a builder makes for the box of this kind: gross volume, dimensions, panels.
+    BoxBuilder::Result build(BoxKind kind) const;
+    // How a chamber of the box of this kind is built: chamber 0 is the only one, or a
+    // bandpass box's sealed chamber (whose wall, shape and fixed dimensions are the whole
+    // box's); 1 a bandpass box's ported chamber.
+    ChamberBuild chamberBuild(BoxKind kind, int chamber) const;
+    void setChamberBuild(BoxKind kind, int chamber, const ChamberBuild &build);
+    // The net volume (L) that gives the single chamber of the sealed or ported box this
+    // inner dimension (cm), with its shape and fixed dimensions: the volume edit that a
+    // typed dimension makes. The port is sized for each volume tried, as an edit sizes it.
+    double netVolumeForDimension(BoxKind kind, ChamberBuild::Axis axis, double value) const;
+    // Gives every chamber this wall (cm) or shape: the command-line tool's overrides.
+    void setWallEverywhere(double wall);
+    void setShapeEverywhere(const ChamberBuild &shape);
     // Calls f with the box of this kind: the one place where the design is dispatched on
     // its kinds. f takes the box by reference (const auto &, or auto & to edit it).
     template <typename F>

@@ -4,6 +4,7 @@
 #include "project/boxfieldhelp.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
+#include "ui/buildpanel.h"
 #include "ui/chainpanel.h"
 #include "ui/commands.h"
 #include "ui/keptcurves.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -373,6 +375,26 @@ void BoxPanel::createChart(QWidget *container)
     chart->setMinimumSize(400, 240);
     chart->setPassbandCutoffs(boxKind == BoxKind::BandPass);
     layout->addWidget(chart, 1);
+    // The box to build takes the chart's place while its button is down.
+    auto *buildPage = new QWidget(container);
+    buildPage->hide();
+    layout->addWidget(buildPage, 1);
+    build = new BuildPanel(boxKind, buildPage, stack, target, this);
+    auto *buildButton =
+        new QPushButton(QCoreApplication::translate("MainWindow", "Box to build"), container);
+    buildButton->setObjectName(QLatin1String(namesOf(boxKind).cliName) +
+                               QLatin1String("BuildButton"));
+    buildButton->setCheckable(true);
+    buildButton->setStatusTip(
+        QCoreApplication::translate("MainWindow", "Shows the box to build instead of the graph"));
+    buildButton->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Shows the box to build instead of the graph: its dimensions, what the "
+                      "drivers, ports and bracing take from the inside, and the panels to cut"));
+    choiceRow->insertWidget(2, buildButton);
+    connect(buildButton, &QPushButton::toggled, this, [this, buildPage](bool on) {
+        chart->setVisible(!on);
+        buildPage->setVisible(on);
+    });
     showWideRange(QSettings().value(wideRangeKey, false).toBool());
     connect(wideRange, &QCheckBox::toggled, this, [this](bool wide) {
         QSettings().setValue(wideRangeKey, wide);
@@ -475,6 +497,7 @@ void BoxPanel::show(const Design &design)
         }
     });
     chainPanel->show(design);
+    build->show(design);
     drawChart(design);
 }
 

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QObject>
 
+class BuildPanel;
 class CommandTarget;
 class KeptCurves;
 class QCheckBox;
@@ -79,6 +80,7 @@ private:
     CommandTarget &target;
     QList<Field> fields;
     Plot *chart = nullptr;
+    BuildPanel *build = nullptr;
     QComboBox *choice = nullptr;
     QCheckBox *wideRange = nullptr;
     // The computed port values and the port warning of a vented kind.

@@ -105,6 +105,20 @@ void ModelCommand::apply(const QString &model)
     target.applyModel(model);
 }
 
+BuildCommand::BuildCommand(CommandTarget &target, BoxKind kind, int chamber,
+                           const ChamberBuild &oldValue, const ChamberBuild &newValue)
+    : ValueCommand(target, oldValue, newValue), kind(kind), chamber(chamber)
+{
+    setText(QCoreApplication::translate("BuildCommand", "Change how the box is built"));
+}
+
+void BuildCommand::apply(const ChamberBuild &value)
+{
+    design().setChamberBuild(kind, chamber, value);
+    target.showTab(kind);
+    target.refreshTab(kind);
+}
+
 FieldCommand::FieldCommand(CommandTarget &target, BoxFieldId field, double oldValue,
                            double newValue)
     : GenericCommand(target), fieldId(field), oldValue(oldValue), newValue(newValue),

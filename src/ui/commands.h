@@ -3,6 +3,7 @@
 #include "model/alignmenttarget.h"
 #include "model/boxkind.h"
 #include "model/boxref.h"
+#include "model/chamberbuild.h"
 #include "model/portfit.h"
 #include "model/speaker.h"
 #include "project/boxfield.h"
@@ -156,6 +157,21 @@ public:
 
 private:
     void apply(const PortLimits &limits) override;
+};
+
+// How one chamber is built (wall, shape, fixed dimensions, bracing); chamber as
+// Design::chamberBuild takes it. Its acoustics do not change.
+class BuildCommand : public ValueCommand<ChamberBuild>
+{
+public:
+    BuildCommand(CommandTarget &target, BoxKind kind, int chamber, const ChamberBuild &oldValue,
+                 const ChamberBuild &newValue);
+
+private:
+    void apply(const ChamberBuild &value) override;
+
+    const BoxKind kind;
+    const int chamber;
 };
 
 // The port that can be built, given to a vented box in one step: count, diameter or slot,

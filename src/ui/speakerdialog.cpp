@@ -1,6 +1,7 @@
 #include "ui/speakerdialog.h"
 
 #include "db/speakerdatabase.h"
+#include "model/boxbuilder.h"
 #include "ui/numberspinbox.h"
 #include "ui/parameterspinbox.h"
 #include "ui/speakerparameter.h"
@@ -23,13 +24,16 @@ struct Field
     const char *attribute;
     const char *label;
     const char *text;
+    // The field shows the record's value times this: the cut-out is typed in mm and
+    // kept in m.
+    double scale = 1.0;
 };
 
 const Field realFields[] = {
     {"fs", "fsLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Fs (Hz)")},
     {"qts", "qtsLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Qts")},
     {"vas", "vasLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Vas (L)")},
-    {"dia", "diaLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Dia cutout (m)")},
+    {"dia", "diaLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Cut-out diameter (mm)"), 1000.0},
     {"z", "zLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Z (Ohm)")},
     {"sd", "sdLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Sd (m²)")},
     {"re", "reLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Re (Ohm)")},
@@ -40,7 +44,17 @@ const Field realFields[] = {
     {"spl", "splLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Spl (dB)")},
     {"pe", "peLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Pe (W)")},
     {"bl", "blLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "BL (Tm)")},
+    {"displacement", "displacementLabel", QT_TRANSLATE_NOOP("SpeakerDialog", "Displacement (L)")},
 };
+
+double scaleOf(const QString &attribute)
+{
+    for (const Field &field : realFields) {
+        if (attribute == QLatin1String(field.attribute))
+            return field.scale;
+    }
+    return 1.0;
+}
 
 // A name of blanks alone reads back as no name at all.
 bool isBlank(const QString &text)
@@ -75,7 +89,8 @@ SpeakerDialog::SpeakerDialog(const Speaker &speaker, QWidget *parent)
     fields.value(QStringLiteral("fs"))->showValue(speaker.getFs());
     fields.value(QStringLiteral("qts"))->showValue(speaker.getQts());
     fields.value(QStringLiteral("vas"))->showValue(speaker.getVas());
-    fields.value(QStringLiteral("dia"))->showValue(speaker.getDia());
+    fields.value(QStringLiteral("dia"))
+        ->showValue(speaker.getDia() * scaleOf(QStringLiteral("dia")));
     fields.value(QStringLiteral("z"))->showValue(speaker.getZ());
     fields.value(QStringLiteral("sd"))->showValue(speaker.getSd());
     fields.value(QStringLiteral("re"))->showValue(speaker.getRe());
@@ -86,6 +101,7 @@ SpeakerDialog::SpeakerDialog(const Speaker &speaker, QWidget *parent)
     fields.value(QStringLiteral("spl"))->showValue(speaker.getSpl());
     fields.value(QStringLiteral("pe"))->showValue(speaker.getPe());
     fields.value(QStringLiteral("bl"))->showValue(speaker.getBl());
+    fields.value(QStringLiteral("displacement"))->showValue(speaker.getDisplacement());
     showDerivedValues();
     updateOkButton();
     connectForm();
@@ -122,7 +138,10 @@ void SpeakerDialog::buildForm()
     for (const Field &field : realFields) {
         auto *spinBox = new ParameterSpinBox(contents);
         spinBox->setObjectName(QLatin1String(field.attribute) + QLatin1String("DoubleSpinBox"));
-        spinBox->setParameter(SpeakerParameter::of(QLatin1String(field.attribute)));
+        SpeakerParameter parameter = SpeakerParameter::of(QLatin1String(field.attribute));
+        parameter.maximum *= field.scale;
+        parameter.step *= field.scale;
+        spinBox->setParameter(parameter);
         fields.insert(QLatin1String(field.attribute), spinBox);
     }
 
@@ -158,9 +177,15 @@ void SpeakerDialog::addDerivedRows(QFormLayout *form, QWidget *contents)
     mmsLabel = valueLabel("mmsValueLabel");
     cmsLabel = valueLabel("cmsValueLabel");
     derivedBlLabel = valueLabel("derivedBlValueLabel");
+    cutoutEstimateLabel = valueLabel("cutoutEstimateValueLabel");
     form->addRow(label("mmsLabel", tr("Mms (g), derived"), contents), mmsLabel);
     form->addRow(label("cmsLabel", tr("Cms (mm/N), derived"), contents), cmsLabel);
     form->addRow(label("derivedBlLabel", tr("BL (Tm), derived"), contents), derivedBlLabel);
+    form->addRow(label("cutoutEstimateLabel", tr("Cut-out (mm), estimated from Sd"), contents),
+                 cutoutEstimateLabel);
+    cutoutEstimateLabel->setToolTip(
+        tr("About 10 % wider than the piston diameter that Sd gives; used while no cut-out "
+           "diameter is typed. Check it against the datasheet before cutting."));
     const QString derivedTip = tr("Computed from Fs, Vas, Sd, Re and Qes");
     for (QLabel *l : {mmsLabel, cmsLabel, derivedBlLabel})
         l->setToolTip(derivedTip);
@@ -180,6 +205,9 @@ void SpeakerDialog::showDerivedValues()
     mmsLabel->setText(text(speaker.derivedMms() * 1000.0));
     cmsLabel->setText(text(speaker.derivedCms() * 1000.0));
     derivedBlLabel->setText(text(speaker.derivedBl()));
+    const double estimate = BoxBuilder::estimatedCutout(speaker.getSd());
+    cutoutEstimateLabel->setText(estimate > 0 ? NumberText::format(estimate * 1000.0, 'f', 0)
+                                              : tr("unknown"));
     const double deviation = speaker.qtsDeviation();
     const bool disagrees = deviation > Speaker::qtsTolerance;
     qtsWarningLabel->setVisible(disagrees);
@@ -221,7 +249,7 @@ void SpeakerDialog::updateOkButton()
 Speaker SpeakerDialog::speakerFromForm() const
 {
     const auto value = [this](const char *attribute) {
-        return fields.value(QLatin1String(attribute))->value();
+        return fields.value(QLatin1String(attribute))->value() / scaleOf(QLatin1String(attribute));
     };
     Speaker speaker;
     // Blanks around a name would make a second vendor or model that looks the same.
@@ -242,6 +270,7 @@ Speaker SpeakerDialog::speakerFromForm() const
     speaker.setSpl(value("spl"));
     speaker.setPe(value("pe"));
     speaker.setBl(value("bl"));
+    speaker.setDisplacement(value("displacement"));
     return speaker;
 }
 

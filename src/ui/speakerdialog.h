@@ -69,5 +69,6 @@ private:
     QLabel *mmsLabel = nullptr;
     QLabel *cmsLabel = nullptr;
     QLabel *derivedBlLabel = nullptr;
+    QLabel *cutoutEstimateLabel = nullptr;
     QLabel *qtsWarningLabel = nullptr;
 };

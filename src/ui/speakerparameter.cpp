@@ -4,7 +4,7 @@
 
 const QList<SpeakerParameter> &SpeakerParameter::all()
 {
-    // Units: Hz, -, L, m, ohm, m^2, ohm, mm, mH, -, -, dB, W, T*m.
+    // Units: Hz, -, L, m, ohm, m^2, ohm, mm, mH, -, -, dB, W, T*m, L.
     static const QList<SpeakerParameter> parameters = {
         {QStringLiteral("fs"), QStringLiteral("Fs"), 100000.0, 1.0},
         {QStringLiteral("qts"), QStringLiteral("Qts"), 1000.0, 0.01},
@@ -20,6 +20,7 @@ const QList<SpeakerParameter> &SpeakerParameter::all()
         {QStringLiteral("spl"), QStringLiteral("Spl"), 1000.0, 0.1},
         {QStringLiteral("pe"), QStringLiteral("Pe"), 1000000.0, 1.0},
         {QStringLiteral("bl"), QStringLiteral("BL"), 10000.0, 0.1},
+        {QStringLiteral("displacement"), QStringLiteral("Displacement"), 10000.0, 0.1},
     };
     return parameters;
 }

@@ -15,7 +15,7 @@ struct SpeakerParameter
     double maximum;
     double step;
 
-    // The fourteen real numbers in the order the search lists them.
+    // The fifteen real numbers in the order the search lists them.
     static const QList<SpeakerParameter> &all();
     // The parameter of an attribute; an unknown one has the largest finite range.
     static SpeakerParameter of(const QString &attribute);

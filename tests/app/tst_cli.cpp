@@ -707,8 +707,100 @@ private slots:
         // The text form: the same figures, one a line, with their units.
         const Result text = run({"summary", "@/butterworth.vnp", "--box", "sealed"});
         QCOMPARE(text.status, 0);
-        QCOMPARE(lines(text.out), (QStringList{"drivers 2", "power 10 W", "", "box sealed",
-                                               "f3 " + number(f3) + " Hz", "volume 100 L"}));
+        const QStringList textLines = lines(text.out);
+        QCOMPARE(textLines.mid(0, 6), (QStringList{"drivers 2", "power 10 W", "", "box sealed",
+                                                   "f3 " + number(f3) + " Hz", "volume 100 L"}));
+        // Then the box to build, beginning with its net volume.
+        QVERIFY(textLines.size() > 6);
+        QCOMPARE(textLines[6], QString("net 100 L"));
+    }
+
+    // summary gives the box to build: the gross volume is the net one and what the
+    // drivers, ports and bracing take; the inside holds it; the outside is one wall wider
+    // on every side; the panels are the outside less the inside.
+    void summaryBuild_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<double>("wall");
+        QTest::newRow("project's") << QStringList() << 1.8;
+        QTest::newRow("thick cube") << QStringList{"--wall", "2.5", "--shape", "cube"} << 2.5;
+        QTest::newRow("custom") << QStringList{"--shape", "1:2:3", "--wall", "1.2"} << 1.2;
+    }
+
+    void summaryBuild()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(double, wall);
+        const Result result =
+            run(QStringList{"summary", "@/design.vnp", "--format", "json"} + options);
+        QCOMPARE(result.err, QByteArray());
+        QCOMPARE(result.status, 0);
+        const QJsonArray boxes =
+            QJsonDocument::fromJson(result.out).object().value("boxes").toArray();
+        // Figures carry 6 significant digits.
+        const auto near = [](double value, double expected) {
+            return std::abs(value - expected) <= 2e-5 * std::max(1.0, std::abs(expected));
+        };
+        for (const QJsonValue &value : boxes) {
+            const QJsonObject box = value.toObject();
+            const bool bandpass = box.value("box").toString() == "bandpass";
+            const QJsonArray chambers =
+                bandpass ? box.value("chambers").toArray() : QJsonArray{box};
+            QCOMPARE(chambers.size(), bandpass ? 2 : 1);
+            double inside = 0, height = 0;
+            for (const QJsonValue &c : chambers) {
+                const QJsonObject chamber = c.toObject();
+                const QJsonObject d = chamber.value("displacement").toObject();
+                const double gross = chamber.value("gross").toDouble();
+                QVERIFY(
+                    near(gross, chamber.value("net").toDouble() + d.value("drivers").toDouble() +
+                                    d.value("ports").toDouble() + d.value("bracing").toDouble()));
+                const QJsonArray inner = chamber.value("inner").toArray();
+                QVERIFY(near(inner[0].toDouble() * inner[1].toDouble() * inner[2].toDouble() / 1000,
+                             gross));
+                inside += gross;
+                height += inner[1].toDouble();
+            }
+            QCOMPARE(box.value("wall").toDouble(), wall);
+            const QJsonArray inner = chambers[0].toObject().value("inner").toArray();
+            const QJsonArray outer = box.value("outer").toArray();
+            QVERIFY(near(outer[0].toDouble(), inner[0].toDouble() + 2 * wall));
+            QVERIFY(near(outer[1].toDouble(), height + (bandpass ? 3 : 2) * wall));
+            QVERIFY(near(outer[2].toDouble(), inner[2].toDouble() + 2 * wall));
+            double wood = 0;
+            bool divider = false;
+            for (const QJsonValue &p : box.value("panels").toArray()) {
+                const QJsonObject panel = p.toObject();
+                QCOMPARE(panel.value("thickness").toDouble(), wall);
+                wood += panel.value("count").toInt() * panel.value("width").toDouble() *
+                        panel.value("height").toDouble() * wall / 1000;
+                divider = divider || panel.value("name").toString() == "divider";
+            }
+            QCOMPARE(divider, bandpass);
+            QVERIFY(
+                near(wood, outer[0].toDouble() * outer[1].toDouble() * outer[2].toDouble() / 1000 -
+                               inside));
+            // The driver has a cut-out of its own; its displacement is not known.
+            QCOMPARE(box.value("cutout").toObject().value("diameter").toDouble(), 14.49);
+            QCOMPARE(box.value("cutout").toObject().value("estimated").toBool(), false);
+            QCOMPARE(box.value("displacement-known").toBool(), false);
+        }
+        // The ported box's 15 cm port takes room.
+        QVERIFY(boxes[1].toObject().value("displacement").toObject().value("ports").toDouble() > 0);
+    }
+
+    // A flat box cannot hold the port nor the driver: the summary says so.
+    void summaryBuildProblems()
+    {
+        const Result result =
+            run({"summary", "@/design.vnp", "--box", "ported", "--shape", "30:30:1"});
+        QCOMPARE(result.status, 0);
+        const QStringList text = lines(result.out);
+        QVERIFY(text.contains("build-problem port-too-long"));
+        QVERIFY(!text.contains("build-problem none"));
+        const Result cube = run({"summary", "@/design.vnp", "--box", "sealed", "--shape", "cube"});
+        QVERIFY(lines(cube.out).contains("build-problem none"));
+        QVERIFY(lines(cube.out).contains("cutout 14.49 cm"));
     }
 
     // summary says of each vented box whether its port is quiet enough at the input power
@@ -912,6 +1004,12 @@ private slots:
             << "^ventaro-cli summary: unknown box 'horn': choose sealed, ported or bandpass$";
         QTest::newRow("summary as xml") << summary + QStringList{"--format", "xml"} << 2
                                         << "unknown format 'xml': choose text or json";
+        QTest::newRow("summary, bad wall")
+            << summary + QStringList{"--wall", "0"} << 2
+            << "^ventaro-cli summary: wall '0' is not a thickness from 0.3 to 10 cm$";
+        QTest::newRow("summary, bad shape")
+            << summary + QStringList{"--shape", "1:2"} << 2
+            << "^ventaro-cli summary: unknown shape '1:2': choose cube";
         QTest::newRow("summary, bad power")
             << summary + QStringList{"--power", "0"} << 2 << "--power: '0' is not a power in W";
         QTest::newRow("summary, bad port velocity limit")
@@ -1038,11 +1136,11 @@ private slots:
 
         const Result show = run({"db", "show", "Acme", "W8", "--database", db});
         QCOMPARE(show.status, 0);
-        QCOMPARE(
-            lines(show.out),
-            QStringList({"vendor Acme", "model W8", "fs 30 Hz", "vas 50 L", "re 0 ohm", "qts 0.4",
-                         "sd 0.022 m^2", "z 0 ohm", "qms 0", "qes 0", "spl 0 dB", "pe 0 W",
-                         "le 0 mH", "xmax 5 mm", "bl 0 T*m", "vc 1", "dia 0 m", "note big, bold"}));
+        QCOMPARE(lines(show.out),
+                 QStringList({"vendor Acme", "model W8", "fs 30 Hz", "vas 50 L", "re 0 ohm",
+                              "qts 0.4", "sd 0.022 m^2", "z 0 ohm", "qms 0", "qes 0", "spl 0 dB",
+                              "pe 0 W", "le 0 mH", "xmax 5 mm", "bl 0 T*m", "vc 1", "dia 0 m",
+                              "displacement 0 L", "note big, bold"}));
         QCOMPARE(run({"db", "show", "Zed", "Sub 12", "--database", db}).status, 0);
 
         // Export writes what import reads back; the file is replaced whole.
@@ -1052,11 +1150,11 @@ private slots:
         QCOMPARE(exported.out, QByteArray());
         QCOMPARE(readFile(path("db/out.csv")),
                  QByteArray("vendor,model,fs,vas,re,qts,sd,z,qms,qes,spl,pe,le,xmax,bl,vc,dia,"
-                            "spl_ref,source_url,note\n"
-                            "Acme,W8,30,50,,0.4,0.022,,,,,,,5,,1,,,,\"big, bold\"\n"
-                            "Acme,T1,1200,,,,,,,,,,,,,1,,,,\n"
-                            "Zed,Sub 12,22.5,120,,0.35,0.05,,,,,,,12.5,,1,,,,\n"
-                            "Acme,Mid 5,55,8,,0.5,0.009,,,,,,,3.2,,1,,,,\n"));
+                            "displacement,spl_ref,source_url,note\n"
+                            "Acme,W8,30,50,,0.4,0.022,,,,,,,5,,1,,,,,\"big, bold\"\n"
+                            "Acme,T1,1200,,,,,,,,,,,,,1,,,,,\n"
+                            "Zed,Sub 12,22.5,120,,0.35,0.05,,,,,,,12.5,,1,,,,,\n"
+                            "Acme,Mid 5,55,8,,0.5,0.009,,,,,,,3.2,,1,,,,,\n"));
         QFile::remove(path("db/again.xml"));
         const Result again = run({"db", "import", "@/db/out.csv", "--database", "@/db/again.xml"});
         QCOMPARE(again.status, 0);

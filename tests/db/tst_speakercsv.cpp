@@ -73,9 +73,9 @@ QStringList everything(const SpeakerCsv::Row &row)
 {
     const Speaker &s = row.speaker;
     QStringList list = {s.getVendor(), s.getModel()};
-    for (double v :
-         {s.getFs(), s.getVas(), s.getRe(), s.getQts(), s.getSd(), s.getZ(), s.getQms(), s.getQes(),
-          s.getSpl(), s.getPe(), s.getLe(), s.getXmax(), s.getBl(), s.getDia()})
+    for (double v : {s.getFs(), s.getVas(), s.getRe(), s.getQts(), s.getSd(), s.getZ(), s.getQms(),
+                     s.getQes(), s.getSpl(), s.getPe(), s.getLe(), s.getXmax(), s.getBl(),
+                     s.getDia(), s.getDisplacement()})
         list << exact(v);
     return list << QString::number(s.getVc()) << row.splRef << row.sourceUrl << row.note;
 }
@@ -361,9 +361,9 @@ private slots:
     void everyColumn()
     {
         const QByteArray data =
-            "vendor,model,fs,vas,re,qts,sd,z,qms,qes,spl,pe,le,xmax,bl,vc,dia,spl_ref,source_url,"
-            "note\n"
-            "Acme,W1,1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5,11.5,12.5,13.5,2,14.5,2.83V/1m,"
+            "vendor,model,fs,vas,re,qts,sd,z,qms,qes,spl,pe,le,xmax,bl,vc,dia,displacement,spl_ref,"
+            "source_url,note\n"
+            "Acme,W1,1.5,2.5,3.5,4.5,5.5,6.5,7.5,8.5,9.5,10.5,11.5,12.5,13.5,2,14.5,15.5,2.83V/1m,"
             "https://example.org/w1.pdf,\"datasheet, rev 2\"\n";
         const SpeakerCsv::Result result = SpeakerCsv::read(data);
         QVERIFY(result.problems.isEmpty());
@@ -384,6 +384,7 @@ private slots:
                                                           "12.5",
                                                           "13.5",
                                                           "14.5",
+                                                          "15.5",
                                                           "2",
                                                           "2.83V/1m",
                                                           "https://example.org/w1.pdf",
@@ -413,11 +414,11 @@ private slots:
         const QByteArray written = SpeakerCsv::write(rows);
         QCOMPARE(written,
                  QByteArray("vendor,model,fs,vas,re,qts,sd,z,qms,qes,spl,pe,le,xmax,bl,vc,dia,"
-                            "spl_ref,source_url,note\n"
+                            "displacement,spl_ref,source_url,note\n"
                             "\"\xC3\x98rsted, \"\"Audio\"\"\",\"W10\nrev. B\",27.5,123.457,,,"
-                            "1.2e-05,,,,,1.23457e+06,,,,2,,,,\"line one\nline \"\"two\"\"\"\n"
-                            "B,=1+1,,,,0.38,,,,,,,,,,1,,1W/1m,,\n"
-                            "C,C1,,,,,,,,,,,,,,1,,,,\n"));
+                            "1.2e-05,,,,,1.23457e+06,,,,2,,,,,\"line one\nline \"\"two\"\"\"\n"
+                            "B,=1+1,,,,0.38,,,,,,,,,,1,,,1W/1m,,\n"
+                            "C,C1,,,,,,,,,,,,,,1,,,,,\n"));
         const SpeakerCsv::Result read = SpeakerCsv::read(written);
         QVERIFY(read.problems.isEmpty());
         rows[0].speaker.setVas(123.457);

@@ -809,6 +809,28 @@ private slots:
         QVERIFY(SpeakerDatabase::vendors().isEmpty());
     }
 
+    // A driver's displacement is an optional attribute: read into the record, kept through
+    // an edit, written when known and left out when not.
+    void displacementAttribute()
+    {
+        const QString user = SpeakerDatabase::userDatabasePath();
+        writeFile(user, QByteArray(prologue + "<speakers>\n " +
+                                   entry("V", "A", "fs=\"27.5\" displacement=\"1.25\"") + "\n " +
+                                   entry("V", "B", "fs=\"30\"") + "\n</speakers>\n"));
+        Speaker a = SpeakerDatabase::findSpeaker("V", "A");
+        QCOMPARE(a.getDisplacement(), 1.25);
+        QCOMPARE(SpeakerDatabase::findSpeaker("V", "B").getDisplacement(), 0.0);
+        a.setDisplacement(2);
+        QVERIFY(SpeakerDatabase::modifySpeaker("V", "A", a));
+        QCOMPARE(SpeakerDatabase::findSpeaker("V", "A").getDisplacement(), 2.0);
+        Speaker b = SpeakerDatabase::findSpeaker("V", "B");
+        b.setFs(31);
+        QVERIFY(SpeakerDatabase::modifySpeaker("V", "B", b));
+        const QByteArray written = readFile(user);
+        QVERIFY2(written.contains("displacement=\"2\""), written.constData());
+        QCOMPARE(written.count("displacement="), 1);
+    }
+
     void modifyKeepsTheRestOfTheEntry()
     {
         const QString user = SpeakerDatabase::userDatabasePath();

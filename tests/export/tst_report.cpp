@@ -198,6 +198,36 @@ private slots:
         QVERIFY2(text.contains("Wiring: drivers in series."), qPrintable(text));
     }
 
+    // Below the chart, the box to build: a 27 L cube of 18 mm board with nothing inside is
+    // 33.6 cm outside, cut from front and back of 30 x 30, top and bottom of 33.6 x 33.6
+    // and sides of 33.6 x 30; a bandpass box adds its divider. A box that cannot hold its
+    // driver says so.
+    void boxToBuild()
+    {
+        Design design = slotDesign();
+        design.sealedBox.setVolume(27);
+        ChamberBuild cube;
+        cube.setShapeText("cube");
+        design.sealedBox.setBuild(cube);
+        // Lines may wrap: compare with the blanks made single.
+        const QString text = pdfText(writePdf(design, BoxKind::Sealed, "build.pdf")).simplified();
+        for (const char *expected :
+             {"outside 33.6 × 33.6 × 33.6 cm", "wall 1.8 cm", "gross 27.00 L",
+              "Front 1 × 30.0 × 30.0", "Top and bottom 2 × 33.6 × 33.6", "Sides 2 × 33.6 × 30.0",
+              "Driver cut-out Ø 20.0 cm."})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                     qPrintable(expected + QString("\n") + text));
+        QVERIFY(!text.contains("Cannot be built"));
+        QVERIFY(text.indexOf("CHARTAREA") < text.indexOf("Box to build"));
+        QVERIFY(text.indexOf("Box to build") < text.indexOf("Birch plywood"));
+
+        design.speaker.setDia(0.4);
+        const QString bandpass =
+            pdfText(writePdf(design, BoxKind::BandPass, "build2.pdf")).simplified();
+        QVERIFY2(bandpass.contains("Divider 1 ×"), qPrintable(bandpass));
+        QVERIFY2(bandpass.contains("Cannot be built as drawn"), qPrintable(bandpass));
+    }
+
     // Each block leaves the painter's font as it found it.
     void renderKeepsTheFont()
     {

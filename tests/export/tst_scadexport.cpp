@@ -305,13 +305,17 @@ private slots:
         QTest::newRow("negative port diameter")
             << d << BoxKind::Ported << usual << Problem::PortSize << PortProblem::None;
 
+        // Without its own cut-out a driver gets one estimated from Sd; without either,
+        // nothing can be cut.
         d = design(BoxKind::Sealed, 1, false);
         d.speaker.setDia(0);
+        d.speaker.setSd(0);
         QTest::newRow("no cutout")
             << d << BoxKind::Sealed << usual << Problem::NoCutout << PortProblem::None;
 
         d = design(BoxKind::Sealed, 1, false);
         d.speaker.setDia(qInf());
+        d.speaker.setSd(0);
         QTest::newRow("infinite cutout")
             << d << BoxKind::Sealed << usual << Problem::NoCutout << PortProblem::None;
 
@@ -446,6 +450,27 @@ private slots:
         const QString message = ExportMessages::text(missing);
         QVERIFY2(message.contains(name) && message.contains(QDir::toNativeSeparators(missing.path)),
                  qPrintable(message));
+    }
+
+    // A driver without a cut-out of its own is exported with one estimated from its cone
+    // area (1.1 times the piston diameter, sqrt(4 * 0.0214 / pi) = 165.1 mm: 182 mm), said
+    // so on top, and the script renders.
+    void estimatedCutout()
+    {
+        Design d = design(BoxKind::Sealed, 1, false);
+        d.speaker.setDia(0);
+        QVERIFY(ScadExport::check(d, BoxKind::Sealed, sizes).ok());
+        const QString model = dir.filePath("estimated.scad");
+        QVERIFY(ScadExport::fillScadTemplate(templatePath(BoxKind::Sealed, Output::Model3D), model,
+                                             d, BoxKind::Sealed, Output::Model3D, sizes)
+                    .ok());
+        const QString text = QString::fromUtf8(fileContents(model));
+        QVERIFY2(text.contains("cutout 182 mm (estimated from Sd)"), qPrintable(text.left(400)));
+        QVERIFY(text.contains("cutout = 182;"));
+        const QString stl = dir.filePath("estimated.stl");
+        const ToolRun render = runTool("openscad", {"-o", stl, model});
+        QVERIFY2(render.ok(), qPrintable(render.describe()));
+        QVERIFY(readStl(stl).closed);
     }
 
     // Every template renders in OpenSCAD for small designs of each kind: the 3D models

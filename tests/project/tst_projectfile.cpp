@@ -264,6 +264,53 @@ private slots:
         QVERIFY(!readFile(path("limits.vnp")).contains("portlimit"));
     }
 
+    // How each chamber is built is kept on its own box element, written only where it
+    // differs from the defaults; older files open with the defaults and their volumes.
+    void buildAttributes()
+    {
+        Design older = untouched();
+        QVERIFY(ProjectFile::importProject(older, dataFile("reference.vnp")));
+        for (const ChamberBuild *build :
+             {&older.sealedBox.getBuild(), &older.portedBox.getBuild(),
+              &older.bandPassBox.getSealedBuild(), &older.bandPassBox.getPortedBuild()})
+            QVERIFY(build->isDefault());
+        QCOMPARE(older.sealedBox.getVolume(), 40.0);
+        QCOMPARE(older.portedBox.getBoxVolume(), 60.5);
+        QCOMPARE(older.speaker.getDisplacement(), 0.0);
+
+        Design design = referenceDesign();
+        design.speaker.setDisplacement(1.75);
+        ChamberBuild trunk;
+        trunk.setShapeText("1:1.5:2.25");
+        trunk.setWall(2.2);
+        trunk.setFixed(ChamberBuild::Width, 80);
+        trunk.setFixed(ChamberBuild::Height, 35);
+        trunk.setBracing(4);
+        ChamberBuild cube;
+        cube.setShapeText("cube");
+        cube.setFixed(ChamberBuild::Depth, 30);
+        ChamberBuild braced;
+        braced.setBracing(12.5);
+        design.sealedBox.setBuild(trunk);
+        design.portedBox.setBuild(cube);
+        design.bandPassBox.setSealedBuild(cube);
+        design.bandPassBox.setPortedBuild(braced);
+        QVERIFY(ProjectFile::exportProject(path("build.vnp"), design));
+        const QByteArray bytes = readFile(path("build.vnp"));
+        QVERIFY(bytes.contains("wall=\"2.2\" shape=\"1:1.5:2.25\""));
+        QVERIFY(bytes.contains("displacement=\"1.75\""));
+
+        Design read = untouched();
+        QVERIFY(ProjectFile::importProject(read, path("build.vnp")));
+        QVERIFY(read.sealedBox.getBuild() == trunk);
+        QVERIFY(read.portedBox.getBuild() == cube);
+        QVERIFY(read.bandPassBox.getSealedBuild() == cube);
+        QVERIFY(read.bandPassBox.getPortedBuild() == braced);
+        QCOMPARE(read.speaker.getDisplacement(), 1.75);
+        QCOMPARE(read.sealedBox.getVolume(), design.sealedBox.getVolume());
+        QCOMPARE(read.bandPassBox.getPortedVolume(), design.bandPassBox.getPortedVolume());
+    }
+
     // Whatever order the reader accepted, the writer emits its own.
     void writerOrder()
     {

@@ -86,7 +86,7 @@ private slots:
                                     "fsLabel=Fs (Hz)>fsDoubleSpinBox",
                                     "qtsLabel=Qts>qtsDoubleSpinBox",
                                     "vasLabel=Vas (L)>vasDoubleSpinBox",
-                                    "diaLabel=Dia cutout (m)>diaDoubleSpinBox",
+                                    "diaLabel=Cut-out diameter (mm)>diaDoubleSpinBox",
                                     "zLabel=Z (Ohm)>zDoubleSpinBox",
                                     "sdLabel=Sd (m²)>sdDoubleSpinBox",
                                     "reLabel=Re (Ohm)>reDoubleSpinBox",
@@ -97,9 +97,12 @@ private slots:
                                     "splLabel=Spl (dB)>splDoubleSpinBox",
                                     "peLabel=Pe (W)>peDoubleSpinBox",
                                     "blLabel=BL (Tm)>blDoubleSpinBox",
+                                    "displacementLabel=Displacement (L)>displacementDoubleSpinBox",
                                     "mmsLabel=Mms (g), derived>mmsValueLabel",
                                     "cmsLabel=Cms (mm/N), derived>cmsValueLabel",
                                     "derivedBlLabel=BL (Tm), derived>derivedBlValueLabel",
+                                    "cutoutEstimateLabel=Cut-out (mm), estimated from "
+                                    "Sd>cutoutEstimateValueLabel",
                                     ">qtsWarningLabel"}));
         QCOMPARE(child<QLineEdit>(&dialog, "vendorLineEdit")->placeholderText(),
                  "speaker vendor name");
@@ -112,13 +115,13 @@ private slots:
         // Keyboard order: the fields top to bottom.
         QStringList focus;
         QWidget *w = child<QLineEdit>(&dialog, "vendorLineEdit");
-        for (int i = 0; i < 17; ++i, w = w->nextInFocusChain()) {
+        for (int i = 0; i < 18; ++i, w = w->nextInFocusChain()) {
             while (w->focusPolicy() == Qt::NoFocus || w->objectName() == "qt_spinbox_lineedit")
                 w = w->nextInFocusChain();
             focus << w->objectName().remove("DoubleSpinBox").remove("LineEdit").remove("SpinBox");
         }
         QCOMPARE(focus.join(","),
-                 "vendor,model,vc,fs,qts,vas,dia,z,sd,re,le,xmax,qms,qes,spl,pe,bl");
+                 "vendor,model,vc,fs,qts,vas,dia,z,sd,re,le,xmax,qms,qes,spl,pe,bl,displacement");
     }
 
     void derivedValues_data()
@@ -267,6 +270,11 @@ private slots:
         typeInto(field(&dialog, "qesDoubleSpinBox"), "0.5");
         typeInto(field(&dialog, "qmsDoubleSpinBox"), "2");
         typeInto(field(&dialog, "peDoubleSpinBox"), "2500");
+        // The cut-out is typed in millimetres; until then, the editor offers its estimate
+        // from Sd: 1.1 * sqrt(4 * 0.00049 / pi) m = 27.4 mm.
+        QCOMPARE(child<QLabel>(&dialog, "cutoutEstimateValueLabel")->text(), "27");
+        typeInto(field(&dialog, "diaDoubleSpinBox"), "185.5");
+        typeInto(field(&dialog, "displacementDoubleSpinBox"), "1.3");
         child<QSpinBox>(&dialog, "vcSpinBox")->setValue(4);
         QTest::mouseClick(button(&dialog, "speakerButtonBox", QDialogButtonBox::Ok),
                           Qt::LeftButton);
@@ -291,6 +299,13 @@ private slots:
         QCOMPARE(stored.getQts(), 0.4);
         QCOMPARE(stored.getSd(), 0.00049);
         QCOMPARE(stored.getVc(), 4);
+        QCOMPARE(stored.getDia(), 0.1855);
+        QCOMPARE(stored.getDisplacement(), 1.3);
+
+        // Opened on it again, the editor shows the cut-out in millimetres.
+        SpeakerDialog again(stored);
+        QCOMPARE(field(&again, "diaDoubleSpinBox")->value(), 185.5);
+        QCOMPARE(field(&again, "displacementDoubleSpinBox")->value(), 1.3);
     }
 
     void cancelStoresNothing_data()
@@ -439,7 +454,7 @@ private slots:
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
-        QCOMPARE(items.join(","), "Fs,Qts,Vas,Dia,Z,Sd,Re,Xmax,Le,Qms,Qes,Spl,Pe,BL");
+        QCOMPARE(items.join(","), "Fs,Qts,Vas,Dia,Z,Sd,Re,Xmax,Le,Qms,Qes,Spl,Pe,BL,Displacement");
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(field(&dialog, "searchMinDoubleSpinBox")->value(), 0.0);
         QCOMPARE(field(&dialog, "searchMaxdoubleSpinBox")->value(), 0.0);
