@@ -4,152 +4,152 @@
 <context>
     <name>AlignCommand</name>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="68"/>
+        <location filename="../../src/app/aligncommand.cpp" line="69"/>
         <source>The box to size: sealed, ported or bandpass.</source>
         <translation>Das zu dimensionierende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="69"/>
+        <location filename="../../src/app/aligncommand.cpp" line="70"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="71"/>
+        <location filename="../../src/app/aligncommand.cpp" line="72"/>
         <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
         <translation>Die Abstimmung: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) und maxflat dimensionieren das Bassreflexgehäuse, qtc0707 (Gesamtgüte 0.707) das geschlossene Gehäuse, bandpass das Bandpassgehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="75"/>
+        <location filename="../../src/app/aligncommand.cpp" line="76"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="77"/>
+        <location filename="../../src/app/aligncommand.cpp" line="78"/>
         <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
         <translation>Nur Bandpass: der Welligkeitsparameter des Durchlassbereichs, von 0.4 bis 0.7 (0.7 ergibt einen ebenen Durchlassbereich und ist die Voreinstellung).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="79"/>
+        <location filename="../../src/app/aligncommand.cpp" line="80"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="81"/>
+        <location filename="../../src/app/aligncommand.cpp" line="82"/>
         <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
         <translation>Nur Bandpass: die Verstärkung im Durchlassbereich in dB, von -6 bis 6 (Voreinstellung 0).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="81"/>
+        <location filename="../../src/app/aligncommand.cpp" line="82"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="82"/>
+        <location filename="../../src/app/aligncommand.cpp" line="83"/>
         <source>Also write the aligned project to this file.</source>
         <translation>Das abgestimmte Projekt zusätzlich in diese Datei schreiben.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="83"/>
+        <location filename="../../src/app/aligncommand.cpp" line="84"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="88"/>
+        <location filename="../../src/app/aligncommand.cpp" line="89"/>
         <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
         <translation>%1 align PROJEKT --box ART --alignment NAME [--ripple WERT --gain DB] [--out NEU.vnp]</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="95"/>
+        <location filename="../../src/app/aligncommand.cpp" line="96"/>
         <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
         <translation>Dimensioniert ein Gehäuse des Projekts nach einer Abstimmung, wie es das Menü des Fensters tut, und gibt das Gehäuse aus: Volumina in L, Abstimmfrequenz in Hz, das Bassreflexrohr in cm.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="102"/>
+        <location filename="../../src/app/aligncommand.cpp" line="103"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="112"/>
+        <location filename="../../src/app/aligncommand.cpp" line="113"/>
         <source>the driver&apos;s %1 is %2; it must be above 0</source>
         <translation>der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="115"/>
+        <location filename="../../src/app/aligncommand.cpp" line="116"/>
         <source>the number of drivers must be at least 1</source>
         <translation>die Anzahl der Chassis muss mindestens 1 betragen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="117"/>
+        <location filename="../../src/app/aligncommand.cpp" line="118"/>
         <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
         <translation>die Zbinden-Abstimmung verlangt ein Chassis mit einem Qts über 0.139, der Qts dieses Chassis beträgt aber %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="121"/>
+        <location filename="../../src/app/aligncommand.cpp" line="122"/>
         <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
         <translation>bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="125"/>
+        <location filename="../../src/app/aligncommand.cpp" line="126"/>
         <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
         <translation>ein geschlossenes Gehäuse erreicht eine Gesamtgüte von 0.707 nur mit einem Chassis-Qts unter 0.707, der Qts dieses Chassis beträgt aber %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="129"/>
+        <location filename="../../src/app/aligncommand.cpp" line="130"/>
         <source>it gives no usable box for a driver Qts of %1</source>
         <translation>sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="160"/>
+        <location filename="../../src/app/aligncommand.cpp" line="161"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="163"/>
+        <location filename="../../src/app/aligncommand.cpp" line="164"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="166"/>
+        <location filename="../../src/app/aligncommand.cpp" line="167"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="174"/>
+        <location filename="../../src/app/aligncommand.cpp" line="175"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Abstimmung „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="176"/>
+        <location filename="../../src/app/aligncommand.cpp" line="177"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>die Abstimmung %1 dimensioniert ein Gehäuse vom Typ %2, keines vom Typ %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="184"/>
+        <location filename="../../src/app/aligncommand.cpp" line="185"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 gilt nur für die Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="190"/>
+        <location filename="../../src/app/aligncommand.cpp" line="191"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple: „%1“ ist kein Welligkeitsparameter von 0.4 bis 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="195"/>
+        <location filename="../../src/app/aligncommand.cpp" line="196"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain: „%1“ ist keine Verstärkung in dB von -6 bis 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="198"/>
+        <location filename="../../src/app/aligncommand.cpp" line="199"/>
         <source>--out needs a file name</source>
         <translation>--out braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="227"/>
+        <location filename="../../src/app/aligncommand.cpp" line="229"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>die Abstimmung %1 wird für %2 abgelehnt: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="234"/>
+        <location filename="../../src/app/aligncommand.cpp" line="237"/>
         <source>cannot write the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -378,6 +378,492 @@
     </message>
 </context>
 <context>
+    <name>BuildCommand</name>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="112"/>
+        <source>Change how the box is built</source>
+        <translation>Bauweise des Gehäuses ändern</translation>
+    </message>
+</context>
+<context>
+    <name>BuildPanel</name>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="75"/>
+        <source>The thickness of the boards the box is built from</source>
+        <translation>Die Stärke der Platten, aus denen das Gehäuse gebaut wird</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="78"/>
+        <source>Golden ratio (0.618 : 1 : 1.618)</source>
+        <translation>Goldener Schnitt (0,618 : 1 : 1,618)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="79"/>
+        <source>Cube</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="80"/>
+        <source>1 : 1.26 : 1.59</source>
+        <translation>1 : 1,26 : 1,59</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="81"/>
+        <source>Custom width : height : depth</source>
+        <translation>Eigenes Breite : Höhe : Tiefe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="82"/>
+        <source>The proportions of the inside; the presets stand with the depth the least and the height the most</source>
+        <translation>Die Proportionen des Innenraums; die Vorgaben stehen mit der kleinsten Tiefe und der größten Höhe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="86"/>
+        <source>W:H:D</source>
+        <translation>B:H:T</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="87"/>
+        <source>Width : height : depth of a custom shape, three numbers above 0</source>
+        <translation>Breite : Höhe : Tiefe einer eigenen Form, drei Zahlen über 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="89"/>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="91"/>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="102"/>
+        <source>The share of the gross internal volume that the bracing takes</source>
+        <translation>Der Anteil des inneren Bruttovolumens, den die Versteifungen einnehmen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="104"/>
+        <source>Bracing</source>
+        <translation>Versteifung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="105"/>
+        <source>Bracing, sealed chamber</source>
+        <translation>Versteifung, geschlossene Kammer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="106"/>
+        <source>Bracing, ported chamber</source>
+        <translation>Versteifung, Bassreflexkammer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="119"/>
+        <source>Fixed inside (W, H, D)</source>
+        <translation>Feste Innenmaße (B, H, T)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="120"/>
+        <source>Inside (W, H, D)</source>
+        <translation>Innen (B, H, T)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="123"/>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="124"/>
+        <source>An inner dimension the box must have; the shape gives the others</source>
+        <translation>Ein Innenmaß, das das Gehäuse haben muss; die Form ergibt die anderen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="134"/>
+        <source>The inside of the whole box</source>
+        <translation>Das Innere des ganzen Gehäuses</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="135"/>
+        <source>A typed inner dimension gives the box a new net volume; the shape and the fixed dimensions stay</source>
+        <translation>Ein eingegebenes Innenmaß gibt dem Gehäuse ein neues Nettovolumen; Form und feste Maße bleiben</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <source>Panel</source>
+        <translation>Platte</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <source>Thickness</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="161"/>
+        <source>The panels of a butt-jointed box: top and bottom over the whole box, the sides between them, front, back and divider inside</source>
+        <translation>Die Platten eines stumpf gestoßenen Gehäuses: Deckel und Boden über das ganze Gehäuse, die Seiten dazwischen, Front, Rückwand und Trennwand innen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="249"/>
+        <source>sealed chamber</source>
+        <translation>geschlossene Kammer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="249"/>
+        <source>ported chamber</source>
+        <translation>Bassreflexkammer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="254"/>
+        <source>unknown, counted as 0</source>
+        <translation>unbekannt, als 0 gezählt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="256"/>
+        <source>Net %1, gross %2: drivers %3, ports %4, bracing %5</source>
+        <translation>Netto %1, brutto %2: Treiber %3, Ports %4, Versteifung %5</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="261"/>
+        <source>inside %1</source>
+        <translation>innen %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="264"/>
+        <source>Outside %1 (W × H × D)</source>
+        <translation>Außen %1 (B × H × T)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="266"/>
+        <source>Driver cut-out Ø %1 %2, estimated from Sd</source>
+        <translation>Treiberausschnitt Ø %1 %2, aus Sd geschätzt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="267"/>
+        <source>Driver cut-out Ø %1 %2</source>
+        <translation>Treiberausschnitt Ø %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>BuildSummary</name>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="87"/>
+        <source>The panels&apos; thickness in cm for every chamber, instead of the project&apos;s (1.8 cm unless it says otherwise).</source>
+        <translation>Die Plattenstärke in cm für jede Kammer, statt der des Projekts (1,8 cm, sofern es nichts anderes angibt).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="89"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="91"/>
+        <source>The inside&apos;s proportions for every chamber: cube, golden (0.618:1:1.618), 1.26 (1:1.26:1.59) or a ratio W:H:D, instead of the project&apos;s.</source>
+        <translation>Die Innenproportionen für jede Kammer: cube, golden (0.618:1:1.618), 1.26 (1:1.26:1.59) oder ein Verhältnis B:H:T als W:H:D, statt der des Projekts.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="94"/>
+        <source>shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="104"/>
+        <source>wall &apos;%1&apos; is not a thickness from %2 to %3 cm</source>
+        <translation>Wand &apos;%1&apos; ist keine Stärke von %2 bis %3 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="114"/>
+        <source>unknown shape &apos;%1&apos;: choose cube, golden, 1.26 or three numbers W:H:D above 0</source>
+        <translation>unbekannte Form &apos;%1&apos;: wählen Sie cube, golden, 1.26 oder drei Zahlen W:H:D über 0</translation>
+    </message>
+</context>
+<context>
+    <name>ChainDialog</name>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="53"/>
+        <source>Signal chain and wiring: %1 box</source>
+        <translation>Signalkette und Verdrahtung: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="57"/>
+        <source>Signal chain, applied in this order</source>
+        <translation>Signalkette, in dieser Reihenfolge angewandt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="63"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="65"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="67"/>
+        <source>&amp;Up</source>
+        <translation>&amp;Auf</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="69"/>
+        <source>&amp;Down</source>
+        <translation>A&amp;b</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="81"/>
+        <source>Amplifier and drivers (all tabs)</source>
+        <translation>Verstärker und Treiber (alle Reiter)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="86"/>
+        <source>The amplifier&apos;s output resistance and the cable&apos;s, in series with the drivers.</source>
+        <translation>Der Ausgangswiderstand des Verstärkers und der des Kabels, in Serie zu den Treibern.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="88"/>
+        <source>Series resistance:</source>
+        <translation>Serienwiderstand:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="90"/>
+        <source>All in parallel</source>
+        <translation>Alle parallel</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="90"/>
+        <source>All in series</source>
+        <translation>Alle in Serie</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="90"/>
+        <source>Series-parallel groups</source>
+        <translation>Serien-Parallel-Gruppen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="91"/>
+        <source>Wiring:</source>
+        <translation>Verdrahtung:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="96"/>
+        <source>Drivers in series per group:</source>
+        <translation>Treiber in Serie je Gruppe:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="97"/>
+        <source>In parallel</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="97"/>
+        <source>In series</source>
+        <translation>In Serie</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="98"/>
+        <source>How the voice coils of a dual voice coil driver are joined; the driver&apos;s Re, Le and Bl are taken as those of its coils in parallel.</source>
+        <translation>Wie die Schwingspulen eines Treibers mit Doppelschwingspule verbunden sind; Re, Le und Bl des Treibers gelten für seine Spulen parallel.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="100"/>
+        <source>Voice coils:</source>
+        <translation>Schwingspulen:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="102"/>
+        <source>Side by side</source>
+        <translation>Nebeneinander</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="102"/>
+        <source>Isobaric, compound</source>
+        <translation>Isobarisch, Compound</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="103"/>
+        <source>Isobaric, clamshell</source>
+        <translation>Isobarisch, Clamshell</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="103"/>
+        <source>Isobaric, push-pull</source>
+        <translation>Isobarisch, Push-Pull</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="104"/>
+        <source>An isobaric pair acts as one driver of the same Sd, Fs and Qts with half the Vas and twice the moving mass.</source>
+        <translation>Ein isobarisches Paar wirkt wie ein Treiber mit gleichem Sd, Fs und Qts, halbem Vas und doppelter bewegter Masse.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="106"/>
+        <source>Mounting:</source>
+        <translation>Montage:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="137"/>
+        <source>High pass</source>
+        <translation>Hochpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="137"/>
+        <source>Low pass</source>
+        <translation>Tiefpass</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="137"/>
+        <source>Linkwitz transform</source>
+        <translation>Linkwitz-Transformation</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="138"/>
+        <source>Peaking EQ</source>
+        <translation>Glockenfilter</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="138"/>
+        <source>Room gain</source>
+        <translation>Raumverstärkung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="139"/>
+        <source>Stage:</source>
+        <translation>Stufe:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="141"/>
+        <source>Butterworth</source>
+        <translation>Butterworth</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="141"/>
+        <source>Linkwitz-Riley</source>
+        <translation>Linkwitz-Riley</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="141"/>
+        <source>Bessel</source>
+        <translation>Bessel</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="142"/>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="146"/>
+        <source>Order:</source>
+        <translation>Ordnung:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="156"/>
+        <source>Target fp:</source>
+        <translation>Ziel fp:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="160"/>
+        <source>Target Qp:</source>
+        <translation>Ziel Qp:</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/chaindialog.cpp" line="212"/>
+        <source>Groups of %1 in series do not divide %n driver(s) evenly.</source>
+        <translation>
+            <numerusform>Gruppen zu %1 in Serie teilen %n Treiber nicht gleichmäßig auf.</numerusform>
+            <numerusform>Gruppen zu %1 in Serie teilen %n Treiber nicht gleichmäßig auf.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="217"/>
+        <source>Isobaric pairs need an even number of drivers.</source>
+        <translation>Isobarische Paare brauchen eine gerade Zahl von Treibern.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="261"/>
+        <source>Frequency:</source>
+        <translation>Frequenz:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="262"/>
+        <source>Driver f0:</source>
+        <translation>Treiber f0:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="263"/>
+        <source>Centre:</source>
+        <translation>Mitte:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="264"/>
+        <source>Corner:</source>
+        <translation>Eckfrequenz:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="265"/>
+        <source>Driver Q0:</source>
+        <translation>Treiber Q0:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="265"/>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="266"/>
+        <source>Largest gain:</source>
+        <translation>Größte Verstärkung:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="266"/>
+        <source>Gain:</source>
+        <translation>Verstärkung:</translation>
+    </message>
+</context>
+<context>
+    <name>ChainPanel</name>
+    <message>
+        <location filename="../../src/ui/chainpanel.cpp" line="20"/>
+        <source>Chain…</source>
+        <translation>Kette…</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chainpanel.cpp" line="22"/>
+        <source>The filters, equalisation and room gain in front of the amplifier, and how the drivers are wired</source>
+        <translation>Die Filter, die Entzerrung und die Raumverstärkung vor dem Verstärker, und wie die Treiber verdrahtet sind</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chainpanel.cpp" line="39"/>
+        <source>boost %1 dB at %2 Hz: %3 W from the amplifier</source>
+        <translation>Anhebung %1 dB bei %2 Hz: %3 W vom Verstärker</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chainpanel.cpp" line="48"/>
+        <source>No chain</source>
+        <translation>Keine Kette</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/chainpanel.cpp" line="48"/>
+        <source>%n stage(s)</source>
+        <translation>
+            <numerusform>%n Stufe</numerusform>
+            <numerusform>%n Stufen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CliCommand</name>
     <message>
         <location filename="../../src/app/clicommand.cpp" line="20"/>
@@ -509,201 +995,412 @@
         <source>cannot open the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="15"/>
+        <source>order</source>
+        <translation>Ordnung</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="17"/>
+        <source>frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="19"/>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="21"/>
+        <source>gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="23"/>
+        <source>F0</source>
+        <translation>F0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="25"/>
+        <source>Q0</source>
+        <translation>Q0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="27"/>
+        <source>FP</source>
+        <translation>FP</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="29"/>
+        <source>QP</source>
+        <translation>QP</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="41"/>
+        <source>a Linkwitz-Riley filter has order 2, 4 or 8</source>
+        <translation>ein Linkwitz-Riley-Filter hat die Ordnung 2, 4 oder 8</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="43"/>
+        <source>a Bessel filter has order 2</source>
+        <translation>ein Bessel-Filter hat die Ordnung 2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="44"/>
+        <source>a Butterworth filter has an order from 1 to 8</source>
+        <translation>ein Butterworth-Filter hat eine Ordnung von 1 bis 8</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="46"/>
+        <source>a frequency must be above 0 and at most %1 Hz</source>
+        <translation>eine Frequenz muss über 0 und höchstens %1 Hz sein</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="49"/>
+        <source>a Q must be above 0 and at most %1</source>
+        <translation>ein Q muss über 0 und höchstens %1 sein</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="53"/>
+        <source>the room&apos;s gain must be from 0 to %1 dB</source>
+        <translation>die Raumverstärkung muss zwischen 0 und %1 dB liegen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="55"/>
+        <source>the gain must be from -%1 to %1 dB</source>
+        <translation>die Verstärkung muss zwischen -%1 und %1 dB liegen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="70"/>
+        <source>&apos;%1&apos; is no stage type: use hp, lp, lt, peq or room</source>
+        <translation>&apos;%1&apos; ist keine Stufenart: hp, lp, lt, peq oder room verwenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="74"/>
+        <source>this stage takes %1 fields separated by &apos;:&apos;</source>
+        <translation>diese Stufe nimmt %1 durch &apos;:&apos; getrennte Felder</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="77"/>
+        <source>&apos;%1&apos; is no filter: use butterworth, linkwitz-riley or bessel</source>
+        <translation>&apos;%1&apos; ist kein Filter: butterworth, linkwitz-riley oder bessel verwenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="81"/>
+        <source>the %1 &apos;%2&apos; is not a number</source>
+        <translation>%1 &apos;%2&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="97"/>
+        <source>--filter &apos;%1&apos;: %2</source>
+        <translation>--filter &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="104"/>
+        <source>A stage after the project&apos;s own chain; repeat for more, in order. %1</source>
+        <translation>Eine Stufe nach der eigenen Kette des Projekts; für weitere wiederholen, in dieser Reihenfolge. %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="106"/>
+        <source>stage</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="107"/>
+        <source>Leave out the project&apos;s own chain.</source>
+        <translation>Die eigene Kette des Projekts weglassen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="109"/>
+        <source>How the drivers are wired: parallel, series, or SxP (S in series, P such groups in parallel, S*P drivers).</source>
+        <translation>Wie die Treiber verdrahtet sind: parallel, series oder SxP (S in Serie, P solche Gruppen parallel, S*P Treiber).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="111"/>
+        <source>wiring</source>
+        <translation>Verdrahtung</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="113"/>
+        <source>Mount the drivers in isobaric pairs (an even number of them).</source>
+        <translation>Die Treiber in isobarischen Paaren montieren (eine gerade Zahl davon).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="115"/>
+        <source>The amplifier&apos;s output resistance and the cable&apos;s, in ohms.</source>
+        <translation>Der Ausgangswiderstand des Verstärkers und der des Kabels, in Ohm.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="116"/>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="132"/>
+        <source>STAGE is hp:butterworth:ORDER:HZ (orders 1 to 8), hp:linkwitz-riley:ORDER:HZ (2, 4, 8), hp:bessel:2:HZ, the same with lp: for a low pass, lt:F0:Q0:FP:QP (a Linkwitz transform), peq:HZ:Q:DB (a peaking EQ) or room:HZ:DB (room gain).</source>
+        <translation>STAGE ist hp:butterworth:ORDER:HZ (Ordnungen 1 bis 8), hp:linkwitz-riley:ORDER:HZ (2, 4, 8), hp:bessel:2:HZ, dasselbe mit lp: für einen Tiefpass, lt:F0:Q0:FP:QP (eine Linkwitz-Transformation), peq:HZ:Q:DB (ein Glockenfilter) oder room:HZ:DB (Raumverstärkung).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="151"/>
+        <source>--filter: at most %1 stages</source>
+        <translation>--filter: höchstens %1 Stufen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="156"/>
+        <source>--wiring &apos;%1&apos;: use parallel, series or SxP such as 2x2</source>
+        <translation>--wiring &apos;%1&apos;: parallel, series oder SxP wie 2x2 verwenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="164"/>
+        <source>--series-resistance &apos;%1&apos;: a resistance from 0 to %2 ohms</source>
+        <translation>--series-resistance &apos;%1&apos;: ein Widerstand von 0 bis %2 Ohm</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="178"/>
+        <source>--filter: at most %1 stages with the project&apos;s</source>
+        <translation>--filter: höchstens %1 Stufen mit denen des Projekts</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="186"/>
+        <source>--wiring %1x%2 is for %3 drivers; the project has %4</source>
+        <translation>--wiring %1x%2 ist für %3 Treiber; das Projekt hat %4</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="198"/>
+        <source>--isobaric needs an even number of drivers; the project has %1</source>
+        <translation>--isobaric braucht eine gerade Zahl von Treibern; das Projekt hat %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveCommand</name>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="28"/>
+        <location filename="../../src/app/curvecommand.cpp" line="69"/>
         <source>The box to analyse: sealed, ported or bandpass.</source>
         <translation>Das zu untersuchende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="29"/>
+        <location filename="../../src/app/curvecommand.cpp" line="70"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="31"/>
+        <location filename="../../src/app/curvecommand.cpp" line="72"/>
         <source>What to compute: %1.</source>
         <translation>Die zu berechnende Größe: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="32"/>
+        <location filename="../../src/app/curvecommand.cpp" line="73"/>
+        <location filename="../../src/app/curvecommand.cpp" line="94"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="34"/>
+        <location filename="../../src/app/curvecommand.cpp" line="75"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Eingangsleistung in W statt der des Projekts (1 W, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="36"/>
+        <location filename="../../src/app/curvecommand.cpp" line="77"/>
         <source>watts</source>
         <translation>Watt</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="38"/>
+        <location filename="../../src/app/curvecommand.cpp" line="79"/>
         <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
         <translation>Durch Kommas getrennte Frequenzen in Hz statt der 201 Punkte des Fensters von 10 Hz bis 1 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="40"/>
+        <location filename="../../src/app/curvecommand.cpp" line="81"/>
         <source>list</source>
         <translation>Liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="42"/>
+        <location filename="../../src/app/curvecommand.cpp" line="83"/>
         <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
         <translation>Die Grenze der Luftgeschwindigkeit im Rohr in m/s Spitze, statt der des Projekts (17 m/s, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="44"/>
+        <location filename="../../src/app/curvecommand.cpp" line="85"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="46"/>
+        <location filename="../../src/app/curvecommand.cpp" line="87"/>
         <source>The maximum power and SPL of a vented box keep the port&apos;s air velocity within the limit too, as when the project asks for it.</source>
         <translation>Maximale Leistung und maximaler Schalldruck eines Gehäuses mit Rohr halten auch die Luftgeschwindigkeit im Rohr unter der Grenze, wie wenn das Projekt es verlangt.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="48"/>
+        <location filename="../../src/app/curvecommand.cpp" line="89"/>
         <source>Output as text (the default), csv or json.</source>
         <translation>Ausgabe als text (Voreinstellung), csv oder json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <location filename="../../src/app/curvecommand.cpp" line="90"/>
         <source>format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="54"/>
-        <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</source>
-        <translation>%1 curve PROJEKT --box ART --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="92"/>
+        <source>A design kept for comparison in the project, by its name, instead of the project&apos;s own: its box, driver, driver count and input power.</source>
+        <translation>Ein im Projekt zum Vergleich behaltener Entwurf, nach seinem Namen, statt des eigenen Entwurfs des Projekts: sein Gehäuse, Lautsprecher, die Zahl der Lautsprecher und die Eingangsleistung.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="61"/>
-        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial.</source>
-        <translation>Gibt eine Größe eines Gehäuses des Projekts über der Frequenz aus: eine Zeile je Frequenz, die Frequenz in Hz und der Wert, in Textform. Die Auslenkung ist in mm und die Luftgeschwindigkeit im Rohr in m/s, mit --units imperial in in und ft/s.</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="99"/>
+        <source>%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</source>
+        <translation>%1 curve PROJEKT (--box ART | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="70"/>
+        <location filename="../../src/app/curvecommand.cpp" line="108"/>
+        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial. With --kept the curve is that of a design kept for comparison, at its own input power unless --power says otherwise.</source>
+        <translation>Gibt eine Größe eines Gehäuses des Projekts über der Frequenz aus: eine Zeile je Frequenz, die Frequenz in Hz und der Wert, in Textform. Die Auslenkung ist in mm und die Luftgeschwindigkeit im Rohr in m/s, mit --units imperial in in und ft/s. Mit --kept ist es die Kurve eines zum Vergleich behaltenen Entwurfs, bei dessen eigener Eingangsleistung, wenn --power nichts anderes sagt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="120"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="85"/>
+        <location filename="../../src/app/curvecommand.cpp" line="135"/>
         <source>the design has fewer than one driver</source>
         <translation>der Entwurf hat weniger als ein Chassis</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="87"/>
+        <location filename="../../src/app/curvecommand.cpp" line="137"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>das Chassis hat keine Resonanzfrequenz Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="89"/>
+        <location filename="../../src/app/curvecommand.cpp" line="139"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>das Chassis hat kein Äquivalenzvolumen Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="91"/>
+        <location filename="../../src/app/curvecommand.cpp" line="141"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="93"/>
+        <location filename="../../src/app/curvecommand.cpp" line="143"/>
         <source>the driver has no cone area Sd</source>
         <translation>das Chassis hat keine Membranfläche Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="95"/>
+        <location filename="../../src/app/curvecommand.cpp" line="145"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand Re der Schwingspule</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="97"/>
+        <location filename="../../src/app/curvecommand.cpp" line="147"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>das Chassis hat weder einen Antriebsfaktor Bl noch eine elektrische Güte (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="99"/>
+        <location filename="../../src/app/curvecommand.cpp" line="149"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich berechnen ließe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="102"/>
+        <location filename="../../src/app/curvecommand.cpp" line="152"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>das Chassis hat keinen maximalen Hub Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="104"/>
+        <location filename="../../src/app/curvecommand.cpp" line="154"/>
         <source>the driver has no power handling Pe</source>
         <translation>das Chassis hat keine Belastbarkeit Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="106"/>
+        <location filename="../../src/app/curvecommand.cpp" line="156"/>
         <source>a chamber of the box has no volume</source>
         <translation>eine Kammer des Gehäuses hat kein Volumen</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="108"/>
+        <location filename="../../src/app/curvecommand.cpp" line="158"/>
         <source>the box has no tuning frequency</source>
         <translation>das Gehäuse hat keine Abstimmfrequenz</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="110"/>
+        <location filename="../../src/app/curvecommand.cpp" line="160"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>die Verlustgüte QL des Gehäuses ist nicht größer als 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="112"/>
+        <location filename="../../src/app/curvecommand.cpp" line="162"/>
         <source>a sealed box has no port</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="114"/>
+        <location filename="../../src/app/curvecommand.cpp" line="164"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>das Rohr hat keine Fläche (kein Durchmesser, oder ein Schlitz ohne Breite)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="116"/>
+        <location filename="../../src/app/curvecommand.cpp" line="166"/>
         <source>the input power is not above 0</source>
         <translation>die Eingangsleistung ist nicht größer als 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="127"/>
+        <location filename="../../src/app/curvecommand.cpp" line="168"/>
+        <source>the series-parallel groups do not divide the drivers evenly</source>
+        <translation>die Serien-Parallel-Gruppen teilen die Treiber nicht gleichmäßig auf</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="170"/>
+        <source>isobaric pairs need an even number of drivers</source>
+        <translation>isobarische Paare brauchen eine gerade Zahl von Treibern</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="183"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq: „%1“ ist keine Frequenz in Hz (eine Zahl größer als 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="142"/>
+        <location filename="../../src/app/curvecommand.cpp" line="199"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="145"/>
+        <location filename="../../src/app/curvecommand.cpp" line="202"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="150"/>
+        <location filename="../../src/app/curvecommand.cpp" line="207"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="153"/>
+        <location filename="../../src/app/curvecommand.cpp" line="210"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Größe „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="162"/>
+        <location filename="../../src/app/curvecommand.cpp" line="219"/>
         <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
         <translation>unbekanntes Format „%1“; möglich sind: text, csv oder json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="194"/>
+        <location filename="../../src/app/curvecommand.cpp" line="248"/>
+        <source>%1 keeps no design named &apos;%2&apos;</source>
+        <translation>%1 enthält keinen behaltenen Entwurf namens „%2“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="250"/>
+        <source>%1 keeps several designs named &apos;%2&apos;; rename them in the window</source>
+        <translation>%1 enthält mehrere behaltene Entwürfe namens „%2“; benennen Sie sie im Fenster um</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="254"/>
+        <source>the kept design &apos;%1&apos; is a %2 box, not a %3 box</source>
+        <translation>der behaltene Entwurf „%1“ ist ein %2-Gehäuse, kein %3-Gehäuse</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="273"/>
+        <source>cannot compute %1 for the kept design &apos;%2&apos; of %3: %4</source>
+        <translation>%1 kann für den behaltenen Entwurf „%2“ von %3 nicht berechnet werden: %4</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="276"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>%1 lässt sich für das Gehäuse %2 aus %3 nicht berechnen: %4</translation>
     </message>
@@ -711,57 +1408,57 @@
 <context>
     <name>DatabaseCommand</name>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="80"/>
+        <location filename="../../src/app/databasecommand.cpp" line="81"/>
         <source>cannot be read</source>
         <translation>nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="82"/>
+        <location filename="../../src/app/databasecommand.cpp" line="83"/>
         <source>larger than %1 MiB</source>
         <translation>größer als %1 MiB</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="85"/>
+        <location filename="../../src/app/databasecommand.cpp" line="86"/>
         <source>not UTF-8 text</source>
         <translation>kein UTF-8-Text</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="87"/>
+        <location filename="../../src/app/databasecommand.cpp" line="88"/>
         <source>no first line naming the vendor and model columns</source>
         <translation>keine erste Zeile, die die Spalten für Hersteller und Modell benennt</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="89"/>
+        <location filename="../../src/app/databasecommand.cpp" line="90"/>
         <source>the column %1 is named twice</source>
         <translation>die Spalte %1 ist doppelt benannt</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="91"/>
+        <location filename="../../src/app/databasecommand.cpp" line="92"/>
         <source>%1 columns, more than the %2 a table may have</source>
         <translation>%1 Spalten, mehr als die %2, die eine Tabelle haben darf</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="95"/>
+        <location filename="../../src/app/databasecommand.cpp" line="96"/>
         <source>more than %1 rows</source>
         <translation>mehr als %1 Zeilen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="98"/>
+        <location filename="../../src/app/databasecommand.cpp" line="99"/>
         <source>a line longer than %1 characters</source>
         <translation>eine Zeile länger als %1 Zeichen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="100"/>
+        <location filename="../../src/app/databasecommand.cpp" line="101"/>
         <source>a line longer than %1 characters; row skipped</source>
         <translation>eine Zeile länger als %1 Zeichen; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="103"/>
+        <location filename="../../src/app/databasecommand.cpp" line="104"/>
         <source>unknown column %1 ignored</source>
         <translation>unbekannte Spalte %1 ignoriert</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="109"/>
+        <location filename="../../src/app/databasecommand.cpp" line="110"/>
         <source>only %n field, fewer than the columns; row skipped</source>
         <translation>
             <numerusform>nur %n Feld, weniger als Spalten; Zeile übersprungen</numerusform>
@@ -769,7 +1466,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="111"/>
+        <location filename="../../src/app/databasecommand.cpp" line="112"/>
         <source>only %n fields, fewer than the columns; row skipped</source>
         <translation>
             <numerusform>nur %n Feld, weniger als Spalten; Zeile übersprungen</numerusform>
@@ -777,7 +1474,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="115"/>
+        <location filename="../../src/app/databasecommand.cpp" line="116"/>
         <source>%n fields, more than the columns; row skipped</source>
         <translation>
             <numerusform>%n Feld, mehr als Spalten; Zeile übersprungen</numerusform>
@@ -785,93 +1482,93 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="118"/>
+        <location filename="../../src/app/databasecommand.cpp" line="119"/>
         <source>a quoted field runs to the end of the file; row skipped</source>
         <translation>ein Feld in Anführungszeichen reicht bis zum Dateiende; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="120"/>
+        <location filename="../../src/app/databasecommand.cpp" line="121"/>
         <source>text after a closing quote; row skipped</source>
         <translation>Text nach einem schließenden Anführungszeichen; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="122"/>
+        <location filename="../../src/app/databasecommand.cpp" line="123"/>
         <source>no %1; row skipped</source>
         <translation>kein Wert für %1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <location filename="../../src/app/databasecommand.cpp" line="125"/>
         <source>&apos;%1&apos; in column %2 is not a number; row skipped</source>
         <translation>„%1“ in Spalte %2 ist keine Zahl; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <location filename="../../src/app/databasecommand.cpp" line="128"/>
         <source>&apos;%1&apos; in column %2 is below 0; row skipped</source>
         <translation>„%1“ in Spalte %2 ist kleiner als 0; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="130"/>
+        <location filename="../../src/app/databasecommand.cpp" line="131"/>
         <source>&apos;%1&apos; in column %2 is not a whole number of at least 1; row skipped</source>
         <translation>„%1“ in Spalte %2 ist keine ganze Zahl ab 1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="134"/>
+        <location filename="../../src/app/databasecommand.cpp" line="135"/>
         <source>the same driver as line %1; row skipped</source>
         <translation>dasselbe Chassis wie in Zeile %1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="137"/>
+        <location filename="../../src/app/databasecommand.cpp" line="138"/>
         <source>the same driver as line %1 after cleaning the name; row skipped</source>
         <translation>nach dem Bereinigen des Namens dasselbe Chassis wie in Zeile %1; Zeile übersprungen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="152"/>
+        <location filename="../../src/app/databasecommand.cpp" line="153"/>
         <source>Work on this database file instead of the user&apos;s.</source>
         <translation>Mit dieser Datenbankdatei statt der des Benutzers arbeiten.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="152"/>
+        <location filename="../../src/app/databasecommand.cpp" line="153"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="153"/>
+        <location filename="../../src/app/databasecommand.cpp" line="154"/>
         <source>Only the drivers of this vendor.</source>
         <translation>Nur die Chassis dieses Herstellers.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="153"/>
+        <location filename="../../src/app/databasecommand.cpp" line="154"/>
         <source>vendor</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="155"/>
+        <location filename="../../src/app/databasecommand.cpp" line="156"/>
         <source>The parameter to search by: %1.</source>
         <translation>Der Parameter, nach dem gesucht wird: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="155"/>
+        <location filename="../../src/app/databasecommand.cpp" line="156"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="156"/>
+        <location filename="../../src/app/databasecommand.cpp" line="157"/>
         <source>The smallest value to find.</source>
         <translation>Der kleinste gesuchte Wert.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="156"/>
         <location filename="../../src/app/databasecommand.cpp" line="157"/>
+        <location filename="../../src/app/databasecommand.cpp" line="158"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="157"/>
+        <location filename="../../src/app/databasecommand.cpp" line="158"/>
         <source>The largest value to find.</source>
         <translation>Der größte gesuchte Wert.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="191"/>
+        <location filename="../../src/app/databasecommand.cpp" line="192"/>
         <source>  list      the drivers, one a line: vendor, a tab, model
   search    the drivers with a parameter within a range
   show      every value of one driver
@@ -886,152 +1583,152 @@
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="204"/>
+        <location filename="../../src/app/databasecommand.cpp" line="205"/>
         <source>the database %1 is damaged (%2); it is left unchanged</source>
         <translation>die Datenbank %1 ist beschädigt (%2); sie bleibt unverändert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="207"/>
+        <location filename="../../src/app/databasecommand.cpp" line="208"/>
         <source>the database %1 is refused as unsafe (%2); it is left unchanged</source>
         <translation>die Datenbank %1 wird als unsicher zurückgewiesen (%2); sie bleibt unverändert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="211"/>
+        <location filename="../../src/app/databasecommand.cpp" line="212"/>
         <source>the database %1 cannot be read: %2</source>
         <translation>die Datenbank %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="213"/>
+        <location filename="../../src/app/databasecommand.cpp" line="214"/>
         <source>the database %1 cannot be read (%2)</source>
         <translation>die Datenbank %1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="223"/>
+        <location filename="../../src/app/databasecommand.cpp" line="224"/>
         <source>%1 db list [--vendor VENDOR] [--database FILE]</source>
         <translation>%1 db list [--vendor HERSTELLER] [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="225"/>
+        <location filename="../../src/app/databasecommand.cpp" line="226"/>
         <source>%1 db search --parameter NAME --min VALUE --max VALUE [--database FILE]</source>
         <translation>%1 db search --parameter NAME --min WERT --max WERT [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="228"/>
+        <location filename="../../src/app/databasecommand.cpp" line="229"/>
         <source>%1 db show VENDOR MODEL [--database FILE]</source>
         <translation>%1 db show HERSTELLER MODELL [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="230"/>
+        <location filename="../../src/app/databasecommand.cpp" line="231"/>
         <source>%1 db import FILE.csv [--database FILE]</source>
         <translation>%1 db import DATEI.csv [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="234"/>
+        <location filename="../../src/app/databasecommand.cpp" line="235"/>
         <source>%1 db export FILE.csv [--database FILE]</source>
         <translation>%1 db export DATEI.csv [--database DATEI]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="241"/>
+        <location filename="../../src/app/databasecommand.cpp" line="242"/>
         <source>Lists the drivers of the database, one a line: the vendor, a tab and the model.</source>
         <translation>Listet die Chassis der Datenbank auf, eines je Zeile: Hersteller, ein Tabulator und Modell.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="244"/>
+        <location filename="../../src/app/databasecommand.cpp" line="245"/>
         <source>Lists the drivers whose parameter lies between the two values, both included, as list does. A parameter not published reads as 0.</source>
         <translation>Listet wie list die Chassis auf, deren Parameter zwischen den beiden Werten liegt, beide eingeschlossen. Ein nicht veröffentlichter Parameter zählt als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="247"/>
+        <location filename="../../src/app/databasecommand.cpp" line="248"/>
         <source>Prints every value of one driver, one a line: the name, the value and its unit. 0 means not published.</source>
         <translation>Gibt alle Werte eines Chassis aus, einen je Zeile: Name, Wert und Einheit. 0 bedeutet: nicht veröffentlicht.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="250"/>
+        <location filename="../../src/app/databasecommand.cpp" line="251"/>
         <source>Adds the drivers of a CSV file to the database, each replacing the driver of the same vendor and model. Rows that cannot be read are skipped and reported; the others are imported (exit status 3 when rows were skipped).</source>
         <translation>Fügt die Chassis einer CSV-Datei der Datenbank hinzu; jedes ersetzt das Chassis mit demselben Hersteller und Modell. Unlesbare Zeilen werden übersprungen und gemeldet, die übrigen importiert (Exit-Status 3, wenn Zeilen übersprungen wurden).</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="256"/>
+        <location filename="../../src/app/databasecommand.cpp" line="257"/>
         <source>Writes every driver of the database to a CSV file that import reads back.</source>
         <translation>Schreibt alle Chassis der Datenbank in eine CSV-Datei, die import wieder einliest.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="270"/>
+        <location filename="../../src/app/databasecommand.cpp" line="271"/>
         <source>The driver&apos;s vendor.</source>
         <translation>Der Hersteller des Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="271"/>
+        <location filename="../../src/app/databasecommand.cpp" line="272"/>
         <source>The driver&apos;s model.</source>
         <translation>Das Modell des Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="274"/>
+        <location filename="../../src/app/databasecommand.cpp" line="275"/>
         <source>The file to read.</source>
         <translation>Die zu lesende Datei.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="278"/>
+        <location filename="../../src/app/databasecommand.cpp" line="279"/>
         <source>The file to write; it is replaced.</source>
         <translation>Die zu schreibende Datei; sie wird ersetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="292"/>
+        <location filename="../../src/app/databasecommand.cpp" line="293"/>
         <source>cannot use the database %1: %2</source>
         <translation>die Datenbank %1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="297"/>
+        <location filename="../../src/app/databasecommand.cpp" line="298"/>
         <source>there is no database %1</source>
         <translation>es gibt keine Datenbank %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="316"/>
+        <location filename="../../src/app/databasecommand.cpp" line="317"/>
         <source>--database needs a file name</source>
         <translation>--database braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="353"/>
+        <location filename="../../src/app/databasecommand.cpp" line="354"/>
         <source>--parameter is required: %1</source>
         <translation>--parameter ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="355"/>
+        <location filename="../../src/app/databasecommand.cpp" line="356"/>
         <source>unknown parameter &apos;%1&apos;: choose %2</source>
         <translation>unbekannter Parameter „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="361"/>
+        <location filename="../../src/app/databasecommand.cpp" line="362"/>
         <source>%1 is required</source>
         <translation>%1 ist erforderlich</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="363"/>
+        <location filename="../../src/app/databasecommand.cpp" line="364"/>
         <source>%1: &apos;%2&apos; is not a number</source>
         <translation>%1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="366"/>
+        <location filename="../../src/app/databasecommand.cpp" line="367"/>
         <source>--min %1 is above --max %2</source>
         <translation>--min %1 ist größer als --max %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="384"/>
+        <location filename="../../src/app/databasecommand.cpp" line="385"/>
         <source>no driver &apos;%1&apos; &apos;%2&apos; in the database %3</source>
         <translation>kein Chassis „%1“ „%2“ in der Datenbank %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="416"/>
+        <location filename="../../src/app/databasecommand.cpp" line="417"/>
         <source>there is no file %1</source>
         <translation>es gibt keine Datei %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="419"/>
+        <location filename="../../src/app/databasecommand.cpp" line="420"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="442"/>
+        <location filename="../../src/app/databasecommand.cpp" line="443"/>
         <source>%n more problem not shown</source>
         <translation>
             <numerusform>%n weiteres Problem nicht angezeigt</numerusform>
@@ -1039,7 +1736,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="443"/>
+        <location filename="../../src/app/databasecommand.cpp" line="444"/>
         <source>%n more problems not shown</source>
         <translation>
             <numerusform>%n weiteres Problem nicht angezeigt</numerusform>
@@ -1047,12 +1744,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="446"/>
+        <location filename="../../src/app/databasecommand.cpp" line="447"/>
         <source>nothing imported from %1</source>
         <translation>nichts aus %1 importiert</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="450"/>
+        <location filename="../../src/app/databasecommand.cpp" line="451"/>
         <source>imported %n driver into %1</source>
         <translation>
             <numerusform>%n Chassis in %1 importiert</numerusform>
@@ -1060,7 +1757,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="451"/>
+        <location filename="../../src/app/databasecommand.cpp" line="452"/>
         <source>imported %n drivers into %1</source>
         <translation>
             <numerusform>%n Chassis in %1 importiert</numerusform>
@@ -1068,37 +1765,37 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="465"/>
+        <location filename="../../src/app/databasecommand.cpp" line="466"/>
         <source>the database %1 is locked by another program; nothing imported</source>
         <translation>die Datenbank %1 ist von einem anderen Programm gesperrt; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="467"/>
+        <location filename="../../src/app/databasecommand.cpp" line="468"/>
         <source>cannot lock the database %1: %2; nothing imported</source>
         <translation>die Datenbank %1 kann nicht gesperrt werden: %2; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="470"/>
+        <location filename="../../src/app/databasecommand.cpp" line="471"/>
         <source>the database %1 would be larger than the %2 MiB a database may hold; nothing imported</source>
         <translation>die Datenbank %1 wäre größer als die %2 MiB, die eine Datenbank fassen darf; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="475"/>
+        <location filename="../../src/app/databasecommand.cpp" line="476"/>
         <source>cannot write the database %1: it would not read back (%2); nothing imported</source>
         <translation>die Datenbank %1 kann nicht geschrieben werden: Sie ließe sich nicht wieder lesen (%2); nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="483"/>
+        <location filename="../../src/app/databasecommand.cpp" line="484"/>
         <source>cannot write the database %1; nothing imported</source>
         <translation>die Datenbank %1 kann nicht geschrieben werden; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="484"/>
+        <location filename="../../src/app/databasecommand.cpp" line="485"/>
         <source>cannot write the database %1: %2; nothing imported</source>
         <translation>die Datenbank %1 kann nicht geschrieben werden: %2; nichts importiert</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="497"/>
+        <location filename="../../src/app/databasecommand.cpp" line="498"/>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -1106,27 +1803,27 @@
 <context>
     <name>DriverSource</name>
     <message>
-        <location filename="../../src/ui/driversource.cpp" line="51"/>
+        <location filename="../../src/ui/driversource.cpp" line="53"/>
         <source>data sheet</source>
         <translation>Datenblatt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/driversource.cpp" line="62"/>
+        <location filename="../../src/ui/driversource.cpp" line="72"/>
         <source>Where the driver&apos;s figures come from, as the driver database says.</source>
         <translation>Woher die Werte des Treibers stammen, laut Treiberdatenbank.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/driversource.cpp" line="65"/>
+        <location filename="../../src/ui/driversource.cpp" line="75"/>
         <source>Note: %1</source>
         <translation>Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/driversource.cpp" line="68"/>
+        <location filename="../../src/ui/driversource.cpp" line="78"/>
         <source>SPL measured at: %1</source>
         <translation>SPL gemessen bei: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/driversource.cpp" line="70"/>
+        <location filename="../../src/ui/driversource.cpp" line="80"/>
         <source>Data sheet: %1</source>
         <translation>Datenblatt: %1</translation>
     </message>
@@ -1230,8 +1927,8 @@
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="118"/>
-        <source>Nothing was exported: the driver has no cutout diameter. Enter it in the driver&apos;s data.</source>
-        <translation>Es wurde nichts exportiert: Für das Chassis ist kein Ausschnittdurchmesser angegeben. Tragen Sie ihn in den Daten des Chassis ein.</translation>
+        <source>Nothing was exported: the driver has neither a cutout diameter nor a cone area (Sd) to estimate one from. Enter either in the driver&apos;s data.</source>
+        <translation>Nichts wurde exportiert: Der Treiber hat weder einen Ausschnittdurchmesser noch eine Membranfläche (Sd), aus der er sich schätzen ließe. Tragen Sie eines davon in den Treiberdaten ein.</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="121"/>
@@ -1304,12 +2001,12 @@
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="419"/>
+        <location filename="../../src/export/scadexport.cpp" line="427"/>
         <source>inner dimensions</source>
         <translation>Innenmaße</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="431"/>
+        <location filename="../../src/export/scadexport.cpp" line="439"/>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -1317,7 +2014,7 @@
 <context>
     <name>FieldCommand</name>
     <message>
-        <location filename="../../src/ui/commands.cpp" line="115"/>
+        <location filename="../../src/ui/commands.cpp" line="127"/>
         <source>Change %1</source>
         <translation>%1 ändern</translation>
     </message>
@@ -1425,11 +2122,197 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
     </message>
 </context>
 <context>
+    <name>KeptActions</name>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="29"/>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="38"/>
+        <source>&amp;Keep for comparison</source>
+        <translation>Zum &amp;Vergleich behalten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="41"/>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="43"/>
+        <source>Keep this tab&apos;s design for comparison (%1)</source>
+        <translation>Den Entwurf dieses Reiters zum Vergleich behalten (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="45"/>
+        <source>Keep the design of this tab, with its driver, driver count and input power, and draw it on every chart beside the current design</source>
+        <translation>Den Entwurf dieses Reiters mit Lautsprecher, Zahl der Lautsprecher und Eingangsleistung behalten und in jedem Diagramm neben dem aktuellen Entwurf zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="50"/>
+        <source>Comparison</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="62"/>
+        <source>&amp;Comparison list</source>
+        <translation>&amp;Vergleichsliste</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="63"/>
+        <source>Show or hide the list of kept designs</source>
+        <translation>Die Liste der behaltenen Entwürfe zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="64"/>
+        <source>Show or hide the list of the designs kept for comparison, beside the charts</source>
+        <translation>Die Liste der zum Vergleich behaltenen Entwürfe neben den Diagrammen zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="83"/>
+        <source>Rename kept design &quot;%1&quot;</source>
+        <translation>Behaltenen Entwurf „%1“ umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="89"/>
+        <source>Show kept design &quot;%1&quot;</source>
+        <translation>Behaltenen Entwurf „%1“ zeigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="90"/>
+        <source>Hide kept design &quot;%1&quot;</source>
+        <translation>Behaltenen Entwurf „%1“ ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="98"/>
+        <source>Remove kept design &quot;%1&quot;</source>
+        <translation>Behaltenen Entwurf „%1“ entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="110"/>
+        <source>%1 ×%2</source>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="114"/>
+        <source>%1, sealed %2</source>
+        <translation>%1, geschlossen %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="116"/>
+        <source>%1, ported %2, %3</source>
+        <translation>%1, Bassreflex %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="119"/>
+        <source>%1, bandpass %2 + %3, %4</source>
+        <translation>%1, Bandpass %2 + %3, %4</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="129"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="146"/>
+        <source>Keep design &quot;%1&quot;</source>
+        <translation>Entwurf „%1“ behalten</translation>
+    </message>
+</context>
+<context>
+    <name>KeptCurves</name>
+    <message numerus="yes">
+        <location filename="../../src/ui/keptcurves.cpp" line="107"/>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptcurves.cpp" line="162"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptcurves.cpp" line="164"/>
+        <source>%1 (cannot be computed)</source>
+        <translation>%1 (nicht berechenbar)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptcurves.cpp" line="187"/>
+        <source>This design</source>
+        <translation>Dieser Entwurf</translation>
+    </message>
+</context>
+<context>
+    <name>KeptList</name>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="43"/>
+        <source>Sealed box, %1</source>
+        <translation>Geschlossenes Gehäuse, %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="45"/>
+        <source>Ported box, %1 tuned to %2 Hz</source>
+        <translation>Bassreflexgehäuse, %1, abgestimmt auf %2 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="48"/>
+        <source>Bandpass box, %1 sealed and %2 ported, tuned to %3 Hz</source>
+        <translation>Bandpassgehäuse, %1 geschlossen und %2 mit Rohr, abgestimmt auf %3 Hz</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/keptlist.cpp" line="52"/>
+        <source>%1
+%n × %2 %3, kept at %4 W</source>
+        <translation>
+            <numerusform>%1
+%n × %2 %3, behalten bei %4 W</numerusform>
+            <numerusform>%1
+%n × %2 %3, behalten bei %4 W</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="70"/>
+        <source>The designs kept for comparison. The check box shows a design&apos;s curves on every chart; double-click a name to change it.</source>
+        <translation>Die zum Vergleich behaltenen Entwürfe. Das Kästchen zeigt die Kurven eines Entwurfs in jedem Diagramm; ein Doppelklick auf einen Namen ändert ihn.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="74"/>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="76"/>
+        <source>Make the selected kept design the current design of its tab: its driver, driver count, input power and box</source>
+        <translation>Den gewählten behaltenen Entwurf zum aktuellen Entwurf seines Reiters machen: Lautsprecher, Zahl der Lautsprecher, Eingangsleistung und Gehäuse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="78"/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="80"/>
+        <source>Remove the selected kept design</source>
+        <translation>Den gewählten behaltenen Entwurf entfernen</translation>
+    </message>
+</context>
+<context>
     <name>ListDialog</name>
     <message>
         <location filename="../../src/ui/listdialog.cpp" line="57"/>
         <source>Please select an item</source>
         <translation>Bitte einen Eintrag auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>LoadKeptCommand</name>
+    <message>
+        <location filename="../../src/ui/keptcommands.cpp" line="28"/>
+        <source>Load kept design &quot;%1&quot;</source>
+        <translation>Behaltenen Entwurf „%1“ laden</translation>
     </message>
 </context>
 <context>
@@ -1817,7 +2700,7 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="861"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="447"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="459"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
@@ -2137,17 +3020,17 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Titel und Notiz des Projekts bearbeiten, die mit dem Projekt gespeichert und auf den Bericht gedruckt werden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="560"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="564"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 ist beschädigt (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="564"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="568"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 wurde zurückgewiesen (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="568"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="572"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>Die Lautsprecherdatenbank %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; Änderungen an der Datenbank können erst gespeichert werden, wenn sie repariert oder entfernt wurde.</translation>
     </message>
@@ -2157,22 +3040,22 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="351"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="357"/>
         <source>Graph:</source>
         <translation>Diagramm:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="94"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="96"/>
         <source>The file is left as it is.</source>
         <translation>Die Datei bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="179"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="179"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="181"/>
         <source>Input power:</source>
         <translation>Eingangsleistung:</translation>
     </message>
@@ -2239,47 +3122,47 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Eine Kopie des Projekts wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="270"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="274"/>
         <source>Unsaved speaker</source>
         <translation>Nicht gespeicherter Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="271"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="275"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Das Chassis %1 ist nicht in der Datenbank. Möchten Sie es eintragen, bevor Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="306"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="310"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Ein anderes Programm hielt die Lautsprecherdatenbank %1 gesperrt; versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="308"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="312"/>
         <source>The loudspeaker database %1 would be larger than the %2 MiB a database may hold.</source>
         <translation>Die Lautsprecherdatenbank %1 wäre größer als die %2 MiB, die eine Datenbank fassen darf.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="312"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="316"/>
         <source>The loudspeaker database %1 could not be written: %2.</source>
         <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="315"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="319"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>Die Lautsprecherdatenbank %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="316"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="320"/>
         <source>The change was not stored. %1</source>
         <translation>Die Änderung wurde nicht gespeichert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="448"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="452"/>
         <source>Removal confirmation</source>
         <translation>Entfernen bestätigen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="449"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="453"/>
         <source>Do you really want to remove the loudspeaker %1 %2 from the database?</source>
         <translation>Möchten Sie den Lautsprecher %1 %2 wirklich aus der Datenbank entfernen?</translation>
     </message>
@@ -2294,37 +3177,37 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Bandpass-Abstimmung abgelehnt: Bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="56"/>
+        <location filename="../../src/ui/exportactions.cpp" line="57"/>
         <source>Export Curve Data</source>
         <translation>Kurvendaten exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="105"/>
+        <location filename="../../src/ui/exportactions.cpp" line="122"/>
         <source>Export Cutting Plan</source>
         <translation>Zuschnittplan exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="105"/>
+        <location filename="../../src/ui/exportactions.cpp" line="122"/>
         <source>Export 3D Model</source>
         <translation>3D-Modell exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="190"/>
+        <location filename="../../src/ui/exportactions.cpp" line="207"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="195"/>
+        <location filename="../../src/ui/exportactions.cpp" line="212"/>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="58"/>
+        <location filename="../../src/ui/exportactions.cpp" line="59"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Gnuplot-Daten (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="109"/>
+        <location filename="../../src/ui/exportactions.cpp" line="126"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>OpenSCAD-Skript (*.scad)</translation>
     </message>
@@ -2359,80 +3242,95 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="55"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="59"/>
         <source>Sealed box</source>
         <translation>Geschlossenes Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="67"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="71"/>
         <source>Ported box</source>
         <translation>Bassreflexgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="79"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="83"/>
         <source>Bandpass box</source>
         <translation>Bandpassgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="207"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="211"/>
         <source>Height of the slot port, computed from the port area and the slot width; read only.
 Unit: cm.</source>
         <translation>Höhe des Schlitzes, aus Rohrfläche und Schlitzbreite berechnet; nur lesbar.
 Einheit: cm.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="211"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="215"/>
         <source>Length of each port, computed from the volume, the tuning, the port area and the end correction; read only.
 Unit: cm. Typical: 10 to 60 cm; it must fit inside the box.</source>
         <translation>Länge jedes Rohrs, aus Volumen, Abstimmung, Rohrfläche und Endkorrektur berechnet; nur lesbar.
 Einheit: cm. Üblich: 10 bis 60 cm; es muss ins Gehäuse passen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="217"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="221"/>
         <source>First resonance of the air column in the port, computed from its length; read only. It should lie well above the frequencies the box plays.
 Unit: Hz. Typical: 300 to 2000 Hz.</source>
         <translation>Erste Resonanz der Luftsäule im Rohr, aus seiner Länge berechnet; nur lesbar. Sie sollte weit über den Frequenzen liegen, die das Gehäuse wiedergibt.
 Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="233"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="237"/>
         <source>%1 × diameter</source>
         <translation>%1 × Durchmesser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="286"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="292"/>
         <source>Both flanged</source>
         <translation>Beide mit Flansch</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="288"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="294"/>
         <source>One flanged, one free</source>
         <translation>Flansch und frei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="290"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="296"/>
         <source>Both free</source>
         <translation>Beide frei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="335"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="341"/>
         <source>The quantity the chart draws over frequency: the relative response, the SPL at 1 m, the impedance, the cone excursion, the port air velocity (boxes with a port), the group delay, the maximum SPL or the maximum power. A view only: the design is unchanged.</source>
         <translation>Die Größe, die das Diagramm über der Frequenz zeichnet: der relative Frequenzgang, der Schalldruck in 1 m, die Impedanz, die Membranauslenkung, die Luftgeschwindigkeit im Rohr (Gehäuse mit Rohr), die Gruppenlaufzeit, der maximale Schalldruck oder die maximale Leistung. Nur eine Ansicht: Der Entwurf bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="344"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="350"/>
         <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
         <translation>Relativer Frequenzgang: nur der Schall aus dem Rohr, wie ihn die Bandpass-Abstimmung berechnet. Schalldruckpegel und die übrigen Diagramme: das ganze Gehäuse, samt dem, was aus der vorderen Kammer entweicht; bei kleiner Verlustgüte (QL) weichen beide oberhalb des Durchlassbereichs voneinander ab.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="357"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="363"/>
         <source>5 Hz to 2 kHz</source>
         <translation>5 Hz bis 2 kHz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="359"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="365"/>
         <source>Draw the graphs of every tab from 5 Hz to 2 kHz instead of 10 Hz to 1 kHz</source>
         <translation>Die Diagramme aller Reiter von 5 Hz bis 2 kHz statt von 10 Hz bis 1 kHz zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="384"/>
+        <source>Build</source>
+        <translation>Bauen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="389"/>
+        <source>Shows the box to build instead of the graph</source>
+        <translation>Zeigt statt des Diagramms das zu bauende Gehäuse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="390"/>
+        <source>Shows the box to build instead of the graph: its dimensions, what the drivers, ports and bracing take from the inside, and the panels to cut</source>
+        <translation>Zeigt statt des Diagramms das zu bauende Gehäuse: seine Maße, was Treiber, Ports und Versteifungen vom Innenraum einnehmen, und die zu sägenden Platten</translation>
     </message>
     <message>
         <location filename="../../src/ui/projectactions.cpp" line="151"/>
@@ -2511,7 +3409,7 @@ Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="448"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="460"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -2535,28 +3433,28 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="413"/>
-        <location filename="../../src/ui/plot.cpp" line="502"/>
+        <location filename="../../src/ui/plot.cpp" line="412"/>
+        <location filename="../../src/ui/plot.cpp" line="501"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB bei %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="144"/>
+        <location filename="../../src/ui/plot.cpp" line="147"/>
         <source>Frequency [Hz]</source>
         <translation>Frequenz [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="182"/>
+        <location filename="../../src/ui/plot.cpp" line="185"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="183"/>
+        <location filename="../../src/ui/plot.cpp" line="186"/>
         <source>[%1]</source>
         <translation>[%1]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="185"/>
+        <location filename="../../src/ui/plot.cpp" line="188"/>
         <source>Sound pressure [dB]</source>
         <translation>Schalldruck [dB]</translation>
     </message>
@@ -2712,21 +3610,31 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
     </message>
     <message>
         <location filename="../../src/project/chartcontent.cpp" line="245"/>
+        <source>the wiring does not fit the number of drivers, or its series resistance is out of range.</source>
+        <translation>die Verdrahtung passt nicht zur Zahl der Treiber, oder ihr Serienwiderstand liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="251"/>
+        <source>isobaric pairs need an even number of drivers.</source>
+        <translation>isobarische Paare brauchen eine gerade Zahl von Treibern.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="254"/>
         <source>Nothing to draw: %1</source>
         <translation>Nichts zu zeichnen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="187"/>
+        <location filename="../../src/ui/plot.cpp" line="190"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="454"/>
+        <location filename="../../src/ui/plot.cpp" line="453"/>
         <source>Pipe resonance %1 Hz</source>
         <translation>Rohrresonanz %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="503"/>
+        <location filename="../../src/ui/plot.cpp" line="502"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 bei %3 Hz</translation>
     </message>
@@ -2769,37 +3677,37 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Gibt dem Gehäuse die wenigsten und kleinsten Rohre (oder einen Schlitz), die bei der Eingangsleistung unter der Geschwindigkeitsgrenze bleiben und in das Gehäuse passen, bei gleicher Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="169"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="170"/>
         <source>a slot of %1 × %2 %3</source>
         <translation>ein Schlitz von %1 × %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="171"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="172"/>
         <source>%1 × Ø %2 %3</source>
         <translation>%1 × Ø %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="186"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="187"/>
         <source>The port&apos;s air reaches %1 %4 peak at %2 W, above the limit of %3 %4.</source>
         <translation>Die Luft im Rohr erreicht bei %2 W %1 %4 Spitze, über der Grenze von %3 %4.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="193"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="194"/>
         <source>A port that can be built: %1, %2 %4 long, %3 %5 peak. Fit port gives the box this port.</source>
         <translation>Ein baubares Rohr: %1, %2 %4 lang, %3 %5 Spitze. „Rohr anpassen“ gibt dem Gehäuse dieses Rohr.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="197"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="198"/>
         <source>No port that fits the box stays within %1 %5 at %2 W: even %3 reaches %4 %5.</source>
         <translation>Kein Rohr, das in das Gehäuse passt, bleibt bei %2 W unter %1 %5: selbst %3 erreicht %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="202"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="203"/>
         <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 %5 long, the box about %4 %5 inside.</source>
         <translation>Kein bei %1 W ausreichend leises Rohr passt in das Gehäuse: das kürzeste, %2, ist %3 %5 lang, das Gehäuse innen etwa %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="210"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="211"/>
         <source>Ways out: a slot folded along the walls, a lower tuning, or a passive radiator.</source>
         <translation>Auswege: ein entlang der Wände gefalteter Schlitz, eine tiefere Abstimmung oder eine Passivmembran.</translation>
     </message>
@@ -2957,145 +3865,260 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="122"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="153"/>
         <source>Loudspeaker(s): %1</source>
         <translation>Lautsprecher: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="156"/>
         <source>Enclosure: %1</source>
         <translation>Gehäuse: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="181"/>
+        <location filename="../../src/model/portedbox.cpp" line="179"/>
         <source>Slot port: %1 x %2 %3</source>
         <translation>Schlitzkanal: %1 x %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="185"/>
+        <location filename="../../src/model/portedbox.cpp" line="183"/>
         <source>Port Diameter: %1 %2</source>
         <translation>Rohrdurchmesser: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="187"/>
+        <location filename="../../src/model/portedbox.cpp" line="185"/>
         <source>Port Length: %1 %2</source>
         <translation>Rohrlänge: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="190"/>
+        <location filename="../../src/model/portedbox.cpp" line="188"/>
         <source>Pipe resonance: %1 Hz</source>
         <translation>Rohrresonanz: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="191"/>
+        <location filename="../../src/model/portedbox.cpp" line="189"/>
         <source>Port #: %1</source>
         <translation>Anzahl Rohre: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="192"/>
+        <location filename="../../src/model/portedbox.cpp" line="190"/>
         <source>Fb: %1 Hz</source>
         <translation>Fb: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="203"/>
-        <location filename="../../src/model/sealedbox.cpp" line="50"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="103"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="114"/>
         <source>Volume: %1 %2</source>
         <translation>Volumen: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="200"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="67"/>
         <source>Spl: %1 dB</source>
         <translation>Spl: %1 dB</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="201"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="68"/>
         <source>Fs: %1 Hz</source>
         <translation>Fs: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="202"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="69"/>
         <source>Qts: %1</source>
         <translation>Qts: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="203"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="70"/>
         <source>Vas: %1 %2</source>
         <translation>Vas: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="206"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="73"/>
         <source>Dia: %1 %2</source>
         <translation>Durchm.: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="209"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="76"/>
         <source>Xmax: %1 %2</source>
         <translation>Xmax: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="212"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="79"/>
         <source>Z: %1 Ohm</source>
         <translation>Z: %1 Ohm</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="213"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="80"/>
         <source>Re: %1 Ohm</source>
         <translation>Re: %1 Ohm</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="214"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="81"/>
         <source>Vc: %1</source>
         <translation>Vc: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="332"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="336"/>
         <source>changing loudspeaker</source>
         <translation>Lautsprecher wechseln</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="47"/>
+        <location filename="../../src/export/report.cpp" line="50"/>
         <source>Port air velocity: %1 m/s peak at %2 W (limit %3 m/s).</source>
         <translation>Luftgeschwindigkeit im Rohr: %1 m/s Spitze bei %2 W (Grenze %3 m/s).</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="51"/>
+        <location filename="../../src/export/report.cpp" line="54"/>
         <source>The port fits the box.</source>
         <translation>Das Rohr passt in das Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="53"/>
+        <location filename="../../src/export/report.cpp" line="56"/>
         <source>No port that can be built fits the box.</source>
         <translation>Kein baubares Rohr passt in das Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="56"/>
+        <location filename="../../src/export/report.cpp" line="59"/>
         <source>a slot of %1 x %2 cm</source>
         <translation>ein Schlitz von %1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="58"/>
+        <location filename="../../src/export/report.cpp" line="61"/>
         <source>%1 x %2 cm</source>
         <translation>%1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="60"/>
+        <location filename="../../src/export/report.cpp" line="63"/>
         <source>A port that fits the box: %1, %2 cm long.</source>
         <translation>Ein Rohr, das in das Gehäuse passt: %1, %2 cm lang.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="96"/>
+        <location filename="../../src/export/report.cpp" line="77"/>
+        <source>Signal chain: %1.</source>
+        <translation>Signalkette: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="80"/>
+        <source>Largest boost: %1 dB at %2 Hz, %3 W from the amplifier.</source>
+        <translation>Größte Anhebung: %1 dB bei %2 Hz, %3 W vom Verstärker.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="85"/>
+        <source>Wiring: %1.</source>
+        <translation>Verdrahtung: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="123"/>
         <source>Input power: %1 W</source>
         <translation>Eingangsleistung: %1 W</translation>
     </message>
     <message>
-        <location filename="../../src/model/bandpassbox.cpp" line="56"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="127"/>
         <source>Sealed Volume: %1 %2</source>
         <translation>Geschlossenes Volumen: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/bandpassbox.cpp" line="59"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="130"/>
         <source>Ported Volume: %1 %2</source>
         <translation>Bassreflexvolumen: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="31"/>
+        <source>The bracing and displacements leave no room for the air.</source>
+        <translation>Versteifung und Verdrängung lassen keinen Raum für die Luft.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="33"/>
+        <source>All three dimensions are fixed: the depth follows the volume.</source>
+        <translation>Alle drei Maße sind fest: Die Tiefe folgt dem Volumen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="35"/>
+        <source>The port is longer than the box is deep inside: choose a deeper shape or a shorter port.</source>
+        <translation>Der Port ist länger als das Gehäuse innen tief ist: Wählen Sie eine tiefere Form oder einen kürzeren Port.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="38"/>
+        <source>The port is wider than the front panel.</source>
+        <translation>Der Port ist breiter als die Frontplatte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="40"/>
+        <source>The driver&apos;s cut-out is wider than the panel that holds it.</source>
+        <translation>Der Treiberausschnitt ist breiter als die Platte, die ihn trägt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="49"/>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="51"/>
+        <source>Back</source>
+        <translation>Rückwand</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="53"/>
+        <source>Top and bottom</source>
+        <translation>Deckel und Boden</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="55"/>
+        <source>Sides</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="57"/>
+        <source>Divider</source>
+        <translation>Trennwand</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="70"/>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="71"/>
+        <source>gross %1 (net %2, drivers %3, ports %4, bracing %5)</source>
+        <translation>brutto %1 (netto %2, Treiber %3, Ports %4, Versteifung %5)</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="76"/>
+        <source>Box to build: outside %1 × %2 × %3 %4 (W × H × D), wall %5 %4; %6.</source>
+        <translation>Zu bauendes Gehäuse: außen %1 × %2 × %3 %4 (B × H × T), Wand %5 %4; %6.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="81"/>
+        <source>Driver cut-out Ø %1 %2, estimated from Sd.</source>
+        <translation>Treiberausschnitt Ø %1 %2, aus Sd geschätzt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="82"/>
+        <source>Driver cut-out Ø %1 %2.</source>
+        <translation>Treiberausschnitt Ø %1 %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="86"/>
+        <source>%1 %2 × %3 × %4</source>
+        <translation>%1 %2 × %3 × %4</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="89"/>
+        <source>Panels of %1 %2 (count × width × height): %3.</source>
+        <translation>Platten von %1 %2 (Anzahl × Breite × Höhe): %3.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="95"/>
+        <source>Cannot be built as drawn: %1</source>
+        <translation>So nicht baubar: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaincommands.cpp" line="12"/>
+        <source>changing the signal chain</source>
+        <translation>Ändern der Signalkette</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaincommands.cpp" line="36"/>
+        <source>changing the wiring</source>
+        <translation>Ändern der Verdrahtung</translation>
     </message>
 </context>
 <context>
@@ -3137,132 +4160,148 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>SpeakerDialog</name>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="29"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="33"/>
         <source>Fs (Hz)</source>
         <translation>Fs (Hz)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="30"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="34"/>
         <source>Qts</source>
         <translation>Qts</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="31"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="35"/>
         <source>Vas (L)</source>
         <translation>Vas (L)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="32"/>
-        <source>Dia cutout (m)</source>
-        <translation>Ausschnittdurchmesser (m)</translation>
+        <location filename="../../src/ui/speakerdialog.cpp" line="36"/>
+        <source>Cut-out diameter (mm)</source>
+        <translation>Ausschnittdurchmesser (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="33"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="37"/>
         <source>Z (Ohm)</source>
         <translation>Z (Ohm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="34"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="38"/>
         <source>Sd (m²)</source>
         <translation>Sd (m²)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="35"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="39"/>
         <source>Re (Ohm)</source>
         <translation>Re (Ohm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="36"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="40"/>
         <source>Le (mH)</source>
         <translation>Le (mH)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="37"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="41"/>
         <source>Xmax (mm)</source>
         <translation>Xmax (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="38"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="42"/>
         <source>Qms</source>
         <translation>Qms</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="39"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="43"/>
         <source>Qes</source>
         <translation>Qes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="40"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="44"/>
         <source>Spl (dB)</source>
         <translation>Spl (dB)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="41"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="45"/>
         <source>Pe (W)</source>
         <translation>Pe (W)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="42"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="46"/>
         <source>BL (Tm)</source>
         <translation>BL (Tm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="99"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="47"/>
+        <source>Displacement (L)</source>
+        <translation>Verdrängung (L)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="115"/>
         <source>Loudspeaker</source>
         <translation>Lautsprecher</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="114"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="130"/>
         <source>speaker vendor name</source>
         <translation>Name des Herstellers</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="117"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="133"/>
         <source>speaker name or reference number</source>
         <translation>Modellname oder Typnummer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="132"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="151"/>
         <source>Vendor</source>
         <translation>Hersteller</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="133"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="152"/>
         <source>Model</source>
         <translation>Modell</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="134"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="153"/>
         <source>Voice Coil (#)</source>
         <translation>Schwingspulen (Anzahl)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="161"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="181"/>
         <source>Mms (g), derived</source>
         <translation>Mms (g), abgeleitet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="162"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="182"/>
         <source>Cms (mm/N), derived</source>
         <translation>Cms (mm/N), abgeleitet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="163"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="183"/>
         <source>BL (Tm), derived</source>
         <translation>BL (Tm), abgeleitet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="164"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="184"/>
+        <source>Cut-out (mm), estimated from Sd</source>
+        <translation>Ausschnitt (mm), aus Sd geschätzt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="187"/>
+        <source>About 10 % wider than the piston diameter that Sd gives; used while no cut-out diameter is typed. Check it against the datasheet before cutting.</source>
+        <translation>Etwa 10 % größer als der Kolbendurchmesser, den Sd ergibt; gilt, solange kein Ausschnittdurchmesser eingetragen ist. Vor dem Sägen mit dem Datenblatt vergleichen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="189"/>
         <source>Computed from Fs, Vas, Sd, Re and Qes</source>
         <translation>Berechnet aus Fs, Vas, Sd, Re und Qes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="178"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="203"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="210"/>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="187"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="215"/>
         <source>Qts %1 differs by %2 % from %3, the Qts that Qes and Qms give (Qes·Qms/(Qes+Qms)). Check the three figures.</source>
         <translation>Qts %1 weicht um %2 % von %3 ab, dem Qts, das sich aus Qes und Qms ergibt (Qes·Qms/(Qes+Qms)). Prüfen Sie die drei Werte.</translation>
     </message>
@@ -3270,72 +4309,72 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>SummaryCommand</name>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="137"/>
+        <location filename="../../src/app/summarycommand.cpp" line="161"/>
         <source>Only this box: sealed, ported or bandpass (default: all three).</source>
         <translation>Nur dieses Gehäuse: sealed, ported oder bandpass (ohne Angabe alle drei).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="137"/>
+        <location filename="../../src/app/summarycommand.cpp" line="161"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="139"/>
+        <location filename="../../src/app/summarycommand.cpp" line="163"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Eingangsleistung in W statt der des Projekts (1 W, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="141"/>
+        <location filename="../../src/app/summarycommand.cpp" line="165"/>
         <source>watts</source>
         <translation>Watt</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="143"/>
+        <location filename="../../src/app/summarycommand.cpp" line="167"/>
         <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
         <translation>Die Grenze der Luftgeschwindigkeit im Rohr in m/s Spitze, statt der des Projekts (17 m/s, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="145"/>
+        <location filename="../../src/app/summarycommand.cpp" line="169"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="146"/>
+        <location filename="../../src/app/summarycommand.cpp" line="170"/>
         <source>Output as text (the default) or json.</source>
         <translation>Ausgabe als Text (Vorgabe) oder json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="147"/>
+        <location filename="../../src/app/summarycommand.cpp" line="171"/>
         <source>format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="152"/>
-        <source>%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] [--format text|json]</source>
-        <translation>%1 summary PROJEKT [--box ART] [--power W] [--port-velocity-limit M/S] [--format text|json]</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="176"/>
+        <source>%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] [--wall CM] [--shape cube|golden|1.26|W:H:D] [--format text|json]</source>
+        <translation>%1 summary PROJEKT [--box ART] [--power W] [--port-velocity-limit M/S] [--wall CM] [--shape cube|golden|1.26|W:H:D] [--format text|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="159"/>
-        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, the port in cm with its end correction, pipe resonance in Hz and kept diameter, and whether the port fits the box with its peak air velocity (m/s) within the limit, with a port that can be built when it does not. With --units imperial the volumes are in ft3, the port in in and the velocities in ft/s.</source>
-        <translation>Gibt die Werte der Gehäuse des Projekts aus, wie das Fenster sie zeigt: die -3-dB-Punkte des Frequenzgangs in Hz, die Volumen in L, die Abstimmung in Hz, das Rohr in cm mit seiner Endkorrektur, Rohrresonanz in Hz und beibehaltenem Durchmesser, und ob das Rohr mit seiner Spitzengeschwindigkeit der Luft (m/s) unter der Grenze in das Gehäuse passt, mit einem baubaren Rohr, wenn nicht. Mit --units imperial sind die Volumen in ft3, das Rohr in in und die Geschwindigkeiten in ft/s.</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="184"/>
+        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, the port in cm with its end correction, pipe resonance in Hz and kept diameter, and whether the port fits the box with its peak air velocity (m/s) within the limit, with a port that can be built when it does not; then the box to build: net and gross volume, inner and outer dimensions, the wall, what the drivers, ports and bracing take from the inside, the panels to cut, and why the box cannot be built as it stands. With --units imperial the volumes are in ft3, the port and the box in in and the velocities in ft/s. The designs kept for comparison follow the boxes, each with its name, driver, driver count, input power and figures.</source>
+        <translation>Gibt die Werte der Gehäuse des Projekts aus, wie das Fenster sie zeigt: die -3-dB-Punkte des Frequenzgangs in Hz, die Volumen in L, die Abstimmung in Hz, den Port in cm mit Endkorrektur, Pfeifenresonanz in Hz und beibehaltenem Durchmesser, und ob der Port mit seiner Spitzen-Luftgeschwindigkeit (m/s) innerhalb der Grenze ins Gehäuse passt, mit einem baubaren Port, wenn nicht; dann das zu bauende Gehäuse: Netto- und Bruttovolumen, Innen- und Außenmaße, die Wand, was Treiber, Ports und Versteifungen vom Innenraum einnehmen, die zu sägenden Platten und warum das Gehäuse so nicht gebaut werden kann. Mit --units imperial sind die Volumen in ft3, Port und Gehäuse in in und die Geschwindigkeiten in ft/s. Die zum Vergleich behaltenen Entwürfe folgen nach den Gehäusen, jeder mit seinem Namen, Lautsprecher, der Zahl der Lautsprecher, der Eingangsleistung und seinen Werten.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="170"/>
+        <location filename="../../src/app/summarycommand.cpp" line="202"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="296"/>
+        <location filename="../../src/app/summarycommand.cpp" line="347"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="302"/>
+        <location filename="../../src/app/summarycommand.cpp" line="353"/>
         <source>unknown format &apos;%1&apos;: choose text or json</source>
         <translation>unbekanntes Format „%1“; möglich sind: text oder json</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="326"/>
+        <location filename="../../src/app/summarycommand.cpp" line="392"/>
         <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
         <translation>die Kennwerte des Gehäuses %1 von %2 lassen sich nicht angeben: sein Frequenzgang ist nicht berechenbar; das Chassis braucht Fs, Vas und Qts über 0 und das Gehäuse Volumen und Abstimmung über 0</translation>
     </message>

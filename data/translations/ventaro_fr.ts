@@ -4,152 +4,152 @@
 <context>
     <name>AlignCommand</name>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="68"/>
+        <location filename="../../src/app/aligncommand.cpp" line="69"/>
         <source>The box to size: sealed, ported or bandpass.</source>
         <translation>L&apos;enceinte à dimensionner&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="69"/>
+        <location filename="../../src/app/aligncommand.cpp" line="70"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="71"/>
+        <location filename="../../src/app/aligncommand.cpp" line="72"/>
         <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
         <translation>L&apos;alignement&#xa0;: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) et maxflat dimensionnent l&apos;enceinte bass-reflex, qtc0707 (Q total de 0.707) l&apos;enceinte close, bandpass l&apos;enceinte passe-bande.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="75"/>
+        <location filename="../../src/app/aligncommand.cpp" line="76"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="77"/>
+        <location filename="../../src/app/aligncommand.cpp" line="78"/>
         <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
         <translation>Passe-bande seulement&#xa0;: le paramètre d&apos;ondulation de la bande passante, de 0.4 à 0.7 (0.7 donne une bande passante plate et est la valeur par défaut).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="79"/>
+        <location filename="../../src/app/aligncommand.cpp" line="80"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="81"/>
+        <location filename="../../src/app/aligncommand.cpp" line="82"/>
         <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
         <translation>Passe-bande seulement&#xa0;: le gain de la bande passante en dB, de -6 à 6 (0 par défaut).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="81"/>
+        <location filename="../../src/app/aligncommand.cpp" line="82"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="82"/>
+        <location filename="../../src/app/aligncommand.cpp" line="83"/>
         <source>Also write the aligned project to this file.</source>
         <translation>Écrire aussi le projet aligné dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="83"/>
+        <location filename="../../src/app/aligncommand.cpp" line="84"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="88"/>
+        <location filename="../../src/app/aligncommand.cpp" line="89"/>
         <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
         <translation>%1 align PROJET --box TYPE --alignment NOM [--ripple VALEUR --gain DB] [--out NOUVEAU.vnp]</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="95"/>
+        <location filename="../../src/app/aligncommand.cpp" line="96"/>
         <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
         <translation>Dimensionne une enceinte du projet selon un alignement, comme le fait le menu de la fenêtre, et affiche l&apos;enceinte&#xa0;: volumes en L, fréquence d&apos;accord en Hz, évent en cm.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="102"/>
+        <location filename="../../src/app/aligncommand.cpp" line="103"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="112"/>
+        <location filename="../../src/app/aligncommand.cpp" line="113"/>
         <source>the driver&apos;s %1 is %2; it must be above 0</source>
         <translation>le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="115"/>
+        <location filename="../../src/app/aligncommand.cpp" line="116"/>
         <source>the number of drivers must be at least 1</source>
         <translation>le nombre de haut-parleurs doit être d&apos;au moins 1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="117"/>
+        <location filename="../../src/app/aligncommand.cpp" line="118"/>
         <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
         <translation>l&apos;alignement de Zbinden exige un haut-parleur dont le Qts dépasse 0.139, or le Qts de ce haut-parleur vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="121"/>
+        <location filename="../../src/app/aligncommand.cpp" line="122"/>
         <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
         <translation>avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="125"/>
+        <location filename="../../src/app/aligncommand.cpp" line="126"/>
         <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
         <translation>une enceinte close n&apos;atteint un Q total de 0.707 qu&apos;avec un haut-parleur dont le Qts est inférieur à 0.707, or le Qts de ce haut-parleur vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="129"/>
+        <location filename="../../src/app/aligncommand.cpp" line="130"/>
         <source>it gives no usable box for a driver Qts of %1</source>
         <translation>il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="160"/>
+        <location filename="../../src/app/aligncommand.cpp" line="161"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="163"/>
+        <location filename="../../src/app/aligncommand.cpp" line="164"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="166"/>
+        <location filename="../../src/app/aligncommand.cpp" line="167"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="174"/>
+        <location filename="../../src/app/aligncommand.cpp" line="175"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>alignement inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="176"/>
+        <location filename="../../src/app/aligncommand.cpp" line="177"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>l&apos;alignement %1 dimensionne une enceinte de type %2, pas de type %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="184"/>
+        <location filename="../../src/app/aligncommand.cpp" line="185"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 ne s&apos;applique qu&apos;à l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="190"/>
+        <location filename="../../src/app/aligncommand.cpp" line="191"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un paramètre d&apos;ondulation de 0.4 à 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="195"/>
+        <location filename="../../src/app/aligncommand.cpp" line="196"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un gain en dB de -6 à 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="198"/>
+        <location filename="../../src/app/aligncommand.cpp" line="199"/>
         <source>--out needs a file name</source>
         <translation>--out demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="227"/>
+        <location filename="../../src/app/aligncommand.cpp" line="229"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>l&apos;alignement %1 est refusé pour %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="234"/>
+        <location filename="../../src/app/aligncommand.cpp" line="237"/>
         <source>cannot write the project %1: %2</source>
         <translation>impossible d&apos;écrire le projet %1&#xa0;: %2</translation>
     </message>
@@ -378,6 +378,492 @@
     </message>
 </context>
 <context>
+    <name>BuildCommand</name>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="112"/>
+        <source>Change how the box is built</source>
+        <translation>Modifier la construction du caisson</translation>
+    </message>
+</context>
+<context>
+    <name>BuildPanel</name>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="75"/>
+        <source>The thickness of the boards the box is built from</source>
+        <translation>L&apos;épaisseur des panneaux dont le caisson est construit</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="78"/>
+        <source>Golden ratio (0.618 : 1 : 1.618)</source>
+        <translation>Nombre d&apos;or (0,618&#xa0;: 1&#xa0;: 1,618)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="79"/>
+        <source>Cube</source>
+        <translation>Cube</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="80"/>
+        <source>1 : 1.26 : 1.59</source>
+        <translation>1&#xa0;: 1,26&#xa0;: 1,59</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="81"/>
+        <source>Custom width : height : depth</source>
+        <translation>Personnalisé largeur&#xa0;: hauteur&#xa0;: profondeur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="82"/>
+        <source>The proportions of the inside; the presets stand with the depth the least and the height the most</source>
+        <translation>Les proportions de l&apos;intérieur&#xa0;; les préréglages sont debout, la profondeur la plus petite et la hauteur la plus grande</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="86"/>
+        <source>W:H:D</source>
+        <translation>L:H:P</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="87"/>
+        <source>Width : height : depth of a custom shape, three numbers above 0</source>
+        <translation>Largeur&#xa0;: hauteur&#xa0;: profondeur d&apos;une forme personnalisée, trois nombres supérieurs à 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="89"/>
+        <source>Wall</source>
+        <translation>Paroi</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="91"/>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="102"/>
+        <source>The share of the gross internal volume that the bracing takes</source>
+        <translation>La part du volume intérieur brut que prennent les renforts</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="104"/>
+        <source>Bracing</source>
+        <translation>Renforts</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="105"/>
+        <source>Bracing, sealed chamber</source>
+        <translation>Renforts, chambre close</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="106"/>
+        <source>Bracing, ported chamber</source>
+        <translation>Renforts, chambre à évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="119"/>
+        <source>Fixed inside (W, H, D)</source>
+        <translation>Intérieur fixé (L, H, P)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="120"/>
+        <source>Inside (W, H, D)</source>
+        <translation>Intérieur (L, H, P)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="123"/>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="124"/>
+        <source>An inner dimension the box must have; the shape gives the others</source>
+        <translation>Une dimension intérieure imposée au caisson&#xa0;; la forme donne les autres</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="134"/>
+        <source>The inside of the whole box</source>
+        <translation>L&apos;intérieur du caisson entier</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="135"/>
+        <source>A typed inner dimension gives the box a new net volume; the shape and the fixed dimensions stay</source>
+        <translation>Une dimension intérieure saisie donne au caisson un nouveau volume net&#xa0;; la forme et les dimensions fixées restent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <source>Panel</source>
+        <translation>Panneau</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="161"/>
+        <source>The panels of a butt-jointed box: top and bottom over the whole box, the sides between them, front, back and divider inside</source>
+        <translation>Les panneaux d&apos;un caisson assemblé bout à bout&#xa0;: dessus et dessous sur tout le caisson, les côtés entre eux, façade, arrière et cloison à l&apos;intérieur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="249"/>
+        <source>sealed chamber</source>
+        <translation>chambre close</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="249"/>
+        <source>ported chamber</source>
+        <translation>chambre à évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="254"/>
+        <source>unknown, counted as 0</source>
+        <translation>inconnu, compté 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="256"/>
+        <source>Net %1, gross %2: drivers %3, ports %4, bracing %5</source>
+        <translation>Net %1, brut %2&#xa0;: haut-parleurs %3, évents %4, renforts %5</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="261"/>
+        <source>inside %1</source>
+        <translation>intérieur %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="264"/>
+        <source>Outside %1 (W × H × D)</source>
+        <translation>Extérieur %1 (L × H × P)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="266"/>
+        <source>Driver cut-out Ø %1 %2, estimated from Sd</source>
+        <translation>Découpe du haut-parleur Ø %1 %2, estimée d&apos;après Sd</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="267"/>
+        <source>Driver cut-out Ø %1 %2</source>
+        <translation>Découpe du haut-parleur Ø %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>BuildSummary</name>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="87"/>
+        <source>The panels&apos; thickness in cm for every chamber, instead of the project&apos;s (1.8 cm unless it says otherwise).</source>
+        <translation>L&apos;épaisseur des panneaux en cm pour chaque chambre, au lieu de celle du projet (1,8 cm sauf indication contraire).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="89"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="91"/>
+        <source>The inside&apos;s proportions for every chamber: cube, golden (0.618:1:1.618), 1.26 (1:1.26:1.59) or a ratio W:H:D, instead of the project&apos;s.</source>
+        <translation>Les proportions intérieures de chaque chambre&#xa0;: cube, golden (0.618:1:1.618), 1.26 (1:1.26:1.59) ou un rapport L:H:P écrit W:H:D, au lieu de celles du projet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="94"/>
+        <source>shape</source>
+        <translation>forme</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="104"/>
+        <source>wall &apos;%1&apos; is not a thickness from %2 to %3 cm</source>
+        <translation>la paroi &apos;%1&apos; n&apos;est pas une épaisseur de %2 à %3 cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/buildsummary.cpp" line="114"/>
+        <source>unknown shape &apos;%1&apos;: choose cube, golden, 1.26 or three numbers W:H:D above 0</source>
+        <translation>forme inconnue &apos;%1&apos;&#xa0;: choisissez cube, golden, 1.26 ou trois nombres W:H:D supérieurs à 0</translation>
+    </message>
+</context>
+<context>
+    <name>ChainDialog</name>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="53"/>
+        <source>Signal chain and wiring: %1 box</source>
+        <translation>Chaîne de signal et câblage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="57"/>
+        <source>Signal chain, applied in this order</source>
+        <translation>Chaîne de signal, appliquée dans cet ordre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="63"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="65"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="67"/>
+        <source>&amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="69"/>
+        <source>&amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="81"/>
+        <source>Amplifier and drivers (all tabs)</source>
+        <translation>Amplificateur et haut-parleurs (tous les onglets)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="86"/>
+        <source>The amplifier&apos;s output resistance and the cable&apos;s, in series with the drivers.</source>
+        <translation>La résistance de sortie de l&apos;amplificateur et celle du câble, en série avec les haut-parleurs.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="88"/>
+        <source>Series resistance:</source>
+        <translation>Résistance série&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="90"/>
+        <source>All in parallel</source>
+        <translation>Tous en parallèle</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="90"/>
+        <source>All in series</source>
+        <translation>Tous en série</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="90"/>
+        <source>Series-parallel groups</source>
+        <translation>Groupes série-parallèle</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="91"/>
+        <source>Wiring:</source>
+        <translation>Câblage&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="96"/>
+        <source>Drivers in series per group:</source>
+        <translation>Haut-parleurs en série par groupe&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="97"/>
+        <source>In parallel</source>
+        <translation>En parallèle</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="97"/>
+        <source>In series</source>
+        <translation>En série</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="98"/>
+        <source>How the voice coils of a dual voice coil driver are joined; the driver&apos;s Re, Le and Bl are taken as those of its coils in parallel.</source>
+        <translation>Comment les bobines d&apos;un haut-parleur à double bobine sont reliées&#xa0;; ses Re, Le et Bl sont ceux de ses bobines en parallèle.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="100"/>
+        <source>Voice coils:</source>
+        <translation>Bobines&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="102"/>
+        <source>Side by side</source>
+        <translation>Côte à côte</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="102"/>
+        <source>Isobaric, compound</source>
+        <translation>Isobare, compound</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="103"/>
+        <source>Isobaric, clamshell</source>
+        <translation>Isobare, clamshell</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="103"/>
+        <source>Isobaric, push-pull</source>
+        <translation>Isobare, push-pull</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="104"/>
+        <source>An isobaric pair acts as one driver of the same Sd, Fs and Qts with half the Vas and twice the moving mass.</source>
+        <translation>Une paire isobare agit comme un haut-parleur de mêmes Sd, Fs et Qts, avec la moitié du Vas et le double de la masse mobile.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="106"/>
+        <source>Mounting:</source>
+        <translation>Montage&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="137"/>
+        <source>High pass</source>
+        <translation>Passe-haut</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="137"/>
+        <source>Low pass</source>
+        <translation>Passe-bas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="137"/>
+        <source>Linkwitz transform</source>
+        <translation>Transformation de Linkwitz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="138"/>
+        <source>Peaking EQ</source>
+        <translation>Égaliseur en cloche</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="138"/>
+        <source>Room gain</source>
+        <translation>Gain de la pièce</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="139"/>
+        <source>Stage:</source>
+        <translation>Étage&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="141"/>
+        <source>Butterworth</source>
+        <translation>Butterworth</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="141"/>
+        <source>Linkwitz-Riley</source>
+        <translation>Linkwitz-Riley</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="141"/>
+        <source>Bessel</source>
+        <translation>Bessel</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="142"/>
+        <source>Filter:</source>
+        <translation>Filtre&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="146"/>
+        <source>Order:</source>
+        <translation>Ordre&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="156"/>
+        <source>Target fp:</source>
+        <translation>Cible fp&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="160"/>
+        <source>Target Qp:</source>
+        <translation>Cible Qp&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/chaindialog.cpp" line="212"/>
+        <source>Groups of %1 in series do not divide %n driver(s) evenly.</source>
+        <translation>
+            <numerusform>Des groupes de %1 en série ne répartissent pas %n haut-parleur également.</numerusform>
+            <numerusform>Des groupes de %1 en série ne répartissent pas %n haut-parleurs également.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="217"/>
+        <source>Isobaric pairs need an even number of drivers.</source>
+        <translation>Les paires isobares demandent un nombre pair de haut-parleurs.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="261"/>
+        <source>Frequency:</source>
+        <translation>Fréquence&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="262"/>
+        <source>Driver f0:</source>
+        <translation>f0 du haut-parleur&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="263"/>
+        <source>Centre:</source>
+        <translation>Centre&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="264"/>
+        <source>Corner:</source>
+        <translation>Coude&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="265"/>
+        <source>Driver Q0:</source>
+        <translation>Q0 du haut-parleur&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="265"/>
+        <source>Q:</source>
+        <translation>Q&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="266"/>
+        <source>Largest gain:</source>
+        <translation>Gain maximal&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaindialog.cpp" line="266"/>
+        <source>Gain:</source>
+        <translation>Gain&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>ChainPanel</name>
+    <message>
+        <location filename="../../src/ui/chainpanel.cpp" line="20"/>
+        <source>Chain…</source>
+        <translation>Chaîne…</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chainpanel.cpp" line="22"/>
+        <source>The filters, equalisation and room gain in front of the amplifier, and how the drivers are wired</source>
+        <translation>Les filtres, l&apos;égalisation et le gain de la pièce devant l&apos;amplificateur, et le câblage des haut-parleurs</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chainpanel.cpp" line="39"/>
+        <source>boost %1 dB at %2 Hz: %3 W from the amplifier</source>
+        <translation>accentuation de %1 dB à %2 Hz&#xa0;: %3 W de l&apos;amplificateur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chainpanel.cpp" line="48"/>
+        <source>No chain</source>
+        <translation>Pas de chaîne</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/chainpanel.cpp" line="48"/>
+        <source>%n stage(s)</source>
+        <translation>
+            <numerusform>%n étage</numerusform>
+            <numerusform>%n étages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CliCommand</name>
     <message>
         <location filename="../../src/app/clicommand.cpp" line="20"/>
@@ -509,201 +995,412 @@
         <source>cannot open the project %1: %2</source>
         <translation>impossible d&apos;ouvrir le projet %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="15"/>
+        <source>order</source>
+        <translation>ordre</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="17"/>
+        <source>frequency</source>
+        <translation>fréquence</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="19"/>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="21"/>
+        <source>gain</source>
+        <translation>gain</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="23"/>
+        <source>F0</source>
+        <translation>F0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="25"/>
+        <source>Q0</source>
+        <translation>Q0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="27"/>
+        <source>FP</source>
+        <translation>FP</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="29"/>
+        <source>QP</source>
+        <translation>QP</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="41"/>
+        <source>a Linkwitz-Riley filter has order 2, 4 or 8</source>
+        <translation>un filtre Linkwitz-Riley est d&apos;ordre 2, 4 ou 8</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="43"/>
+        <source>a Bessel filter has order 2</source>
+        <translation>un filtre de Bessel est d&apos;ordre 2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="44"/>
+        <source>a Butterworth filter has an order from 1 to 8</source>
+        <translation>un filtre de Butterworth est d&apos;ordre 1 à 8</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="46"/>
+        <source>a frequency must be above 0 and at most %1 Hz</source>
+        <translation>une fréquence doit être supérieure à 0 et au plus %1 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="49"/>
+        <source>a Q must be above 0 and at most %1</source>
+        <translation>un Q doit être supérieur à 0 et au plus %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="53"/>
+        <source>the room&apos;s gain must be from 0 to %1 dB</source>
+        <translation>le gain de la pièce doit aller de 0 à %1 dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="55"/>
+        <source>the gain must be from -%1 to %1 dB</source>
+        <translation>le gain doit aller de -%1 à %1 dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="70"/>
+        <source>&apos;%1&apos; is no stage type: use hp, lp, lt, peq or room</source>
+        <translation>&apos;%1&apos; n&apos;est pas un type d&apos;étage&#xa0;: utilisez hp, lp, lt, peq ou room</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="74"/>
+        <source>this stage takes %1 fields separated by &apos;:&apos;</source>
+        <translation>cet étage prend %1 champs séparés par &apos;:&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="77"/>
+        <source>&apos;%1&apos; is no filter: use butterworth, linkwitz-riley or bessel</source>
+        <translation>&apos;%1&apos; n&apos;est pas un filtre&#xa0;: utilisez butterworth, linkwitz-riley ou bessel</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="81"/>
+        <source>the %1 &apos;%2&apos; is not a number</source>
+        <translation>%1 &apos;%2&apos; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="97"/>
+        <source>--filter &apos;%1&apos;: %2</source>
+        <translation>--filter &apos;%1&apos;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="104"/>
+        <source>A stage after the project&apos;s own chain; repeat for more, in order. %1</source>
+        <translation>Un étage après la chaîne du projet&#xa0;; à répéter pour d&apos;autres, dans l&apos;ordre. %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="106"/>
+        <source>stage</source>
+        <translation>étage</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="107"/>
+        <source>Leave out the project&apos;s own chain.</source>
+        <translation>Ignorer la chaîne du projet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="109"/>
+        <source>How the drivers are wired: parallel, series, or SxP (S in series, P such groups in parallel, S*P drivers).</source>
+        <translation>Câblage des haut-parleurs&#xa0;: parallel, series ou SxP (S en série, P tels groupes en parallèle, S*P haut-parleurs).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="111"/>
+        <source>wiring</source>
+        <translation>câblage</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="113"/>
+        <source>Mount the drivers in isobaric pairs (an even number of them).</source>
+        <translation>Monter les haut-parleurs en paires isobares (en nombre pair).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="115"/>
+        <source>The amplifier&apos;s output resistance and the cable&apos;s, in ohms.</source>
+        <translation>La résistance de sortie de l&apos;amplificateur et celle du câble, en ohms.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="116"/>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="132"/>
+        <source>STAGE is hp:butterworth:ORDER:HZ (orders 1 to 8), hp:linkwitz-riley:ORDER:HZ (2, 4, 8), hp:bessel:2:HZ, the same with lp: for a low pass, lt:F0:Q0:FP:QP (a Linkwitz transform), peq:HZ:Q:DB (a peaking EQ) or room:HZ:DB (room gain).</source>
+        <translation>STAGE est hp:butterworth:ORDER:HZ (ordres 1 à 8), hp:linkwitz-riley:ORDER:HZ (2, 4, 8), hp:bessel:2:HZ, de même avec lp: pour un passe-bas, lt:F0:Q0:FP:QP (une transformation de Linkwitz), peq:HZ:Q:DB (un égaliseur en cloche) ou room:HZ:DB (gain de la pièce).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="151"/>
+        <source>--filter: at most %1 stages</source>
+        <translation>--filter&#xa0;: au plus %1 étages</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="156"/>
+        <source>--wiring &apos;%1&apos;: use parallel, series or SxP such as 2x2</source>
+        <translation>--wiring &apos;%1&apos;&#xa0;: utilisez parallel, series ou SxP comme 2x2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="164"/>
+        <source>--series-resistance &apos;%1&apos;: a resistance from 0 to %2 ohms</source>
+        <translation>--series-resistance &apos;%1&apos;&#xa0;: une résistance de 0 à %2 ohms</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="178"/>
+        <source>--filter: at most %1 stages with the project&apos;s</source>
+        <translation>--filter&#xa0;: au plus %1 étages avec ceux du projet</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="186"/>
+        <source>--wiring %1x%2 is for %3 drivers; the project has %4</source>
+        <translation>--wiring %1x%2 est pour %3 haut-parleurs&#xa0;; le projet en a %4</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/chainoptions.cpp" line="198"/>
+        <source>--isobaric needs an even number of drivers; the project has %1</source>
+        <translation>--isobaric demande un nombre pair de haut-parleurs&#xa0;; le projet en a %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveCommand</name>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="28"/>
+        <location filename="../../src/app/curvecommand.cpp" line="69"/>
         <source>The box to analyse: sealed, ported or bandpass.</source>
         <translation>L&apos;enceinte à analyser&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="29"/>
+        <location filename="../../src/app/curvecommand.cpp" line="70"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="31"/>
+        <location filename="../../src/app/curvecommand.cpp" line="72"/>
         <source>What to compute: %1.</source>
         <translation>La grandeur à calculer&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="32"/>
+        <location filename="../../src/app/curvecommand.cpp" line="73"/>
+        <location filename="../../src/app/curvecommand.cpp" line="94"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="34"/>
+        <location filename="../../src/app/curvecommand.cpp" line="75"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="36"/>
+        <location filename="../../src/app/curvecommand.cpp" line="77"/>
         <source>watts</source>
         <translation>watts</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="38"/>
+        <location filename="../../src/app/curvecommand.cpp" line="79"/>
         <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
         <translation>Fréquences en Hz séparées par des virgules, au lieu des 201 points de la fenêtre, de 10 Hz à 1 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="40"/>
+        <location filename="../../src/app/curvecommand.cpp" line="81"/>
         <source>list</source>
         <translation>liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="42"/>
+        <location filename="../../src/app/curvecommand.cpp" line="83"/>
         <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
         <translation>La limite de vitesse de l&apos;air dans l&apos;évent en m/s crête, au lieu de celle du projet (17 m/s sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="44"/>
+        <location filename="../../src/app/curvecommand.cpp" line="85"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="46"/>
+        <location filename="../../src/app/curvecommand.cpp" line="87"/>
         <source>The maximum power and SPL of a vented box keep the port&apos;s air velocity within the limit too, as when the project asks for it.</source>
         <translation>La puissance et le SPL maximaux d&apos;une enceinte accordée maintiennent aussi la vitesse de l&apos;air dans l&apos;évent sous la limite, comme lorsque le projet le demande.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="48"/>
+        <location filename="../../src/app/curvecommand.cpp" line="89"/>
         <source>Output as text (the default), csv or json.</source>
         <translation>Sortie en text (par défaut), csv ou json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <location filename="../../src/app/curvecommand.cpp" line="90"/>
         <source>format</source>
         <translation>format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="54"/>
-        <source>%1 curve PROJECT --box KIND --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</source>
-        <translation>%1 curve PROJET --box TYPE --quantity NOM [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="92"/>
+        <source>A design kept for comparison in the project, by its name, instead of the project&apos;s own: its box, driver, driver count and input power.</source>
+        <translation>Une conception gardée pour comparaison dans le projet, par son nom, au lieu de celle du projet&#xa0;: son enceinte, son haut-parleur, le nombre de haut-parleurs et la puissance d&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="61"/>
-        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial.</source>
-        <translation>Affiche une grandeur d&apos;une enceinte du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, la fréquence en Hz et la valeur, sous forme de texte. L&apos;excursion est en mm et la vitesse de l&apos;air dans l&apos;évent en m/s, ou en in et ft/s avec --units imperial.</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="99"/>
+        <source>%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</source>
+        <translation>%1 curve PROJET (--box TYPE | --kept NOM) --quantity NOM [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="70"/>
+        <location filename="../../src/app/curvecommand.cpp" line="108"/>
+        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial. With --kept the curve is that of a design kept for comparison, at its own input power unless --power says otherwise.</source>
+        <translation>Affiche une grandeur d&apos;une enceinte du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, la fréquence en Hz et la valeur, sous forme de texte. L&apos;excursion est en mm et la vitesse de l&apos;air dans l&apos;évent en m/s, ou en in et ft/s avec --units imperial. Avec --kept, la courbe est celle d&apos;une conception gardée pour comparaison, à sa propre puissance d&apos;entrée sauf si --power en donne une autre.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="120"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="85"/>
+        <location filename="../../src/app/curvecommand.cpp" line="135"/>
         <source>the design has fewer than one driver</source>
         <translation>la conception compte moins d&apos;un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="87"/>
+        <location filename="../../src/app/curvecommand.cpp" line="137"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="89"/>
+        <location filename="../../src/app/curvecommand.cpp" line="139"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="91"/>
+        <location filename="../../src/app/curvecommand.cpp" line="141"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="93"/>
+        <location filename="../../src/app/curvecommand.cpp" line="143"/>
         <source>the driver has no cone area Sd</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="95"/>
+        <location filename="../../src/app/curvecommand.cpp" line="145"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine Re</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="97"/>
+        <location filename="../../src/app/curvecommand.cpp" line="147"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>le haut-parleur n&apos;a ni facteur de force Bl ni facteur de qualité électrique (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="99"/>
+        <location filename="../../src/app/curvecommand.cpp" line="149"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni de Qts et de Qes pour le calculer</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="102"/>
+        <location filename="../../src/app/curvecommand.cpp" line="152"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="104"/>
+        <location filename="../../src/app/curvecommand.cpp" line="154"/>
         <source>the driver has no power handling Pe</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="106"/>
+        <location filename="../../src/app/curvecommand.cpp" line="156"/>
         <source>a chamber of the box has no volume</source>
         <translation>une chambre de l&apos;enceinte n&apos;a pas de volume</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="108"/>
+        <location filename="../../src/app/curvecommand.cpp" line="158"/>
         <source>the box has no tuning frequency</source>
         <translation>l&apos;enceinte n&apos;a pas de fréquence d&apos;accord</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="110"/>
+        <location filename="../../src/app/curvecommand.cpp" line="160"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>le facteur de pertes QL de l&apos;enceinte n&apos;est pas supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="112"/>
+        <location filename="../../src/app/curvecommand.cpp" line="162"/>
         <source>a sealed box has no port</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="114"/>
+        <location filename="../../src/app/curvecommand.cpp" line="164"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>l&apos;évent n&apos;a pas de section (pas de diamètre, ou une fente sans largeur)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="116"/>
+        <location filename="../../src/app/curvecommand.cpp" line="166"/>
         <source>the input power is not above 0</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="127"/>
+        <location filename="../../src/app/curvecommand.cpp" line="168"/>
+        <source>the series-parallel groups do not divide the drivers evenly</source>
+        <translation>les groupes série-parallèle ne répartissent pas les haut-parleurs également</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="170"/>
+        <source>isobaric pairs need an even number of drivers</source>
+        <translation>les paires isobares demandent un nombre pair de haut-parleurs</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="183"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une fréquence en Hz (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="142"/>
+        <location filename="../../src/app/curvecommand.cpp" line="199"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="145"/>
+        <location filename="../../src/app/curvecommand.cpp" line="202"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="150"/>
+        <location filename="../../src/app/curvecommand.cpp" line="207"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="153"/>
+        <location filename="../../src/app/curvecommand.cpp" line="210"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>grandeur inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="162"/>
+        <location filename="../../src/app/curvecommand.cpp" line="219"/>
         <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text, csv ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="194"/>
+        <location filename="../../src/app/curvecommand.cpp" line="248"/>
+        <source>%1 keeps no design named &apos;%2&apos;</source>
+        <translation>%1 ne garde aucune conception nommée «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="250"/>
+        <source>%1 keeps several designs named &apos;%2&apos;; rename them in the window</source>
+        <translation>%1 garde plusieurs conceptions nommées «&#xa0;%2&#xa0;»&#xa0;; renommez-les dans la fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="254"/>
+        <source>the kept design &apos;%1&apos; is a %2 box, not a %3 box</source>
+        <translation>la conception gardée «&#xa0;%1&#xa0;» est une enceinte %2, pas une enceinte %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="273"/>
+        <source>cannot compute %1 for the kept design &apos;%2&apos; of %3: %4</source>
+        <translation>impossible de calculer %1 pour la conception gardée «&#xa0;%2&#xa0;» de %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="276"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>impossible de calculer %1 pour l&apos;enceinte %2 de %3&#xa0;: %4</translation>
     </message>
@@ -711,57 +1408,57 @@
 <context>
     <name>DatabaseCommand</name>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="80"/>
+        <location filename="../../src/app/databasecommand.cpp" line="81"/>
         <source>cannot be read</source>
         <translation>illisible</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="82"/>
+        <location filename="../../src/app/databasecommand.cpp" line="83"/>
         <source>larger than %1 MiB</source>
         <translation>plus de %1 Mio</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="85"/>
+        <location filename="../../src/app/databasecommand.cpp" line="86"/>
         <source>not UTF-8 text</source>
         <translation>pas du texte UTF-8</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="87"/>
+        <location filename="../../src/app/databasecommand.cpp" line="88"/>
         <source>no first line naming the vendor and model columns</source>
         <translation>pas de première ligne nommant les colonnes du fabricant et du modèle</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="89"/>
+        <location filename="../../src/app/databasecommand.cpp" line="90"/>
         <source>the column %1 is named twice</source>
         <translation>la colonne %1 est nommée deux fois</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="91"/>
+        <location filename="../../src/app/databasecommand.cpp" line="92"/>
         <source>%1 columns, more than the %2 a table may have</source>
         <translation>%1 colonnes, plus que les %2 qu&apos;une table peut avoir</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="95"/>
+        <location filename="../../src/app/databasecommand.cpp" line="96"/>
         <source>more than %1 rows</source>
         <translation>plus de %1 lignes</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="98"/>
+        <location filename="../../src/app/databasecommand.cpp" line="99"/>
         <source>a line longer than %1 characters</source>
         <translation>une ligne de plus de %1 caractères</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="100"/>
+        <location filename="../../src/app/databasecommand.cpp" line="101"/>
         <source>a line longer than %1 characters; row skipped</source>
         <translation>une ligne de plus de %1 caractères&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="103"/>
+        <location filename="../../src/app/databasecommand.cpp" line="104"/>
         <source>unknown column %1 ignored</source>
         <translation>colonne inconnue %1 ignorée</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="109"/>
+        <location filename="../../src/app/databasecommand.cpp" line="110"/>
         <source>only %n field, fewer than the columns; row skipped</source>
         <translation>
             <numerusform>seulement %n champ, moins que de colonnes&#xa0;; ligne ignorée</numerusform>
@@ -769,7 +1466,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="111"/>
+        <location filename="../../src/app/databasecommand.cpp" line="112"/>
         <source>only %n fields, fewer than the columns; row skipped</source>
         <translation>
             <numerusform>seulement %n champ, moins que de colonnes&#xa0;; ligne ignorée</numerusform>
@@ -777,7 +1474,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="115"/>
+        <location filename="../../src/app/databasecommand.cpp" line="116"/>
         <source>%n fields, more than the columns; row skipped</source>
         <translation>
             <numerusform>%n champ, plus que de colonnes&#xa0;; ligne ignorée</numerusform>
@@ -785,93 +1482,93 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="118"/>
+        <location filename="../../src/app/databasecommand.cpp" line="119"/>
         <source>a quoted field runs to the end of the file; row skipped</source>
         <translation>un champ entre guillemets court jusqu&apos;à la fin du fichier&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="120"/>
+        <location filename="../../src/app/databasecommand.cpp" line="121"/>
         <source>text after a closing quote; row skipped</source>
         <translation>texte après un guillemet fermant&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="122"/>
+        <location filename="../../src/app/databasecommand.cpp" line="123"/>
         <source>no %1; row skipped</source>
         <translation>aucune valeur pour %1&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="124"/>
+        <location filename="../../src/app/databasecommand.cpp" line="125"/>
         <source>&apos;%1&apos; in column %2 is not a number; row skipped</source>
         <translation>«&#xa0;%1&#xa0;» dans la colonne %2 n&apos;est pas un nombre&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="127"/>
+        <location filename="../../src/app/databasecommand.cpp" line="128"/>
         <source>&apos;%1&apos; in column %2 is below 0; row skipped</source>
         <translation>«&#xa0;%1&#xa0;» dans la colonne %2 est inférieur à 0&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="130"/>
+        <location filename="../../src/app/databasecommand.cpp" line="131"/>
         <source>&apos;%1&apos; in column %2 is not a whole number of at least 1; row skipped</source>
         <translation>«&#xa0;%1&#xa0;» dans la colonne %2 n&apos;est pas un nombre entier d&apos;au moins 1&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="134"/>
+        <location filename="../../src/app/databasecommand.cpp" line="135"/>
         <source>the same driver as line %1; row skipped</source>
         <translation>le même haut-parleur qu&apos;à la ligne %1&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="137"/>
+        <location filename="../../src/app/databasecommand.cpp" line="138"/>
         <source>the same driver as line %1 after cleaning the name; row skipped</source>
         <translation>le même haut-parleur qu&apos;à la ligne %1 une fois le nom nettoyé&#xa0;; ligne ignorée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="152"/>
+        <location filename="../../src/app/databasecommand.cpp" line="153"/>
         <source>Work on this database file instead of the user&apos;s.</source>
         <translation>Travailler sur ce fichier de base de données au lieu de celui de l&apos;utilisateur.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="152"/>
+        <location filename="../../src/app/databasecommand.cpp" line="153"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="153"/>
+        <location filename="../../src/app/databasecommand.cpp" line="154"/>
         <source>Only the drivers of this vendor.</source>
         <translation>Seulement les haut-parleurs de ce fabricant.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="153"/>
+        <location filename="../../src/app/databasecommand.cpp" line="154"/>
         <source>vendor</source>
         <translation>fabricant</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="155"/>
+        <location filename="../../src/app/databasecommand.cpp" line="156"/>
         <source>The parameter to search by: %1.</source>
         <translation>Le paramètre de la recherche&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="155"/>
+        <location filename="../../src/app/databasecommand.cpp" line="156"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="156"/>
+        <location filename="../../src/app/databasecommand.cpp" line="157"/>
         <source>The smallest value to find.</source>
         <translation>La plus petite valeur recherchée.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="156"/>
         <location filename="../../src/app/databasecommand.cpp" line="157"/>
+        <location filename="../../src/app/databasecommand.cpp" line="158"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="157"/>
+        <location filename="../../src/app/databasecommand.cpp" line="158"/>
         <source>The largest value to find.</source>
         <translation>La plus grande valeur recherchée.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="191"/>
+        <location filename="../../src/app/databasecommand.cpp" line="192"/>
         <source>  list      the drivers, one a line: vendor, a tab, model
   search    the drivers with a parameter within a range
   show      every value of one driver
@@ -886,152 +1583,152 @@
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="204"/>
+        <location filename="../../src/app/databasecommand.cpp" line="205"/>
         <source>the database %1 is damaged (%2); it is left unchanged</source>
         <translation>la base de données %1 est endommagée (%2)&#xa0;; elle reste inchangée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="207"/>
+        <location filename="../../src/app/databasecommand.cpp" line="208"/>
         <source>the database %1 is refused as unsafe (%2); it is left unchanged</source>
         <translation>la base de données %1 est refusée car elle est jugée dangereuse (%2)&#xa0;; elle reste inchangée</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="211"/>
+        <location filename="../../src/app/databasecommand.cpp" line="212"/>
         <source>the database %1 cannot be read: %2</source>
         <translation>la base de données %1 ne peut pas être lue&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="213"/>
+        <location filename="../../src/app/databasecommand.cpp" line="214"/>
         <source>the database %1 cannot be read (%2)</source>
         <translation>la base de données %1 ne peut pas être lue (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="223"/>
+        <location filename="../../src/app/databasecommand.cpp" line="224"/>
         <source>%1 db list [--vendor VENDOR] [--database FILE]</source>
         <translation>%1 db list [--vendor FABRICANT] [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="225"/>
+        <location filename="../../src/app/databasecommand.cpp" line="226"/>
         <source>%1 db search --parameter NAME --min VALUE --max VALUE [--database FILE]</source>
         <translation>%1 db search --parameter NOM --min VALEUR --max VALEUR [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="228"/>
+        <location filename="../../src/app/databasecommand.cpp" line="229"/>
         <source>%1 db show VENDOR MODEL [--database FILE]</source>
         <translation>%1 db show FABRICANT MODÈLE [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="230"/>
+        <location filename="../../src/app/databasecommand.cpp" line="231"/>
         <source>%1 db import FILE.csv [--database FILE]</source>
         <translation>%1 db import FICHIER.csv [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="234"/>
+        <location filename="../../src/app/databasecommand.cpp" line="235"/>
         <source>%1 db export FILE.csv [--database FILE]</source>
         <translation>%1 db export FICHIER.csv [--database FICHIER]</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="241"/>
+        <location filename="../../src/app/databasecommand.cpp" line="242"/>
         <source>Lists the drivers of the database, one a line: the vendor, a tab and the model.</source>
         <translation>Liste les haut-parleurs de la base, un par ligne&#xa0;: le fabricant, une tabulation et le modèle.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="244"/>
+        <location filename="../../src/app/databasecommand.cpp" line="245"/>
         <source>Lists the drivers whose parameter lies between the two values, both included, as list does. A parameter not published reads as 0.</source>
         <translation>Liste, comme list, les haut-parleurs dont le paramètre est compris entre les deux valeurs, bornes incluses. Un paramètre non publié vaut 0.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="247"/>
+        <location filename="../../src/app/databasecommand.cpp" line="248"/>
         <source>Prints every value of one driver, one a line: the name, the value and its unit. 0 means not published.</source>
         <translation>Affiche toutes les valeurs d&apos;un haut-parleur, une par ligne&#xa0;: le nom, la valeur et son unité. 0 signifie non publié.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="250"/>
+        <location filename="../../src/app/databasecommand.cpp" line="251"/>
         <source>Adds the drivers of a CSV file to the database, each replacing the driver of the same vendor and model. Rows that cannot be read are skipped and reported; the others are imported (exit status 3 when rows were skipped).</source>
         <translation>Ajoute à la base les haut-parleurs d&apos;un fichier CSV, chacun remplaçant celui de même fabricant et de même modèle. Les lignes illisibles sont ignorées et signalées&#xa0;; les autres sont importées (code de sortie 3 si des lignes ont été ignorées).</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="256"/>
+        <location filename="../../src/app/databasecommand.cpp" line="257"/>
         <source>Writes every driver of the database to a CSV file that import reads back.</source>
         <translation>Écrit tous les haut-parleurs de la base dans un fichier CSV que import sait relire.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="270"/>
+        <location filename="../../src/app/databasecommand.cpp" line="271"/>
         <source>The driver&apos;s vendor.</source>
         <translation>Le fabricant du haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="271"/>
+        <location filename="../../src/app/databasecommand.cpp" line="272"/>
         <source>The driver&apos;s model.</source>
         <translation>Le modèle du haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="274"/>
+        <location filename="../../src/app/databasecommand.cpp" line="275"/>
         <source>The file to read.</source>
         <translation>Le fichier à lire.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="278"/>
+        <location filename="../../src/app/databasecommand.cpp" line="279"/>
         <source>The file to write; it is replaced.</source>
         <translation>Le fichier à écrire&#xa0;; il est remplacé.</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="292"/>
+        <location filename="../../src/app/databasecommand.cpp" line="293"/>
         <source>cannot use the database %1: %2</source>
         <translation>impossible d&apos;utiliser la base de données %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="297"/>
+        <location filename="../../src/app/databasecommand.cpp" line="298"/>
         <source>there is no database %1</source>
         <translation>la base de données %1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="316"/>
+        <location filename="../../src/app/databasecommand.cpp" line="317"/>
         <source>--database needs a file name</source>
         <translation>--database demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="353"/>
+        <location filename="../../src/app/databasecommand.cpp" line="354"/>
         <source>--parameter is required: %1</source>
         <translation>--parameter est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="355"/>
+        <location filename="../../src/app/databasecommand.cpp" line="356"/>
         <source>unknown parameter &apos;%1&apos;: choose %2</source>
         <translation>paramètre inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="361"/>
+        <location filename="../../src/app/databasecommand.cpp" line="362"/>
         <source>%1 is required</source>
         <translation>%1 est obligatoire</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="363"/>
+        <location filename="../../src/app/databasecommand.cpp" line="364"/>
         <source>%1: &apos;%2&apos; is not a number</source>
         <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="366"/>
+        <location filename="../../src/app/databasecommand.cpp" line="367"/>
         <source>--min %1 is above --max %2</source>
         <translation>--min %1 est supérieur à --max %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="384"/>
+        <location filename="../../src/app/databasecommand.cpp" line="385"/>
         <source>no driver &apos;%1&apos; &apos;%2&apos; in the database %3</source>
         <translation>aucun haut-parleur «&#xa0;%1&#xa0;» «&#xa0;%2&#xa0;» dans la base de données %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="416"/>
+        <location filename="../../src/app/databasecommand.cpp" line="417"/>
         <source>there is no file %1</source>
         <translation>le fichier %1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="419"/>
+        <location filename="../../src/app/databasecommand.cpp" line="420"/>
         <source>cannot read %1: %2</source>
         <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="442"/>
+        <location filename="../../src/app/databasecommand.cpp" line="443"/>
         <source>%n more problem not shown</source>
         <translation>
             <numerusform>%n autre problème non affiché</numerusform>
@@ -1039,7 +1736,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="443"/>
+        <location filename="../../src/app/databasecommand.cpp" line="444"/>
         <source>%n more problems not shown</source>
         <translation>
             <numerusform>%n autre problème non affiché</numerusform>
@@ -1047,12 +1744,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="446"/>
+        <location filename="../../src/app/databasecommand.cpp" line="447"/>
         <source>nothing imported from %1</source>
         <translation>aucun haut-parleur importé depuis %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="450"/>
+        <location filename="../../src/app/databasecommand.cpp" line="451"/>
         <source>imported %n driver into %1</source>
         <translation>
             <numerusform>%n haut-parleur importé dans %1</numerusform>
@@ -1060,7 +1757,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/app/databasecommand.cpp" line="451"/>
+        <location filename="../../src/app/databasecommand.cpp" line="452"/>
         <source>imported %n drivers into %1</source>
         <translation>
             <numerusform>%n haut-parleur importé dans %1</numerusform>
@@ -1068,37 +1765,37 @@
         </translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="465"/>
+        <location filename="../../src/app/databasecommand.cpp" line="466"/>
         <source>the database %1 is locked by another program; nothing imported</source>
         <translation>la base de données %1 est verrouillée par un autre programme&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="467"/>
+        <location filename="../../src/app/databasecommand.cpp" line="468"/>
         <source>cannot lock the database %1: %2; nothing imported</source>
         <translation>impossible de verrouiller la base de données %1&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="470"/>
+        <location filename="../../src/app/databasecommand.cpp" line="471"/>
         <source>the database %1 would be larger than the %2 MiB a database may hold; nothing imported</source>
         <translation>la base de données %1 dépasserait les %2 Mio qu&apos;une base peut contenir&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="475"/>
+        <location filename="../../src/app/databasecommand.cpp" line="476"/>
         <source>cannot write the database %1: it would not read back (%2); nothing imported</source>
         <translation>impossible d&apos;écrire la base de données %1&#xa0;: elle ne pourrait pas être relue (%2)&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="483"/>
+        <location filename="../../src/app/databasecommand.cpp" line="484"/>
         <source>cannot write the database %1; nothing imported</source>
         <translation>impossible d&apos;écrire la base de données %1&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="484"/>
+        <location filename="../../src/app/databasecommand.cpp" line="485"/>
         <source>cannot write the database %1: %2; nothing imported</source>
         <translation>impossible d&apos;écrire la base de données %1&#xa0;: %2&#xa0;; rien n&apos;a été importé</translation>
     </message>
     <message>
-        <location filename="../../src/app/databasecommand.cpp" line="497"/>
+        <location filename="../../src/app/databasecommand.cpp" line="498"/>
         <source>cannot write %1: %2</source>
         <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
@@ -1106,27 +1803,27 @@
 <context>
     <name>DriverSource</name>
     <message>
-        <location filename="../../src/ui/driversource.cpp" line="51"/>
+        <location filename="../../src/ui/driversource.cpp" line="53"/>
         <source>data sheet</source>
         <translation>fiche technique</translation>
     </message>
     <message>
-        <location filename="../../src/ui/driversource.cpp" line="62"/>
+        <location filename="../../src/ui/driversource.cpp" line="72"/>
         <source>Where the driver&apos;s figures come from, as the driver database says.</source>
         <translation>Origine des valeurs du haut-parleur, selon la base de haut-parleurs.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/driversource.cpp" line="65"/>
+        <location filename="../../src/ui/driversource.cpp" line="75"/>
         <source>Note: %1</source>
         <translation>Note&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/driversource.cpp" line="68"/>
+        <location filename="../../src/ui/driversource.cpp" line="78"/>
         <source>SPL measured at: %1</source>
         <translation>SPL mesuré à&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/driversource.cpp" line="70"/>
+        <location filename="../../src/ui/driversource.cpp" line="80"/>
         <source>Data sheet: %1</source>
         <translation>Fiche technique&#xa0;: %1</translation>
     </message>
@@ -1230,8 +1927,8 @@
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="118"/>
-        <source>Nothing was exported: the driver has no cutout diameter. Enter it in the driver&apos;s data.</source>
-        <translation>Rien n&apos;a été exporté&#xa0;: le haut-parleur n&apos;a pas de diamètre de découpe. Saisissez-le dans les données du haut-parleur.</translation>
+        <source>Nothing was exported: the driver has neither a cutout diameter nor a cone area (Sd) to estimate one from. Enter either in the driver&apos;s data.</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: le haut-parleur n&apos;a ni diamètre de découpe ni surface de membrane (Sd) pour l&apos;estimer. Saisissez l&apos;un ou l&apos;autre dans ses données.</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="121"/>
@@ -1304,12 +2001,12 @@
         <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="419"/>
+        <location filename="../../src/export/scadexport.cpp" line="427"/>
         <source>inner dimensions</source>
         <translation>dimensions intérieures</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="431"/>
+        <location filename="../../src/export/scadexport.cpp" line="439"/>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
@@ -1317,7 +2014,7 @@
 <context>
     <name>FieldCommand</name>
     <message>
-        <location filename="../../src/ui/commands.cpp" line="115"/>
+        <location filename="../../src/ui/commands.cpp" line="127"/>
         <source>Change %1</source>
         <translation>Modifier : %1</translation>
     </message>
@@ -1425,11 +2122,197 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
     </message>
 </context>
 <context>
+    <name>KeptActions</name>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="29"/>
+        <source>%1 Hz</source>
+        <translation>%1&#xa0;Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="38"/>
+        <source>&amp;Keep for comparison</source>
+        <translation>&amp;Garder pour comparaison</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="41"/>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="43"/>
+        <source>Keep this tab&apos;s design for comparison (%1)</source>
+        <translation>Garder la conception de cet onglet pour comparaison (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="45"/>
+        <source>Keep the design of this tab, with its driver, driver count and input power, and draw it on every chart beside the current design</source>
+        <translation>Garder la conception de cet onglet, avec son haut-parleur, le nombre de haut-parleurs et la puissance d&apos;entrée, et la tracer sur chaque graphique à côté de la conception courante</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="50"/>
+        <source>Comparison</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="62"/>
+        <source>&amp;Comparison list</source>
+        <translation>Liste de &amp;comparaison</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="63"/>
+        <source>Show or hide the list of kept designs</source>
+        <translation>Afficher ou masquer la liste des conceptions gardées</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="64"/>
+        <source>Show or hide the list of the designs kept for comparison, beside the charts</source>
+        <translation>Afficher ou masquer la liste des conceptions gardées pour comparaison, à côté des graphiques</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="83"/>
+        <source>Rename kept design &quot;%1&quot;</source>
+        <translation>Renommer la conception gardée «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="89"/>
+        <source>Show kept design &quot;%1&quot;</source>
+        <translation>Afficher la conception gardée «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="90"/>
+        <source>Hide kept design &quot;%1&quot;</source>
+        <translation>Masquer la conception gardée «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="98"/>
+        <source>Remove kept design &quot;%1&quot;</source>
+        <translation>Supprimer la conception gardée «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="110"/>
+        <source>%1 ×%2</source>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="114"/>
+        <source>%1, sealed %2</source>
+        <translation>%1, close %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="116"/>
+        <source>%1, ported %2, %3</source>
+        <translation>%1, bass-reflex %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="119"/>
+        <source>%1, bandpass %2 + %3, %4</source>
+        <translation>%1, passe-bande %2 + %3, %4</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="129"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="146"/>
+        <source>Keep design &quot;%1&quot;</source>
+        <translation>Garder la conception «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>KeptCurves</name>
+    <message numerus="yes">
+        <location filename="../../src/ui/keptcurves.cpp" line="107"/>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptcurves.cpp" line="162"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptcurves.cpp" line="164"/>
+        <source>%1 (cannot be computed)</source>
+        <translation>%1 (impossible à calculer)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptcurves.cpp" line="187"/>
+        <source>This design</source>
+        <translation>Cette conception</translation>
+    </message>
+</context>
+<context>
+    <name>KeptList</name>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="43"/>
+        <source>Sealed box, %1</source>
+        <translation>Enceinte close, %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="45"/>
+        <source>Ported box, %1 tuned to %2 Hz</source>
+        <translation>Enceinte bass-reflex, %1 accordée à %2&#xa0;Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="48"/>
+        <source>Bandpass box, %1 sealed and %2 ported, tuned to %3 Hz</source>
+        <translation>Enceinte passe-bande, %1 close et %2 avec évent, accordée à %3&#xa0;Hz</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/keptlist.cpp" line="52"/>
+        <source>%1
+%n × %2 %3, kept at %4 W</source>
+        <translation>
+            <numerusform>%1
+%n × %2 %3, gardée à %4&#xa0;W</numerusform>
+            <numerusform>%1
+%n × %2 %3, gardée à %4&#xa0;W</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="70"/>
+        <source>The designs kept for comparison. The check box shows a design&apos;s curves on every chart; double-click a name to change it.</source>
+        <translation>Les conceptions gardées pour comparaison. La case affiche les courbes d&apos;une conception sur chaque graphique&#xa0;; double-cliquez sur un nom pour le changer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="74"/>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="76"/>
+        <source>Make the selected kept design the current design of its tab: its driver, driver count, input power and box</source>
+        <translation>Faire de la conception gardée choisie la conception courante de son onglet&#xa0;: son haut-parleur, le nombre de haut-parleurs, la puissance d&apos;entrée et l&apos;enceinte</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="78"/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="80"/>
+        <source>Remove the selected kept design</source>
+        <translation>Supprimer la conception gardée choisie</translation>
+    </message>
+</context>
+<context>
     <name>ListDialog</name>
     <message>
         <location filename="../../src/ui/listdialog.cpp" line="57"/>
         <source>Please select an item</source>
         <translation>Veuillez choisir un élément</translation>
+    </message>
+</context>
+<context>
+    <name>LoadKeptCommand</name>
+    <message>
+        <location filename="../../src/ui/keptcommands.cpp" line="28"/>
+        <source>Load kept design &quot;%1&quot;</source>
+        <translation>Charger la conception gardée «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1817,7 +2700,7 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="861"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="447"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="459"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
@@ -2137,17 +3020,17 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Modifier le titre et la note du projet, enregistrés avec le projet et imprimés sur le rapport</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="560"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="564"/>
         <source>The loudspeaker database %1 is damaged (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 est endommagée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="564"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="568"/>
         <source>The loudspeaker database %1 was refused (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 a été refusée (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="568"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="572"/>
         <source>The loudspeaker database %1 cannot be read (%2). It is left unchanged; changes to the database cannot be saved until it is repaired or removed.</source>
         <translation>La base de données des haut-parleurs %1 ne peut pas être lue (%2). Elle reste inchangée&#xa0;; les modifications de la base ne pourront pas être enregistrées tant qu&apos;elle n&apos;aura pas été réparée ou supprimée.</translation>
     </message>
@@ -2157,22 +3040,22 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="351"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="357"/>
         <source>Graph:</source>
         <translation>Graphique&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="94"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="96"/>
         <source>The file is left as it is.</source>
         <translation>Le fichier reste tel quel.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="177"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="179"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="179"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="181"/>
         <source>Input power:</source>
         <translation>Puissance d&apos;entrée&#xa0;:</translation>
     </message>
@@ -2239,47 +3122,47 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Une copie du projet a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="270"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="274"/>
         <source>Unsaved speaker</source>
         <translation>Haut-parleur non enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="271"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="275"/>
         <source>Speaker driver %1 is not present in the database. Do you want to insert it before to continue?</source>
         <translation>Le haut-parleur %1 n&apos;est pas dans la base de données. Voulez-vous l&apos;y ajouter avant de continuer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="306"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="310"/>
         <source>Another program kept the loudspeaker database %1 locked; try again.</source>
         <translation>Un autre programme a gardé la base de données des haut-parleurs %1 verrouillée&#xa0;; réessayez.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="308"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="312"/>
         <source>The loudspeaker database %1 would be larger than the %2 MiB a database may hold.</source>
         <translation>La base de données des haut-parleurs %1 dépasserait les %2 Mio qu&apos;une base peut contenir.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="312"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="316"/>
         <source>The loudspeaker database %1 could not be written: %2.</source>
         <translation>La base de données des haut-parleurs %1 n&apos;a pas pu être écrite&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="315"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="319"/>
         <source>The loudspeaker database %1 could not be written.</source>
         <translation>La base de données des haut-parleurs %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="316"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="320"/>
         <source>The change was not stored. %1</source>
         <translation>La modification n&apos;a pas été enregistrée. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="448"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="452"/>
         <source>Removal confirmation</source>
         <translation>Confirmation de la suppression</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="449"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="453"/>
         <source>Do you really want to remove the loudspeaker %1 %2 from the database?</source>
         <translation>Voulez-vous vraiment supprimer le haut-parleur %1 %2 de la base de données&#xa0;?</translation>
     </message>
@@ -2294,37 +3177,37 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Alignement passe-bande refusé&#xa0;: avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="56"/>
+        <location filename="../../src/ui/exportactions.cpp" line="57"/>
         <source>Export Curve Data</source>
         <translation>Exporter les données de la courbe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="105"/>
+        <location filename="../../src/ui/exportactions.cpp" line="122"/>
         <source>Export Cutting Plan</source>
         <translation>Exporter le plan de découpe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="105"/>
+        <location filename="../../src/ui/exportactions.cpp" line="122"/>
         <source>Export 3D Model</source>
         <translation>Exporter le modèle 3D</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="190"/>
+        <location filename="../../src/ui/exportactions.cpp" line="207"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="195"/>
+        <location filename="../../src/ui/exportactions.cpp" line="212"/>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="58"/>
+        <location filename="../../src/ui/exportactions.cpp" line="59"/>
         <source>Gnuplot data (*.dat)</source>
         <translation>Données Gnuplot (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="109"/>
+        <location filename="../../src/ui/exportactions.cpp" line="126"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>Script OpenSCAD (*.scad)</translation>
     </message>
@@ -2359,80 +3242,95 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Ouverts récemment</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="55"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="59"/>
         <source>Sealed box</source>
         <translation>Enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="67"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="71"/>
         <source>Ported box</source>
         <translation>Enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="79"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="83"/>
         <source>Bandpass box</source>
         <translation>Enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="207"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="211"/>
         <source>Height of the slot port, computed from the port area and the slot width; read only.
 Unit: cm.</source>
         <translation>Hauteur de l&apos;évent à fente, calculée d&apos;après la surface de l&apos;évent et la largeur de la fente&#xa0;; en lecture seule.
 Unité&#xa0;: cm.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="211"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="215"/>
         <source>Length of each port, computed from the volume, the tuning, the port area and the end correction; read only.
 Unit: cm. Typical: 10 to 60 cm; it must fit inside the box.</source>
         <translation>Longueur de chaque évent, calculée d&apos;après le volume, l&apos;accord, la surface de l&apos;évent et la correction d&apos;extrémité&#xa0;; en lecture seule.
 Unité&#xa0;: cm. Habituel&#xa0;: 10 à 60 cm&#xa0;; il doit tenir dans l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="217"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="221"/>
         <source>First resonance of the air column in the port, computed from its length; read only. It should lie well above the frequencies the box plays.
 Unit: Hz. Typical: 300 to 2000 Hz.</source>
         <translation>Première résonance de la colonne d&apos;air dans l&apos;évent, calculée d&apos;après sa longueur&#xa0;; en lecture seule. Elle doit être bien au-dessus des fréquences que l&apos;enceinte reproduit.
 Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="233"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="237"/>
         <source>%1 × diameter</source>
         <translation>%1 × diamètre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="286"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="292"/>
         <source>Both flanged</source>
         <translation>Deux collerettes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="288"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="294"/>
         <source>One flanged, one free</source>
         <translation>Collerette et libre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="290"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="296"/>
         <source>Both free</source>
         <translation>Deux libres</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="335"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="341"/>
         <source>The quantity the chart draws over frequency: the relative response, the SPL at 1 m, the impedance, the cone excursion, the port air velocity (boxes with a port), the group delay, the maximum SPL or the maximum power. A view only: the design is unchanged.</source>
         <translation>La grandeur que le graphique trace en fonction de la fréquence&#xa0;: la réponse relative, le SPL à 1 m, l&apos;impédance, l&apos;excursion de la membrane, la vitesse de l&apos;air dans l&apos;évent (enceintes avec évent), le temps de propagation de groupe, le SPL maximal ou la puissance maximale. Un simple affichage&#xa0;: la conception ne change pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="344"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="350"/>
         <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
         <translation>Réponse relative&#xa0;: la sortie de l&apos;évent seule, telle que la calcule l&apos;alignement passe-bande. SPL et autres graphiques&#xa0;: l&apos;enceinte entière, avec ce qui fuit de la chambre avant&#xa0;; avec un faible facteur de pertes (QL), les deux divergent au-dessus de la bande passante.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="357"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="363"/>
         <source>5 Hz to 2 kHz</source>
         <translation>5 Hz à 2 kHz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="359"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="365"/>
         <source>Draw the graphs of every tab from 5 Hz to 2 kHz instead of 10 Hz to 1 kHz</source>
         <translation>Tracer les graphiques de tous les onglets de 5 Hz à 2 kHz au lieu de 10 Hz à 1 kHz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="384"/>
+        <source>Build</source>
+        <translation>Construire</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="389"/>
+        <source>Shows the box to build instead of the graph</source>
+        <translation>Affiche le caisson à construire au lieu du graphique</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="390"/>
+        <source>Shows the box to build instead of the graph: its dimensions, what the drivers, ports and bracing take from the inside, and the panels to cut</source>
+        <translation>Affiche le caisson à construire au lieu du graphique&#xa0;: ses dimensions, ce que les haut-parleurs, les évents et les renforts prennent à l&apos;intérieur, et les panneaux à découper</translation>
     </message>
     <message>
         <location filename="../../src/ui/projectactions.cpp" line="151"/>
@@ -2511,7 +3409,7 @@ Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="448"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="460"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -2535,28 +3433,28 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="413"/>
-        <location filename="../../src/ui/plot.cpp" line="502"/>
+        <location filename="../../src/ui/plot.cpp" line="412"/>
+        <location filename="../../src/ui/plot.cpp" line="501"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB à %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="144"/>
+        <location filename="../../src/ui/plot.cpp" line="147"/>
         <source>Frequency [Hz]</source>
         <translation>Fréquence [Hz]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="182"/>
+        <location filename="../../src/ui/plot.cpp" line="185"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="183"/>
+        <location filename="../../src/ui/plot.cpp" line="186"/>
         <source>[%1]</source>
         <translation>[%1]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="185"/>
+        <location filename="../../src/ui/plot.cpp" line="188"/>
         <source>Sound pressure [dB]</source>
         <translation>Pression acoustique [dB]</translation>
     </message>
@@ -2712,21 +3610,31 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
     <message>
         <location filename="../../src/project/chartcontent.cpp" line="245"/>
+        <source>the wiring does not fit the number of drivers, or its series resistance is out of range.</source>
+        <translation>le câblage ne convient pas au nombre de haut-parleurs, ou sa résistance série est hors limites.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="251"/>
+        <source>isobaric pairs need an even number of drivers.</source>
+        <translation>les paires isobares demandent un nombre pair de haut-parleurs.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="254"/>
         <source>Nothing to draw: %1</source>
         <translation>Rien à tracer&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="187"/>
+        <location filename="../../src/ui/plot.cpp" line="190"/>
         <source>%1 [%2]</source>
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="454"/>
+        <location filename="../../src/ui/plot.cpp" line="453"/>
         <source>Pipe resonance %1 Hz</source>
         <translation>Résonance du tuyau %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="503"/>
+        <location filename="../../src/ui/plot.cpp" line="502"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 à %3 Hz</translation>
     </message>
@@ -2769,37 +3677,37 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Donne à l&apos;enceinte le moins d&apos;évents et les plus petits (ou une fente) qui restent sous la limite de vitesse à la puissance d&apos;entrée et tiennent dans l&apos;enceinte, à accord égal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="169"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="170"/>
         <source>a slot of %1 × %2 %3</source>
         <translation>une fente de %1 × %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="171"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="172"/>
         <source>%1 × Ø %2 %3</source>
         <translation>%1 × Ø %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="186"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="187"/>
         <source>The port&apos;s air reaches %1 %4 peak at %2 W, above the limit of %3 %4.</source>
         <translation>L&apos;air de l&apos;évent atteint %1 %4 crête à %2 W, au-dessus de la limite de %3 %4.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="193"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="194"/>
         <source>A port that can be built: %1, %2 %4 long, %3 %5 peak. Fit port gives the box this port.</source>
         <translation>Un évent réalisable&#xa0;: %1, %2 %4 de long, %3 %5 crête. Ajuster l&apos;évent le donne à l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="197"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="198"/>
         <source>No port that fits the box stays within %1 %5 at %2 W: even %3 reaches %4 %5.</source>
         <translation>Aucun évent qui tient dans l&apos;enceinte ne reste sous %1 %5 à %2 W&#xa0;: même %3 atteint %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="202"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="203"/>
         <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 %5 long, the box about %4 %5 inside.</source>
         <translation>Aucun évent assez silencieux à %1 W ne tient dans l&apos;enceinte&#xa0;: le plus court, %2, mesure %3 %5, l&apos;enceinte environ %4 %5 à l&apos;intérieur.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="210"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="211"/>
         <source>Ways out: a slot folded along the walls, a lower tuning, or a passive radiator.</source>
         <translation>Solutions&#xa0;: une fente repliée le long des parois, un accord plus bas ou un radiateur passif.</translation>
     </message>
@@ -2957,145 +3865,260 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="122"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="153"/>
         <source>Loudspeaker(s): %1</source>
         <translation>Haut-parleur(s)&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/enclosureresponse.cpp" line="125"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="156"/>
         <source>Enclosure: %1</source>
         <translation>Enceinte&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="181"/>
+        <location filename="../../src/model/portedbox.cpp" line="179"/>
         <source>Slot port: %1 x %2 %3</source>
         <translation>Évent en fente&#xa0;: %1 x %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="185"/>
+        <location filename="../../src/model/portedbox.cpp" line="183"/>
         <source>Port Diameter: %1 %2</source>
         <translation>Diamètre de l&apos;évent&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="187"/>
+        <location filename="../../src/model/portedbox.cpp" line="185"/>
         <source>Port Length: %1 %2</source>
         <translation>Longueur de l&apos;évent&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="190"/>
+        <location filename="../../src/model/portedbox.cpp" line="188"/>
         <source>Pipe resonance: %1 Hz</source>
         <translation>Résonance du tuyau : %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="191"/>
+        <location filename="../../src/model/portedbox.cpp" line="189"/>
         <source>Port #: %1</source>
         <translation>Nombre d&apos;évents&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="192"/>
+        <location filename="../../src/model/portedbox.cpp" line="190"/>
         <source>Fb: %1 Hz</source>
         <translation>Fb&#xa0;: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/portedbox.cpp" line="203"/>
-        <location filename="../../src/model/sealedbox.cpp" line="50"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="103"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="114"/>
         <source>Volume: %1 %2</source>
         <translation>Volume&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="200"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="67"/>
         <source>Spl: %1 dB</source>
         <translation>Spl&#xa0;: %1 dB</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="201"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="68"/>
         <source>Fs: %1 Hz</source>
         <translation>Fs&#xa0;: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="202"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="69"/>
         <source>Qts: %1</source>
         <translation>Qts&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="203"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="70"/>
         <source>Vas: %1 %2</source>
         <translation>Vas&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="206"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="73"/>
         <source>Dia: %1 %2</source>
         <translation>Diam.&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="209"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="76"/>
         <source>Xmax: %1 %2</source>
         <translation>Xmax&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="212"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="79"/>
         <source>Z: %1 Ohm</source>
         <translation>Z&#xa0;: %1 ohms</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="213"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="80"/>
         <source>Re: %1 Ohm</source>
         <translation>Re&#xa0;: %1 ohms</translation>
     </message>
     <message>
-        <location filename="../../src/model/speaker.cpp" line="214"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="81"/>
         <source>Vc: %1</source>
         <translation>Vc&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerselector.cpp" line="332"/>
+        <location filename="../../src/ui/speakerselector.cpp" line="336"/>
         <source>changing loudspeaker</source>
         <translation>changement de haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="47"/>
+        <location filename="../../src/export/report.cpp" line="50"/>
         <source>Port air velocity: %1 m/s peak at %2 W (limit %3 m/s).</source>
         <translation>Vitesse de l&apos;air dans l&apos;évent&#xa0;: %1 m/s crête à %2 W (limite %3 m/s).</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="51"/>
+        <location filename="../../src/export/report.cpp" line="54"/>
         <source>The port fits the box.</source>
         <translation>L&apos;évent tient dans l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="53"/>
+        <location filename="../../src/export/report.cpp" line="56"/>
         <source>No port that can be built fits the box.</source>
         <translation>Aucun évent réalisable ne tient dans l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="56"/>
+        <location filename="../../src/export/report.cpp" line="59"/>
         <source>a slot of %1 x %2 cm</source>
         <translation>une fente de %1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="58"/>
+        <location filename="../../src/export/report.cpp" line="61"/>
         <source>%1 x %2 cm</source>
         <translation>%1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="60"/>
+        <location filename="../../src/export/report.cpp" line="63"/>
         <source>A port that fits the box: %1, %2 cm long.</source>
         <translation>Un évent qui tient dans l&apos;enceinte&#xa0;: %1, %2 cm de long.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="96"/>
+        <location filename="../../src/export/report.cpp" line="77"/>
+        <source>Signal chain: %1.</source>
+        <translation>Chaîne de signal&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="80"/>
+        <source>Largest boost: %1 dB at %2 Hz, %3 W from the amplifier.</source>
+        <translation>Accentuation maximale&#xa0;: %1 dB à %2 Hz, %3 W de l&apos;amplificateur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="85"/>
+        <source>Wiring: %1.</source>
+        <translation>Câblage&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/report.cpp" line="123"/>
         <source>Input power: %1 W</source>
         <translation>Puissance d&apos;entrée&#xa0;: %1 W</translation>
     </message>
     <message>
-        <location filename="../../src/model/bandpassbox.cpp" line="56"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="127"/>
         <source>Sealed Volume: %1 %2</source>
         <translation>Volume clos&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/model/bandpassbox.cpp" line="59"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="130"/>
         <source>Ported Volume: %1 %2</source>
         <translation>Volume bass-reflex&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="31"/>
+        <source>The bracing and displacements leave no room for the air.</source>
+        <translation>Les renforts et les volumes déplacés ne laissent pas de place à l&apos;air.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="33"/>
+        <source>All three dimensions are fixed: the depth follows the volume.</source>
+        <translation>Les trois dimensions sont fixées&#xa0;: la profondeur suit le volume.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="35"/>
+        <source>The port is longer than the box is deep inside: choose a deeper shape or a shorter port.</source>
+        <translation>L&apos;évent est plus long que le caisson n&apos;est profond à l&apos;intérieur&#xa0;: choisissez une forme plus profonde ou un évent plus court.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="38"/>
+        <source>The port is wider than the front panel.</source>
+        <translation>L&apos;évent est plus large que la façade.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="40"/>
+        <source>The driver&apos;s cut-out is wider than the panel that holds it.</source>
+        <translation>La découpe du haut-parleur est plus large que le panneau qui le porte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="49"/>
+        <source>Front</source>
+        <translation>Façade</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="51"/>
+        <source>Back</source>
+        <translation>Arrière</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="53"/>
+        <source>Top and bottom</source>
+        <translation>Dessus et dessous</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="55"/>
+        <source>Sides</source>
+        <translation>Côtés</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="57"/>
+        <source>Divider</source>
+        <translation>Cloison</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="70"/>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="71"/>
+        <source>gross %1 (net %2, drivers %3, ports %4, bracing %5)</source>
+        <translation>brut %1 (net %2, haut-parleurs %3, évents %4, renforts %5)</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="76"/>
+        <source>Box to build: outside %1 × %2 × %3 %4 (W × H × D), wall %5 %4; %6.</source>
+        <translation>Caisson à construire&#xa0;: extérieur %1 × %2 × %3 %4 (L × H × P), paroi %5 %4&#xa0;; %6.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="81"/>
+        <source>Driver cut-out Ø %1 %2, estimated from Sd.</source>
+        <translation>Découpe du haut-parleur Ø %1 %2, estimée d&apos;après Sd.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="82"/>
+        <source>Driver cut-out Ø %1 %2.</source>
+        <translation>Découpe du haut-parleur Ø %1 %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="86"/>
+        <source>%1 %2 × %3 × %4</source>
+        <translation>%1 %2 × %3 × %4</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="89"/>
+        <source>Panels of %1 %2 (count × width × height): %3.</source>
+        <translation>Panneaux de %1 %2 (nombre × largeur × hauteur)&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="95"/>
+        <source>Cannot be built as drawn: %1</source>
+        <translation>Ne peut pas être construit ainsi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaincommands.cpp" line="12"/>
+        <source>changing the signal chain</source>
+        <translation>modification de la chaîne de signal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/chaincommands.cpp" line="36"/>
+        <source>changing the wiring</source>
+        <translation>modification du câblage</translation>
     </message>
 </context>
 <context>
@@ -3137,132 +4160,148 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>SpeakerDialog</name>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="29"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="33"/>
         <source>Fs (Hz)</source>
         <translation>Fs (Hz)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="30"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="34"/>
         <source>Qts</source>
         <translation>Qts</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="31"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="35"/>
         <source>Vas (L)</source>
         <translation>Vas (L)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="32"/>
-        <source>Dia cutout (m)</source>
-        <translation>Diamètre de découpe (m)</translation>
+        <location filename="../../src/ui/speakerdialog.cpp" line="36"/>
+        <source>Cut-out diameter (mm)</source>
+        <translation>Diamètre de découpe (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="33"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="37"/>
         <source>Z (Ohm)</source>
         <translation>Z (ohms)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="34"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="38"/>
         <source>Sd (m²)</source>
         <translation>Sd (m²)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="35"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="39"/>
         <source>Re (Ohm)</source>
         <translation>Re (ohms)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="36"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="40"/>
         <source>Le (mH)</source>
         <translation>Le (mH)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="37"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="41"/>
         <source>Xmax (mm)</source>
         <translation>Xmax (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="38"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="42"/>
         <source>Qms</source>
         <translation>Qms</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="39"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="43"/>
         <source>Qes</source>
         <translation>Qes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="40"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="44"/>
         <source>Spl (dB)</source>
         <translation>Spl (dB)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="41"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="45"/>
         <source>Pe (W)</source>
         <translation>Pe (W)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="42"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="46"/>
         <source>BL (Tm)</source>
         <translation>BL (Tm)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="99"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="47"/>
+        <source>Displacement (L)</source>
+        <translation>Volume déplacé (L)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="115"/>
         <source>Loudspeaker</source>
         <translation>Haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="114"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="130"/>
         <source>speaker vendor name</source>
         <translation>nom du fabricant</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="117"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="133"/>
         <source>speaker name or reference number</source>
         <translation>nom ou référence du modèle</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="132"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="151"/>
         <source>Vendor</source>
         <translation>Fabricant</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="133"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="152"/>
         <source>Model</source>
         <translation>Modèle</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="134"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="153"/>
         <source>Voice Coil (#)</source>
         <translation>Bobines mobiles (nombre)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="161"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="181"/>
         <source>Mms (g), derived</source>
         <translation>Mms (g), calculée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="162"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="182"/>
         <source>Cms (mm/N), derived</source>
         <translation>Cms (mm/N), calculée</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="163"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="183"/>
         <source>BL (Tm), derived</source>
         <translation>BL (Tm), calculé</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="164"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="184"/>
+        <source>Cut-out (mm), estimated from Sd</source>
+        <translation>Découpe (mm), estimée d&apos;après Sd</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="187"/>
+        <source>About 10 % wider than the piston diameter that Sd gives; used while no cut-out diameter is typed. Check it against the datasheet before cutting.</source>
+        <translation>Environ 10&#xa0;% de plus que le diamètre de piston donné par Sd&#xa0;; utilisé tant qu&apos;aucun diamètre de découpe n&apos;est saisi. À vérifier sur la fiche technique avant de découper.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/speakerdialog.cpp" line="189"/>
         <source>Computed from Fs, Vas, Sd, Re and Qes</source>
         <translation>Calculé à partir de Fs, Vas, Sd, Re et Qes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="178"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="203"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="210"/>
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
     <message>
-        <location filename="../../src/ui/speakerdialog.cpp" line="187"/>
+        <location filename="../../src/ui/speakerdialog.cpp" line="215"/>
         <source>Qts %1 differs by %2 % from %3, the Qts that Qes and Qms give (Qes·Qms/(Qes+Qms)). Check the three figures.</source>
         <translation>Qts %1 s&apos;écarte de %2&#xa0;% de %3, le Qts que donnent Qes et Qms (Qes·Qms/(Qes+Qms)). Vérifiez les trois valeurs.</translation>
     </message>
@@ -3270,72 +4309,72 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>SummaryCommand</name>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="137"/>
+        <location filename="../../src/app/summarycommand.cpp" line="161"/>
         <source>Only this box: sealed, ported or bandpass (default: all three).</source>
         <translation>Seulement cette enceinte&#xa0;: sealed, ported ou bandpass (par défaut les trois).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="137"/>
+        <location filename="../../src/app/summarycommand.cpp" line="161"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="139"/>
+        <location filename="../../src/app/summarycommand.cpp" line="163"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="141"/>
+        <location filename="../../src/app/summarycommand.cpp" line="165"/>
         <source>watts</source>
         <translation>watts</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="143"/>
+        <location filename="../../src/app/summarycommand.cpp" line="167"/>
         <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
         <translation>La limite de vitesse de l&apos;air dans l&apos;évent en m/s crête, au lieu de celle du projet (17 m/s sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="145"/>
+        <location filename="../../src/app/summarycommand.cpp" line="169"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="146"/>
+        <location filename="../../src/app/summarycommand.cpp" line="170"/>
         <source>Output as text (the default) or json.</source>
         <translation>Sortie en texte (par défaut) ou en json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="147"/>
+        <location filename="../../src/app/summarycommand.cpp" line="171"/>
         <source>format</source>
         <translation>format</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="152"/>
-        <source>%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] [--format text|json]</source>
-        <translation>%1 summary PROJET [--box TYPE] [--power W] [--port-velocity-limit M/S] [--format text|json]</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="176"/>
+        <source>%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] [--wall CM] [--shape cube|golden|1.26|W:H:D] [--format text|json]</source>
+        <translation>%1 summary PROJET [--box TYPE] [--power W] [--port-velocity-limit M/S] [--wall CM] [--shape cube|golden|1.26|W:H:D] [--format text|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="159"/>
-        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, the port in cm with its end correction, pipe resonance in Hz and kept diameter, and whether the port fits the box with its peak air velocity (m/s) within the limit, with a port that can be built when it does not. With --units imperial the volumes are in ft3, the port in in and the velocities in ft/s.</source>
-        <translation>Affiche les valeurs des enceintes du projet telles que la fenêtre les montre&#xa0;: les points à -3 dB de la réponse en Hz, les volumes en L, l&apos;accord en Hz, l&apos;évent en cm avec sa correction d&apos;extrémité, sa résonance de tuyau en Hz et son diamètre conservé, et si l&apos;évent tient dans l&apos;enceinte avec une vitesse de crête de l&apos;air (m/s) sous la limite, avec un évent réalisable sinon. Avec --units imperial, les volumes sont en ft3, l&apos;évent en in et les vitesses en ft/s.</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="184"/>
+        <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, the port in cm with its end correction, pipe resonance in Hz and kept diameter, and whether the port fits the box with its peak air velocity (m/s) within the limit, with a port that can be built when it does not; then the box to build: net and gross volume, inner and outer dimensions, the wall, what the drivers, ports and bracing take from the inside, the panels to cut, and why the box cannot be built as it stands. With --units imperial the volumes are in ft3, the port and the box in in and the velocities in ft/s. The designs kept for comparison follow the boxes, each with its name, driver, driver count, input power and figures.</source>
+        <translation>Affiche les valeurs des caissons du projet telles que la fenêtre les montre&#xa0;: les points à -3 dB de la réponse en Hz, les volumes en L, l&apos;accord en Hz, l&apos;évent en cm avec sa correction d&apos;extrémité, sa résonance de tuyau en Hz et son diamètre conservé, et si l&apos;évent tient dans le caisson avec une vitesse d&apos;air de crête (m/s) dans la limite, avec un évent réalisable sinon&#xa0;; puis le caisson à construire&#xa0;: volumes net et brut, dimensions intérieures et extérieures, la paroi, ce que les haut-parleurs, les évents et les renforts prennent à l&apos;intérieur, les panneaux à découper, et pourquoi le caisson ne peut pas être construit tel quel. Avec --units imperial, les volumes sont en ft3, l&apos;évent et le caisson en in et les vitesses en ft/s. Les conceptions gardées pour comparaison suivent les caissons, chacune avec son nom, son haut-parleur, le nombre de haut-parleurs, la puissance d&apos;entrée et ses valeurs.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="170"/>
+        <location filename="../../src/app/summarycommand.cpp" line="202"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="296"/>
+        <location filename="../../src/app/summarycommand.cpp" line="347"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="302"/>
+        <location filename="../../src/app/summarycommand.cpp" line="353"/>
         <source>unknown format &apos;%1&apos;: choose text or json</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="326"/>
+        <location filename="../../src/app/summarycommand.cpp" line="392"/>
         <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
         <translation>impossible de résumer l&apos;enceinte %1 de %2&#xa0;: sa réponse ne peut pas être calculée&#xa0;; le haut-parleur doit avoir Fs, Vas et Qts au-dessus de 0, et l&apos;enceinte ses volumes et son accord au-dessus de 0</translation>
     </message>

@@ -381,7 +381,7 @@ void BoxPanel::createChart(QWidget *container)
     layout->addWidget(buildPage, 1);
     build = new BuildPanel(boxKind, buildPage, stack, target, this);
     auto *buildButton =
-        new QPushButton(QCoreApplication::translate("MainWindow", "Box to build"), container);
+        new QPushButton(QCoreApplication::translate("MainWindow", "Build"), container);
     buildButton->setObjectName(QLatin1String(namesOf(boxKind).cliName) +
                                QLatin1String("BuildButton"));
     buildButton->setCheckable(true);

@@ -115,6 +115,7 @@ PortFitPanel::PortFitPanel(BoxKind kind, QWidget *tab, QBoxLayout *graphRow, QUn
     // On a small screen in a language with long words the graph's row gives its room to the
     // chart: the check box's text may be cut there, its tooltip says it whole.
     limitsPower->setMinimumWidth(limitsPower->iconSize().width() * 3);
+    limitsPower->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     graphRow->insertWidget(graphRow->count() - 1, limitsPower);
     graphRow->addWidget(fitButton);
     connect(fitButton, &QPushButton::clicked, this, &PortFitPanel::fitRequested);
