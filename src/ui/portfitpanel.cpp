@@ -116,7 +116,8 @@ PortFitPanel::PortFitPanel(BoxKind kind, QWidget *tab, QBoxLayout *graphRow, QUn
     // chart: the check box's text may be cut there, its tooltip says it whole.
     limitsPower->setMinimumWidth(limitsPower->iconSize().width() * 3);
     limitsPower->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    graphRow->insertWidget(graphRow->count() - 1, limitsPower);
+    // It takes the row's spare room: with the Ignored policy it asks for none of its own.
+    graphRow->insertWidget(graphRow->count() - 1, limitsPower, 1);
     graphRow->addWidget(fitButton);
     connect(fitButton, &QPushButton::clicked, this, &PortFitPanel::fitRequested);
 }
