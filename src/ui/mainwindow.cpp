@@ -131,9 +131,8 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     // The stack outlives this part of the window: its clearing on destruction must not
-    // reach a window that is gone.
-    undoStack->disconnect(this);
-    undoStack->disconnect(selector);
+    // reach a window that is gone, nor a panel or dialog that asks the window.
+    undoStack->disconnect();
     // Closing moves the focus out of a field, whose "editing finished" would reach a
     // window that is no longer one.
     disconnectWidgets();
