@@ -5,6 +5,7 @@
 // answer a dialog.
 
 #include "model/speaker.h"
+#include "project/design.h"
 #include "testenvironment.h"
 
 #include <QObject>
@@ -40,6 +41,43 @@ inline Speaker driver(const QString &vendor, const QString &model, double fs, do
 inline Speaker driver(double fs = 30, double vas = 50, double qts = 0.4)
 {
     return driver(QStringLiteral("Test"), QStringLiteral("W"), fs, vas, qts);
+}
+
+// The design the project-file tests write and read: two drivers with every parameter set,
+// names that need escaping, a note of two lines, and every box field away from its default
+// (a slot port with its diameter kept and its own end correction).
+inline Design referenceDesign()
+{
+    Design d;
+    d.properties.setTitle(QStringLiteral("Garage sub & <friends>"));
+    d.properties.setNote(QStringLiteral("Two drivers, \"push-push\".\nSecond line"));
+    d.speaker.setVendor(QStringLiteral("Orvane"));
+    d.speaker.setModel(QStringLiteral("W8 \"Pro\""));
+    d.speaker.setFs(27.5);
+    d.speaker.setVas(123.456789);
+    d.speaker.setRe(5.6);
+    d.speaker.setQts(0.38);
+    d.speaker.setSd(0.0214);
+    d.speaker.setXmax(6);
+    d.speaker.setZ(8);
+    d.speaker.setLe(0.000012);
+    d.speaker.setQms(4.1);
+    d.speaker.setQes(0.42);
+    d.speaker.setSpl(88.5);
+    d.speaker.setPe(1234567);
+    d.speaker.setBl(9.87);
+    d.speaker.setDia(0.185);
+    d.speaker.setVc(2);
+    d.sealedBox = SealedBox(40);
+    d.portedBox = PortedBox(2, 60.5, 28.25, 7.5, 20.5, 7.123456789);
+    d.portedBox.setSlotWidth(6.25);
+    d.portedBox.setSlotActivated(true);
+    d.portedBox.setEndCorrection(0.85);
+    d.portedBox.setKeepDiam(true);
+    d.bandPassBox = BandPassBox(1, 20, 15, 60, 5.25, 3.5, 10000);
+    d.driverCount = 2;
+    d.tabIndex = 1;
+    return d;
 }
 
 // The named child; a missing one ends the test at once with its name.

@@ -12,6 +12,7 @@
 //                           project, prints the same numbers (checked byte for byte)
 //   db import, 100 000 rows beside clifloor_import: reads the CSV, merges it into the
 //                           database of 20 000 drivers, writes the file
+#include "benchdatabase.h"
 #include "db/databaseentry.h"
 #include "db/databasewriter.h"
 #include "db/speakercsv.h"
@@ -114,29 +115,6 @@ void compare(const char *name, const QStringList &work, const QStringList &floor
     std::fflush(stdout);
 }
 
-Speaker generated(int i)
-{
-    Speaker s;
-    s.setVendor(QStringLiteral("Vendor %1").arg(i / 25, 5, 10, QLatin1Char('0')));
-    s.setModel(QStringLiteral("W%1-8").arg(i));
-    s.setFs(20.0 + (i % 97) * 0.73);
-    s.setVas(5.0 + (i % 211) * 1.37);
-    s.setRe(3.1 + (i % 7) * 0.45);
-    s.setQts(0.2 + (i % 31) * 0.011);
-    s.setSd(0.005 + (i % 53) * 0.0011);
-    s.setZ(i % 2 ? 8 : 4);
-    s.setQms(2.0 + (i % 17) * 0.3);
-    s.setQes(0.25 + (i % 29) * 0.013);
-    s.setSpl(84.0 + (i % 11) * 0.9);
-    s.setPe(50.0 + (i % 13) * 25);
-    s.setLe(0.2 + (i % 19) * 0.07);
-    s.setXmax(2.0 + (i % 23) * 0.6);
-    s.setBl(4.0 + (i % 37) * 0.31);
-    s.setVc(1 + i % 2);
-    s.setDia(0.09 + (i % 41) * 0.006);
-    return s;
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -204,12 +182,12 @@ private slots:
         // 90 000 more.
         QList<DatabaseEntry> existing;
         for (int i = 0; i < 20000; ++i)
-            existing << DatabaseEntry::fromSpeaker(generated(i));
+            existing << DatabaseEntry::fromSpeaker(BenchDatabase::generatedDriver(i));
         const QByteArray database = DatabaseWriter::serialise(existing);
         QList<SpeakerCsv::Row> rows;
         for (int i = 10000; i < 110000; ++i) {
             SpeakerCsv::Row row;
-            row.speaker = generated(i);
+            row.speaker = BenchDatabase::generatedDriver(i);
             row.speaker.setFs(row.speaker.getFs() + 1);
             rows << row;
         }

@@ -2,6 +2,7 @@
 #include "project/projectfile.h"
 #include "project/stagetext.h"
 #include "testenvironment.h"
+#include "testhelpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,27 +27,12 @@ QByteArray readFile(const QString &path)
 // The design of reference-chain.vnp.
 Design chainedDesign()
 {
-    Design d;
-    d.speaker.setVendor(QStringLiteral("Orvane"));
+    Design d = referenceDesign();
+    d.properties.setNote(QString());
     d.speaker.setModel(QStringLiteral("W8"));
-    d.speaker.setFs(27.5);
-    d.speaker.setVas(123.456789);
-    d.speaker.setRe(5.6);
-    d.speaker.setQts(0.38);
-    d.speaker.setSd(0.0214);
-    d.speaker.setXmax(6);
-    d.speaker.setZ(8);
     d.speaker.setLe(1.2);
-    d.speaker.setQms(4.1);
-    d.speaker.setQes(0.42);
-    d.speaker.setSpl(88.5);
     d.speaker.setPe(300);
-    d.speaker.setBl(9.87);
-    d.speaker.setDia(0.185);
-    d.speaker.setVc(2);
-    d.sealedBox = SealedBox(40);
     d.portedBox = PortedBox(1, 60.5, 28.25, 7.5, 20.5, 7);
-    d.bandPassBox = BandPassBox(1, 20, 15, 60, 5.25, 3.5, 10000);
     d.driverCount = 4;
     d.tabIndex = 0;
     d.properties.setTitle(QStringLiteral("Chained"));
