@@ -44,6 +44,10 @@ QString ChainPanel::boostText(const Design &design, BoxKind kind)
 void ChainPanel::show(const Design &design)
 {
     const SignalChain &chain = design.chain(boxKind);
+    if (shown && shown->chain == chain && shown->inputPower == design.inputPower &&
+        shown->wiring == design.wiring && shown->driverCount == design.driverCount)
+        return;
+    shown = Shown{chain, design.inputPower, design.wiring, design.driverCount};
     QString text =
         chain.isEmpty() ? tr("No chain") : tr("%n stage(s)", nullptr, int(chain.stages.size()));
     if (const QString boost = boostText(design, boxKind); !boost.isEmpty())

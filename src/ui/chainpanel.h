@@ -1,9 +1,13 @@
 #pragma once
 
 #include "model/boxkind.h"
+#include "model/signalchain.h"
+#include "model/wiring.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class ChainDialog;
 class CommandTarget;
@@ -39,4 +43,15 @@ private:
     QPushButton *button = nullptr;
     QLabel *summary = nullptr;
     QPointer<ChainDialog> dialog;
+    // What the line was last made from: the tab refreshes on every edit, and the boost
+    // is a search over the charts' frequencies that only the chain, the power, the
+    // wiring and the driver count change.
+    struct Shown
+    {
+        SignalChain chain;
+        double inputPower = 0;
+        Wiring wiring;
+        int driverCount = 0;
+    };
+    std::optional<Shown> shown;
 };
