@@ -6,9 +6,9 @@
 // literals, never into echo(): OpenSCAD 2021 takes echo text as a format, and a name
 // such as "50%2" would stop it.
 //
-// Every panel of the box lies flat with the saw's kerf between them: the front and
-// back panels over the whole box, the sides between them, the top and bottom between
-// the sides. The driver cutouts are in the front panel. The echo lists every panel
+// Every panel of the box lies flat with the saw's kerf between them, as Ventaro's cut
+// list gives them: the top and bottom over the whole box, the sides between them over
+// the whole depth, the front and back between all four. The driver cutouts are in the front panel. The echo lists every panel
 // with its size.
 
 vendor = "__VENDOR__";
@@ -23,38 +23,21 @@ volume = __SEALEDBOXVOLUME__;      // net volume, L
 $fn = 48;
 
 // ---------------------------------------------------------------------------------
-// How the box is sized (the same rules in every Ventaro template).
-//
-// The inner box starts from golden-section proportions, width : height : depth =
-// 1 : 1.618 : 0.618, scaled to the volume. A front too narrow for the drivers (or the
-// ports) side by side is widened, the height and depth shrinking in proportion; a box
-// too shallow for the drivers or the ports is deepened, the height shrinking; a box
-// too low for its drivers and ports is raised, the depth and then the width
-// shrinking. The volume only grows when all three limits bind at once.
+// The box as Ventaro's box builder sizes it, the same box its window, command line and
+// report show: the inside holds the net volume and what the drivers, the ports and the
+// bracing take, in the chamber's shape and with the dimensions the user fixed.
 
-height_ratio = 1.618;
-depth_ratio = 0.618;
-
-function fit(v, min_width, min_height, min_depth) =
-    let (s = pow(v / (height_ratio * depth_ratio), 1 / 3),
-         w0 = s, h0 = height_ratio * s, d0 = depth_ratio * s,
-         w1 = max(w0, min_width), h1 = h0 * sqrt(w0 / w1), d1 = d0 * sqrt(w0 / w1),
-         d2 = max(d1, min_depth), h2 = h1 * d1 / d2,
-         h3 = max(h2, min_height),
-         d3 = max(min_depth, v / (w1 * h3)),
-         w3 = max(min_width, v / (h3 * d3)))
-    [w3, h3, d3];
+W = __INNERWIDTH__;                // inner width
+H = __INNERHEIGHT__;               // inner height
+D = __INNERDEPTH__;                // inner depth
 
 // The square of panel one driver takes: its cutout and the margin all round.
 driver_cell = cutout + 2 * margin;
-// Room behind the panel for the driver's basket and magnet: a driver is typically
-// mounted about half its cutout deep, and the margin is left behind it.
-driver_depth = driver_cell / 2;
-
-inner = fit(volume * 1e6, drivers * driver_cell, driver_cell, driver_depth);
-W = inner[0];
-H = inner[1];
-D = inner[2];
+// The drivers in rows from the top of the front, as many side by side as their cutouts
+// take (the box builder checks that they all fit), a cell apart where the height allows.
+columns = max(1, min(drivers, floor(W / cutout)));
+rows = ceil(drivers / columns);
+pitch = min(driver_cell, H / rows);
 
 echo(str("Ventaro: ", drivers, " driver(s), sealed box ", volume, " L"));
 echo(str("Ventaro: inner dimensions ", W, " x ", H, " x ", D, " mm (width x height x depth)"));
@@ -62,18 +45,21 @@ echo(str("Ventaro: inner dimensions ", W, " x ", H, " x ", D, " mm (width x heig
 // ---------------------------------------------------------------------------------
 // The plan: each panel as seen from outside the box, x to the right, y up.
 
-// Centre of item i of n spread evenly across the inner width, on the front panel.
-function across(i, n) = wood + (i + 0.5) * W / n;
-driver_y = wood + H - driver_cell / 2;
+// Centre of item i of n spread evenly across the front panel, which sits between the
+// sides and is as wide as the inside.
+function across(i, n) = (i + 0.5) * W / n;
+// Driver i: its column across the width and its row down from the top.
+function driver_x(i) = across(i % columns, columns);
+function driver_y(i) = H - (floor(i / columns) + 0.5) * pitch;
 
 // Name, size and row of every panel: the big ones in the first row, the rest above.
-panels = [["front", [W + 2 * wood, H + 2 * wood], 0],
-          ["back", [W + 2 * wood, H + 2 * wood], 0],
-          ["left side", [D, H + 2 * wood], 0],
-          ["right side", [D, H + 2 * wood], 0],
-          ["top", [W, D], 1],
-          ["bottom", [W, D], 1]];
-row_bottom = [0, H + 2 * wood + saw];
+panels = [["front", [W, H], 0],
+          ["back", [W, H], 0],
+          ["left side", [D + 2 * wood, H], 0],
+          ["right side", [D + 2 * wood, H], 0],
+          ["top", [W + 2 * wood, D + 2 * wood], 1],
+          ["bottom", [W + 2 * wood, D + 2 * wood], 1]];
+row_bottom = [0, H + saw];
 
 for (p = panels)
     echo(str("Ventaro: panel ", p[0], " ", p[1][0], " x ", p[1][1], " mm"));
@@ -81,7 +67,7 @@ for (p = panels)
 module front_cutouts()
 {
     for (i = [0 : drivers - 1])
-        translate([across(i, drivers), driver_y]) circle(d = cutout);
+        translate([driver_x(i), driver_y(i)]) circle(d = cutout);
 }
 
 // Left edge of panel i: the panels before it in its row, and a kerf after each.

@@ -37,7 +37,7 @@ QString problemText(BoxBuilder::Problem problem)
     case BoxBuilder::Problem::PortTooWide:
         return QObject::tr("The port is wider than the front panel.");
     case BoxBuilder::Problem::CutoutTooWide:
-        return QObject::tr("The driver's cut-out is wider than the panel that holds it.");
+        return QObject::tr("The drivers' cut-outs do not fit on the panel that holds them.");
     }
     return QString();
 }

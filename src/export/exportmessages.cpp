@@ -1,5 +1,6 @@
 #include "export/exportmessages.h"
 
+#include "export/buildreport.h"
 #include "model/bandpassbox.h"
 #include "model/unitsystem.h"
 
@@ -128,6 +129,10 @@ QString ExportMessages::text(const ExportResult &result)
     case ExportResult::Problem::Sizes:
         return tr("Nothing was exported: the margin and the saw kerf must not be below 0 mm, "
                   "and the wood must be thicker than 0 mm.");
+    case ExportResult::Problem::Unbuildable:
+        return tr("Nothing was exported: the box cannot be built as it stands. %1 Change it "
+                  "under Build on the tab.")
+            .arg(BuildReport::problemText(result.build));
     case ExportResult::Problem::NotFinite:
         return tr("Nothing was exported: the value for %1 is not a number.").arg(result.detail);
     case ExportResult::Problem::UnknownKind:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/boxbuilder.h"
 #include "model/fileerror.h"
 #include "model/portedbox.h"
 
@@ -18,6 +19,7 @@ struct ExportResult
         Port,               // the port cannot be built (port; value: length, limit: longest, cm)
         PortSize,           // the port diameter or slot size is not above 0 (value, cm)
         Sizes,              // a construction size is negative or not finite (value, mm)
+        Unbuildable,        // the box builder cannot make the box as drawn (build: why)
         NotFinite,          // a value of the script would not be a number (detail: its name)
         UnknownKind,        // the enclosure on screen is none of the three kinds
         NoTemplate,         // no template found (detail: its file name, path: its folder)
@@ -29,6 +31,7 @@ struct ExportResult
 
     Problem problem = Problem::None;
     PortProblem port = PortProblem::None;
+    BoxBuilder::Problem build = BoxBuilder::Problem::NoRoom;
     QString path;
     QString detail;
     double value = 0;

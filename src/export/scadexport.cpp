@@ -15,22 +15,28 @@
 
 namespace {
 
-// The drivers' cut-out, mm: the driver's own, else the estimate from its cone area.
-double cutoutOf(const Design &design)
+// The design as the export builds it: every chamber of the export's wall, and the
+// cut-out typed for the export in place of the driver's own.
+Design prepared(const Design &design, const ScadExport::Sizes &sizes)
 {
-    return BoxBuilder::cutoutOf(design.speaker) * 1000;
+    Design built = design;
+    built.setWallEverywhere(sizes.woodThickness / 10);
+    if (sizes.cutout > 0)
+        built.speaker.setDia(sizes.cutout / 1000);
+    return built;
+}
+
+// The drivers' cut-out, mm: the one typed for the export, else the driver's own, else
+// the estimate from its cone area.
+double cutoutOf(const Design &design, const ScadExport::Sizes &sizes)
+{
+    return sizes.cutout > 0 ? sizes.cutout : BoxBuilder::cutoutOf(design.speaker) * 1000;
 }
 
 using Problem = ExportResult::Problem;
 using Replacements = QList<QPair<QString, double>>;
 
 constexpr double pi = 3.141592653589793;
-
-// The same constants as the templates: a round port's pipe wall, mm, and the inner
-// box's proportions, width : height : depth = 1 : 1.618 : 0.618.
-constexpr double pipeWall = 3;
-constexpr double heightRatio = 1.618;
-constexpr double depthRatio = 0.618;
 
 QString number(double value)
 {
@@ -85,15 +91,16 @@ Port portOf(const Design &design, BoxKind kind)
     return port;
 }
 
-// Every placeholder with its value, in the order of replacement. Vendor and model are
-// texts and handled apart.
+// Every placeholder with its value, in the order of replacement, for the prepared
+// design. Vendor and model are texts and handled apart.
 Replacements numbers(const Design &design, BoxKind kind, ScadExport::Output output,
                      const ScadExport::Sizes &sizes)
 {
+    const ScadExport::InnerBox inner = ScadExport::innerBox(design, kind, sizes);
     Replacements values = {
         {QStringLiteral("__NUMBER__"), design.driverCount},
         {QStringLiteral("__MARGIN__"), sizes.margin},
-        {QStringLiteral("__DIAMETER__"), cutoutOf(design)},
+        {QStringLiteral("__DIAMETER__"), cutoutOf(design, sizes)},
         {QStringLiteral("__WOODTHICK__"), sizes.woodThickness},
         {QStringLiteral("__SAWTHICK__"),
          output == ScadExport::Output::Model3D ? 0.0 : sizes.sawThickness},
@@ -114,6 +121,13 @@ Replacements numbers(const Design &design, BoxKind kind, ScadExport::Output outp
         values.append({QStringLiteral("__PORTEDBOXPORTDIAMETER__"), port.diameter});
         values.append({QStringLiteral("__PORTEDBOXPORTLENGTH__"), port.length});
     }
+    values.append({QStringLiteral("__INNERWIDTH__"), inner.width});
+    values.append({QStringLiteral("__INNERHEIGHT__"), inner.height});
+    values.append({QStringLiteral("__INNERDEPTH__"), inner.depth});
+    if (kind == BoxKind::BandPass) {
+        values.append({QStringLiteral("__SEALEDHEIGHT__"), inner.sealedHeight});
+        values.append({QStringLiteral("__PORTEDHEIGHT__"), inner.portedHeight});
+    }
     return values;
 }
 
@@ -125,29 +139,6 @@ QString valueText(const QString &placeholder, double value)
         placeholder == QLatin1String("__PORTEDBOXPORTNUMBER__"))
         return QString::number(qlonglong(value));
     return number(value);
-}
-
-// The inner box from a volume (mm^3) and the least width, height and depth its
-// drivers and ports need; the templates' fit().
-ScadExport::InnerBox fit(double volume, double minWidth, double minHeight, double minDepth)
-{
-    const double s = std::cbrt(volume / (heightRatio * depthRatio));
-    const double w0 = s;
-    const double h0 = heightRatio * s;
-    const double d0 = depthRatio * s;
-    const double w1 = std::max(w0, minWidth);
-    const double h1 = h0 * std::sqrt(w0 / w1);
-    const double d1 = d0 * std::sqrt(w0 / w1);
-    const double d2 = std::max(d1, minDepth);
-    const double h2 = h1 * d1 / d2;
-    const double h3 = std::max(h2, minHeight);
-    const double d3 = std::max(minDepth, volume / (w1 * h3));
-    const double w3 = std::max(minWidth, volume / (h3 * d3));
-    ScadExport::InnerBox box;
-    box.width = w3;
-    box.height = h3;
-    box.depth = d3;
-    return box;
 }
 
 // A text marked with QT_TRANSLATE_NOOP in the messages' context.
@@ -166,6 +157,21 @@ ExportResult refusal(Problem problem, double value)
 bool usable(double value)
 {
     return std::isfinite(value) && value > 0;
+}
+
+// Refuses a box that its builder cannot make as drawn. Fixing all three dimensions only
+// lets the depth give way: the box is still drawn, as the window shows it.
+ExportResult buildable(const Design &design, BoxKind kind, const ScadExport::Sizes &sizes)
+{
+    const BoxBuilder::Result built = prepared(design, sizes).build(kind);
+    for (const BoxBuilder::Problem problem : built.problems) {
+        if (problem == BoxBuilder::Problem::OverFixed)
+            continue;
+        ExportResult result = ExportResult::failure(Problem::Unbuildable);
+        result.build = problem;
+        return result;
+    }
+    return ExportResult();
 }
 
 } // namespace
@@ -221,7 +227,7 @@ ExportResult check(const Design &design, BoxKind kind, const Sizes &sizes)
         return ExportResult::failure(Problem::UnknownKind);
     if (design.driverCount < 1)
         return refusal(Problem::NoDrivers, design.driverCount);
-    if (!usable(cutoutOf(design)))
+    if (!usable(cutoutOf(design, sizes)))
         return refusal(Problem::NoCutout, design.speaker.getDia());
     for (const double size : {sizes.margin, sizes.sawThickness}) {
         if (!(std::isfinite(size) && size >= 0))
@@ -235,7 +241,7 @@ ExportResult check(const Design &design, BoxKind kind, const Sizes &sizes)
     if (kind == BoxKind::BandPass && !usable(design.bandPassBox.getSealedVolume()))
         return refusal(Problem::BoxVolume, design.bandPassBox.getSealedVolume());
     if (!hasPort(kind))
-        return ExportResult();
+        return buildable(design, kind, sizes);
 
     const Port port = portOf(design, kind);
     if (!usable(port.volume))
@@ -255,7 +261,7 @@ ExportResult check(const Design &design, BoxKind kind, const Sizes &sizes)
         return refusal(Problem::PortSize, port.slotWidth / 10);
     if (port.slot && !usable(port.slotHeight))
         return refusal(Problem::PortSize, port.slotHeight / 10);
-    return ExportResult();
+    return buildable(design, kind, sizes);
 }
 
 QString escapedText(const QString &text)
@@ -311,40 +317,32 @@ QString filledTemplate(const QString &templateText, const Design &design, BoxKin
     return text;
 }
 
+Sizes sizesFor(const Design &design, BoxKind kind)
+{
+    Sizes sizes;
+    if (isKind(kind))
+        sizes.woodThickness = design.chamberBuild(kind, 0).getWall() * 10;
+    return sizes;
+}
+
 InnerBox innerBox(const Design &design, BoxKind kind, const Sizes &sizes)
 {
-    const double wood = sizes.woodThickness;
-    const double driverCell = cutoutOf(design) + 2 * sizes.margin;
-    const double driverDepth = driverCell / 2;
-    const double drivers = design.driverCount;
-    if (kind == BoxKind::Sealed)
-        return fit(design.sealedBox.getVolume() * 1e6, drivers * driverCell, driverCell,
-                   driverDepth);
-
-    const Port port = portOf(design, kind);
-    const double outerWidth = port.slot ? port.slotWidth + 2 * wood : port.diameter + 2 * pipeWall;
-    const double outerHeight =
-        port.slot ? port.slotHeight + 2 * wood : port.diameter + 2 * pipeWall;
-    const double cellWidth = outerWidth + 2 * sizes.margin;
-    const double cellHeight = outerHeight + 2 * sizes.margin;
-    const double inside = std::max(port.length - wood, 0.0);
-    const double clearance = port.slot ? std::min(port.slotWidth, port.slotHeight) : port.diameter;
-    const double displacement =
-        port.count * inside * outerWidth * outerHeight * (port.slot ? 1 : pi / 4);
-    const double minWidth = std::max(drivers * driverCell, port.count * cellWidth);
-
-    if (kind == BoxKind::Ported)
-        return fit(port.volume * 1e6 + displacement, minWidth, driverCell + cellHeight,
-                   std::max(driverDepth, inside + clearance));
-
-    const double sealedAir = design.bandPassBox.getSealedVolume() * 1e6;
-    const double portedAir = port.volume * 1e6 + displacement;
-    InnerBox box =
-        fit(sealedAir + portedAir, minWidth, 0, std::max(driverCell, inside + clearance));
-    const double floor = box.width * box.depth;
-    box.sealedHeight = std::max(sealedAir / floor, driverDepth);
-    box.portedHeight = std::max(portedAir / floor, cellHeight);
-    box.height = box.sealedHeight + wood + box.portedHeight;
+    InnerBox box;
+    if (!isKind(kind))
+        return box;
+    const BoxBuilder::Result built = prepared(design, sizes).build(kind);
+    if (built.chambers.empty())
+        return box;
+    // The builder works in cm.
+    const ChamberBuild::Triple &first = built.chambers.front().inner;
+    box.width = first[ChamberBuild::Width] * 10;
+    box.height = first[ChamberBuild::Height] * 10;
+    box.depth = first[ChamberBuild::Depth] * 10;
+    if (kind == BoxKind::BandPass && built.chambers.size() > 1) {
+        box.sealedHeight = box.height;
+        box.portedHeight = built.chambers[1].inner[ChamberBuild::Height] * 10;
+        box.height = box.sealedHeight + built.wall * 10 + box.portedHeight;
+    }
     return box;
 }
 
@@ -362,10 +360,10 @@ QString headerComment(const Design &design, BoxKind kind, Output output, const S
                       output == Output::Model3D ? QStringLiteral("3D model")
                                                 : QStringLiteral("cutting plan"),
                       kindName);
-    const bool estimated = !usable(design.speaker.getDia());
+    const bool estimated = !(sizes.cutout > 0) && !usable(design.speaker.getDia());
     lines << QStringLiteral("Driver: %1 x %2 %3, cutout %4 mm%5, margin %6 mm")
                  .arg(QString::number(design.driverCount), escapedText(design.speaker.getVendor()),
-                      escapedText(design.speaker.getModel()), number(cutoutOf(design)),
+                      escapedText(design.speaker.getModel()), number(cutoutOf(design, sizes)),
                       estimated ? QStringLiteral(" (estimated from Sd)") : QString(),
                       number(sizes.margin));
     switch (kind) {
@@ -395,6 +393,10 @@ QString headerComment(const Design &design, BoxKind kind, Output output, const S
     if (kind == BoxKind::BandPass)
         lines << QStringLiteral("Chamber heights: %1 mm sealed, %2 mm ported")
                      .arg(mm(inner.sealedHeight), mm(inner.portedHeight));
+    const double wall = sizes.woodThickness;
+    lines << QStringLiteral("Outer dimensions: %1 x %2 x %3 mm")
+                 .arg(mm(inner.width + 2 * wall), mm(inner.height + 2 * wall),
+                      mm(inner.depth + 2 * wall));
     QString panels = QStringLiteral("Panels: %1 mm").arg(number(sizes.woodThickness));
     if (output == Output::CuttingPlan2D)
         panels += QStringLiteral(", saw kerf %1 mm").arg(number(sizes.sawThickness));

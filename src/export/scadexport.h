@@ -18,11 +18,13 @@ struct Design;
 // box __PORTEDBOXVOLUME__, __PORTEDBOXPORTNUMBER__, __PORTEDBOXPORTSLOTACTIVATED__,
 // __PORTEDBOXPORTSLOTWIDTH__, __PORTEDBOXPORTSLOTHEIGHT__, __PORTEDBOXPORTDIAMETER__,
 // __PORTEDBOXPORTLENGTH__; for the bandpass box __SEALEDBOXVOLUME__ then the ported
-// list. Lengths are in mm, volumes in L, numbers in the C locale with 6 significant
-// digits. Vendor and model are escaped for an OpenSCAD string literal, which also keeps
-// them on one line in a comment; templates use them in nothing else, and never pass
-// them to echo(): OpenSCAD 2021 takes echo text as a format (boost::format), so a name
-// holding "%2" would abort it.
+// list; last the inside as the box builder makes it, __INNERWIDTH__, __INNERHEIGHT__,
+// __INNERDEPTH__, and for the bandpass box __SEALEDHEIGHT__, __PORTEDHEIGHT__ (the
+// compartments' heights; the divider is the wall). Lengths are in mm, volumes in L, numbers in the
+// C locale with 6 significant digits. Vendor and model are escaped for an OpenSCAD string literal,
+// which also keeps them on one line in a comment; templates use them in nothing else, and never
+// pass them to echo(): OpenSCAD 2021 takes echo text as a format (boost::format), so a name holding
+// "%2" would abort it.
 namespace ScadExport {
 
 enum class Output
@@ -31,13 +33,20 @@ enum class Output
     CuttingPlan2D // every panel laid out flat
 };
 
-// Construction sizes, mm. The saw kerf only counts for a cutting plan.
+// Construction sizes, mm. The wood is the wall the box is built of: the box builder
+// sizes the inside with it (sizesFor starts from the design's own). The saw kerf only
+// counts for a cutting plan. A cut-out above 0 stands in for the driver's own (or, when
+// it has none, the estimate from its cone area).
 struct Sizes
 {
     double margin = 50;
-    double woodThickness = 20;
+    double woodThickness = 18;
     double sawThickness = 1;
+    double cutout = 0;
 };
+
+// The sizes an export starts from: the wall of the design's box of this kind.
+Sizes sizesFor(const Design &design, BoxKind kind);
 
 // "sealedbox_template.scad", "portedbox_cutting_template.scad", ...
 QString templateFileName(BoxKind kind, Output output);
@@ -62,8 +71,9 @@ QString escapedText(const QString &text);
 QString filledTemplate(const QString &templateText, const Design &design, BoxKind kind,
                        Output output, const Sizes &sizes);
 
-// The inner box the templates build (mm), from the same rules: width, height (a bandpass
-// box's includes the dividing panel) and depth, and a bandpass box's chamber heights.
+// The inner box the templates build (mm), the box builder's with the sizes' wall and
+// cut-out: width, height (a bandpass box's includes the dividing panel) and depth, and a
+// bandpass box's compartment heights.
 struct InnerBox
 {
     double width = 0;

@@ -64,7 +64,10 @@ void addProblem(BoxBuilder::Result &result, Problem problem)
         result.problems.push_back(problem);
 }
 
-void checkCutout(BoxBuilder::Result &result, const Speaker &speaker, double w, double h)
+// Whether the drivers' cut-outs fit the panel of w × h that holds them, in rows and
+// columns of whole cut-outs.
+void checkCutout(BoxBuilder::Result &result, const Speaker &speaker, int driverCount, double w,
+                 double h)
 {
     if (speaker.getDia() > 0 && std::isfinite(speaker.getDia())) {
         result.cutout = speaker.getDia() * 100;
@@ -72,7 +75,11 @@ void checkCutout(BoxBuilder::Result &result, const Speaker &speaker, double w, d
         result.cutout = estimate * 100;
         result.cutoutEstimated = true;
     }
-    if (result.cutout && *result.cutout > std::min(w, h))
+    if (!result.cutout)
+        return;
+    const double cutout = *result.cutout;
+    const double places = std::floor(w / cutout) * std::floor(h / cutout);
+    if (cutout > std::min(w, h) || places < driverCount)
         addProblem(result, Problem::CutoutTooWide);
 }
 
@@ -229,7 +236,7 @@ BoxBuilder::Result BoxBuilder::build(const Speaker &speaker, int driverCount, co
                                         0, build.getBracing()));
     finishOneChamber(result, build);
     const Triple &in = result.chambers.front().inner;
-    checkCutout(result, speaker, in[0], in[1]);
+    checkCutout(result, speaker, driverCount, in[0], in[1]);
     return result;
 }
 
@@ -243,7 +250,7 @@ BoxBuilder::Result BoxBuilder::build(const Speaker &speaker, int driverCount, co
                                         portVolume(box, build.getWall()), build.getBracing()));
     finishOneChamber(result, build);
     const Triple &in = result.chambers.front().inner;
-    checkCutout(result, speaker, in[0], in[1]);
+    checkCutout(result, speaker, driverCount, in[0], in[1]);
     checkPorts(result, box, in, result.wall);
     return result;
 }
@@ -276,7 +283,7 @@ BoxBuilder::Result BoxBuilder::build(const Speaker &speaker, int driverCount,
     result.panels = panelsOf(whole[0], height, whole[2], t, true);
     result.chambers = {sealed, ported};
     // The drivers sit on the divider, width × depth.
-    checkCutout(result, speaker, whole[0], whole[2]);
+    checkCutout(result, speaker, driverCount, whole[0], whole[2]);
     checkPorts(result, box.getPortedChamber(), ported.inner, t);
     return result;
 }

@@ -37,7 +37,7 @@ public:
         OverFixed,     // all three dimensions fixed: the depth gives way to the volume
         PortTooLong,   // a port's inside part is longer than its chamber is deep
         PortTooWide,   // a port (with its tube) is wider than the baffle
-        CutoutTooWide, // the driver's cut-out is wider than the panel that holds it
+        CutoutTooWide, // the drivers' cut-outs do not fit the panel that holds them
     };
     enum class PanelKind
     {

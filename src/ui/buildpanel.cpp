@@ -112,6 +112,17 @@ BuildPanel::BuildPanel(BoxKind kind, QWidget *page, QUndoStack &stack, CommandTa
         });
     }
     ++row;
+    cutout = lengthBox(contents, "CutoutSpinBox", 0);
+    cutout->setSpecialValueText(tr("unknown"));
+    cutout->setToolTip(tr("The diameter of the hole each driver needs, kept with the design; "
+                          "0 estimates it from the cone area"));
+    cutoutNote = new QLabel(contents);
+    cutoutNote->setObjectName(widgetName(kind, "CutoutNoteLabel"));
+    grid->addWidget(new QLabel(tr("Driver cut-out"), contents), row, 0);
+    grid->addWidget(cutout, row, 1);
+    grid->addWidget(cutoutNote, row, 2, 1, 3);
+    connect(cutout, &QAbstractSpinBox::editingFinished, this, &BuildPanel::cutoutEdited);
+    ++row;
     const char *const fixedNames[] = {"FixedWidthSpinBox", "FixedHeightSpinBox",
                                       "FixedDepthSpinBox"};
     const char *const innerNames[] = {"InnerWidthSpinBox", "InnerHeightSpinBox",
@@ -220,6 +231,17 @@ void BuildPanel::dimensionEdited(ChamberBuild::Axis axis)
                        design.netVolumeForDimension(boxKind, axis, value));
 }
 
+void BuildPanel::cutoutEdited()
+{
+    const Design &design = target.editedDesign();
+    const double shown = BoxBuilder::cutoutOf(design.speaker) * 100;
+    // A value only shown again, not changed, is no edit.
+    if (std::abs(Units::toShown(Measure::Length, shown) - cutout->value()) < 0.05)
+        return;
+    const double typed = Units::toMetric(Measure::Length, cutout->value()) / 100;
+    stack.push(new CutoutCommand(target, boxKind, design.speaker.getDia(), typed));
+}
+
 void BuildPanel::show(const Design &design)
 {
     const BoxBuilder::Result result = design.build(boxKind);
@@ -235,6 +257,8 @@ void BuildPanel::show(const Design &design)
             NumberSpinBox::showValue(bracing[chamber],
                                      design.chamberBuild(boxKind, chamber).getBracing());
     }
+    NumberSpinBox::showValue(cutout, Units::toShown(Measure::Length, result.cutout.value_or(0)));
+    cutoutNote->setText(result.cutoutEstimated ? tr("estimated from Sd") : QString());
     // A bandpass box shows the inside of both compartments together.
     ChamberBuild::Triple inside = result.chambers.front().inner;
     if (result.chambers.size() == 2)
@@ -262,10 +286,6 @@ void BuildPanel::show(const Design &design)
         lines << line;
     }
     lines << tr("Outside %1 (W × H × D)").arg(tripleText(result.outer));
-    if (result.cutout)
-        lines << (result.cutoutEstimated ? tr("Driver cut-out Ø %1 %2, estimated from Sd")
-                                         : tr("Driver cut-out Ø %1 %2"))
-                     .arg(lengthText(*result.cutout), Units::unit(Measure::Length));
     figures->setText(lines.join(QLatin1Char('\n')));
 
     QStringList reasons;

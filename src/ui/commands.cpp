@@ -119,6 +119,20 @@ void BuildCommand::apply(const ChamberBuild &value)
     target.refreshTab(kind);
 }
 
+CutoutCommand::CutoutCommand(CommandTarget &target, BoxKind kind, double oldValue, double newValue)
+    : ValueCommand(target, oldValue, newValue), kind(kind)
+{
+    setText(QCoreApplication::translate("CutoutCommand", "Change driver cut-out"));
+}
+
+void CutoutCommand::apply(const double &diameter)
+{
+    design().speaker.setDia(diameter);
+    target.showTab(kind);
+    for (const BoxKind each : allBoxKinds)
+        target.refreshTab(each);
+}
+
 FieldCommand::FieldCommand(CommandTarget &target, BoxFieldId field, double oldValue,
                            double newValue)
     : GenericCommand(target), fieldId(field), oldValue(oldValue), newValue(newValue),

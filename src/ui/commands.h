@@ -174,6 +174,20 @@ private:
     const int chamber;
 };
 
+// The drivers' cut-out diameter (m) kept with the design, typed over the driver's own
+// or the estimate from its cone area; 0 goes back to the estimate. Every tab's box to
+// build follows it; kind is the tab it was typed on.
+class CutoutCommand : public ValueCommand<double>
+{
+public:
+    CutoutCommand(CommandTarget &target, BoxKind kind, double oldValue, double newValue);
+
+private:
+    void apply(const double &diameter) override;
+
+    const BoxKind kind;
+};
+
 // The port that can be built, given to a vented box in one step: count, diameter or slot,
 // the diameter kept, the length sized. Undo puts the port back exactly as it was.
 class FitPortCommand : public GenericCommand

@@ -100,7 +100,8 @@ void ExportActions::exportScad(ScadExport::Output output)
         return;
     const BoxKind kind = BoxKind(doc.design().tabIndex);
     const bool plan = output == ScadExport::Output::CuttingPlan2D;
-    if (!reportExport(ScadExport::check(doc.design(), kind, ScadExport::Sizes()), QString()))
+    ScadExport::Sizes sizes = ScadExport::sizesFor(doc.design(), kind);
+    if (!reportExport(ScadExport::check(doc.design(), kind, sizes), QString()))
         return;
     const QString templatePath = ScadExport::findTemplate(kind, output);
     if (templatePath.isEmpty()) {
@@ -109,12 +110,15 @@ void ExportActions::exportScad(ScadExport::Output output)
     }
 
     bool accepted = false;
-    const QList<double> values = ScadDialog::getValues(plan ? 3 : 2, &window, &accepted);
+    // The wood starts as the box's wall; another one builds the same net volume with it.
+    const QList<double> values = ScadDialog::getValues(
+        plan ? 3 : 2, &window, &accepted, {sizes.margin, sizes.woodThickness, sizes.sawThickness});
     if (!accepted || values.size() < (plan ? 3 : 2))
         return;
-    ScadExport::Sizes sizes;
     sizes.margin = values[0];
-    sizes.woodThickness = values[1];
+    // The dialog counts whole millimetres: a wall of 12.5 mm left as shown stays 12.5.
+    if (values[1] != qRound(sizes.woodThickness))
+        sizes.woodThickness = values[1];
     sizes.sawThickness = plan ? values[2] : 0;
 
     const QString path = FileDialogs::ask(

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-ScadDialog::ScadDialog(int count, QWidget *parent) : QDialog(parent)
+ScadDialog::ScadDialog(int count, QWidget *parent, const QList<double> &initial) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ScadDialog"));
     const QString labels[] = {tr("Loudspeaker margin (mm)"), tr("Wood thick (mm)"),
@@ -20,8 +20,11 @@ ScadDialog::ScadDialog(int count, QWidget *parent) : QDialog(parent)
         auto *spinBox = new CountSpinBox(this);
         spinBox->setObjectName(QStringLiteral("valueSpinBox%1").arg(i));
         spinBox->setRange(1, 1000);
+        if (i < initial.size())
+            spinBox->setValue(qRound(initial[i]));
         if (i < labelled) {
-            spinBox->setValue(initialValues[i]);
+            if (i >= initial.size())
+                spinBox->setValue(initialValues[i]);
             layout->addRow(labels[i], spinBox);
         } else {
             layout->addRow(static_cast<QWidget *>(nullptr), spinBox);
@@ -37,9 +40,10 @@ ScadDialog::ScadDialog(int count, QWidget *parent) : QDialog(parent)
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-QList<double> ScadDialog::getValues(int count, QWidget *parent, bool *ok)
+QList<double> ScadDialog::getValues(int count, QWidget *parent, bool *ok,
+                                    const QList<double> &initial)
 {
-    auto *dialog = new ScadDialog(count, parent);
+    auto *dialog = new ScadDialog(count, parent, initial);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (ok)
         *ok = accepted;

@@ -12,11 +12,13 @@ class ScadDialog : public QDialog
     Q_OBJECT
 
 public:
-    ScadDialog(int count, QWidget *parent = nullptr);
+    // The values start from initial where it has them, else from 50, 20 and 1 mm.
+    ScadDialog(int count, QWidget *parent = nullptr, const QList<double> &initial = {});
 
     // Runs a dialog with count values modally. Returns the values in order when it is
     // accepted and an empty list when it is not; *ok, when given, tells which.
-    static QList<double> getValues(int count, QWidget *parent, bool *ok = nullptr);
+    static QList<double> getValues(int count, QWidget *parent, bool *ok = nullptr,
+                                   const QList<double> &initial = {});
 
 private:
     QList<QSpinBox *> spinBoxes;

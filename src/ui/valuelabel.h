@@ -15,4 +15,11 @@ void reserve(QLabel *label);
 // Shows the text, widening the label first when the text does not fit.
 void show(QLabel *label, const QString &text);
 
+// The same for a word-wrapped line of text (a tab's port warning) that takes the width
+// its row leaves it: the label's size is fixed to that width, followed when the row is
+// resized, and to the height its text takes. A new text only repaints the label unless
+// it needs more lines; the row's widget no longer asks for a width of its own.
+void reserveWrapped(QLabel *label);
+void showWrapped(QLabel *label, const QString &text);
+
 } // namespace ValueLabel

@@ -45,7 +45,7 @@ private:
         d.speaker.setXmax(6);
         d.driverCount = drivers;
         d.tabIndex = int(kind);
-        d.sealedBox.setVolume(40);
+        d.sealedBox.setVolume(40 * drivers);
         d.portedBox = PortedBox(1, 50 * drivers, 40);
         d.portedBox.updatePortDiam(drivers * 0.0214, 6);
         d.portedBox.setSlotActivated(slot);
@@ -55,6 +55,10 @@ private:
         d.bandPassBox.updatePortDiam(drivers * 0.0214, 6);
         d.bandPassBox.setSlotWidth(slot ? 20 : 0);
         d.bandPassBox.setSlotActivated(slot);
+        // Built as cubes: deep enough for the ports these tunings give.
+        ChamberBuild cube;
+        cube.setShape(ChamberBuild::Shape::Cube);
+        d.setShapeEverywhere(cube);
         return d;
     }
 
@@ -101,6 +105,7 @@ private slots:
                             "__PORTEDBOXPORTDIAMETER__|__PORTEDBOXPORTLENGTH__";
         Design d = design(BoxKind::Ported, 3, false);
         d.speaker.setDia(0.25);
+        d.sealedBox.setVolume(40);
         d.portedBox = PortedBox(2, 50.5, 40, 7.5, 21.3);
 
         QCOMPARE(ScadExport::filledTemplate(all, d, BoxKind::Ported, Output::Model3D, sizes),
@@ -116,6 +121,28 @@ private slots:
         d.bandPassBox.setSlotActivated(true);
         QCOMPARE(ScadExport::filledTemplate(all, d, BoxKind::BandPass, Output::Model3D, sizes),
                  "Acme|W8|3|20|250|18|0|20|15|1|true|20|103.7|51.4|82");
+
+        // The inside is the box builder's: 27 L with nothing in it, as a cube, is 30 cm
+        // each way; a 20 mm wall for the export leaves the inside as it is.
+        const QString inside = "__INNERWIDTH__|__INNERHEIGHT__|__INNERDEPTH__";
+        Design cube = design(BoxKind::Sealed, 1, false);
+        cube.sealedBox.setVolume(27);
+        ChamberBuild build;
+        build.setShape(ChamberBuild::Shape::Cube);
+        cube.sealedBox.setBuild(build);
+        QCOMPARE(ScadExport::filledTemplate(inside, cube, BoxKind::Sealed, Output::Model3D, sizes),
+                 "300|300|300");
+        QCOMPARE(
+            ScadExport::filledTemplate(inside, cube, BoxKind::Sealed, Output::Model3D, {20, 20, 3}),
+            "300|300|300");
+        // A bandpass box: its compartments' heights, and the divider between them.
+        const QStringList heights =
+            ScadExport::filledTemplate("__SEALEDHEIGHT__ __PORTEDHEIGHT__ __INNERHEIGHT__", d,
+                                       BoxKind::BandPass, Output::Model3D, sizes)
+                .split(' ');
+        QCOMPARE(heights.size(), 3);
+        QVERIFY(std::abs(heights[0].toDouble() + 18 + heights[1].toDouble() -
+                         heights[2].toDouble()) < 0.05);
     }
 
     // Vendor and model are replaced first; a placeholder word inside them is then
@@ -334,6 +361,16 @@ private slots:
         QTest::newRow("bandpass without a sealed volume")
             << d << BoxKind::BandPass << usual << Problem::BoxVolume << PortProblem::None;
 
+        // What the box builder cannot make is not drawn: a cut-out wider than the front,
+        // typed for the export or kept with the design.
+        QTest::newRow("cut-out wider than the front")
+            << design(BoxKind::Sealed, 1, false) << BoxKind::Sealed
+            << ScadExport::Sizes{20, 18, 3, 900} << Problem::Unbuildable << PortProblem::None;
+        d = design(BoxKind::BandPass, 1, false);
+        d.speaker.setDia(0.9);
+        QTest::newRow("cut-out wider than the divider")
+            << d << BoxKind::BandPass << usual << Problem::Unbuildable << PortProblem::None;
+
         QTest::newRow("size not a number")
             << design(BoxKind::Sealed, 1, false) << BoxKind::Sealed
             << ScadExport::Sizes{qQNaN(), 18, 3} << Problem::Sizes << PortProblem::None;
@@ -513,6 +550,15 @@ private slots:
             return true;
         };
         const QList<double> expected = {inner.width, inner.height, inner.depth};
+        // The inside is the box builder's, with the design's own 18 mm wall: the one the tab,
+        // the command line and the report show.
+        const BoxBuilder::Result built = d.build(kind);
+        QVERIFY(built.fits());
+        const ChamberBuild::Triple &first = built.chambers.front().inner;
+        const double builtHeight = kind == BoxKind::BandPass
+                                       ? first[1] + built.wall + built.chambers[1].inner[1]
+                                       : first[1];
+        QVERIFY(near(expected, {first[0] * 10, builtHeight * 10, first[2] * 10}, 1e-6));
 
         // The 3D model.
         const QString model = dir.filePath("model.scad");
@@ -567,6 +613,13 @@ private slots:
         const int panels =
             6 + (kind == BoxKind::BandPass ? 1 : 0) + (isSlot(d, kind) ? 4 * ports : 0);
         QCOMPARE(int(cut.err.count("ECHO: \"Ventaro: panel ")), panels);
+        // The plan cuts the builder's panels: front and back between the four others.
+        const BoxBuilder::Panel &front = built.panels.front();
+        QCOMPARE(front.kind, BoxBuilder::PanelKind::Front);
+        QVERIFY2(
+            near(matchedNumbers(QString::fromUtf8(cut.err), "panel front ([0-9.]+) x ([0-9.]+) mm"),
+                 {front.width * 10, front.height * 10}, 0.01),
+            cut.err.constData());
         QCOMPARE(dxfOutlines(dxf), panels + drivers + ports);
     }
 };

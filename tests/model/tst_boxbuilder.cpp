@@ -252,6 +252,11 @@ void TestBoxBuilder::problems()
     const auto small = BoxBuilder::build(woofer(0.35), 1, SealedBox(10));
     QVERIFY(small.has(BoxBuilder::Problem::CutoutTooWide));
     QCOMPARE(int(small.problems.size()), 1);
+    // Every driver needs its hole: a golden 40 L box is about 35 cm wide and 56 cm high
+    // inside, room for two 20 cm cut-outs one above the other but not for a third.
+    QVERIFY(BoxBuilder::build(woofer(0.2), 2, SealedBox(40)).fits());
+    QVERIFY(
+        BoxBuilder::build(woofer(0.2), 3, SealedBox(40)).has(BoxBuilder::Problem::CutoutTooWide));
 
     // A roomy box with a short port fits.
     PortedBox roomy(1, 80, 40, 7, 0, 7);

@@ -120,6 +120,39 @@ private slots:
         QCOMPARE(depth->value(), 30.0);
     }
 
+    // The cut-out is the driver's until one is typed on the tab: kept with the design, 0
+    // going back to the estimate from Sd, each an undoable step for every tab.
+    void cutoutTypedOnTheTab()
+    {
+        MainWindow window;
+        QUndoStack *stack = stackOf(window);
+        auto *cutout = buildChild<QDoubleSpinBox>(window, "sealed", "CutoutSpinBox");
+        auto *note = buildChild<QLabel>(window, "sealed", "CutoutNoteLabel");
+        QCOMPARE(cutout->value(), 18.0);
+        QVERIFY(note->text().isEmpty());
+
+        // Sd 0.02 m²: a piston of 15.96 cm, and a hole some 10 % wider, in whole mm.
+        finish(cutout, 0);
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(stack->undoText(), QString("Change driver cut-out"));
+        QCOMPARE(window.getDesign().speaker.getDia(), 0.0);
+        QCOMPARE(cutout->value(), 17.6);
+        QCOMPARE(note->text(), QString("estimated from Sd"));
+        // Shown again without a change: no step.
+        emit cutout->editingFinished();
+        QCOMPARE(stack->count(), 1);
+
+        finish(cutout, 21);
+        QCOMPARE(window.getDesign().speaker.getDia(), 0.21);
+        QVERIFY(note->text().isEmpty());
+        QCOMPARE(buildChild<QDoubleSpinBox>(window, "ported", "CutoutSpinBox")->value(), 21.0);
+        window.onUndo();
+        QCOMPARE(cutout->value(), 17.6);
+        window.onUndo();
+        QCOMPARE(window.getDesign().speaker.getDia(), 0.18);
+        QCOMPARE(cutout->value(), 18.0);
+    }
+
     // A bandpass box lists the divider among its panels and has a bracing per chamber; a
     // cut-out wider than its divider is said on the tab.
     void bandpassPanels()

@@ -131,6 +131,10 @@ private:
         d.portedBox.setSlotActivated(true);
         d.bandPassBox = BandPassBox(1, 20, 15, 60, 8.26);
         d.bandPassBox.updatePortLen();
+        // Cubes: deep enough inside for these ports.
+        ChamberBuild cube;
+        cube.setShape(ChamberBuild::Shape::Cube);
+        d.setShapeEverywhere(cube);
         d.properties.setTitle("Living room subwoofer");
         d.properties.setNote("Birch plywood, glued and screwed.");
         return d;
