@@ -458,104 +458,114 @@
         <translation>Versteifung, Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="119"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="116"/>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="117"/>
+        <source>The diameter of the hole each driver needs, kept with the design; 0 estimates it from the cone area</source>
+        <translation>Der Durchmesser des Lochs, das jeder Treiber braucht, im Entwurf gespeichert; 0 schätzt ihn aus der Membranfläche</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="121"/>
+        <source>Driver cut-out</source>
+        <translation>Treiberausschnitt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="130"/>
         <source>Fixed inside (W, H, D)</source>
         <translation>Feste Innenmaße (B, H, T)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="120"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="131"/>
         <source>Inside (W, H, D)</source>
         <translation>Innen (B, H, T)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="123"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="134"/>
         <source>free</source>
         <translation>frei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="124"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="135"/>
         <source>An inner dimension the box must have; the shape gives the others</source>
         <translation>Ein Innenmaß, das das Gehäuse haben muss; die Form ergibt die anderen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="134"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="145"/>
         <source>The inside of the whole box</source>
         <translation>Das Innere des ganzen Gehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="135"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="146"/>
         <source>A typed inner dimension gives the box a new net volume; the shape and the fixed dimensions stay</source>
         <translation>Ein eingegebenes Innenmaß gibt dem Gehäuse ein neues Nettovolumen; Form und feste Maße bleiben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
         <source>Panel</source>
         <translation>Platte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
         <source>Width</source>
         <translation>Breite</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
         <source>Height</source>
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
         <source>Thickness</source>
         <translation>Stärke</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="161"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="172"/>
         <source>The panels of a butt-jointed box: top and bottom over the whole box, the sides between them, front, back and divider inside</source>
         <translation>Die Platten eines stumpf gestoßenen Gehäuses: Deckel und Boden über das ganze Gehäuse, die Seiten dazwischen, Front, Rückwand und Trennwand innen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="249"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="261"/>
+        <source>estimated from Sd</source>
+        <translation>aus Sd geschätzt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="273"/>
         <source>sealed chamber</source>
         <translation>geschlossene Kammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="249"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="273"/>
         <source>ported chamber</source>
         <translation>Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="254"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="278"/>
         <source>unknown, counted as 0</source>
         <translation>unbekannt, als 0 gezählt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="256"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="280"/>
         <source>Net %1, gross %2: drivers %3, ports %4, bracing %5</source>
         <translation>Netto %1, brutto %2: Treiber %3, Ports %4, Versteifung %5</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="261"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="285"/>
         <source>inside %1</source>
         <translation>innen %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="264"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="288"/>
         <source>Outside %1 (W × H × D)</source>
         <translation>Außen %1 (B × H × T)</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="266"/>
-        <source>Driver cut-out Ø %1 %2, estimated from Sd</source>
-        <translation>Treiberausschnitt Ø %1 %2, aus Sd geschätzt</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="267"/>
-        <source>Driver cut-out Ø %1 %2</source>
-        <translation>Treiberausschnitt Ø %1 %2</translation>
     </message>
 </context>
 <context>
@@ -850,12 +860,12 @@
         <translation>Anhebung %1 dB bei %2 Hz: %3 W vom Verstärker</translation>
     </message>
     <message>
-        <location filename="../../src/ui/chainpanel.cpp" line="48"/>
+        <location filename="../../src/ui/chainpanel.cpp" line="52"/>
         <source>No chain</source>
         <translation>Keine Kette</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/chainpanel.cpp" line="48"/>
+        <location filename="../../src/ui/chainpanel.cpp" line="52"/>
         <source>%n stage(s)</source>
         <translation>
             <numerusform>%n Stufe</numerusform>
@@ -1174,235 +1184,248 @@
 <context>
     <name>CurveCommand</name>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="69"/>
+        <location filename="../../src/app/curvecommand.cpp" line="31"/>
         <source>The box to analyse: sealed, ported or bandpass.</source>
         <translation>Das zu untersuchende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="70"/>
+        <location filename="../../src/app/curvecommand.cpp" line="32"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="72"/>
+        <location filename="../../src/app/curvecommand.cpp" line="34"/>
         <source>What to compute: %1.</source>
         <translation>Die zu berechnende Größe: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="73"/>
-        <location filename="../../src/app/curvecommand.cpp" line="94"/>
+        <location filename="../../src/app/curvecommand.cpp" line="35"/>
+        <location filename="../../src/app/curvecommand.cpp" line="56"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="75"/>
+        <location filename="../../src/app/curvecommand.cpp" line="37"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Eingangsleistung in W statt der des Projekts (1 W, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="77"/>
+        <location filename="../../src/app/curvecommand.cpp" line="39"/>
         <source>watts</source>
         <translation>Watt</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="79"/>
+        <location filename="../../src/app/curvecommand.cpp" line="41"/>
         <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
         <translation>Durch Kommas getrennte Frequenzen in Hz statt der 201 Punkte des Fensters von 10 Hz bis 1 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="81"/>
+        <location filename="../../src/app/curvecommand.cpp" line="43"/>
         <source>list</source>
         <translation>Liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="83"/>
+        <location filename="../../src/app/curvecommand.cpp" line="45"/>
         <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
         <translation>Die Grenze der Luftgeschwindigkeit im Rohr in m/s Spitze, statt der des Projekts (17 m/s, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="85"/>
+        <location filename="../../src/app/curvecommand.cpp" line="47"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="87"/>
+        <location filename="../../src/app/curvecommand.cpp" line="49"/>
         <source>The maximum power and SPL of a vented box keep the port&apos;s air velocity within the limit too, as when the project asks for it.</source>
         <translation>Maximale Leistung und maximaler Schalldruck eines Gehäuses mit Rohr halten auch die Luftgeschwindigkeit im Rohr unter der Grenze, wie wenn das Projekt es verlangt.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="89"/>
+        <location filename="../../src/app/curvecommand.cpp" line="51"/>
         <source>Output as text (the default), csv or json.</source>
         <translation>Ausgabe als text (Voreinstellung), csv oder json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="90"/>
+        <location filename="../../src/app/curvecommand.cpp" line="52"/>
         <source>format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="92"/>
+        <location filename="../../src/app/curvecommand.cpp" line="54"/>
         <source>A design kept for comparison in the project, by its name, instead of the project&apos;s own: its box, driver, driver count and input power.</source>
         <translation>Ein im Projekt zum Vergleich behaltener Entwurf, nach seinem Namen, statt des eigenen Entwurfs des Projekts: sein Gehäuse, Lautsprecher, die Zahl der Lautsprecher und die Eingangsleistung.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="99"/>
-        <source>%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</source>
-        <translation>%1 curve PROJEKT (--box ART | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="58"/>
+        <source>The relative response with the box&apos;s signal chain (its filters and equalisers, and room gain), as the window&apos;s &quot;With chain&quot; shows it; the other quantities always include the chain.</source>
+        <translation>Der relative Frequenzgang mit der Signalkette des Gehäuses (ihren Filtern und Entzerrern und der Raumverstärkung), wie ihn „Mit Kette“ im Fenster zeigt; die anderen Größen enthalten die Kette immer.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="108"/>
+        <location filename="../../src/app/curvecommand.cpp" line="65"/>
+        <source>%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json]</source>
+        <translation>%1 curve PROJEKT (--box ART | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="74"/>
         <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial. With --kept the curve is that of a design kept for comparison, at its own input power unless --power says otherwise.</source>
         <translation>Gibt eine Größe eines Gehäuses des Projekts über der Frequenz aus: eine Zeile je Frequenz, die Frequenz in Hz und der Wert, in Textform. Die Auslenkung ist in mm und die Luftgeschwindigkeit im Rohr in m/s, mit --units imperial in in und ft/s. Mit --kept ist es die Kurve eines zum Vergleich behaltenen Entwurfs, bei dessen eigener Eingangsleistung, wenn --power nichts anderes sagt.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="120"/>
+        <location filename="../../src/app/curvecommand.cpp" line="86"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="135"/>
+        <location filename="../../src/app/curvecommand.cpp" line="101"/>
         <source>the design has fewer than one driver</source>
         <translation>der Entwurf hat weniger als ein Chassis</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="137"/>
+        <location filename="../../src/app/curvecommand.cpp" line="103"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>das Chassis hat keine Resonanzfrequenz Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="139"/>
+        <location filename="../../src/app/curvecommand.cpp" line="105"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>das Chassis hat kein Äquivalenzvolumen Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="141"/>
+        <location filename="../../src/app/curvecommand.cpp" line="107"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="143"/>
+        <location filename="../../src/app/curvecommand.cpp" line="109"/>
         <source>the driver has no cone area Sd</source>
         <translation>das Chassis hat keine Membranfläche Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="145"/>
+        <location filename="../../src/app/curvecommand.cpp" line="111"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand Re der Schwingspule</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="147"/>
+        <location filename="../../src/app/curvecommand.cpp" line="113"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>das Chassis hat weder einen Antriebsfaktor Bl noch eine elektrische Güte (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="149"/>
+        <location filename="../../src/app/curvecommand.cpp" line="115"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich berechnen ließe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="152"/>
+        <location filename="../../src/app/curvecommand.cpp" line="118"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>das Chassis hat keinen maximalen Hub Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="154"/>
+        <location filename="../../src/app/curvecommand.cpp" line="120"/>
         <source>the driver has no power handling Pe</source>
         <translation>das Chassis hat keine Belastbarkeit Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="156"/>
+        <location filename="../../src/app/curvecommand.cpp" line="122"/>
         <source>a chamber of the box has no volume</source>
         <translation>eine Kammer des Gehäuses hat kein Volumen</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="158"/>
+        <location filename="../../src/app/curvecommand.cpp" line="124"/>
         <source>the box has no tuning frequency</source>
         <translation>das Gehäuse hat keine Abstimmfrequenz</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="160"/>
+        <location filename="../../src/app/curvecommand.cpp" line="126"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>die Verlustgüte QL des Gehäuses ist nicht größer als 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="162"/>
+        <location filename="../../src/app/curvecommand.cpp" line="128"/>
         <source>a sealed box has no port</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="164"/>
+        <location filename="../../src/app/curvecommand.cpp" line="130"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>das Rohr hat keine Fläche (kein Durchmesser, oder ein Schlitz ohne Breite)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="166"/>
+        <location filename="../../src/app/curvecommand.cpp" line="132"/>
         <source>the input power is not above 0</source>
         <translation>die Eingangsleistung ist nicht größer als 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="168"/>
+        <location filename="../../src/app/curvecommand.cpp" line="134"/>
         <source>the series-parallel groups do not divide the drivers evenly</source>
         <translation>die Serien-Parallel-Gruppen teilen die Treiber nicht gleichmäßig auf</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="170"/>
+        <location filename="../../src/app/curvecommand.cpp" line="136"/>
         <source>isobaric pairs need an even number of drivers</source>
         <translation>isobarische Paare brauchen eine gerade Zahl von Treibern</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="183"/>
+        <location filename="../../src/app/curvecommand.cpp" line="151"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq: „%1“ ist keine Frequenz in Hz (eine Zahl größer als 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="199"/>
+        <location filename="../../src/app/curvecommand.cpp" line="167"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="202"/>
+        <location filename="../../src/app/curvecommand.cpp" line="170"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="207"/>
+        <location filename="../../src/app/curvecommand.cpp" line="175"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="210"/>
+        <location filename="../../src/app/curvecommand.cpp" line="178"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Größe „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="219"/>
+        <location filename="../../src/app/curvecommand.cpp" line="187"/>
         <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
         <translation>unbekanntes Format „%1“; möglich sind: text, csv oder json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="248"/>
+        <location filename="../../src/app/curvecommand.cpp" line="216"/>
         <source>%1 keeps no design named &apos;%2&apos;</source>
         <translation>%1 enthält keinen behaltenen Entwurf namens „%2“</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="250"/>
+        <location filename="../../src/app/curvecommand.cpp" line="218"/>
         <source>%1 keeps several designs named &apos;%2&apos;; rename them in the window</source>
         <translation>%1 enthält mehrere behaltene Entwürfe namens „%2“; benennen Sie sie im Fenster um</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="254"/>
+        <location filename="../../src/app/curvecommand.cpp" line="222"/>
         <source>the kept design &apos;%1&apos; is a %2 box, not a %3 box</source>
         <translation>der behaltene Entwurf „%1“ ist ein %2-Gehäuse, kein %3-Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="273"/>
+        <location filename="../../src/app/curvecommand.cpp" line="241"/>
         <source>cannot compute %1 for the kept design &apos;%2&apos; of %3: %4</source>
         <translation>%1 kann für den behaltenen Entwurf „%2“ von %3 nicht berechnet werden: %4</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="276"/>
+        <location filename="../../src/app/curvecommand.cpp" line="244"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>%1 lässt sich für das Gehäuse %2 aus %3 nicht berechnen: %4</translation>
+    </message>
+</context>
+<context>
+    <name>CutoutCommand</name>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="125"/>
+        <source>Change driver cut-out</source>
+        <translation>Treiberausschnitt ändern</translation>
     </message>
 </context>
 <context>
@@ -1831,182 +1854,187 @@
 <context>
     <name>ExportMessages</name>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="32"/>
+        <location filename="../../src/export/exportmessages.cpp" line="33"/>
         <source>The slot port has no width. Enter a slot width, or use a round port.</source>
         <translation>Der Schlitzkanal hat keine Breite. Geben Sie eine Schlitzbreite ein oder verwenden Sie ein rundes Bassreflexrohr.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="34"/>
+        <location filename="../../src/export/exportmessages.cpp" line="35"/>
         <source>The port length cannot be computed. Check the box volume, the tuning frequency and the number of ports.</source>
         <translation>Die Rohrlänge lässt sich nicht berechnen. Prüfen Sie das Gehäusevolumen, die Abstimmfrequenz und die Anzahl der Rohre.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="37"/>
+        <location filename="../../src/export/exportmessages.cpp" line="38"/>
         <source>The port cannot be built: its length comes out at %1 %2. Use more or wider ports, a lower tuning frequency or a smaller box.</source>
         <translation>Das Rohr lässt sich nicht bauen: Seine Länge ergibt sich zu %1 %2. Verwenden Sie mehr Rohre oder Rohre mit größerem Querschnitt, eine tiefere Abstimmfrequenz oder ein kleineres Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="41"/>
+        <location filename="../../src/export/exportmessages.cpp" line="42"/>
         <source>The port cannot be built: at %1 %3 it is longer than the box is large inside (about %2 %3). Use fewer or narrower ports, a higher tuning frequency or a larger box.</source>
         <translation>Das Rohr lässt sich nicht bauen: Mit %1 %3 ist es länger als das Gehäuse innen groß ist (etwa %2 %3). Verwenden Sie weniger Rohre oder Rohre mit kleinerem Querschnitt, eine höhere Abstimmfrequenz oder ein größeres Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <location filename="../../src/export/exportmessages.cpp" line="67"/>
         <source>a folder</source>
         <translation>ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="68"/>
+        <location filename="../../src/export/exportmessages.cpp" line="69"/>
         <source>a FIFO (named pipe)</source>
         <translation>ein FIFO (benannte Pipe)</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="70"/>
+        <location filename="../../src/export/exportmessages.cpp" line="71"/>
         <source>a socket</source>
         <translation>ein Socket</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="73"/>
+        <location filename="../../src/export/exportmessages.cpp" line="74"/>
         <source>a device</source>
         <translation>ein Gerät</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="77"/>
+        <location filename="../../src/export/exportmessages.cpp" line="78"/>
         <source>a special file</source>
         <translation>eine Spezialdatei</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="87"/>
+        <location filename="../../src/export/exportmessages.cpp" line="88"/>
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="89"/>
+        <location filename="../../src/export/exportmessages.cpp" line="90"/>
         <source>%1 is %2, not a regular file</source>
         <translation>%1 ist %2, keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <location filename="../../src/export/exportmessages.cpp" line="92"/>
         <source>the folder %1 does not exist</source>
         <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="93"/>
+        <location filename="../../src/export/exportmessages.cpp" line="94"/>
         <source>there is no permission to write in the folder %1</source>
         <translation>es fehlt die Berechtigung, im Ordner %1 zu schreiben</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <location filename="../../src/export/exportmessages.cpp" line="96"/>
         <source>there is no permission to read %1</source>
         <translation>es fehlt die Berechtigung, %1 zu lesen</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="97"/>
+        <location filename="../../src/export/exportmessages.cpp" line="98"/>
         <source>the folder %1 is on a read-only file system</source>
         <translation>der Ordner %1 liegt auf einem schreibgeschützten Dateisystem</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="99"/>
+        <location filename="../../src/export/exportmessages.cpp" line="100"/>
         <source>there is no space left on the disk of %1</source>
         <translation>auf dem Datenträger von %1 ist kein Platz mehr</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="101"/>
+        <location filename="../../src/export/exportmessages.cpp" line="102"/>
         <source>%1 would be larger than the file size limit allows (%2)</source>
         <translation>%1 wäre größer, als die Dateigrößenbegrenzung erlaubt (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="105"/>
+        <location filename="../../src/export/exportmessages.cpp" line="106"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="116"/>
+        <location filename="../../src/export/exportmessages.cpp" line="117"/>
         <source>Nothing was exported: the design needs at least one driver.</source>
         <translation>Es wurde nichts exportiert: Der Entwurf braucht mindestens ein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="118"/>
+        <location filename="../../src/export/exportmessages.cpp" line="119"/>
         <source>Nothing was exported: the driver has neither a cutout diameter nor a cone area (Sd) to estimate one from. Enter either in the driver&apos;s data.</source>
         <translation>Nichts wurde exportiert: Der Treiber hat weder einen Ausschnittdurchmesser noch eine Membranfläche (Sd), aus der er sich schätzen ließe. Tragen Sie eines davon in den Treiberdaten ein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="121"/>
+        <location filename="../../src/export/exportmessages.cpp" line="122"/>
         <source>Nothing was exported: every volume of the box must be above 0 L.</source>
         <translation>Es wurde nichts exportiert: Jedes Volumen des Gehäuses muss größer als 0 L sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="123"/>
+        <location filename="../../src/export/exportmessages.cpp" line="124"/>
         <source>Nothing was exported. %1</source>
         <translation>Es wurde nichts exportiert. %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="126"/>
+        <location filename="../../src/export/exportmessages.cpp" line="127"/>
         <source>Nothing was exported: the port diameter, and a slot port&apos;s width and height, must be above 0 cm.</source>
         <translation>Es wurde nichts exportiert: Der Rohrdurchmesser sowie Breite und Höhe eines Schlitzkanals müssen größer als 0 cm sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="129"/>
+        <location filename="../../src/export/exportmessages.cpp" line="130"/>
         <source>Nothing was exported: the margin and the saw kerf must not be below 0 mm, and the wood must be thicker than 0 mm.</source>
         <translation>Es wurde nichts exportiert: Rand und Schnittbreite der Säge dürfen nicht unter 0 mm liegen, und das Holz muss dicker als 0 mm sein.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="132"/>
+        <location filename="../../src/export/exportmessages.cpp" line="133"/>
+        <source>Nothing was exported: the box cannot be built as it stands. %1 Change it under Build on the tab.</source>
+        <translation>Nichts wurde exportiert: Das Gehäuse lässt sich so nicht bauen. %1 Ändern Sie es unter „Bauen“ auf dem Reiter.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="137"/>
         <source>Nothing was exported: the value for %1 is not a number.</source>
         <translation>Es wurde nichts exportiert: Der Wert für %1 ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="134"/>
+        <location filename="../../src/export/exportmessages.cpp" line="139"/>
         <source>Nothing was exported: choose the sealed, ported or bandpass tab.</source>
         <translation>Es wurde nichts exportiert: Wählen Sie den Reiter des geschlossenen Gehäuses, des Bassreflex- oder des Bandpassgehäuses.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="136"/>
+        <location filename="../../src/export/exportmessages.cpp" line="141"/>
         <source>Nothing was exported: the OpenSCAD template %1 was not found. Reinstall Ventaro, or put the template in %2.</source>
         <translation>Es wurde nichts exportiert: Die OpenSCAD-Vorlage %1 wurde nicht gefunden. Installieren Sie Ventaro neu oder legen Sie die Vorlage in %2 ab.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="140"/>
+        <location filename="../../src/export/exportmessages.cpp" line="145"/>
         <source>Nothing was exported: the OpenSCAD template %1 cannot be read (%2).</source>
         <translation>Es wurde nichts exportiert: Die OpenSCAD-Vorlage %1 kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="145"/>
+        <location filename="../../src/export/exportmessages.cpp" line="150"/>
         <source>%1 could not be written (%2). Nothing was changed there.</source>
         <translation>%1 konnte nicht geschrieben werden (%2). Dort wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="148"/>
+        <location filename="../../src/export/exportmessages.cpp" line="153"/>
         <source>Nothing was written: %1. It was left as it is.</source>
         <translation>Es wurde nichts geschrieben: %1. Dort wurde nichts verändert.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="149"/>
+        <location filename="../../src/export/exportmessages.cpp" line="154"/>
         <source>%1 could not be written: %2. Nothing was changed there.</source>
         <translation>%1 konnte nicht geschrieben werden: %2. Dort wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="152"/>
+        <location filename="../../src/export/exportmessages.cpp" line="157"/>
         <source>Nothing was printed: the printer cannot be used.</source>
         <translation>Es wurde nichts gedruckt: Der Drucker kann nicht verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="155"/>
+        <location filename="../../src/export/exportmessages.cpp" line="160"/>
         <source>The report could not be written to %1.</source>
         <translation>Der Bericht konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="156"/>
+        <location filename="../../src/export/exportmessages.cpp" line="161"/>
         <source>The report could not be printed.</source>
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="427"/>
+        <location filename="../../src/export/scadexport.cpp" line="429"/>
         <source>inner dimensions</source>
         <translation>Innenmaße</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="439"/>
+        <location filename="../../src/export/scadexport.cpp" line="441"/>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -2014,7 +2042,7 @@
 <context>
     <name>FieldCommand</name>
     <message>
-        <location filename="../../src/ui/commands.cpp" line="127"/>
+        <location filename="../../src/ui/commands.cpp" line="141"/>
         <source>Change %1</source>
         <translation>%1 ändern</translation>
     </message>
@@ -2230,17 +2258,17 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="162"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="163"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="164"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="165"/>
         <source>%1 (cannot be computed)</source>
         <translation>%1 (nicht berechenbar)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="187"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="188"/>
         <source>This design</source>
         <translation>Dieser Entwurf</translation>
     </message>
@@ -2700,7 +2728,7 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="861"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="459"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="458"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
@@ -3040,7 +3068,7 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="357"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="359"/>
         <source>Graph:</source>
         <translation>Diagramm:</translation>
     </message>
@@ -3050,12 +3078,12 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Die Datei bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="179"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="178"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="181"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="180"/>
         <source>Input power:</source>
         <translation>Eingangsleistung:</translation>
     </message>
@@ -3182,22 +3210,22 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Kurvendaten exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="122"/>
+        <location filename="../../src/ui/exportactions.cpp" line="126"/>
         <source>Export Cutting Plan</source>
         <translation>Zuschnittplan exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="122"/>
+        <location filename="../../src/ui/exportactions.cpp" line="126"/>
         <source>Export 3D Model</source>
         <translation>3D-Modell exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="207"/>
+        <location filename="../../src/ui/exportactions.cpp" line="211"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="212"/>
+        <location filename="../../src/ui/exportactions.cpp" line="216"/>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
@@ -3207,7 +3235,7 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Gnuplot-Daten (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="126"/>
+        <location filename="../../src/ui/exportactions.cpp" line="130"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>OpenSCAD-Skript (*.scad)</translation>
     </message>
@@ -3242,93 +3270,103 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="59"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="60"/>
         <source>Sealed box</source>
         <translation>Geschlossenes Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="71"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="72"/>
         <source>Ported box</source>
         <translation>Bassreflexgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="83"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="84"/>
         <source>Bandpass box</source>
         <translation>Bandpassgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="211"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="212"/>
         <source>Height of the slot port, computed from the port area and the slot width; read only.
 Unit: cm.</source>
         <translation>Höhe des Schlitzes, aus Rohrfläche und Schlitzbreite berechnet; nur lesbar.
 Einheit: cm.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="215"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="216"/>
         <source>Length of each port, computed from the volume, the tuning, the port area and the end correction; read only.
 Unit: cm. Typical: 10 to 60 cm; it must fit inside the box.</source>
         <translation>Länge jedes Rohrs, aus Volumen, Abstimmung, Rohrfläche und Endkorrektur berechnet; nur lesbar.
 Einheit: cm. Üblich: 10 bis 60 cm; es muss ins Gehäuse passen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="221"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="222"/>
         <source>First resonance of the air column in the port, computed from its length; read only. It should lie well above the frequencies the box plays.
 Unit: Hz. Typical: 300 to 2000 Hz.</source>
         <translation>Erste Resonanz der Luftsäule im Rohr, aus seiner Länge berechnet; nur lesbar. Sie sollte weit über den Frequenzen liegen, die das Gehäuse wiedergibt.
 Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="237"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="238"/>
         <source>%1 × diameter</source>
         <translation>%1 × Durchmesser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="292"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="294"/>
         <source>Both flanged</source>
         <translation>Beide mit Flansch</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="294"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="296"/>
         <source>One flanged, one free</source>
         <translation>Flansch und frei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="296"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="298"/>
         <source>Both free</source>
         <translation>Beide frei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="341"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="343"/>
         <source>The quantity the chart draws over frequency: the relative response, the SPL at 1 m, the impedance, the cone excursion, the port air velocity (boxes with a port), the group delay, the maximum SPL or the maximum power. A view only: the design is unchanged.</source>
         <translation>Die Größe, die das Diagramm über der Frequenz zeichnet: der relative Frequenzgang, der Schalldruck in 1 m, die Impedanz, die Membranauslenkung, die Luftgeschwindigkeit im Rohr (Gehäuse mit Rohr), die Gruppenlaufzeit, der maximale Schalldruck oder die maximale Leistung. Nur eine Ansicht: Der Entwurf bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="350"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="352"/>
         <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
         <translation>Relativer Frequenzgang: nur der Schall aus dem Rohr, wie ihn die Bandpass-Abstimmung berechnet. Schalldruckpegel und die übrigen Diagramme: das ganze Gehäuse, samt dem, was aus der vorderen Kammer entweicht; bei kleiner Verlustgüte (QL) weichen beide oberhalb des Durchlassbereichs voneinander ab.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="363"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="364"/>
+        <source>With chain</source>
+        <translation>Mit Kette</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="367"/>
+        <source>Draw the relative response with the box&apos;s signal chain: its filters, equalisers and room gain</source>
+        <translation>Den relativen Frequenzgang mit der Signalkette des Gehäuses zeichnen: ihren Filtern, Entzerrern und der Raumverstärkung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="375"/>
         <source>5 Hz to 2 kHz</source>
         <translation>5 Hz bis 2 kHz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="365"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="377"/>
         <source>Draw the graphs of every tab from 5 Hz to 2 kHz instead of 10 Hz to 1 kHz</source>
         <translation>Die Diagramme aller Reiter von 5 Hz bis 2 kHz statt von 10 Hz bis 1 kHz zeichnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="384"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="396"/>
         <source>Build</source>
         <translation>Bauen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="389"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="401"/>
         <source>Shows the box to build instead of the graph</source>
         <translation>Zeigt statt des Diagramms das zu bauende Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="390"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="402"/>
         <source>Shows the box to build instead of the graph: its dimensions, what the drivers, ports and bracing take from the inside, and the panels to cut</source>
         <translation>Zeigt statt des Diagramms das zu bauende Gehäuse: seine Maße, was Treiber, Ports und Versteifungen vom Innenraum einnehmen, und die zu sägenden Platten</translation>
     </message>
@@ -3409,7 +3447,7 @@ Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="460"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="459"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -3433,8 +3471,8 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="412"/>
-        <location filename="../../src/ui/plot.cpp" line="501"/>
+        <location filename="../../src/ui/plot.cpp" line="413"/>
+        <location filename="../../src/ui/plot.cpp" line="502"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB bei %2 Hz</translation>
     </message>
@@ -3459,167 +3497,172 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Schalldruck [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="135"/>
+        <location filename="../../src/project/chartcontent.cpp" line="146"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="136"/>
+        <location filename="../../src/project/chartcontent.cpp" line="147"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="32"/>
+        <location filename="../../src/project/chartcontent.cpp" line="43"/>
         <source>Xmax %1 %2</source>
         <translation>Xmax %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="36"/>
+        <location filename="../../src/project/chartcontent.cpp" line="47"/>
         <source>%1 %2 peak</source>
         <translation>%1 %2 Spitze</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="137"/>
+        <location filename="../../src/project/chartcontent.cpp" line="148"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="138"/>
+        <location filename="../../src/project/chartcontent.cpp" line="149"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="166"/>
+        <location filename="../../src/project/chartcontent.cpp" line="178"/>
         <source>Relative response</source>
         <translation>Relativer Frequenzgang</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="168"/>
+        <location filename="../../src/project/chartcontent.cpp" line="180"/>
         <source>SPL at 1 m</source>
         <translation>Schalldruckpegel in 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="170"/>
+        <location filename="../../src/project/chartcontent.cpp" line="182"/>
         <source>Impedance</source>
         <translation>Impedanz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="172"/>
+        <location filename="../../src/project/chartcontent.cpp" line="184"/>
         <source>Cone excursion (peak)</source>
         <translation>Membranauslenkung (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="174"/>
+        <location filename="../../src/project/chartcontent.cpp" line="186"/>
         <source>Port air velocity (peak)</source>
         <translation>Luftgeschwindigkeit im Rohr (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="176"/>
+        <location filename="../../src/project/chartcontent.cpp" line="188"/>
         <source>Group delay</source>
         <translation>Gruppenlaufzeit</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="178"/>
+        <location filename="../../src/project/chartcontent.cpp" line="190"/>
         <source>Maximum SPL</source>
         <translation>Maximaler Schalldruckpegel</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="182"/>
+        <location filename="../../src/project/chartcontent.cpp" line="192"/>
+        <source>Chain transfer</source>
+        <translation>Übertragung der Kette</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="196"/>
         <source>Maximum power</source>
         <translation>Maximale Leistung</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="193"/>
+        <location filename="../../src/project/chartcontent.cpp" line="207"/>
         <source>there is no driver in the box.</source>
         <translation>im Gehäuse ist kein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="196"/>
+        <location filename="../../src/project/chartcontent.cpp" line="210"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>das Chassis hat keine Resonanzfrequenz (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="199"/>
+        <location filename="../../src/project/chartcontent.cpp" line="213"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>das Chassis hat kein Äquivalenzvolumen (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="202"/>
+        <location filename="../../src/project/chartcontent.cpp" line="216"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="205"/>
+        <location filename="../../src/project/chartcontent.cpp" line="219"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>das Chassis hat keine Membranfläche (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="209"/>
+        <location filename="../../src/project/chartcontent.cpp" line="223"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand der Schwingspule (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="212"/>
+        <location filename="../../src/project/chartcontent.cpp" line="226"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>das Chassis hat weder einen Antriebsfaktor (Bl) noch eine elektrische Güte (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="216"/>
+        <location filename="../../src/project/chartcontent.cpp" line="230"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich ergibt.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="220"/>
+        <location filename="../../src/project/chartcontent.cpp" line="234"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>das Chassis hat keinen maximalen Hub (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="223"/>
+        <location filename="../../src/project/chartcontent.cpp" line="237"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>das Chassis hat keine Belastbarkeit (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="226"/>
+        <location filename="../../src/project/chartcontent.cpp" line="240"/>
         <source>a volume of the box is not above 0.</source>
         <translation>ein Volumen des Gehäuses ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="229"/>
+        <location filename="../../src/project/chartcontent.cpp" line="243"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>die Abstimmfrequenz ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="232"/>
+        <location filename="../../src/project/chartcontent.cpp" line="246"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>die Verlustgüte (QL) ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="235"/>
+        <location filename="../../src/project/chartcontent.cpp" line="249"/>
         <source>a sealed box has no port.</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="238"/>
+        <location filename="../../src/project/chartcontent.cpp" line="252"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>das Rohr hat keine Fläche: Geben Sie einen Durchmesser oder eine Schlitzbreite an.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="242"/>
+        <location filename="../../src/project/chartcontent.cpp" line="256"/>
         <source>the input power is not above 0 W.</source>
         <translation>die Eingangsleistung ist nicht größer als 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="245"/>
+        <location filename="../../src/project/chartcontent.cpp" line="259"/>
         <source>the wiring does not fit the number of drivers, or its series resistance is out of range.</source>
         <translation>die Verdrahtung passt nicht zur Zahl der Treiber, oder ihr Serienwiderstand liegt außerhalb des Bereichs.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="251"/>
+        <location filename="../../src/project/chartcontent.cpp" line="265"/>
         <source>isobaric pairs need an even number of drivers.</source>
         <translation>isobarische Paare brauchen eine gerade Zahl von Treibern.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="254"/>
+        <location filename="../../src/project/chartcontent.cpp" line="268"/>
         <source>Nothing to draw: %1</source>
         <translation>Nichts zu zeichnen: %1</translation>
     </message>
@@ -3629,17 +3672,17 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="453"/>
+        <location filename="../../src/ui/plot.cpp" line="454"/>
         <source>Pipe resonance %1 Hz</source>
         <translation>Rohrresonanz %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="502"/>
+        <location filename="../../src/ui/plot.cpp" line="503"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 bei %3 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="40"/>
+        <location filename="../../src/project/chartcontent.cpp" line="51"/>
         <source>N·Pe %1 W</source>
         <translation>N·Pe %1 W</translation>
     </message>
@@ -3677,37 +3720,37 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Gibt dem Gehäuse die wenigsten und kleinsten Rohre (oder einen Schlitz), die bei der Eingangsleistung unter der Geschwindigkeitsgrenze bleiben und in das Gehäuse passen, bei gleicher Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="170"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="171"/>
         <source>a slot of %1 × %2 %3</source>
         <translation>ein Schlitz von %1 × %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="172"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="173"/>
         <source>%1 × Ø %2 %3</source>
         <translation>%1 × Ø %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="187"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="188"/>
         <source>The port&apos;s air reaches %1 %4 peak at %2 W, above the limit of %3 %4.</source>
         <translation>Die Luft im Rohr erreicht bei %2 W %1 %4 Spitze, über der Grenze von %3 %4.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="194"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="195"/>
         <source>A port that can be built: %1, %2 %4 long, %3 %5 peak. Fit port gives the box this port.</source>
         <translation>Ein baubares Rohr: %1, %2 %4 lang, %3 %5 Spitze. „Rohr anpassen“ gibt dem Gehäuse dieses Rohr.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="198"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="199"/>
         <source>No port that fits the box stays within %1 %5 at %2 W: even %3 reaches %4 %5.</source>
         <translation>Kein Rohr, das in das Gehäuse passt, bleibt bei %2 W unter %1 %5: selbst %3 erreicht %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="203"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="204"/>
         <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 %5 long, the box about %4 %5 inside.</source>
         <translation>Kein bei %1 W ausreichend leises Rohr passt in das Gehäuse: das kürzeste, %2, ist %3 %5 lang, das Gehäuse innen etwa %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="211"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="212"/>
         <source>Ways out: a slot folded along the walls, a lower tuning, or a passive radiator.</source>
         <translation>Auswege: ein entlang der Wände gefalteter Schlitz, eine tiefere Abstimmung oder eine Passivmembran.</translation>
     </message>
@@ -4042,8 +4085,8 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
     </message>
     <message>
         <location filename="../../src/export/buildreport.cpp" line="40"/>
-        <source>The driver&apos;s cut-out is wider than the panel that holds it.</source>
-        <translation>Der Treiberausschnitt ist breiter als die Platte, die ihn trägt.</translation>
+        <source>The drivers&apos; cut-outs do not fit on the panel that holds them.</source>
+        <translation>Die Ausschnitte der Treiber passen nicht auf die Platte, die sie trägt.</translation>
     </message>
     <message>
         <location filename="../../src/export/buildreport.cpp" line="49"/>

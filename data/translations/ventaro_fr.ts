@@ -458,104 +458,114 @@
         <translation>Renforts, chambre à évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="119"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="116"/>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="117"/>
+        <source>The diameter of the hole each driver needs, kept with the design; 0 estimates it from the cone area</source>
+        <translation>Le diamètre du trou qu’il faut à chaque haut-parleur, gardé avec la conception ; 0 l’estime d’après la surface de membrane</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="121"/>
+        <source>Driver cut-out</source>
+        <translation>Découpe du haut-parleur</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="130"/>
         <source>Fixed inside (W, H, D)</source>
         <translation>Intérieur fixé (L, H, P)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="120"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="131"/>
         <source>Inside (W, H, D)</source>
         <translation>Intérieur (L, H, P)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="123"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="134"/>
         <source>free</source>
         <translation>libre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="124"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="135"/>
         <source>An inner dimension the box must have; the shape gives the others</source>
         <translation>Une dimension intérieure imposée au caisson&#xa0;; la forme donne les autres</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="134"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="145"/>
         <source>The inside of the whole box</source>
         <translation>L&apos;intérieur du caisson entier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="135"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="146"/>
         <source>A typed inner dimension gives the box a new net volume; the shape and the fixed dimensions stay</source>
         <translation>Une dimension intérieure saisie donne au caisson un nouveau volume net&#xa0;; la forme et les dimensions fixées restent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
         <source>Panel</source>
         <translation>Panneau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
         <source>Count</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
         <source>Width</source>
         <translation>Largeur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
         <source>Height</source>
         <translation>Hauteur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="155"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
         <source>Thickness</source>
         <translation>Épaisseur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="161"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="172"/>
         <source>The panels of a butt-jointed box: top and bottom over the whole box, the sides between them, front, back and divider inside</source>
         <translation>Les panneaux d&apos;un caisson assemblé bout à bout&#xa0;: dessus et dessous sur tout le caisson, les côtés entre eux, façade, arrière et cloison à l&apos;intérieur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="249"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="261"/>
+        <source>estimated from Sd</source>
+        <translation>estimée d’après Sd</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/buildpanel.cpp" line="273"/>
         <source>sealed chamber</source>
         <translation>chambre close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="249"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="273"/>
         <source>ported chamber</source>
         <translation>chambre à évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="254"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="278"/>
         <source>unknown, counted as 0</source>
         <translation>inconnu, compté 0</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="256"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="280"/>
         <source>Net %1, gross %2: drivers %3, ports %4, bracing %5</source>
         <translation>Net %1, brut %2&#xa0;: haut-parleurs %3, évents %4, renforts %5</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="261"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="285"/>
         <source>inside %1</source>
         <translation>intérieur %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="264"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="288"/>
         <source>Outside %1 (W × H × D)</source>
         <translation>Extérieur %1 (L × H × P)</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="266"/>
-        <source>Driver cut-out Ø %1 %2, estimated from Sd</source>
-        <translation>Découpe du haut-parleur Ø %1 %2, estimée d&apos;après Sd</translation>
-    </message>
-    <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="267"/>
-        <source>Driver cut-out Ø %1 %2</source>
-        <translation>Découpe du haut-parleur Ø %1 %2</translation>
     </message>
 </context>
 <context>
@@ -850,12 +860,12 @@
         <translation>accentuation de %1 dB à %2 Hz&#xa0;: %3 W de l&apos;amplificateur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/chainpanel.cpp" line="48"/>
+        <location filename="../../src/ui/chainpanel.cpp" line="52"/>
         <source>No chain</source>
         <translation>Pas de chaîne</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/chainpanel.cpp" line="48"/>
+        <location filename="../../src/ui/chainpanel.cpp" line="52"/>
         <source>%n stage(s)</source>
         <translation>
             <numerusform>%n étage</numerusform>
@@ -1174,235 +1184,248 @@
 <context>
     <name>CurveCommand</name>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="69"/>
+        <location filename="../../src/app/curvecommand.cpp" line="31"/>
         <source>The box to analyse: sealed, ported or bandpass.</source>
         <translation>L&apos;enceinte à analyser&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="70"/>
+        <location filename="../../src/app/curvecommand.cpp" line="32"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="72"/>
+        <location filename="../../src/app/curvecommand.cpp" line="34"/>
         <source>What to compute: %1.</source>
         <translation>La grandeur à calculer&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="73"/>
-        <location filename="../../src/app/curvecommand.cpp" line="94"/>
+        <location filename="../../src/app/curvecommand.cpp" line="35"/>
+        <location filename="../../src/app/curvecommand.cpp" line="56"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="75"/>
+        <location filename="../../src/app/curvecommand.cpp" line="37"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="77"/>
+        <location filename="../../src/app/curvecommand.cpp" line="39"/>
         <source>watts</source>
         <translation>watts</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="79"/>
+        <location filename="../../src/app/curvecommand.cpp" line="41"/>
         <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
         <translation>Fréquences en Hz séparées par des virgules, au lieu des 201 points de la fenêtre, de 10 Hz à 1 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="81"/>
+        <location filename="../../src/app/curvecommand.cpp" line="43"/>
         <source>list</source>
         <translation>liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="83"/>
+        <location filename="../../src/app/curvecommand.cpp" line="45"/>
         <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
         <translation>La limite de vitesse de l&apos;air dans l&apos;évent en m/s crête, au lieu de celle du projet (17 m/s sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="85"/>
+        <location filename="../../src/app/curvecommand.cpp" line="47"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="87"/>
+        <location filename="../../src/app/curvecommand.cpp" line="49"/>
         <source>The maximum power and SPL of a vented box keep the port&apos;s air velocity within the limit too, as when the project asks for it.</source>
         <translation>La puissance et le SPL maximaux d&apos;une enceinte accordée maintiennent aussi la vitesse de l&apos;air dans l&apos;évent sous la limite, comme lorsque le projet le demande.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="89"/>
+        <location filename="../../src/app/curvecommand.cpp" line="51"/>
         <source>Output as text (the default), csv or json.</source>
         <translation>Sortie en text (par défaut), csv ou json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="90"/>
+        <location filename="../../src/app/curvecommand.cpp" line="52"/>
         <source>format</source>
         <translation>format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="92"/>
+        <location filename="../../src/app/curvecommand.cpp" line="54"/>
         <source>A design kept for comparison in the project, by its name, instead of the project&apos;s own: its box, driver, driver count and input power.</source>
         <translation>Une conception gardée pour comparaison dans le projet, par son nom, au lieu de celle du projet&#xa0;: son enceinte, son haut-parleur, le nombre de haut-parleurs et la puissance d&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="99"/>
-        <source>%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</source>
-        <translation>%1 curve PROJET (--box TYPE | --kept NOM) --quantity NOM [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--format text|csv|json]</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="58"/>
+        <source>The relative response with the box&apos;s signal chain (its filters and equalisers, and room gain), as the window&apos;s &quot;With chain&quot; shows it; the other quantities always include the chain.</source>
+        <translation>La réponse relative avec la chaîne du signal du caisson (ses filtres et égaliseurs, et le gain de la pièce), comme l’affiche « Avec la chaîne » dans la fenêtre ; les autres grandeurs incluent toujours la chaîne.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="108"/>
+        <location filename="../../src/app/curvecommand.cpp" line="65"/>
+        <source>%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json]</source>
+        <translation>%1 curve PROJET (--box TYPE | --kept NOM) --quantity NOM [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="74"/>
         <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial. With --kept the curve is that of a design kept for comparison, at its own input power unless --power says otherwise.</source>
         <translation>Affiche une grandeur d&apos;une enceinte du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, la fréquence en Hz et la valeur, sous forme de texte. L&apos;excursion est en mm et la vitesse de l&apos;air dans l&apos;évent en m/s, ou en in et ft/s avec --units imperial. Avec --kept, la courbe est celle d&apos;une conception gardée pour comparaison, à sa propre puissance d&apos;entrée sauf si --power en donne une autre.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="120"/>
+        <location filename="../../src/app/curvecommand.cpp" line="86"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="135"/>
+        <location filename="../../src/app/curvecommand.cpp" line="101"/>
         <source>the design has fewer than one driver</source>
         <translation>la conception compte moins d&apos;un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="137"/>
+        <location filename="../../src/app/curvecommand.cpp" line="103"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="139"/>
+        <location filename="../../src/app/curvecommand.cpp" line="105"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="141"/>
+        <location filename="../../src/app/curvecommand.cpp" line="107"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="143"/>
+        <location filename="../../src/app/curvecommand.cpp" line="109"/>
         <source>the driver has no cone area Sd</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="145"/>
+        <location filename="../../src/app/curvecommand.cpp" line="111"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine Re</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="147"/>
+        <location filename="../../src/app/curvecommand.cpp" line="113"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>le haut-parleur n&apos;a ni facteur de force Bl ni facteur de qualité électrique (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="149"/>
+        <location filename="../../src/app/curvecommand.cpp" line="115"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni de Qts et de Qes pour le calculer</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="152"/>
+        <location filename="../../src/app/curvecommand.cpp" line="118"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="154"/>
+        <location filename="../../src/app/curvecommand.cpp" line="120"/>
         <source>the driver has no power handling Pe</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="156"/>
+        <location filename="../../src/app/curvecommand.cpp" line="122"/>
         <source>a chamber of the box has no volume</source>
         <translation>une chambre de l&apos;enceinte n&apos;a pas de volume</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="158"/>
+        <location filename="../../src/app/curvecommand.cpp" line="124"/>
         <source>the box has no tuning frequency</source>
         <translation>l&apos;enceinte n&apos;a pas de fréquence d&apos;accord</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="160"/>
+        <location filename="../../src/app/curvecommand.cpp" line="126"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>le facteur de pertes QL de l&apos;enceinte n&apos;est pas supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="162"/>
+        <location filename="../../src/app/curvecommand.cpp" line="128"/>
         <source>a sealed box has no port</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="164"/>
+        <location filename="../../src/app/curvecommand.cpp" line="130"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>l&apos;évent n&apos;a pas de section (pas de diamètre, ou une fente sans largeur)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="166"/>
+        <location filename="../../src/app/curvecommand.cpp" line="132"/>
         <source>the input power is not above 0</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="168"/>
+        <location filename="../../src/app/curvecommand.cpp" line="134"/>
         <source>the series-parallel groups do not divide the drivers evenly</source>
         <translation>les groupes série-parallèle ne répartissent pas les haut-parleurs également</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="170"/>
+        <location filename="../../src/app/curvecommand.cpp" line="136"/>
         <source>isobaric pairs need an even number of drivers</source>
         <translation>les paires isobares demandent un nombre pair de haut-parleurs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="183"/>
+        <location filename="../../src/app/curvecommand.cpp" line="151"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une fréquence en Hz (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="199"/>
+        <location filename="../../src/app/curvecommand.cpp" line="167"/>
         <source>--box is required: sealed, ported or bandpass</source>
         <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="202"/>
+        <location filename="../../src/app/curvecommand.cpp" line="170"/>
         <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
         <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="207"/>
+        <location filename="../../src/app/curvecommand.cpp" line="175"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="210"/>
+        <location filename="../../src/app/curvecommand.cpp" line="178"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>grandeur inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="219"/>
+        <location filename="../../src/app/curvecommand.cpp" line="187"/>
         <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text, csv ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="248"/>
+        <location filename="../../src/app/curvecommand.cpp" line="216"/>
         <source>%1 keeps no design named &apos;%2&apos;</source>
         <translation>%1 ne garde aucune conception nommée «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="250"/>
+        <location filename="../../src/app/curvecommand.cpp" line="218"/>
         <source>%1 keeps several designs named &apos;%2&apos;; rename them in the window</source>
         <translation>%1 garde plusieurs conceptions nommées «&#xa0;%2&#xa0;»&#xa0;; renommez-les dans la fenêtre</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="254"/>
+        <location filename="../../src/app/curvecommand.cpp" line="222"/>
         <source>the kept design &apos;%1&apos; is a %2 box, not a %3 box</source>
         <translation>la conception gardée «&#xa0;%1&#xa0;» est une enceinte %2, pas une enceinte %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="273"/>
+        <location filename="../../src/app/curvecommand.cpp" line="241"/>
         <source>cannot compute %1 for the kept design &apos;%2&apos; of %3: %4</source>
         <translation>impossible de calculer %1 pour la conception gardée «&#xa0;%2&#xa0;» de %3&#xa0;: %4</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="276"/>
+        <location filename="../../src/app/curvecommand.cpp" line="244"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>impossible de calculer %1 pour l&apos;enceinte %2 de %3&#xa0;: %4</translation>
+    </message>
+</context>
+<context>
+    <name>CutoutCommand</name>
+    <message>
+        <location filename="../../src/ui/commands.cpp" line="125"/>
+        <source>Change driver cut-out</source>
+        <translation>Modifier la découpe du haut-parleur</translation>
     </message>
 </context>
 <context>
@@ -1831,182 +1854,187 @@
 <context>
     <name>ExportMessages</name>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="32"/>
+        <location filename="../../src/export/exportmessages.cpp" line="33"/>
         <source>The slot port has no width. Enter a slot width, or use a round port.</source>
         <translation>L&apos;évent en fente n&apos;a pas de largeur. Saisissez une largeur de fente ou utilisez un évent rond.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="34"/>
+        <location filename="../../src/export/exportmessages.cpp" line="35"/>
         <source>The port length cannot be computed. Check the box volume, the tuning frequency and the number of ports.</source>
         <translation>La longueur de l&apos;évent ne peut pas être calculée. Vérifiez le volume de l&apos;enceinte, la fréquence d&apos;accord et le nombre d&apos;évents.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="37"/>
+        <location filename="../../src/export/exportmessages.cpp" line="38"/>
         <source>The port cannot be built: its length comes out at %1 %2. Use more or wider ports, a lower tuning frequency or a smaller box.</source>
         <translation>L&apos;évent ne peut pas être construit&#xa0;: sa longueur calculée est de %1 %2. Utilisez des évents plus nombreux ou plus larges, une fréquence d&apos;accord plus basse ou une enceinte plus petite.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="41"/>
+        <location filename="../../src/export/exportmessages.cpp" line="42"/>
         <source>The port cannot be built: at %1 %3 it is longer than the box is large inside (about %2 %3). Use fewer or narrower ports, a higher tuning frequency or a larger box.</source>
         <translation>L&apos;évent ne peut pas être construit&#xa0;: avec %1 %3, il est plus long que l&apos;intérieur de l&apos;enceinte (environ %2 %3). Utilisez des évents moins nombreux ou plus étroits, une fréquence d&apos;accord plus haute ou une enceinte plus grande.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="66"/>
+        <location filename="../../src/export/exportmessages.cpp" line="67"/>
         <source>a folder</source>
         <translation>un dossier</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="68"/>
+        <location filename="../../src/export/exportmessages.cpp" line="69"/>
         <source>a FIFO (named pipe)</source>
         <translation>une FIFO (tube nommé)</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="70"/>
+        <location filename="../../src/export/exportmessages.cpp" line="71"/>
         <source>a socket</source>
         <translation>un socket</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="73"/>
+        <location filename="../../src/export/exportmessages.cpp" line="74"/>
         <source>a device</source>
         <translation>un périphérique</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="77"/>
+        <location filename="../../src/export/exportmessages.cpp" line="78"/>
         <source>a special file</source>
         <translation>un fichier spécial</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="87"/>
+        <location filename="../../src/export/exportmessages.cpp" line="88"/>
         <source>%1 does not exist</source>
         <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="89"/>
+        <location filename="../../src/export/exportmessages.cpp" line="90"/>
         <source>%1 is %2, not a regular file</source>
         <translation>%1 est %2, pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="91"/>
+        <location filename="../../src/export/exportmessages.cpp" line="92"/>
         <source>the folder %1 does not exist</source>
         <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="93"/>
+        <location filename="../../src/export/exportmessages.cpp" line="94"/>
         <source>there is no permission to write in the folder %1</source>
         <translation>il n&apos;y a pas de permission d&apos;écrire dans le dossier %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="95"/>
+        <location filename="../../src/export/exportmessages.cpp" line="96"/>
         <source>there is no permission to read %1</source>
         <translation>il n&apos;y a pas de permission de lire %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="97"/>
+        <location filename="../../src/export/exportmessages.cpp" line="98"/>
         <source>the folder %1 is on a read-only file system</source>
         <translation>le dossier %1 est sur un système de fichiers en lecture seule</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="99"/>
+        <location filename="../../src/export/exportmessages.cpp" line="100"/>
         <source>there is no space left on the disk of %1</source>
         <translation>il n&apos;y a plus de place sur le disque de %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="101"/>
+        <location filename="../../src/export/exportmessages.cpp" line="102"/>
         <source>%1 would be larger than the file size limit allows (%2)</source>
         <translation>%1 dépasserait la taille de fichier permise par la limite (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="105"/>
+        <location filename="../../src/export/exportmessages.cpp" line="106"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="116"/>
+        <location filename="../../src/export/exportmessages.cpp" line="117"/>
         <source>Nothing was exported: the design needs at least one driver.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: la conception doit comporter au moins un haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="118"/>
+        <location filename="../../src/export/exportmessages.cpp" line="119"/>
         <source>Nothing was exported: the driver has neither a cutout diameter nor a cone area (Sd) to estimate one from. Enter either in the driver&apos;s data.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le haut-parleur n&apos;a ni diamètre de découpe ni surface de membrane (Sd) pour l&apos;estimer. Saisissez l&apos;un ou l&apos;autre dans ses données.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="121"/>
+        <location filename="../../src/export/exportmessages.cpp" line="122"/>
         <source>Nothing was exported: every volume of the box must be above 0 L.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: chaque volume de l&apos;enceinte doit être supérieur à 0 L.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="123"/>
+        <location filename="../../src/export/exportmessages.cpp" line="124"/>
         <source>Nothing was exported. %1</source>
         <translation>Rien n&apos;a été exporté. %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="126"/>
+        <location filename="../../src/export/exportmessages.cpp" line="127"/>
         <source>Nothing was exported: the port diameter, and a slot port&apos;s width and height, must be above 0 cm.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le diamètre de l&apos;évent, ainsi que la largeur et la hauteur d&apos;un évent en fente, doivent être supérieurs à 0 cm.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="129"/>
+        <location filename="../../src/export/exportmessages.cpp" line="130"/>
         <source>Nothing was exported: the margin and the saw kerf must not be below 0 mm, and the wood must be thicker than 0 mm.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: la marge et le trait de scie ne doivent pas être inférieurs à 0 mm, et le bois doit être plus épais que 0 mm.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="132"/>
+        <location filename="../../src/export/exportmessages.cpp" line="133"/>
+        <source>Nothing was exported: the box cannot be built as it stands. %1 Change it under Build on the tab.</source>
+        <translation>Rien n’a été exporté : le caisson ne peut pas être construit tel quel. %1 Modifiez-le sous « Construire » dans l’onglet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/exportmessages.cpp" line="137"/>
         <source>Nothing was exported: the value for %1 is not a number.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: la valeur de %1 n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="134"/>
+        <location filename="../../src/export/exportmessages.cpp" line="139"/>
         <source>Nothing was exported: choose the sealed, ported or bandpass tab.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: choisissez l&apos;onglet de l&apos;enceinte close, bass-reflex ou passe-bande.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="136"/>
+        <location filename="../../src/export/exportmessages.cpp" line="141"/>
         <source>Nothing was exported: the OpenSCAD template %1 was not found. Reinstall Ventaro, or put the template in %2.</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le modèle OpenSCAD %1 est introuvable. Réinstallez Ventaro ou placez le modèle dans %2.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="140"/>
+        <location filename="../../src/export/exportmessages.cpp" line="145"/>
         <source>Nothing was exported: the OpenSCAD template %1 cannot be read (%2).</source>
         <translation>Rien n&apos;a été exporté&#xa0;: le modèle OpenSCAD %1 ne peut pas être lu (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="145"/>
+        <location filename="../../src/export/exportmessages.cpp" line="150"/>
         <source>%1 could not be written (%2). Nothing was changed there.</source>
         <translation>%1 n&apos;a pas pu être écrit (%2). Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="148"/>
+        <location filename="../../src/export/exportmessages.cpp" line="153"/>
         <source>Nothing was written: %1. It was left as it is.</source>
         <translation>Rien n&apos;a été écrit&#xa0;: %1. Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="149"/>
+        <location filename="../../src/export/exportmessages.cpp" line="154"/>
         <source>%1 could not be written: %2. Nothing was changed there.</source>
         <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2. Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="152"/>
+        <location filename="../../src/export/exportmessages.cpp" line="157"/>
         <source>Nothing was printed: the printer cannot be used.</source>
         <translation>Rien n&apos;a été imprimé&#xa0;: l&apos;imprimante ne peut pas être utilisée.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="155"/>
+        <location filename="../../src/export/exportmessages.cpp" line="160"/>
         <source>The report could not be written to %1.</source>
         <translation>Le rapport n&apos;a pas pu être écrit dans %1.</translation>
     </message>
     <message>
-        <location filename="../../src/export/exportmessages.cpp" line="156"/>
+        <location filename="../../src/export/exportmessages.cpp" line="161"/>
         <source>The report could not be printed.</source>
         <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="427"/>
+        <location filename="../../src/export/scadexport.cpp" line="429"/>
         <source>inner dimensions</source>
         <translation>dimensions intérieures</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="439"/>
+        <location filename="../../src/export/scadexport.cpp" line="441"/>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
@@ -2014,7 +2042,7 @@
 <context>
     <name>FieldCommand</name>
     <message>
-        <location filename="../../src/ui/commands.cpp" line="127"/>
+        <location filename="../../src/ui/commands.cpp" line="141"/>
         <source>Change %1</source>
         <translation>Modifier : %1</translation>
     </message>
@@ -2230,17 +2258,17 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="162"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="163"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="164"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="165"/>
         <source>%1 (cannot be computed)</source>
         <translation>%1 (impossible à calculer)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="187"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="188"/>
         <source>This design</source>
         <translation>Cette conception</translation>
     </message>
@@ -2700,7 +2728,7 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="861"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="459"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="458"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
@@ -3040,7 +3068,7 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="357"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="359"/>
         <source>Graph:</source>
         <translation>Graphique&#xa0;:</translation>
     </message>
@@ -3050,12 +3078,12 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Le fichier reste tel quel.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="179"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="178"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="181"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="180"/>
         <source>Input power:</source>
         <translation>Puissance d&apos;entrée&#xa0;:</translation>
     </message>
@@ -3182,22 +3210,22 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Exporter les données de la courbe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="122"/>
+        <location filename="../../src/ui/exportactions.cpp" line="126"/>
         <source>Export Cutting Plan</source>
         <translation>Exporter le plan de découpe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="122"/>
+        <location filename="../../src/ui/exportactions.cpp" line="126"/>
         <source>Export 3D Model</source>
         <translation>Exporter le modèle 3D</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="207"/>
+        <location filename="../../src/ui/exportactions.cpp" line="211"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="212"/>
+        <location filename="../../src/ui/exportactions.cpp" line="216"/>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
@@ -3207,7 +3235,7 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Données Gnuplot (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="126"/>
+        <location filename="../../src/ui/exportactions.cpp" line="130"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>Script OpenSCAD (*.scad)</translation>
     </message>
@@ -3242,93 +3270,103 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Ouverts récemment</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="59"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="60"/>
         <source>Sealed box</source>
         <translation>Enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="71"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="72"/>
         <source>Ported box</source>
         <translation>Enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="83"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="84"/>
         <source>Bandpass box</source>
         <translation>Enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="211"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="212"/>
         <source>Height of the slot port, computed from the port area and the slot width; read only.
 Unit: cm.</source>
         <translation>Hauteur de l&apos;évent à fente, calculée d&apos;après la surface de l&apos;évent et la largeur de la fente&#xa0;; en lecture seule.
 Unité&#xa0;: cm.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="215"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="216"/>
         <source>Length of each port, computed from the volume, the tuning, the port area and the end correction; read only.
 Unit: cm. Typical: 10 to 60 cm; it must fit inside the box.</source>
         <translation>Longueur de chaque évent, calculée d&apos;après le volume, l&apos;accord, la surface de l&apos;évent et la correction d&apos;extrémité&#xa0;; en lecture seule.
 Unité&#xa0;: cm. Habituel&#xa0;: 10 à 60 cm&#xa0;; il doit tenir dans l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="221"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="222"/>
         <source>First resonance of the air column in the port, computed from its length; read only. It should lie well above the frequencies the box plays.
 Unit: Hz. Typical: 300 to 2000 Hz.</source>
         <translation>Première résonance de la colonne d&apos;air dans l&apos;évent, calculée d&apos;après sa longueur&#xa0;; en lecture seule. Elle doit être bien au-dessus des fréquences que l&apos;enceinte reproduit.
 Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="237"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="238"/>
         <source>%1 × diameter</source>
         <translation>%1 × diamètre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="292"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="294"/>
         <source>Both flanged</source>
         <translation>Deux collerettes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="294"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="296"/>
         <source>One flanged, one free</source>
         <translation>Collerette et libre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="296"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="298"/>
         <source>Both free</source>
         <translation>Deux libres</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="341"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="343"/>
         <source>The quantity the chart draws over frequency: the relative response, the SPL at 1 m, the impedance, the cone excursion, the port air velocity (boxes with a port), the group delay, the maximum SPL or the maximum power. A view only: the design is unchanged.</source>
         <translation>La grandeur que le graphique trace en fonction de la fréquence&#xa0;: la réponse relative, le SPL à 1 m, l&apos;impédance, l&apos;excursion de la membrane, la vitesse de l&apos;air dans l&apos;évent (enceintes avec évent), le temps de propagation de groupe, le SPL maximal ou la puissance maximale. Un simple affichage&#xa0;: la conception ne change pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="350"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="352"/>
         <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
         <translation>Réponse relative&#xa0;: la sortie de l&apos;évent seule, telle que la calcule l&apos;alignement passe-bande. SPL et autres graphiques&#xa0;: l&apos;enceinte entière, avec ce qui fuit de la chambre avant&#xa0;; avec un faible facteur de pertes (QL), les deux divergent au-dessus de la bande passante.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="363"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="364"/>
+        <source>With chain</source>
+        <translation>Avec la chaîne</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="367"/>
+        <source>Draw the relative response with the box&apos;s signal chain: its filters, equalisers and room gain</source>
+        <translation>Tracer la réponse relative avec la chaîne du signal du caisson : ses filtres, ses égaliseurs et le gain de la pièce</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="375"/>
         <source>5 Hz to 2 kHz</source>
         <translation>5 Hz à 2 kHz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="365"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="377"/>
         <source>Draw the graphs of every tab from 5 Hz to 2 kHz instead of 10 Hz to 1 kHz</source>
         <translation>Tracer les graphiques de tous les onglets de 5 Hz à 2 kHz au lieu de 10 Hz à 1 kHz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="384"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="396"/>
         <source>Build</source>
         <translation>Construire</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="389"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="401"/>
         <source>Shows the box to build instead of the graph</source>
         <translation>Affiche le caisson à construire au lieu du graphique</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="390"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="402"/>
         <source>Shows the box to build instead of the graph: its dimensions, what the drivers, ports and bracing take from the inside, and the panels to cut</source>
         <translation>Affiche le caisson à construire au lieu du graphique&#xa0;: ses dimensions, ce que les haut-parleurs, les évents et les renforts prennent à l&apos;intérieur, et les panneaux à découper</translation>
     </message>
@@ -3409,7 +3447,7 @@ Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="460"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="459"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -3433,8 +3471,8 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>Plot</name>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="412"/>
-        <location filename="../../src/ui/plot.cpp" line="501"/>
+        <location filename="../../src/ui/plot.cpp" line="413"/>
+        <location filename="../../src/ui/plot.cpp" line="502"/>
         <source>%1 dB at %2 Hz</source>
         <translation>%1 dB à %2 Hz</translation>
     </message>
@@ -3459,167 +3497,172 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Pression acoustique [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="135"/>
+        <location filename="../../src/project/chartcontent.cpp" line="146"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="136"/>
+        <location filename="../../src/project/chartcontent.cpp" line="147"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="32"/>
+        <location filename="../../src/project/chartcontent.cpp" line="43"/>
         <source>Xmax %1 %2</source>
         <translation>Xmax %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="36"/>
+        <location filename="../../src/project/chartcontent.cpp" line="47"/>
         <source>%1 %2 peak</source>
         <translation>%1 %2 crête</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="137"/>
+        <location filename="../../src/project/chartcontent.cpp" line="148"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="138"/>
+        <location filename="../../src/project/chartcontent.cpp" line="149"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="166"/>
+        <location filename="../../src/project/chartcontent.cpp" line="178"/>
         <source>Relative response</source>
         <translation>Réponse relative</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="168"/>
+        <location filename="../../src/project/chartcontent.cpp" line="180"/>
         <source>SPL at 1 m</source>
         <translation>SPL à 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="170"/>
+        <location filename="../../src/project/chartcontent.cpp" line="182"/>
         <source>Impedance</source>
         <translation>Impédance</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="172"/>
+        <location filename="../../src/project/chartcontent.cpp" line="184"/>
         <source>Cone excursion (peak)</source>
         <translation>Excursion de la membrane (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="174"/>
+        <location filename="../../src/project/chartcontent.cpp" line="186"/>
         <source>Port air velocity (peak)</source>
         <translation>Vitesse de l&apos;air dans l&apos;évent (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="176"/>
+        <location filename="../../src/project/chartcontent.cpp" line="188"/>
         <source>Group delay</source>
         <translation>Temps de propagation de groupe</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="178"/>
+        <location filename="../../src/project/chartcontent.cpp" line="190"/>
         <source>Maximum SPL</source>
         <translation>SPL maximal</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="182"/>
+        <location filename="../../src/project/chartcontent.cpp" line="192"/>
+        <source>Chain transfer</source>
+        <translation>Transfert de la chaîne</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="196"/>
         <source>Maximum power</source>
         <translation>Puissance maximale</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="193"/>
+        <location filename="../../src/project/chartcontent.cpp" line="207"/>
         <source>there is no driver in the box.</source>
         <translation>l&apos;enceinte ne contient aucun haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="196"/>
+        <location filename="../../src/project/chartcontent.cpp" line="210"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="199"/>
+        <location filename="../../src/project/chartcontent.cpp" line="213"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="202"/>
+        <location filename="../../src/project/chartcontent.cpp" line="216"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="205"/>
+        <location filename="../../src/project/chartcontent.cpp" line="219"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="209"/>
+        <location filename="../../src/project/chartcontent.cpp" line="223"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="212"/>
+        <location filename="../../src/project/chartcontent.cpp" line="226"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>le haut-parleur n&apos;a ni facteur de force (Bl) ni facteur de qualité électrique (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="216"/>
+        <location filename="../../src/project/chartcontent.cpp" line="230"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni les Qts et Qes qui le donnent.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="220"/>
+        <location filename="../../src/project/chartcontent.cpp" line="234"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="223"/>
+        <location filename="../../src/project/chartcontent.cpp" line="237"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="226"/>
+        <location filename="../../src/project/chartcontent.cpp" line="240"/>
         <source>a volume of the box is not above 0.</source>
         <translation>un volume de l&apos;enceinte n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="229"/>
+        <location filename="../../src/project/chartcontent.cpp" line="243"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>la fréquence d&apos;accord n&apos;est pas supérieure à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="232"/>
+        <location filename="../../src/project/chartcontent.cpp" line="246"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>le facteur de pertes (QL) n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="235"/>
+        <location filename="../../src/project/chartcontent.cpp" line="249"/>
         <source>a sealed box has no port.</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="238"/>
+        <location filename="../../src/project/chartcontent.cpp" line="252"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>l&apos;évent n&apos;a pas de section&#xa0;: donnez-lui un diamètre ou une largeur de fente.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="242"/>
+        <location filename="../../src/project/chartcontent.cpp" line="256"/>
         <source>the input power is not above 0 W.</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="245"/>
+        <location filename="../../src/project/chartcontent.cpp" line="259"/>
         <source>the wiring does not fit the number of drivers, or its series resistance is out of range.</source>
         <translation>le câblage ne convient pas au nombre de haut-parleurs, ou sa résistance série est hors limites.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="251"/>
+        <location filename="../../src/project/chartcontent.cpp" line="265"/>
         <source>isobaric pairs need an even number of drivers.</source>
         <translation>les paires isobares demandent un nombre pair de haut-parleurs.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="254"/>
+        <location filename="../../src/project/chartcontent.cpp" line="268"/>
         <source>Nothing to draw: %1</source>
         <translation>Rien à tracer&#xa0;: %1</translation>
     </message>
@@ -3629,17 +3672,17 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>%1 [%2]</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="453"/>
+        <location filename="../../src/ui/plot.cpp" line="454"/>
         <source>Pipe resonance %1 Hz</source>
         <translation>Résonance du tuyau %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/plot.cpp" line="502"/>
+        <location filename="../../src/ui/plot.cpp" line="503"/>
         <source>%1 %2 at %3 Hz</source>
         <translation>%1 %2 à %3 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="40"/>
+        <location filename="../../src/project/chartcontent.cpp" line="51"/>
         <source>N·Pe %1 W</source>
         <translation>N·Pe %1 W</translation>
     </message>
@@ -3677,37 +3720,37 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Donne à l&apos;enceinte le moins d&apos;évents et les plus petits (ou une fente) qui restent sous la limite de vitesse à la puissance d&apos;entrée et tiennent dans l&apos;enceinte, à accord égal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="170"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="171"/>
         <source>a slot of %1 × %2 %3</source>
         <translation>une fente de %1 × %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="172"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="173"/>
         <source>%1 × Ø %2 %3</source>
         <translation>%1 × Ø %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="187"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="188"/>
         <source>The port&apos;s air reaches %1 %4 peak at %2 W, above the limit of %3 %4.</source>
         <translation>L&apos;air de l&apos;évent atteint %1 %4 crête à %2 W, au-dessus de la limite de %3 %4.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="194"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="195"/>
         <source>A port that can be built: %1, %2 %4 long, %3 %5 peak. Fit port gives the box this port.</source>
         <translation>Un évent réalisable&#xa0;: %1, %2 %4 de long, %3 %5 crête. Ajuster l&apos;évent le donne à l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="198"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="199"/>
         <source>No port that fits the box stays within %1 %5 at %2 W: even %3 reaches %4 %5.</source>
         <translation>Aucun évent qui tient dans l&apos;enceinte ne reste sous %1 %5 à %2 W&#xa0;: même %3 atteint %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="203"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="204"/>
         <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 %5 long, the box about %4 %5 inside.</source>
         <translation>Aucun évent assez silencieux à %1 W ne tient dans l&apos;enceinte&#xa0;: le plus court, %2, mesure %3 %5, l&apos;enceinte environ %4 %5 à l&apos;intérieur.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="211"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="212"/>
         <source>Ways out: a slot folded along the walls, a lower tuning, or a passive radiator.</source>
         <translation>Solutions&#xa0;: une fente repliée le long des parois, un accord plus bas ou un radiateur passif.</translation>
     </message>
@@ -4042,8 +4085,8 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
     </message>
     <message>
         <location filename="../../src/export/buildreport.cpp" line="40"/>
-        <source>The driver&apos;s cut-out is wider than the panel that holds it.</source>
-        <translation>La découpe du haut-parleur est plus large que le panneau qui le porte.</translation>
+        <source>The drivers&apos; cut-outs do not fit on the panel that holds them.</source>
+        <translation>Les découpes des haut-parleurs ne tiennent pas sur le panneau qui les porte.</translation>
     </message>
     <message>
         <location filename="../../src/export/buildreport.cpp" line="49"/>

@@ -1,58 +1,20 @@
 #include "curvecommand.h"
 
 #include "model/enclosureresponse.h"
+#include "model/xmltext.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
 #include "project/keptdesign.h"
-
-#include "model/xmltext.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-// A plain decimal number as readNumber reads it, blanks around it allowed: digits, a
-// point and more digits, an exponent. Converted without a QString or a locale, which is
-// most of the time of a long --freq list; anything else is left to readNumber.
-bool readPlainNumber(QStringView item, double *value)
-{
-    char ascii[64];
-    qsizetype n = 0;
-    for (const QChar c : item.trimmed()) {
-        const char16_t u = c.unicode();
-        const bool plain = (u >= u'0' && u <= u'9') || u == u'.' || u == u'e' || u == u'E' ||
-                           (n > 0 && (u == u'-' || u == u'+'));
-        if (!plain || n == qsizetype(sizeof ascii))
-            return false;
-        ascii[n++] = char(u);
-    }
-    if (n == 0 || ascii[0] == '.' || ascii[0] == 'e' || ascii[0] == 'E')
-        return false;
-    // from_chars takes "1." and "1e" that QLocale refuses: both need a digit after.
-    for (qsizetype i = 1; i < n; ++i) {
-        if ((ascii[i - 1] == '.' || ascii[i - 1] == 'e' || ascii[i - 1] == 'E' ||
-             ascii[i - 1] == '-' || ascii[i - 1] == '+') &&
-            !(ascii[i] >= '0' && ascii[i] <= '9') &&
-            !((ascii[i - 1] == 'e' || ascii[i - 1] == 'E') && (ascii[i] == '-' || ascii[i] == '+')))
-            return false;
-    }
-    const char last = ascii[n - 1];
-    if (!(last >= '0' && last <= '9'))
-        return false;
-    double read = 0;
-    const std::from_chars_result result = std::from_chars(ascii, ascii + n, read);
-    if (result.ec != std::errc() || result.ptr != ascii + n || !std::isfinite(read))
-        return false;
-    *value = read;
-    return true;
-}
 
 QStringList quantityNames()
 {
@@ -91,14 +53,18 @@ CurveCommand::CurveCommand()
       keptOption(QStringLiteral("kept"),
                  tr("A design kept for comparison in the project, by its name, instead of the "
                     "project's own: its box, driver, driver count and input power."),
-                 tr("name"))
+                 tr("name")),
+      withChainOption(QStringLiteral("with-chain"),
+                      tr("The relative response with the box's signal chain (its filters and "
+                         "equalisers, and room gain), as the window's \"With chain\" shows it; "
+                         "the other quantities always include the chain."))
 {}
 
 QString CurveCommand::synopsis() const
 {
     return tr("%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] "
               "[--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] "
-              "[--format text|csv|json]")
+              "[--with-chain] [--format text|csv|json]")
                .arg(programName()) +
            QLatin1Char(' ') + ChainOptions::synopsis();
 }
@@ -115,7 +81,7 @@ QString CurveCommand::description() const
 void CurveCommand::describe(QCommandLineParser &parser)
 {
     parser.addOptions({boxOption, quantityOption, powerOption, freqOption, velocityLimitOption,
-                       limitVelocityOption, formatOption, keptOption});
+                       limitVelocityOption, formatOption, keptOption, withChainOption});
     parser.addOptions(chainOptions.options());
     parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.vnp)."));
 }
@@ -176,7 +142,9 @@ bool CurveCommand::readFrequencies(const QString &text, std::vector<double> &fre
 {
     for (const QStringView item : QStringView(text).split(QLatin1Char(','))) {
         double frequency = 0;
-        if (!readPlainNumber(item, &frequency) && !readNumber(item.toString(), &frequency))
+        // Most of a long list is plain numbers: read without a QString or a locale.
+        if (!XmlText::readPlainNumber(item.trimmed(), &frequency) &&
+            !readNumber(item.toString(), &frequency))
             frequency = 0;
         if (frequency <= 0) {
             usageError(
@@ -276,6 +244,10 @@ int CurveCommand::execute(const QCommandLineParser &parser)
                                : tr("cannot compute %1 for the %2 box of %3: %4")
                                      .arg(EnclosureAnalysis::quantityName(quantity),
                                           boxKindName(kind), path, missingText(missing)));
+    if (quantity == EnclosureAnalysis::Quantity::Response && parser.isSet(withChainOption)) {
+        for (QPointF &point : points)
+            point.ry() += analysis.valueAt(EnclosureAnalysis::Quantity::Chain, point.x());
+    }
     ChartContent::toShown(quantity, points);
 
     switch (format) {

@@ -45,5 +45,6 @@ private:
     const QCommandLineOption limitVelocityOption;
     const QCommandLineOption formatOption;
     const QCommandLineOption keptOption;
+    const QCommandLineOption withChainOption;
     ChainOptions chainOptions;
 };

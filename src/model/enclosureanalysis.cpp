@@ -20,8 +20,9 @@ bool known(double value)
     return std::isfinite(value) && value > 0;
 }
 
-const char *const quantityNames[] = {"response",      "spl",         "impedance", "excursion",
-                                     "port-velocity", "group-delay", "max-spl",   "max-power"};
+const char *const quantityNames[] = {"response",  "spl",           "impedance",
+                                     "excursion", "port-velocity", "group-delay",
+                                     "max-spl",   "max-power",     "chain"};
 
 const char *const missingNames[] = {"none",      "driver-count", "fs",        "vas",         "qts",
                                     "sd",        "re",           "bl-or-qes", "qms",         "xmax",
@@ -198,6 +199,9 @@ void EnclosureAnalysis::derive()
 
 EnclosureAnalysis::Missing EnclosureAnalysis::missingFor(Quantity quantity) const
 {
+    // The chain stands in front of the amplifier: it needs neither driver nor box.
+    if (quantity == Quantity::Chain)
+        return Missing::None;
     if (driverCount < 1)
         return Missing::DriverCount;
     if (quantity == Quantity::Response) {
@@ -406,6 +410,8 @@ double EnclosureAnalysis::value(Quantity quantity, double frequency) const
     }
     case Quantity::MaxPower:
         return maxPower(solve(omega, eg1), omega);
+    case Quantity::Chain:
+        return chain.levelAt(omega);
     }
     return notANumber;
 }

@@ -65,13 +65,16 @@ public:
         GroupDelay,   // "group-delay": -d(phase)/d(omega) of the pressure, ms,
                       // from the circuit's derivatives (no numerical differencing)
         MaxSpl,       // "max-spl": dB SPL at the maximum power
-        MaxPower      // "max-power": the largest input power, W, with a peak
+        MaxPower,     // "max-power": the largest input power, W, with a peak
                       // excursion within Xmax and at most N*Pe (and, with a port
                       // velocity limit, the port's peak air velocity within it)
+        Chain         // "chain": the level the signal chain adds, dB: its filters and
+                      // equalisers, and room gain; 0 without a chain
     };
-    static constexpr std::array<Quantity, 8> allQuantities = {
-        Quantity::Response,     Quantity::Spl,        Quantity::Impedance, Quantity::Excursion,
-        Quantity::PortVelocity, Quantity::GroupDelay, Quantity::MaxSpl,    Quantity::MaxPower};
+    static constexpr std::array<Quantity, 9> allQuantities = {
+        Quantity::Response,  Quantity::Spl,          Quantity::Impedance,
+        Quantity::Excursion, Quantity::PortVelocity, Quantity::GroupDelay,
+        Quantity::MaxSpl,    Quantity::MaxPower,     Quantity::Chain};
 
     // Why a quantity cannot be computed: the first thing lacking, in the order driver,
     // box, port, input power; a reason, not a text, for the caller to phrase. A driver

@@ -83,6 +83,11 @@ std::complex<double> ChainResponse::logDerivative(double omega) const
     return sum;
 }
 
+double ChainResponse::levelAt(double omega) const
+{
+    return 20 * std::log10(std::abs(at(omega)) * pressureFactor(omega));
+}
+
 double ChainResponse::pressureFactor(double omega) const
 {
     double factor = 1;

@@ -52,6 +52,8 @@ public:
     std::complex<double> logDerivative(double omega) const;
     // The factor on the pressure from the rooms at omega.
     double pressureFactor(double omega) const;
+    // What the chain adds to the level at omega, dB: its stages and its rooms together.
+    double levelAt(double omega) const;
 
 private:
     std::vector<SignalStage::Section> sections;

@@ -10,14 +10,25 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+} // namespace
+
 ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quantity, double low,
-                              double high)
+                              double high, Chain chain)
 {
     ChartContent content;
     design.visit(kind, [&](const auto &box) {
         if (quantity == Quantity::Response) {
             content.points =
                 EnclosureResponse(design.speaker, box, design.driverCount).sample(low, high);
+            if (chain == Chain::Included && !design.chain(kind).isEmpty()) {
+                const ChainResponse response(design.chain(kind));
+                for (QPointF &point : content.points)
+                    point.ry() += response.levelAt(2 * pi * point.x());
+            }
             return;
         }
         const EnclosureAnalysis analysis = design.analysis(kind, design.inputPower);
@@ -141,6 +152,7 @@ QString ChartContent::unitOf(Quantity quantity, Notation notation)
     case Quantity::Response:
     case Quantity::Spl:
     case Quantity::MaxSpl:
+    case Quantity::Chain:
         unit = &dB;
         break;
     case Quantity::Impedance:
@@ -176,6 +188,8 @@ QString ChartContent::titleOf(Quantity quantity)
         return QCoreApplication::translate("Plot", "Group delay");
     case Quantity::MaxSpl:
         return QCoreApplication::translate("Plot", "Maximum SPL");
+    case Quantity::Chain:
+        return QCoreApplication::translate("Plot", "Chain transfer");
     case Quantity::MaxPower:
         break;
     }

@@ -35,10 +35,18 @@ struct ChartContent
     QString limitText;
     EnclosureAnalysis::Missing missing = EnclosureAnalysis::Missing::None;
 
+    // Whether the relative response includes the box's signal chain (its filters and
+    // equalisers, and room gain); the other quantities always do.
+    enum class Chain
+    {
+        Left,
+        Included
+    };
+
     // The quantity for the design's box of this kind, sampled from low to high (Hz) on the
     // grid of the curves.
     static ChartContent of(const Design &design, BoxKind kind, Quantity quantity, double low,
-                           double high);
+                           double high, Chain chain = Chain::Left);
 
     // The -3 dB points of a relative response, on its samples: the level they lie at and
     // the lower sample of the pair the curve passes it between (1 Hz, left of every axis,

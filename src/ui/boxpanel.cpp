@@ -11,6 +11,7 @@
 #include "ui/numberspinbox.h"
 #include "ui/plot.h"
 #include "ui/portfitpanel.h"
+#include "ui/valuelabel.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -273,6 +274,7 @@ BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget 
         ->setPixmap(
             style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, tab).pixmap(iconSize));
     portWarning->hide();
+    ValueLabel::reserveWrapped(portWarningText);
     portFit = new PortFitPanel(kind, tab, graphRow, stack, target, this);
 }
 
@@ -358,6 +360,16 @@ void BoxPanel::createChart(QWidget *container)
     label->setBuddy(choice);
     choiceRow->addWidget(label);
     choiceRow->addWidget(choice);
+    // Only a relative response of a box with a chain has the choice: hidden otherwise.
+    withChain = new QCheckBox(QCoreApplication::translate("MainWindow", "With chain"), container);
+    withChain->setObjectName(QLatin1String(namesOf(boxKind).cliName) +
+                             QLatin1String("WithChainCheckBox"));
+    withChain->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Draw the relative response with the box's signal chain: its filters, "
+                      "equalisers and room gain"));
+    withChain->setStatusTip(withChain->toolTip());
+    withChain->hide();
+    choiceRow->addWidget(withChain);
     choiceRow->addStretch();
     wideRange =
         new QCheckBox(QCoreApplication::translate("MainWindow", "5 Hz to 2 kHz"), container);
@@ -390,7 +402,7 @@ void BoxPanel::createChart(QWidget *container)
     buildButton->setToolTip(QCoreApplication::translate(
         "MainWindow", "Shows the box to build instead of the graph: its dimensions, what the "
                       "drivers, ports and bracing take from the inside, and the panels to cut"));
-    choiceRow->insertWidget(2, buildButton);
+    choiceRow->insertWidget(choiceRow->indexOf(withChain) + 1, buildButton);
     connect(buildButton, &QPushButton::toggled, this, [this, buildPage](bool on) {
         chart->setVisible(!on);
         buildPage->setVisible(on);
@@ -414,6 +426,7 @@ void BoxPanel::createChart(QWidget *container)
         chart->setQuantity(EnclosureAnalysis::Quantity(choice->itemData(index).toInt()));
         emit graphChosen(boxKind);
     });
+    connect(withChain, &QCheckBox::toggled, this, [this] { emit graphChosen(boxKind); });
 }
 
 void BoxPanel::showWideRange(bool wide)
@@ -511,8 +524,9 @@ void BoxPanel::showPortMessage(const Design &design)
             QString message = ExportMessages::portText(box);
             if (const QString offer = portFit->show(design); !offer.isEmpty())
                 message += (message.isEmpty() ? QString() : QStringLiteral(" ")) + offer;
-            portWarningText->setText(message);
-            portWarning->setVisible(!message.isEmpty());
+            ValueLabel::showWrapped(portWarningText, message);
+            if (portWarning->isHidden() != message.isEmpty())
+                portWarning->setVisible(!message.isEmpty());
         }
     });
 }
@@ -529,9 +543,16 @@ bool BoxPanel::eventFilter(QObject *watched, QEvent *event)
 void BoxPanel::drawChart(const Design &design)
 {
     const EnclosureAnalysis::Quantity quantity = chart->getQuantity();
+    const bool response = quantity == EnclosureAnalysis::Quantity::Response;
+    const bool chained = response && !design.chain(boxKind).isEmpty();
+    if (withChain->isHidden() == chained)
+        withChain->setVisible(chained);
+    const ChartContent::Chain chain = chained && withChain->isChecked()
+                                          ? ChartContent::Chain::Included
+                                          : ChartContent::Chain::Left;
     const ChartContent content = ChartContent::of(
-        design, boxKind, quantity, chart->getMinFrequency(), chart->getMaxFrequency());
-    if (quantity == EnclosureAnalysis::Quantity::Response) {
+        design, boxKind, quantity, chart->getMinFrequency(), chart->getMaxFrequency(), chain);
+    if (response) {
         chart->setPoints(content.points);
         chart->updateCutoffMarker();
     } else {
@@ -540,5 +561,5 @@ void BoxPanel::drawChart(const Design &design)
         chart->setMessage(Plot::missingText(content.missing));
     }
     if (kept)
-        kept->draw(design.inputPower);
+        kept->draw(design.inputPower, chain);
 }

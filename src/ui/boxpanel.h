@@ -83,6 +83,7 @@ private:
     BuildPanel *build = nullptr;
     QComboBox *choice = nullptr;
     QCheckBox *wideRange = nullptr;
+    QCheckBox *withChain = nullptr;
     // The computed port values and the port warning of a vented kind.
     QLineEdit *slotHeight = nullptr;
     QLineEdit *portLength = nullptr;

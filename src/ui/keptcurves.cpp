@@ -114,8 +114,8 @@ private:
 
 bool KeptCurves::Key::operator==(const Key &other) const
 {
-    return revision == other.revision && quantity == other.quantity && power == other.power &&
-           low == other.low && high == other.high && units == other.units;
+    return revision == other.revision && quantity == other.quantity && chain == other.chain &&
+           power == other.power && low == other.low && high == other.high && units == other.units;
 }
 
 KeptCurves::KeptCurves(Plot &plot, const DesignDocument &document, QObject *parent)
@@ -125,13 +125,14 @@ KeptCurves::KeptCurves(Plot &plot, const DesignDocument &document, QObject *pare
     connect(plot.chart(), &QChart::plotAreaChanged, this, &KeptCurves::place);
 }
 
-void KeptCurves::draw(double power)
+void KeptCurves::draw(double power, ChartContent::Chain chain)
 {
     const EnclosureAnalysis::Quantity quantity = plot.getQuantity();
     // A power that the graph does not depend on changes nothing drawn.
     const double drawnPower = ChartContent::dependsOnPower(quantity) ? power : 0.0;
-    const Key key{document.keptRevision(), quantity,        drawnPower, plot.getMinFrequency(),
-                  plot.getMaxFrequency(),  Units::current()};
+    const Key key{
+        document.keptRevision(), quantity,        chain, drawnPower, plot.getMinFrequency(),
+        plot.getMaxFrequency(),  Units::current()};
     if (drawn && *drawn == key)
         return;
     drawn = key;
@@ -148,7 +149,7 @@ void KeptCurves::draw(double power)
         Design design = kept.design;
         design.inputPower = power;
         const ChartContent content =
-            ChartContent::of(design, kept.kind, quantity, key.low, key.high);
+            ChartContent::of(design, kept.kind, quantity, key.low, key.high, chain);
         Curve curve{kept.name, {}, KeptPalette::pen(kept.colour)};
         curve.points.reserve(content.points.size());
         for (const QPointF &p : content.points) {

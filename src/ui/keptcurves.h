@@ -2,6 +2,7 @@
 
 #include "model/enclosureanalysis.h"
 #include "model/unitsystem.h"
+#include "project/chartcontent.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -41,7 +42,7 @@ public:
     KeptCurves(Plot &plot, const DesignDocument &document, QObject *parent = nullptr);
 
     // Brings the curves up to date for the input power (W).
-    void draw(double power);
+    void draw(double power, ChartContent::Chain chain = ChartContent::Chain::Left);
 
     const Plot &chart() const { return plot; }
     // The kept designs' curves on the chart, in the order of the list.
@@ -55,6 +56,7 @@ private:
     {
         quint64 revision;
         EnclosureAnalysis::Quantity quantity;
+        ChartContent::Chain chain;
         double power;
         double low;
         double high;

@@ -278,8 +278,9 @@ void Plot::appendPoint(const QPointF &point)
     // filling a curve quadratic.
     double low, high;
     axisBounds(&low, &high);
-    // The relative response's view never grows downwards.
-    if (point.y() > high || (quantity != Quantity::Response && point.y() < low))
+    // The relative levels' view never grows downwards.
+    if (point.y() > high ||
+        (quantity != Quantity::Response && quantity != Quantity::Chain && point.y() < low))
         updateRange();
 }
 

@@ -237,6 +237,7 @@ void PlotAxes::linearRange(EnclosureAnalysis::Quantity quantity, bool empty, dou
     *top = maxLevel;
     switch (quantity) {
     case Quantity::Response:
+    case Quantity::Chain:
         if (!empty && high > maxLevel)
             *top = std::ceil(high / 10 - 1e-9) * 10;
         *ticks = int(std::lround((*top - *bottom) / 10)) + 1;

@@ -944,7 +944,7 @@ private slots:
         QTest::newRow("unknown quantity")
             << curve + QStringList{"--box", "sealed", "--quantity", "loudness"} << 2
             << "unknown quantity 'loudness': choose response, spl, impedance, excursion, "
-               "port-velocity, group-delay, max-spl, max-power$";
+               "port-velocity, group-delay, max-spl, max-power, chain$";
         QTest::newRow("unknown format") << curve + spl + QStringList{"--format", "xml"} << 2
                                         << "unknown format 'xml': choose text, csv or json";
         for (const char *list :

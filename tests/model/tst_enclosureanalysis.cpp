@@ -151,8 +151,9 @@ class TestEnclosureAnalysis : public QObject
 private slots:
     void names()
     {
-        const QStringList expected = {"response",      "spl",         "impedance", "excursion",
-                                      "port-velocity", "group-delay", "max-spl",   "max-power"};
+        const QStringList expected = {"response",  "spl",           "impedance",
+                                      "excursion", "port-velocity", "group-delay",
+                                      "max-spl",   "max-power",     "chain"};
         QStringList names;
         for (Q q : EnclosureAnalysis::allQuantities) {
             names << EnclosureAnalysis::quantityName(q);
@@ -682,8 +683,9 @@ private slots:
             EnclosureAnalysis(s, BandPassBox(1, 0, 20, 50, 8), 1),
             EnclosureAnalysis(s, BandPassBox(1, 40, 20, 50, 8, 0, 0), 1)};
         const EnclosureAnalysis &a = analyses[which];
+        // The chain's own level needs no box.
         for (Q q : EnclosureAnalysis::allQuantities)
-            QCOMPARE(a.missingFor(q), expected);
+            QCOMPARE(a.missingFor(q), q == Q::Chain ? EnclosureAnalysis::Missing::None : expected);
     }
 
     // Port velocity is the port's volume velocity over the area of all its ports,

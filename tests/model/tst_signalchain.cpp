@@ -91,6 +91,7 @@ private slots:
     void analysisFollowsChain();
     void roomGainLiftsPressureOnly();
     void chainGroupDelay();
+    void chainLevelCurve();
     void seriesDriversShareVoltage_data();
     void seriesDriversShareVoltage();
     void seriesResistanceDividesVoltage();
@@ -344,6 +345,30 @@ void TestSignalChain::roomGainLiftsPressureOnly()
     QCOMPARE(room.valueAt(Q::Excursion, 30), plain.valueAt(Q::Excursion, 30));
     QCOMPARE(room.valueAt(Q::MaxPower, 30), plain.valueAt(Q::MaxPower, 30));
     QCOMPARE(room.valueAt(Q::Spl, 200), plain.valueAt(Q::Spl, 200));
+}
+
+void TestSignalChain::chainLevelCurve()
+{
+    // A second order Butterworth high pass is 3.01 dB down at its corner and falls 12 dB
+    // an octave below it; room gain then adds its 12 dB an octave below its corner, up to
+    // its maximum. The curve needs no driver: a chain stands before the amplifier.
+    SignalChain chain;
+    chain.stages = {Stage::highPass(Family::Butterworth, 2, 40), Stage::roomGain(80, 9)};
+    Speaker none;
+    EnclosureAnalysis a(none, SealedBox(30), 0, 1);
+    a.setChain(chain);
+    QCOMPARE(a.missingFor(Q::Chain), Missing::None);
+    QVERIFY(near(a.valueAt(Q::Chain, 40), decibels(1 / std::sqrt(2.0)) + 9, 1e-9));
+    // Well above both corners the chain adds nothing.
+    QVERIFY(std::fabs(a.valueAt(Q::Chain, 20000)) < 0.01);
+    // |H| of the high pass at f: (f/fc)^2 / sqrt(1 + (f/fc)^4).
+    const double x = 10.0 / 40;
+    QVERIFY(
+        near(a.valueAt(Q::Chain, 10), decibels(x * x / std::sqrt(1 + x * x * x * x)) + 9, 1e-9));
+    // Without a chain, a flat 0 dB.
+    const EnclosureAnalysis plain(woofer(), SealedBox(30), 1, 1);
+    QCOMPARE(plain.valueAt(Q::Chain, 25), 0.0);
+    QCOMPARE(EnclosureAnalysis::quantityName(Q::Chain), QStringLiteral("chain"));
 }
 
 void TestSignalChain::chainGroupDelay()

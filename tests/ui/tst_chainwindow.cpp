@@ -1,7 +1,9 @@
 #include "ui/chaindialog.h"
 #include "ui/mainwindow.h"
+#include "ui/plot.h"
 #include "windowfixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -111,6 +113,46 @@ private slots:
 
     // The wiring is the design's, shared by the tabs; an odd count of drivers in
     // isobaric pairs is refused in words, and the curves say why they are empty.
+    // A box with a chain offers its relative response with the chain: the response plus
+    // what the chain adds at each frequency; the chain's own transfer is a graph too.
+    void responseWithChain()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(1);
+        auto *with = child<QCheckBox>(window, "portedWithChainCheckBox");
+        QVERIFY(with->isHidden());
+        auto *plot = child<Plot>(window, "portedPlot");
+        const QList<QPointF> plain = plot->getSeries()->points();
+
+        ChainDialog *dialog = openChain(window, "portedChainButton");
+        QVERIFY(dialog);
+        child<QPushButton>(*dialog, "chainAddButton")->click();
+        dialog->close();
+        const SignalChain chain = window.getDesign().chain(BoxKind::Ported);
+        QCOMPARE(chain.stages.size(), std::size_t(1));
+        QVERIFY(!with->isHidden());
+        QCOMPARE(plot->getSeries()->points(), plain);
+
+        with->setChecked(true);
+        const QList<QPointF> chained = plot->getSeries()->points();
+        QCOMPARE(chained.size(), plain.size());
+        const ChainResponse response(chain);
+        for (int i = 0; i < plain.size(); ++i) {
+            const double added = response.levelAt(2 * 3.141592653589793 * plain[i].x());
+            QVERIFY(qAbs(chained[i].y() - plain[i].y() - added) < 1e-9);
+        }
+
+        auto *graph = child<QComboBox>(window, "portedGraphComboBox");
+        graph->setCurrentIndex(graph->findData(int(EnclosureAnalysis::Quantity::Chain)));
+        QVERIFY(with->isHidden());
+        const QList<QPointF> transfer = plot->getSeries()->points();
+        QVERIFY(!transfer.isEmpty());
+        for (const QPointF &p : transfer)
+            QVERIFY(qAbs(p.y() - response.levelAt(2 * 3.141592653589793 * p.x())) < 1e-9);
+    }
+
     void wiring()
     {
         MainWindow window;

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(quantities.first(), Quantity::Response);
         QCOMPARE(choice->currentIndex(), 0);
         QCOMPARE(quantities.contains(Quantity::PortVelocity), portVelocity);
-        QCOMPARE(quantities.size(), portVelocity ? 8 : 7);
+        QCOMPARE(quantities.size(), portVelocity ? 9 : 8);
         QCOMPARE(child<Plot>(window, plotNames[tab])->getQuantity(), Quantity::Response);
     }
 
