@@ -235,14 +235,7 @@ namespace {
 // The row of a sized design, its -3 dB point given.
 Row rowWith(const Design &design, BoxKind kind, double frequency, std::optional<double> f3)
 {
-    Row row;
-    row.vendor = design.speaker.getVendor();
-    row.model = design.speaker.getModel();
-    row.kind = kind;
-    const BoxFigures figures = figuresOf(design, kind);
-    row.volume = figures.volume;
-    row.fb = figures.fb;
-    row.portLength = figures.portLength;
+    Row row = boxRow(design, kind);
     row.f3 = f3;
     const EnclosureAnalysis analysis = design.analysis(kind, 1.0);
     using Quantity = EnclosureAnalysis::Quantity;
@@ -252,6 +245,19 @@ Row rowWith(const Design &design, BoxKind kind, double frequency, std::optional<
 }
 
 } // namespace
+
+Row boxRow(const Design &design, BoxKind kind)
+{
+    Row row;
+    row.vendor = design.speaker.getVendor();
+    row.model = design.speaker.getModel();
+    row.kind = kind;
+    const BoxFigures figures = figuresOf(design, kind);
+    row.volume = figures.volume;
+    row.fb = figures.fb;
+    row.portLength = figures.portLength;
+    return row;
+}
 
 Row rowOf(const Design &design, BoxKind kind, double frequency)
 {

@@ -131,6 +131,9 @@ std::optional<Design> sizedDesign(const Speaker &speaker, BoxKind kind, int driv
 
 // The figures of a row from a sized design: everything but the driver's index.
 Row rowOf(const Design &design, BoxKind kind, double frequency);
+// Only those of the box, that no curve is needed for: the names, the volume, the tuning
+// and the port.
+Row boxRow(const Design &design, BoxKind kind);
 
 // Keeps the sizing of one driver list between searches. run may be called from any
 // thread, also from several at once; a cancelled run leaves nothing half done behind.

@@ -66,25 +66,31 @@ FindDialog::FindDialog(int driverCount, double power, QWidget *parent) : QDialog
     auto *grid = new QGridLayout;
     using Measure = Units::Measure;
     const auto unit = [](Measure measure) { return Units::unit(measure); };
+    // The cut-out in millimetres, as the driver editor takes it, or in inches.
+    const bool metric = Units::current() == UnitSystem::Metric;
+    const double cutoutPerShown = metric ? 0.001 : Units::factor(Measure::Cutout, Units::current());
+    const QString cutoutUnit = metric ? QStringLiteral("mm") : unit(Measure::Cutout);
+    const int cutoutDecimals = metric ? 0 : 2;
     addTarget(grid, "findMaxVolume", tr("Largest net volume"), &Targets::maxVolume, 50, 0.01,
-              100000, Units::decimals(Measure::Volume, 2), unit(Measure::Volume), Measure::Volume);
+              100000, Units::decimals(Measure::Volume, 2), unit(Measure::Volume),
+              Units::factor(Measure::Volume, Units::current()));
     addTarget(grid, "findMaxF3", tr("Highest F3"), &Targets::maxF3, 40, 1, 1000, 1,
               QStringLiteral("Hz"));
     addTarget(grid, "findMaxPortLength", tr("Longest port"), &Targets::maxPortLength, 40, 0.1,
-              10000, Units::decimals(Measure::Length, 1), unit(Measure::Length), Measure::Length);
+              10000, Units::decimals(Measure::Length, 1), unit(Measure::Length),
+              Units::factor(Measure::Length, Units::current()));
     addTarget(grid, "findMaxPortVelocity", tr("Port air velocity limit"), &Targets::maxPortVelocity,
               Design::defaultPortVelocityLimit, Design::minPortVelocityLimit,
-              Design::maxPortVelocityLimit, 1, unit(Measure::Velocity), Measure::Velocity);
+              Design::maxPortVelocityLimit, 1, unit(Measure::Velocity),
+              Units::factor(Measure::Velocity, Units::current()));
     addTarget(grid, "findMinSensitivity", tr("Lowest level at 1 W"), &Targets::minSensitivity, 85,
               0, 200, 1, QStringLiteral("dB"));
     addTarget(grid, "findMinMaxSpl", tr("Lowest maximum SPL"), &Targets::minMaxSpl, 100, 0, 200, 1,
               QStringLiteral("dB"));
     addTarget(grid, "findMinCutout", tr("Smallest cut-out diameter"), &Targets::minCutout, 0.1,
-              0.001, 10, Units::decimals(Measure::Cutout, 3), unit(Measure::Cutout),
-              Measure::Cutout);
+              0.001, 10, cutoutDecimals, cutoutUnit, cutoutPerShown);
     addTarget(grid, "findMaxCutout", tr("Largest cut-out diameter"), &Targets::maxCutout, 0.3,
-              0.001, 10, Units::decimals(Measure::Cutout, 3), unit(Measure::Cutout),
-              Measure::Cutout);
+              0.001, 10, cutoutDecimals, cutoutUnit, cutoutPerShown);
 
     // The levels are taken at one frequency, with the power each driver can take for the
     // maximum SPL; the port's air velocity at the power below.
@@ -151,16 +157,13 @@ FindDialog::~FindDialog()
 
 void FindDialog::addTarget(QGridLayout *grid, const char *name, const QString &label,
                            std::optional<double> Targets::*target, double initial, double minimum,
-                           double maximum, int decimals, const QString &unit,
-                           std::optional<Units::Measure> measure)
+                           double maximum, int decimals, const QString &unit, double metricPerShown)
 {
     auto *check = new QCheckBox(label, this);
     check->setObjectName(QLatin1String(name));
     auto *value = new QDoubleSpinBox(this);
     value->setObjectName(QLatin1String(name) + QLatin1String("Value"));
-    const auto shown = [&measure](double metric) {
-        return measure ? Units::toShown(*measure, metric) : metric;
-    };
+    const auto shown = [metricPerShown](double metric) { return metric / metricPerShown; };
     value->setDecimals(decimals);
     value->setRange(shown(minimum), shown(maximum));
     value->setValue(shown(initial));
@@ -176,7 +179,7 @@ void FindDialog::addTarget(QGridLayout *grid, const char *name, const QString &l
     const int index = int(targets.size());
     grid->addWidget(check, index / 2, index % 2 * 2);
     grid->addWidget(value, index / 2, index % 2 * 2 + 1);
-    targets.push_back({check, value, target, measure});
+    targets.push_back({check, value, target, metricPerShown});
 }
 
 Settings FindDialog::settings() const
@@ -194,8 +197,7 @@ Settings FindDialog::settings() const
         if (!field.check->isChecked())
             continue;
         const double value = field.value->value();
-        result.targets.*field.target =
-            field.measure ? Units::toMetric(*field.measure, value) : value;
+        result.targets.*field.target = value * field.metricPerShown;
     }
     return result;
 }

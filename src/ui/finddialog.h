@@ -51,13 +51,14 @@ private:
         QCheckBox *check;
         QDoubleSpinBox *value;
         std::optional<double> DriverFinder::Targets::*target;
-        std::optional<Units::Measure> measure;
+        // How many of the target's metric unit one unit of the field is.
+        double metricPerShown;
     };
 
     void addTarget(class QGridLayout *grid, const char *name, const QString &label,
                    std::optional<double> DriverFinder::Targets::*target, double initial,
                    double minimum, double maximum, int decimals, const QString &unit,
-                   std::optional<Units::Measure> measure = std::nullopt);
+                   double metricPerShown = 1.0);
     DriverFinder::Settings settings() const;
     void scheduleSearch();
     void startSearch();
