@@ -193,7 +193,12 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, rows);
         QFETCH(QStringList, lines);
-        const Result found = run(QStringList{"find", "--database", path("db.xml")} + arguments);
+        // The three kinds the counts are made for, unless the row names its own.
+        QStringList all{"find", "--database", path("db.xml")};
+        if (!arguments.contains("--box"))
+            all << "--box"
+                << "sealed,ported,bandpass";
+        const Result found = run(all + arguments);
         QCOMPARE(found.status, 0);
         const QStringList output = QString::fromUtf8(found.out).split(QLatin1Char('\n'));
         QCOMPARE(output.first(), QStringLiteral("vendor\tmodel\tbox\tvolume\tf3\tfb\tport-length\t"

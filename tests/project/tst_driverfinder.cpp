@@ -169,7 +169,9 @@ private slots:
         QFETCH(QList<Speaker>, speakers);
         QFETCH(Targets, targets);
         QFETCH(QList<int>, counts);
+        // The three kinds the counts are made for, whatever other kinds there are.
         Settings settings;
+        settings.kinds = {BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass};
         settings.targets = targets;
         const Result result = Search(listOf(speakers)).run(settings);
         QList<int> got;

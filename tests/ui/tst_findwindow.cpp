@@ -77,6 +77,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FindDialog *dialog = openDialog(window);
         QVERIFY(dialog->isVisible());
+        // The three kinds the counts are made for, whatever other kinds there are.
+        for (const BoxKindNames &names : boxKinds) {
+            if (names.kind != BoxKind::Sealed && names.kind != BoxKind::Ported &&
+                names.kind != BoxKind::BandPass)
+                dialog
+                    ->findChild<QCheckBox *>(QLatin1String("findKind_") +
+                                             QLatin1String(names.cliName))
+                    ->setChecked(false);
+        }
         QVERIFY(searched(dialog));
         auto *table = child<QTableView>(dialog, "findResultTable");
         auto *status = child<QLabel>(dialog, "findStatus");
