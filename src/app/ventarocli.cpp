@@ -3,6 +3,7 @@
 #include "aligncommand.h"
 #include "curvecommand.h"
 #include "databasecommand.h"
+#include "findcommand.h"
 #include "summarycommand.h"
 
 namespace {
@@ -19,7 +20,7 @@ int VentaroCli::run(const QStringList &arguments)
 {
     const QStringList rest = arguments.mid(1);
     if (rest.isEmpty())
-        return usageError(QString(), tr("name a command: curve, align, summary or db"));
+        return usageError(QString(), tr("name a command: curve, align, summary, find or db"));
     const QString &command = rest.constFirst();
     if (isHelp(command)) {
         CliCommand::print(help());
@@ -38,10 +39,13 @@ int VentaroCli::run(const QStringList &arguments)
         return AlignCommand().run(rest.mid(1));
     if (command == QLatin1String("summary"))
         return SummaryCommand().run(rest.mid(1));
+    if (command == QLatin1String("find"))
+        return FindCommand().run(rest.mid(1));
     if (command == QLatin1String("db"))
         return runDatabase(rest.mid(1));
-    return usageError(QString(),
-                      tr("unknown command '%1': choose curve, align, summary or db").arg(command));
+    return usageError(
+        QString(),
+        tr("unknown command '%1': choose curve, align, summary, find or db").arg(command));
 }
 
 int VentaroCli::runDatabase(const QStringList &arguments)
@@ -73,6 +77,7 @@ QString VentaroCli::help()
               "            cone excursion, port air velocity, group delay, maximum SPL or power\n"
               "  align     size a box by an alignment, as the window's menu does\n"
               "  summary   the figures of the boxes: -3 dB points, volumes, tuning, port\n"
+              "  find      the drivers of the database that meet a box's targets\n"
               "  db        the driver database: list, search, show, import, export\n"
               "\n"
               "Options:\n"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/alignmentoptimizer.h"
 #include "model/alignmenttarget.h"
+#include "model/boxkind.h"
 
 struct Design;
 
@@ -19,6 +21,10 @@ public:
     void endAlignmentMacro() override {}
 
     void pushField(BoxFieldId field, double oldValue, double newValue) override;
+
+    // Sizes the design's box of this kind by the window's Optimize (its kind's own rule)
+    // and returns why it was refused, reason None when it was applied.
+    static AlignmentRefusal optimize(Design &design, BoxKind kind);
 
 private:
     Design &design;

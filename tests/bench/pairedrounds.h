@@ -98,8 +98,16 @@ inline Spread spreadOf(std::vector<double> values)
     return spread;
 }
 
+inline double wallSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 struct Result
 {
+    bool wallClock = false;
     Spread workSeconds;
     Spread floorSeconds;
     Spread timeRatio;
@@ -116,6 +124,9 @@ struct Options
     // How often the work and the floor each run inside one round: short pieces of work
     // are repeated so that a round lasts long enough for the clock.
     int repeat = 1;
+    // Wall time instead of processor time: for work spread over several threads, whose
+    // processor time adds up however many cores share it.
+    bool wallClock = false;
 };
 
 inline Result measure(const std::function<void()> &work, const std::function<void()> &floor,
@@ -143,9 +154,10 @@ inline Result measure(const std::function<void()> &work, const std::function<voi
         std::uint64_t instructions[2] = {0, 0};
         for (int turn = 0; turn < 2; ++turn) {
             const bool isWork = (turn == 0) == workFirst;
-            const double start = processSeconds();
+            const auto clock = options.wallClock ? wallSeconds : processSeconds;
+            const double start = clock();
             instructions[isWork ? 0 : 1] = counter.count(isWork ? workRound : floorRound);
-            seconds[isWork ? 0 : 1] = processSeconds() - start;
+            seconds[isWork ? 0 : 1] = clock() - start;
         }
         workTimes.push_back(seconds[0]);
         floorTimes.push_back(seconds[1]);
@@ -158,6 +170,7 @@ inline Result measure(const std::function<void()> &work, const std::function<voi
         }
     }
     Result result;
+    result.wallClock = options.wallClock;
     result.workSeconds = spreadOf(workTimes);
     result.floorSeconds = spreadOf(floorTimes);
     result.timeRatio = spreadOf(timeRatios);
@@ -174,9 +187,10 @@ inline void print(const char *name, const Result &result, int repeat = 1)
 {
     const double perRun = 1e3 / repeat;
     std::printf("%s: %.2fx floor (%.2f-%.2f over the rounds), work %.3f ms, floor %.3f ms "
-                "(processor time, median)",
+                "(%s, median)",
                 name, result.timeRatio.median, result.timeRatio.low, result.timeRatio.high,
-                result.workSeconds.median * perRun, result.floorSeconds.median * perRun);
+                result.workSeconds.median * perRun, result.floorSeconds.median * perRun,
+                result.wallClock ? "wall time" : "processor time");
     if (result.haveInstructions)
         std::printf("; instructions %.2fx (%.2f-%.2f), work %.3g, floor %.3g",
                     result.instructionRatio.median, result.instructionRatio.low,
