@@ -306,6 +306,9 @@ int CurveCommand::execute(const QCommandLineParser &parser)
         if (ambiguous)
             return fail(tr("%1 keeps several designs named '%2'; rename them in the window")
                             .arg(path, name));
+        if (kept[index].curve)
+            return fail(
+                tr("'%1' in %2 is a curve imported from a file, not a design").arg(name, path));
         // A kept design has one box: --box may name it, not another.
         if (parser.isSet(boxOption) && kind != kept[index].kind)
             return usageError(tr("the kept design '%1' is a %2 box, not a %3 box")

@@ -7,6 +7,7 @@
 #include "project/chartcontent.h"
 #include "project/designdocument.h"
 #include "ui/boxpanel.h"
+#include "ui/handoffactions.h"
 #include "ui/helpactions.h"
 #include "ui/keptactions.h"
 #include "ui/numberspinbox.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(QWidget *parent)
     new HelpActions(*this, ui);
     new PreferencesActions(*this, ui);
     keptActions = new KeptActions(*this, ui, *document, *undoStack);
+    new HandoffActions(*this, ui, *document, *undoStack, *keptActions);
 
     // A user database that could not be read is left untouched rather than rewritten;
     // say so instead of showing an empty or partial driver list without a word.
