@@ -217,6 +217,11 @@ void KeptCurves::place()
     item->set(area, paths, entries);
 }
 
+const QList<KeptDesign> &KeptCurves::keptDesigns() const
+{
+    return document.kept();
+}
+
 bool KeptCurves::legendShown() const
 {
     return !shownCurves.isEmpty() && item->isVisible();
