@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
     log=build-fuzz/fuzz_$target.log
     mkdir -p "$work"
     dict=tests/fuzz/xml.dict
-    if [ "$target" = csv ]; then
+    if [ "$target" = csv ] || [ "$target" = curvefile ]; then
         dict=tests/fuzz/csv.dict
     fi
     echo "fuzz_$target: $seconds s"
