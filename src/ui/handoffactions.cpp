@@ -7,18 +7,21 @@
 #include "project/chartcontent.h"
 #include "project/designdocument.h"
 #include "project/keptdesign.h"
+#include "ui/boxpanel.h"
 #include "ui/curvefiledialog.h"
 #include "ui/filedialogs.h"
 #include "ui/keptactions.h"
 #include "ui/keptcommands.h"
 #include "ui/keptlist.h"
 #include "ui/mainwindow.h"
+#include "ui/timechart.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QUndoStack>
@@ -29,14 +32,17 @@ HandoffActions::HandoffActions(MainWindow &window, Ui::MainWindow *ui, DesignDoc
 {
     auto *frd = new QAction(tr("Export &FRD Response..."), &window);
     frd->setObjectName(QStringLiteral("actionFrdExport"));
+    frd->setToolTip(tr("Export the SPL and its phase for a crossover tool"));
     frd->setStatusTip(tr("Write this tab's SPL with its phase as an FRD file for a crossover "
                          "tool"));
     auto *zma = new QAction(tr("Export &ZMA Impedance..."), &window);
     zma->setObjectName(QStringLiteral("actionZmaExport"));
+    zma->setToolTip(tr("Export the impedance and its phase for a crossover tool"));
     zma->setStatusTip(tr("Write this tab's impedance with its phase as a ZMA file for a "
                          "crossover tool"));
     auto *import = new QAction(tr("&Import Curve for Comparison..."), &window);
     import->setObjectName(QStringLiteral("actionCurveImport"));
+    import->setToolTip(tr("Import an FRD or ZMA file into the comparison list"));
     import->setStatusTip(tr("Read a measured or simulated response (FRD) or impedance (ZMA) "
                             "and draw it beside the design"));
     ui->menuExports->insertActions(ui->action3D_OpenScad, {frd, zma});
@@ -44,6 +50,59 @@ HandoffActions::HandoffActions(MainWindow &window, Ui::MainWindow *ui, DesignDoc
     connect(frd, &QAction::triggered, this, [this] { onExport(CurveFileWriter::Kind::Frd); });
     connect(zma, &QAction::triggered, this, [this] { onExport(CurveFileWriter::Kind::Zma); });
     connect(import, &QAction::triggered, this, &HandoffActions::onImport);
+
+    // A curve's offset is changed from the comparison list's context menu.
+    offsetAction = new QAction(tr("Change Level &Offset..."), &window);
+    offsetAction->setObjectName(QStringLiteral("actionCurveOffset"));
+    offsetAction->setToolTip(tr("Change the level offset of the selected curve"));
+    offsetAction->setStatusTip(tr("Shift the selected imported curve by another level"));
+    QListWidget *rows = keptActions.list()->list();
+    rows->setContextMenuPolicy(Qt::ActionsContextMenu);
+    rows->addAction(offsetAction);
+    connect(offsetAction, &QAction::triggered, this, &HandoffActions::onChangeOffset);
+    connect(rows, &QListWidget::currentRowChanged, this, &HandoffActions::updateOffsetAction);
+    // The kept designs' step and impulse responses follow the list.
+    connect(&document, &DesignDocument::keptChanged, this, [this] {
+        updateOffsetAction();
+        for (BoxPanel *panel : this->window.findChildren<BoxPanel *>()) {
+            if (panel->timeResponseChart()->isVisibleTo(panel->timeResponseChart()->parentWidget()))
+                panel->timeResponseChart()->draw(this->document.design(), panel->kind(),
+                                                 this->document.kept());
+        }
+    });
+    updateOffsetAction();
+}
+
+void HandoffActions::updateOffsetAction()
+{
+    const int index = keptActions.list()->selectedIndex();
+    offsetAction->setEnabled(index >= 0 && index < document.kept().size() &&
+                             document.kept().at(index).curve);
+}
+
+void HandoffActions::onChangeOffset()
+{
+    const int index = keptActions.list()->selectedIndex();
+    if (index < 0 || index >= document.kept().size() || !document.kept().at(index).curve)
+        return;
+    const KeptDesign &entry = document.kept().at(index);
+    bool ok = false;
+    const double offset = QInputDialog::getDouble(
+        &window, tr("Level Offset"), tr("Level offset of \"%1\" (dB):").arg(entry.name),
+        entry.curve->offset, -ImportedCurve::maxOffset, ImportedCurve::maxOffset, 1, &ok);
+    if (ok && offset != entry.curve->offset)
+        setOffset(index, offset);
+}
+
+void HandoffActions::setOffset(int index, double offset)
+{
+    QList<KeptDesign> kept = document.kept();
+    if (index < 0 || index >= kept.size() || !kept[index].curve)
+        return;
+    kept[index].curve->offset =
+        std::clamp(offset, -ImportedCurve::maxOffset, ImportedCurve::maxOffset);
+    stack.push(new KeptListCommand(document, kept,
+                                   tr("Change the offset of \"%1\"").arg(kept[index].name)));
 }
 
 void HandoffActions::onExport(CurveFileWriter::Kind kind)

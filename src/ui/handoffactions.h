@@ -36,15 +36,21 @@ public:
     void onImport();
     // Keeps the curve of the file at path; false after telling the user why not.
     bool importFile(const QString &path, CurveFileReader::Kind kind, double offset);
+    // Asks for the selected curve's new offset; setOffset gives it one, as an edit.
+    void onChangeOffset();
+    void setOffset(int index, double offset);
 
     // Why a curve file cannot be read, naming the file and the line.
     static QString problemText(const QString &path, const CurveFileReader::Error &error);
 
 private:
+    void updateOffsetAction();
+
     MainWindow &window;
     Ui::MainWindow *ui;
     DesignDocument &document;
     QUndoStack &stack;
     KeptActions &keptActions;
     int pointsPerOctave = CurveFileWriter::defaultPointsPerOctave;
+    QAction *offsetAction = nullptr;
 };

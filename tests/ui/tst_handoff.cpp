@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMessageBox>
@@ -167,6 +168,24 @@ private slots:
             const double spl = analysis.valueAt(EnclosureAnalysis::Quantity::Spl, p.x());
             QVERIFY(std::fabs(p.y() - (spl + 6)) < 1e-3);
         }
+        // Another offset from the list's context menu, an edit that undo takes back.
+        child<QListWidget>(window, "keptList")->setCurrentRow(0);
+        whenModal<QInputDialog>([](QInputDialog *dialog) {
+            dialog->setDoubleValue(-3);
+            dialog->accept();
+        });
+        child<QAction>(window, "actionCurveOffset")->trigger();
+        QCOMPARE(kept(window)[0].curve->offset, -3.0);
+        const QPointF lowered = keptOn(window, kind)->curves()[0].points[5];
+        QVERIFY(std::fabs(lowered.y() -
+                          (analysis.valueAt(EnclosureAnalysis::Quantity::Spl, lowered.x()) - 3)) <
+                1e-3);
+        stackOf(window)->undo();
+        QCOMPARE(kept(window)[0].curve->offset, 6.0);
+        child<QListWidget>(window, "keptList")->setCurrentRow(1);
+        child<QListWidget>(window, "keptList")->setCurrentRow(0);
+        QVERIFY(child<QAction>(window, "actionCurveOffset")->isEnabled());
+
         graph->setCurrentIndex(graph->findData(int(EnclosureAnalysis::Quantity::Impedance)));
         curves = keptOn(window, kind)->curves();
         QCOMPARE(curves.size(), 1);
