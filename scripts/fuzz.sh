@@ -5,7 +5,7 @@
 # that ever failed (tests/fuzz/regressions/), with the dictionary of its format
 # (tests/fuzz/csv.dict for the CSV table, tests/fuzz/xml.dict for the others).
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]    targets: xmlguard database project csv
+#   scripts/fuzz.sh [SECONDS] [TARGET...]    targets: xmlguard database project csv curvefile
 #
 # A failing input is kept as build-fuzz/artifacts/<target>-crash-*; once the fault is
 # mended, add it to tests/fuzz/regressions/<target>/ so that every later run tries it.
@@ -15,7 +15,7 @@ seconds=${1:-45}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(xmlguard database project csv)
+    targets=(xmlguard database project csv curvefile)
 fi
 
 launcher=()
@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
     log=build-fuzz/fuzz_$target.log
     mkdir -p "$work"
     dict=tests/fuzz/xml.dict
-    if [ "$target" = csv ]; then
+    if [ "$target" = csv ] || [ "$target" = curvefile ]; then
         dict=tests/fuzz/csv.dict
     fi
     echo "fuzz_$target: $seconds s"

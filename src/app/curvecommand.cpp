@@ -2,11 +2,14 @@
 
 #include "model/enclosureresponse.h"
 #include "model/xmltext.h"
+#include "model/timeresponse.h"
 #include "project/chartcontent.h"
+#include "project/curvefilewriter.h"
 #include "project/design.h"
 #include "project/keptdesign.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +24,7 @@ QStringList quantityNames()
     QStringList names;
     for (EnclosureAnalysis::Quantity quantity : EnclosureAnalysis::allQuantities)
         names << EnclosureAnalysis::quantityName(quantity);
+    names << QStringLiteral("step") << QStringLiteral("impulse");
     return names;
 }
 
@@ -48,7 +52,15 @@ CurveCommand::CurveCommand()
       limitVelocityOption(QStringLiteral("limit-port-velocity"),
                           tr("The maximum power and SPL of a vented box keep the port's air "
                              "velocity within the limit too, as when the project asks for it.")),
-      formatOption(QStringLiteral("format"), tr("Output as text (the default), csv or json."),
+      timeOption(QStringLiteral("time"),
+                 tr("Comma-separated times in ms for the step and impulse responses, instead "
+                    "of 401 points from 0 to a length that shows the decay."),
+                 tr("list")),
+      formatOption(QStringLiteral("format"),
+                   tr("Output as text (the default), csv or json; or as an FRD file (quantity "
+                      "spl: frequency, dB, phase) or a ZMA file (quantity impedance: "
+                      "frequency, ohm, phase) for crossover tools, by default on 48 points "
+                      "per octave from 10 Hz to 20 kHz."),
                    tr("format"), QStringLiteral("text")),
       keptOption(QStringLiteral("kept"),
                  tr("A design kept for comparison in the project, by its name, instead of the "
@@ -63,8 +75,8 @@ CurveCommand::CurveCommand()
 QString CurveCommand::synopsis() const
 {
     return tr("%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] "
-              "[--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] "
-              "[--with-chain] [--format text|csv|json]")
+              "[--freq F1,F2,...] [--time T1,T2,...] [--port-velocity-limit M/S] "
+              "[--limit-port-velocity] [--with-chain] [--format text|csv|json|frd|zma]")
                .arg(programName()) +
            QLatin1Char(' ') + ChainOptions::synopsis();
 }
@@ -75,13 +87,17 @@ QString CurveCommand::description() const
               "frequency, the frequency in Hz and the value, in text form. The excursion is in "
               "mm and the port air velocity in m/s, or in in and ft/s with --units imperial. With "
               "--kept the curve is that of a design kept for comparison, at its own input "
-              "power unless --power says otherwise.");
+              "power unless --power says otherwise. The step and impulse responses are "
+              "printed over time instead: the time in ms and the pressure in Pa at 1 m after "
+              "the amplifier's voltage steps to that of the input power, or its rate in "
+              "Pa/ms.");
 }
 
 void CurveCommand::describe(QCommandLineParser &parser)
 {
-    parser.addOptions({boxOption, quantityOption, powerOption, freqOption, velocityLimitOption,
-                       limitVelocityOption, formatOption, keptOption, withChainOption});
+    parser.addOptions({boxOption, quantityOption, powerOption, freqOption, timeOption,
+                       velocityLimitOption, limitVelocityOption, formatOption, keptOption,
+                       withChainOption});
     parser.addOptions(chainOptions.options());
     parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.vnp)."));
 }
@@ -156,6 +172,22 @@ bool CurveCommand::readFrequencies(const QString &text, std::vector<double> &fre
     return true;
 }
 
+bool CurveCommand::readTimes(const QString &text, std::vector<double> &times) const
+{
+    for (const QStringView item : QStringView(text).split(QLatin1Char(','))) {
+        double time = -1;
+        if (!readPlainNumber(item, &time) && !readNumber(item.toString(), &time))
+            time = -1;
+        if (!(time >= 0)) {
+            usageError(
+                tr("--time: '%1' is not a time in ms (a number not below 0)").arg(item.trimmed()));
+            return false;
+        }
+        times.push_back(time);
+    }
+    return true;
+}
+
 int CurveCommand::execute(const QCommandLineParser &parser)
 {
     if (!checkPositional(parser, {QStringLiteral("PROJECT")}))
@@ -173,9 +205,14 @@ int CurveCommand::execute(const QCommandLineParser &parser)
     const QString quantityList = quantityNames().join(QLatin1String(", "));
     if (!parser.isSet(quantityOption))
         return usageError(tr("--quantity is required: %1").arg(quantityList));
-    if (!EnclosureAnalysis::quantityFromName(parser.value(quantityOption), &quantity))
-        return usageError(
-            tr("unknown quantity '%1': choose %2").arg(parser.value(quantityOption), quantityList));
+    const QString quantityName = parser.value(quantityOption);
+    // The step and impulse responses are drawn over time, from the pressure.
+    const bool overTime =
+        quantityName == QLatin1String("step") || quantityName == QLatin1String("impulse");
+    if (overTime)
+        quantity = EnclosureAnalysis::Quantity::Spl;
+    else if (!EnclosureAnalysis::quantityFromName(quantityName, &quantity))
+        return usageError(tr("unknown quantity '%1': choose %2").arg(quantityName, quantityList));
 
     Format format = Format::Text;
     const QString formatName = parser.value(formatOption);
@@ -183,8 +220,24 @@ int CurveCommand::execute(const QCommandLineParser &parser)
         format = Format::Csv;
     else if (formatName == QLatin1String("json"))
         format = Format::Json;
+    else if (formatName == QLatin1String("frd"))
+        format = Format::Frd;
+    else if (formatName == QLatin1String("zma"))
+        format = Format::Zma;
     else if (formatName != QLatin1String("text"))
-        return usageError(tr("unknown format '%1': choose text, csv or json").arg(formatName));
+        return usageError(
+            tr("unknown format '%1': choose text, csv, json, frd or zma").arg(formatName));
+    if (format == Format::Frd && (overTime || quantity != EnclosureAnalysis::Quantity::Spl))
+        return usageError(tr("--format frd holds the quantity spl, not '%1'").arg(quantityName));
+    if (format == Format::Zma && quantity != EnclosureAnalysis::Quantity::Impedance)
+        return usageError(
+            tr("--format zma holds the quantity impedance, not '%1'").arg(quantityName));
+    if (overTime && parser.isSet(freqOption))
+        return usageError(
+            tr("--quantity %1 is over time: use --time, not --freq").arg(quantityName));
+    if (!overTime && parser.isSet(timeOption))
+        return usageError(
+            tr("--time is for the step and impulse responses, not '%1'").arg(quantityName));
 
     double power = 0;
     double velocityLimit = 0;
@@ -198,10 +251,15 @@ int CurveCommand::execute(const QCommandLineParser &parser)
     if (parser.isSet(freqOption)) {
         if (!readFrequencies(parser.value(freqOption), frequencies))
             return Usage;
+    } else if (format == Format::Frd || format == Format::Zma) {
+        frequencies = CurveFileWriter::frequencyGrid();
     } else {
         // The window's charts: 10 Hz to 1 kHz.
         frequencies = EnclosureResponse::frequencyGrid(10, 1000);
     }
+    std::vector<double> times;
+    if (parser.isSet(timeOption) && !readTimes(parser.value(timeOption), times))
+        return Usage;
 
     Design design;
     QList<KeptDesign> kept;
@@ -217,6 +275,9 @@ int CurveCommand::execute(const QCommandLineParser &parser)
         if (ambiguous)
             return fail(tr("%1 keeps several designs named '%2'; rename them in the window")
                             .arg(path, name));
+        if (kept[index].curve)
+            return fail(
+                tr("'%1' in %2 is a curve imported from a file, not a design").arg(name, path));
         // A kept design has one box: --box may name it, not another.
         if (parser.isSet(boxOption) && kind != kept[index].kind)
             return usageError(tr("the kept design '%1' is a %2 box, not a %3 box")
@@ -238,25 +299,47 @@ int CurveCommand::execute(const QCommandLineParser &parser)
     QList<QPointF> points;
     const EnclosureAnalysis::Missing missing = analysis.curve(quantity, frequencies, points);
     if (missing != EnclosureAnalysis::Missing::None)
-        return fail(keptChosen ? tr("cannot compute %1 for the kept design '%2' of %3: %4")
-                                     .arg(EnclosureAnalysis::quantityName(quantity),
-                                          parser.value(keptOption), path, missingText(missing))
-                               : tr("cannot compute %1 for the %2 box of %3: %4")
-                                     .arg(EnclosureAnalysis::quantityName(quantity),
-                                          boxKindName(kind), path, missingText(missing)));
+        return fail(
+            keptChosen
+                ? tr("cannot compute %1 for the kept design '%2' of %3: %4")
+                      .arg(quantityName, parser.value(keptOption), path, missingText(missing))
+                : tr("cannot compute %1 for the %2 box of %3: %4")
+                      .arg(quantityName, boxKindName(kind), path, missingText(missing)));
     if (quantity == EnclosureAnalysis::Quantity::Response && parser.isSet(withChainOption)) {
         for (QPointF &point : points)
             point.ry() += analysis.valueAt(EnclosureAnalysis::Quantity::Chain, point.x());
     }
     ChartContent::toShown(quantity, points);
 
+    QString columnName = EnclosureAnalysis::quantityName(quantity);
+    QString unitName = unit(quantity);
+    if (overTime) {
+        const TimeResponse response = TimeResponse::of(analysis);
+        if (times.empty())
+            times = TimeResponse::timeGrid(response.shownLength());
+        const bool step = quantityName == QLatin1String("step");
+        points = step ? response.stepCurve(times) : response.impulseCurve(times);
+        columnName = quantityName;
+        unitName = step ? QStringLiteral("Pa") : QStringLiteral("Pa/ms");
+    }
+    const char *abscissa = overTime ? "time" : "frequency";
+
     switch (format) {
+    case Format::Frd:
+    case Format::Zma: {
+        const QByteArray out = CurveFileWriter::contents(
+            design, kind, power,
+            format == Format::Frd ? CurveFileWriter::Kind::Frd : CurveFileWriter::Kind::Zma,
+            frequencies, QDateTime::currentDateTimeUtc());
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        break;
+    }
     case Format::Text:
     case Format::Csv: {
         // number()'s text, written in one go.
         QByteArray out;
         if (format == Format::Csv)
-            out += "frequency," + EnclosureAnalysis::quantityName(quantity).toUtf8() + '\n';
+            out += abscissa + QByteArray(",") + columnName.toUtf8() + '\n';
         out.reserve(out.size() + points.size() * 24);
         const char separator = format == Format::Csv ? ',' : ' ';
         for (const QPointF &point : points) {
@@ -271,11 +354,11 @@ int CurveCommand::execute(const QCommandLineParser &parser)
     case Format::Json: {
         QJsonArray values;
         for (const QPointF &point : points)
-            values.append(QJsonObject{{QStringLiteral("frequency"), jsonNumber(point.x())},
+            values.append(QJsonObject{{QLatin1String(abscissa), jsonNumber(point.x())},
                                       {QStringLiteral("value"), jsonNumber(point.y())}});
         QJsonObject root{{QStringLiteral("box"), boxKindName(kind)},
-                         {QStringLiteral("quantity"), EnclosureAnalysis::quantityName(quantity)},
-                         {QStringLiteral("unit"), unit(quantity)},
+                         {QStringLiteral("quantity"), columnName},
+                         {QStringLiteral("unit"), unitName},
                          {QStringLiteral("units"), Units::name(Units::current())},
                          {QStringLiteral("power"), jsonNumber(power)},
                          {QStringLiteral("drivers"), design.driverCount},

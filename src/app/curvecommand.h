@@ -7,7 +7,8 @@
 #include <QCommandLineOption>
 
 // ventaro-cli curve: one analysis quantity of one box of a project, sampled at the
-// window's frequencies or at the ones given, as text, CSV or JSON.
+// window's frequencies or at the ones given, as text, CSV or JSON, or as the FRD or ZMA
+// file of a crossover tool; or the step or impulse response over time.
 class CurveCommand final : public CliCommand
 {
     Q_DECLARE_TR_FUNCTIONS(CurveCommand)
@@ -32,10 +33,13 @@ private:
     {
         Text,
         Csv,
-        Json
+        Json,
+        Frd,
+        Zma
     };
 
     bool readFrequencies(const QString &text, std::vector<double> &frequencies) const;
+    bool readTimes(const QString &text, std::vector<double> &times) const;
 
     const QCommandLineOption boxOption;
     const QCommandLineOption quantityOption;
@@ -43,6 +47,7 @@ private:
     const QCommandLineOption freqOption;
     const QCommandLineOption velocityLimitOption;
     const QCommandLineOption limitVelocityOption;
+    const QCommandLineOption timeOption;
     const QCommandLineOption formatOption;
     const QCommandLineOption keptOption;
     const QCommandLineOption withChainOption;

@@ -377,8 +377,8 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
     // power and limit unless the options set them for all.
     QJsonArray keptList;
     for (KeptDesign entry : std::as_const(kept)) {
-        if (!kinds.contains(entry.kind))
-            continue;
+        if (entry.curve || !kinds.contains(entry.kind))
+            continue; // an imported curve is no design to sum up
         if (parser.isSet(powerOption))
             entry.design.inputPower = power;
         if (parser.isSet(velocityLimitOption))

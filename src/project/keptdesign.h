@@ -2,9 +2,12 @@
 
 #include "model/boxkind.h"
 #include "project/design.h"
+#include "project/importedcurve.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // A design kept for comparison: the box of one kind with everything needed to compute it
 // again (its own driver, driver count, input power and port limits), so that it still
@@ -23,6 +26,9 @@ struct KeptDesign
     // The entry of the comparison palette; kept when others are removed, so that a curve
     // keeps its colour. Not saved: a project opens with the designs numbered in order.
     int colour = 0;
+    // Set for a curve imported from a file instead of a design: then only the name, the
+    // visibility and the colour above matter, and kind and design are left as they are.
+    std::optional<ImportedCurve> curve;
 
     // The lowest palette entry that none of the designs uses.
     static int freeColour(const QList<KeptDesign> &kept);

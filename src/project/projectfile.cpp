@@ -156,6 +156,35 @@ void readBox(const QDomElement &box, Design &design, BoxKind kind)
         ChainXml::fromDomElement(box.firstChildElement(QStringLiteral("chain")), Design::maxStages);
 }
 
+// An imported curve: its kind, offset and file name, and its points as the rows of its
+// file.
+QDomElement curveElement(QDomDocument &doc, const ImportedCurve &curve)
+{
+    QDomElement elem = doc.createElement(QStringLiteral("curve"));
+    elem.setAttribute(QStringLiteral("type"), curve.kind == ImportedCurve::Kind::Frd
+                                                  ? QStringLiteral("frd")
+                                                  : QStringLiteral("zma"));
+    elem.setAttribute(QStringLiteral("offset"), XmlText::number(curve.offset));
+    elem.setAttribute(QStringLiteral("file"), XmlText::clean(curve.fileName));
+    elem.appendChild(doc.createTextNode(QString::fromLatin1(curve.rows())));
+    return elem;
+}
+
+bool readCurve(const QDomElement &elem, ImportedCurve &curve)
+{
+    const QString type = elem.attribute(QStringLiteral("type"));
+    if (type == QLatin1String("frd"))
+        curve.kind = ImportedCurve::Kind::Frd;
+    else if (type == QLatin1String("zma"))
+        curve.kind = ImportedCurve::Kind::Zma;
+    else
+        return false;
+    const double offset = XmlText::toDouble(elem.attribute(QStringLiteral("offset")));
+    curve.offset = std::clamp(offset, -ImportedCurve::maxOffset, ImportedCurve::maxOffset);
+    curve.fileName = elem.attribute(QStringLiteral("file"));
+    return curve.readRows(elem.text().toUtf8());
+}
+
 // A kept design has the children the project has for one box: its speaker, its box and
 // its layout.
 QDomElement keptElement(QDomDocument &doc, const KeptDesign &kept)
@@ -164,6 +193,10 @@ QDomElement keptElement(QDomDocument &doc, const KeptDesign &kept)
     elem.setAttribute(QStringLiteral("name"), XmlText::clean(kept.name));
     if (!kept.visible)
         elem.setAttribute(QStringLiteral("hidden"), QStringLiteral("1"));
+    if (kept.curve) {
+        elem.appendChild(curveElement(doc, *kept.curve));
+        return elem;
+    }
     elem.appendChild(kept.design.speaker.toDomElement(doc));
     elem.appendChild(boxElement(doc, kept.design, kept.kind));
     elem.appendChild(layoutElement(doc, kept.design));
@@ -177,6 +210,16 @@ bool readKept(const QDomElement &elem, KeptDesign &kept, QString *reason)
     if (kept.name.trimmed().isEmpty()) {
         *reason = QStringLiteral("it has no name");
         return false;
+    }
+    const QDomElement curve = elem.firstChildElement(QStringLiteral("curve"));
+    if (!curve.isNull()) {
+        kept.curve = ImportedCurve();
+        if (!readCurve(curve, *kept.curve)) {
+            *reason = QStringLiteral("the curve \"%1\" cannot be read").arg(kept.name);
+            return false;
+        }
+        kept.visible = elem.attribute(QStringLiteral("hidden")) != QLatin1String("1");
+        return true;
     }
     const QDomElement speaker = elem.firstChildElement(QStringLiteral("speaker"));
     if (speaker.isNull()) {

@@ -4,6 +4,7 @@
 #include "project/boxfieldhelp.h"
 #include "project/chartcontent.h"
 #include "project/design.h"
+#include "project/keptdesign.h"
 #include "ui/buildpanel.h"
 #include "ui/chainpanel.h"
 #include "ui/commands.h"
@@ -11,6 +12,7 @@
 #include "ui/numberspinbox.h"
 #include "ui/plot.h"
 #include "ui/portfitpanel.h"
+#include "ui/timechart.h"
 #include "ui/valuelabel.h"
 
 #include <QAbstractButton>
@@ -33,6 +35,9 @@ namespace {
 // Whether the charts show the wider frequency range: one choice for all tabs, kept
 // between runs.
 const QString wideRangeKey = QStringLiteral("charts/wideFrequencyRange");
+// The graph choice's data for the time responses, past every quantity's number.
+constexpr int stepChoice = 1000;
+constexpr int impulseChoice = 1001;
 
 // The form's names of a tab's widgets.
 struct TabNames
@@ -340,6 +345,9 @@ void BoxPanel::createChart(QWidget *container)
         if (ChartContent::applies(boxKind, quantity))
             choice->addItem(Plot::titleOf(quantity), int(quantity));
     }
+    // The time responses, over time on a chart of their own.
+    choice->addItem(TimeChart::titleOf(TimeChart::Graph::Step), stepChoice);
+    choice->addItem(TimeChart::titleOf(TimeChart::Graph::Impulse), impulseChoice);
     QString graphHelp = QCoreApplication::translate(
         "MainWindow", "The quantity the chart draws over frequency: the "
                       "relative response, the SPL at 1 m, the impedance, the cone excursion, "
@@ -387,6 +395,11 @@ void BoxPanel::createChart(QWidget *container)
     chart->setMinimumSize(400, 240);
     chart->setPassbandCutoffs(boxKind == BoxKind::BandPass);
     layout->addWidget(chart, 1);
+    timeChart = new TimeChart(QCoreApplication::translate("MainWindow", names.title), container);
+    timeChart->setObjectName(QLatin1String(namesOf(boxKind).cliName) + QLatin1String("TimeChart"));
+    timeChart->setMinimumSize(400, 240);
+    timeChart->hide();
+    layout->addWidget(timeChart, 1);
     // The box to build takes the chart's place while its button is down.
     auto *buildPage = new QWidget(container);
     buildPage->hide();
@@ -404,7 +417,8 @@ void BoxPanel::createChart(QWidget *container)
                       "drivers, ports and bracing take from the inside, and the panels to cut"));
     choiceRow->insertWidget(choiceRow->indexOf(withChain) + 1, buildButton);
     connect(buildButton, &QPushButton::toggled, this, [this, buildPage](bool on) {
-        chart->setVisible(!on);
+        chart->setVisible(!on && !showsTime());
+        timeChart->setVisible(!on && showsTime());
         buildPage->setVisible(on);
     });
     showWideRange(QSettings().value(wideRangeKey, false).toBool());
@@ -420,10 +434,19 @@ void BoxPanel::createChart(QWidget *container)
         }
     });
     // A view of the design, not an edit of it: no undo command, the saved flag stays.
-    connect(choice, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(choice, &QComboBox::currentIndexChanged, this, [this, buildButton](int index) {
         if (index < 0)
             return;
-        chart->setQuantity(EnclosureAnalysis::Quantity(choice->itemData(index).toInt()));
+        const int graph = choice->itemData(index).toInt();
+        if (showsTime())
+            timeChart->setGraph(graph == stepChoice ? TimeChart::Graph::Step
+                                                    : TimeChart::Graph::Impulse);
+        else
+            chart->setQuantity(EnclosureAnalysis::Quantity(graph));
+        if (!buildButton->isChecked()) {
+            chart->setVisible(!showsTime());
+            timeChart->setVisible(showsTime());
+        }
         emit graphChosen(boxKind);
     });
     connect(withChain, &QCheckBox::toggled, this, [this] { emit graphChosen(boxKind); });
@@ -544,7 +567,7 @@ void BoxPanel::drawChart(const Design &design)
 {
     const EnclosureAnalysis::Quantity quantity = chart->getQuantity();
     const bool response = quantity == EnclosureAnalysis::Quantity::Response;
-    const bool chained = response && !design.chain(boxKind).isEmpty();
+    const bool chained = response && !showsTime() && !design.chain(boxKind).isEmpty();
     if (withChain->isHidden() == chained)
         withChain->setVisible(chained);
     const ChartContent::Chain chain = chained && withChain->isChecked()
@@ -562,4 +585,11 @@ void BoxPanel::drawChart(const Design &design)
     }
     if (kept)
         kept->draw(design.inputPower, chain);
+    if (showsTime())
+        timeChart->draw(design, boxKind, kept ? kept->keptDesigns() : QList<KeptDesign>());
+}
+
+bool BoxPanel::showsTime() const
+{
+    return choice->currentData().toInt() >= stepChoice;
 }

@@ -13,6 +13,7 @@ class CommandTarget;
 class KeptCurves;
 class QCheckBox;
 class Plot;
+class TimeChart;
 class ChainPanel;
 class PortFitPanel;
 class QBoxLayout;
@@ -37,6 +38,8 @@ public:
 
     BoxKind kind() const { return boxKind; }
     Plot *plot() const { return chart; }
+    // The step or impulse response, shown instead of the plot when the graph is one of them.
+    TimeChart *timeResponseChart() const { return timeChart; }
     QComboBox *graphChoice() const { return choice; }
 
     // Writes the design's box into the fields, without an edit, and draws the chart.
@@ -66,6 +69,7 @@ private:
     };
 
     void createChart(QWidget *container);
+    bool showsTime() const;
     void configureFields(QWidget *tab);
     void fieldEdited(const BoxField &field, double value);
     // Shows the usual or the wider frequency range, without announcing it.
@@ -80,6 +84,7 @@ private:
     CommandTarget &target;
     QList<Field> fields;
     Plot *chart = nullptr;
+    TimeChart *timeChart = nullptr;
     BuildPanel *build = nullptr;
     QComboBox *choice = nullptr;
     QCheckBox *wideRange = nullptr;

@@ -69,7 +69,8 @@ void ExportActions::onCurvePlot()
     graph.wiring = doc.design().wiring;
     graph.driverCount = doc.design().driverCount;
     for (const KeptDesign &kept : doc.kept()) {
-        if (!kept.visible)
+        // An imported curve has frequencies of its own: no column of this table.
+        if (!kept.visible || kept.curve)
             continue;
         Design design = kept.design;
         design.inputPower = doc.design().inputPower;

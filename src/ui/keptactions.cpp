@@ -98,7 +98,8 @@ KeptActions::KeptActions(MainWindow &window, Ui::MainWindow *ui, DesignDocument 
             new KeptListCommand(this->document, kept, tr("Remove kept design \"%1\"").arg(name)));
     });
     connect(keptList, &KeptList::loadRequested, this, [this, &window](int index) {
-        if (index >= 0 && index < this->document.kept().size())
+        if (index >= 0 && index < this->document.kept().size() &&
+            !this->document.kept().at(index).curve)
             this->stack.push(new LoadKeptCommand(window, this->document.kept().at(index)));
     });
 }

@@ -145,6 +145,20 @@ void KeptCurves::draw(double power, ChartContent::Chain chain)
     for (const KeptDesign &kept : document.kept()) {
         if (!kept.visible)
             continue;
+        if (kept.curve) {
+            // An imported curve is drawn on its own graph only, as it was read.
+            if (kept.curve->quantity() != quantity)
+                continue;
+            Curve curve{kept.name, kept.curve->shown(quantity, key.low, key.high),
+                        KeptPalette::pen(kept.colour)};
+            ChartContent::toShown(quantity, curve.points);
+            for (const QPointF &p : std::as_const(curve.points)) {
+                low = std::min(low, p.y());
+                high = std::max(high, p.y());
+            }
+            shownCurves << curve;
+            continue;
+        }
         // Kept designs are compared at the power the window shows.
         Design design = kept.design;
         design.inputPower = power;
@@ -202,6 +216,11 @@ void KeptCurves::place()
         paths.prepend(QPainterPath());
     }
     item->set(area, paths, entries);
+}
+
+const QList<KeptDesign> &KeptCurves::keptDesigns() const
+{
+    return document.kept();
 }
 
 bool KeptCurves::legendShown() const

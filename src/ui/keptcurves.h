@@ -17,6 +17,7 @@
 class DesignDocument;
 class KeptCurvesItem;
 class Plot;
+struct KeptDesign;
 
 // The curves of the visible kept designs on one tab's chart, whatever the graph: each kept
 // design computed for the chart's quantity and frequency range at the window's input
@@ -45,6 +46,8 @@ public:
     void draw(double power, ChartContent::Chain chain = ChartContent::Chain::Left);
 
     const Plot &chart() const { return plot; }
+    // Everything kept, drawn here or not: the time charts draw the same designs.
+    const QList<KeptDesign> &keptDesigns() const;
     // The kept designs' curves on the chart, in the order of the list.
     const QList<Curve> &curves() const { return shownCurves; }
     bool legendShown() const;

@@ -36,6 +36,14 @@ QString volumeText(double litres)
 // What a kept design is, for its row's tooltip.
 QString description(const KeptDesign &kept)
 {
+    if (kept.curve) {
+        const QString kind = kept.curve->kind == ImportedCurve::Kind::Frd
+                                 ? KeptList::tr("Response read from %1")
+                                 : KeptList::tr("Impedance read from %1");
+        return kind.arg(kept.curve->fileName) + QLatin1Char('\n') +
+               KeptList::tr("%n points, offset %1 dB", nullptr, int(kept.curve->points.size()))
+                   .arg(NumberText::format(kept.curve->offset));
+    }
     const Design &design = kept.design;
     QString box = kept.design.visit(kept.kind, [](const auto &b) {
         using Box = std::decay_t<decltype(b)>;
@@ -142,6 +150,7 @@ void KeptList::itemChanged(QListWidgetItem *item)
 void KeptList::updateButtons()
 {
     const bool selected = selectedIndex() >= 0;
-    loadButton->setEnabled(selected);
+    // An imported curve is no design to load.
+    loadButton->setEnabled(selected && !shown[selectedIndex()].curve);
     removeButton->setEnabled(selected);
 }

@@ -8,6 +8,7 @@
 #include "project/designdocument.h"
 #include "ui/boxpanel.h"
 #include "ui/findactions.h"
+#include "ui/handoffactions.h"
 #include "ui/helpactions.h"
 #include "ui/keptactions.h"
 #include "ui/numberspinbox.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
     new PreferencesActions(*this, ui);
     keptActions = new KeptActions(*this, ui, *document, *undoStack);
     new FindActions(*this, ui, *document, *undoStack);
+    new HandoffActions(*this, ui, *document, *undoStack, *keptActions);
 
     // A user database that could not be read is left untouched rather than rewritten;
     // say so instead of showing an empty or partial driver list without a word.

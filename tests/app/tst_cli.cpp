@@ -944,9 +944,10 @@ private slots:
         QTest::newRow("unknown quantity")
             << curve + QStringList{"--box", "sealed", "--quantity", "loudness"} << 2
             << "unknown quantity 'loudness': choose response, spl, impedance, excursion, "
-               "port-velocity, group-delay, max-spl, max-power, chain$";
-        QTest::newRow("unknown format") << curve + spl + QStringList{"--format", "xml"} << 2
-                                        << "unknown format 'xml': choose text, csv or json";
+               "port-velocity, group-delay, max-spl, max-power, chain, step, impulse$";
+        QTest::newRow("unknown format")
+            << curve + spl + QStringList{"--format", "xml"} << 2
+            << "unknown format 'xml': choose text, csv, json, frd or zma";
         for (const char *list :
              {"20,abc", "20,,50", "20,", "-5", "0", "nan", "inf", "1e400", "20;50", "1e"}) {
             QTest::addRow("--freq %s", list)

@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(quantities.first(), Quantity::Response);
         QCOMPARE(choice->currentIndex(), 0);
         QCOMPARE(quantities.contains(Quantity::PortVelocity), portVelocity);
-        QCOMPARE(quantities.size(), portVelocity ? 9 : 8);
+        // The quantities over frequency, then the step and impulse responses over time.
+        QCOMPARE(quantities.size(), (portVelocity ? 9 : 8) + 2);
         QCOMPARE(child<Plot>(window, plotNames[tab])->getQuantity(), Quantity::Response);
     }
 
