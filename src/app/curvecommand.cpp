@@ -1,8 +1,8 @@
 #include "curvecommand.h"
 
 #include "model/enclosureresponse.h"
-#include "model/xmltext.h"
 #include "model/timeresponse.h"
+#include "model/xmltext.h"
 #include "project/chartcontent.h"
 #include "project/curvefilewriter.h"
 #include "project/design.h"
@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -154,38 +156,41 @@ QString CurveCommand::missingText(EnclosureAnalysis::Missing missing)
     return QString();
 }
 
-bool CurveCommand::readFrequencies(const QString &text, std::vector<double> &frequencies) const
+namespace {
+
+// The numbers of a comma-separated list, each as readNumber reads it, or the first item
+// that is not one (values is then incomplete). Most of a long list is plain numbers: they
+// are read without a QString or a locale.
+std::optional<QStringView> readList(const QString &text, std::vector<double> &values,
+                                    const std::function<bool(double)> &accepted)
 {
     for (const QStringView item : QStringView(text).split(QLatin1Char(','))) {
-        double frequency = 0;
-        // Most of a long list is plain numbers: read without a QString or a locale.
-        if (!XmlText::readPlainNumber(item.trimmed(), &frequency) &&
-            !readNumber(item.toString(), &frequency))
-            frequency = 0;
-        if (frequency <= 0) {
-            usageError(
-                tr("--freq: '%1' is not a frequency in Hz (a number above 0)").arg(item.trimmed()));
-            return false;
-        }
-        frequencies.push_back(frequency);
+        double value = 0;
+        const bool read = XmlText::readPlainNumber(item.trimmed(), &value) ||
+                          CliCommand::readNumber(item.toString(), &value);
+        if (!read || !accepted(value))
+            return item.trimmed();
+        values.push_back(value);
     }
-    return true;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool CurveCommand::readFrequencies(const QString &text, std::vector<double> &frequencies) const
+{
+    const auto wrong = readList(text, frequencies, [](double f) { return f > 0; });
+    if (wrong)
+        usageError(tr("--freq: '%1' is not a frequency in Hz (a number above 0)").arg(*wrong));
+    return !wrong;
 }
 
 bool CurveCommand::readTimes(const QString &text, std::vector<double> &times) const
 {
-    for (const QStringView item : QStringView(text).split(QLatin1Char(','))) {
-        double time = -1;
-        if (!readPlainNumber(item, &time) && !readNumber(item.toString(), &time))
-            time = -1;
-        if (!(time >= 0)) {
-            usageError(
-                tr("--time: '%1' is not a time in ms (a number not below 0)").arg(item.trimmed()));
-            return false;
-        }
-        times.push_back(time);
-    }
-    return true;
+    const auto wrong = readList(text, times, [](double t) { return t >= 0; });
+    if (wrong)
+        usageError(tr("--time: '%1' is not a time in ms (a number not below 0)").arg(*wrong));
+    return !wrong;
 }
 
 int CurveCommand::execute(const QCommandLineParser &parser)
