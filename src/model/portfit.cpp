@@ -31,24 +31,33 @@ class Search
 {
 public:
     Search(const Speaker &speaker, const VentedBox &box, int driverCount, double power,
-           double limit, const std::vector<double> &frequencies)
+           double limit, const std::vector<double> &frequencies, const SignalChain &chain,
+           const Wiring &wiring)
         : speaker(speaker), box(box), driverCount(driverCount), power(power), limit(limit),
-          frequencies(frequencies), longest(box.maxPortLength())
+          frequencies(frequencies), chain(chain), wiring(wiring), longest(box.maxPortLength())
     {}
+
+    // The box with a port as the design drives it: through its chain, by its wiring.
+    EnclosureAnalysis analysisOf(const VentedBox &vented) const
+    {
+        EnclosureAnalysis analysis(speaker, vented, driverCount, power);
+        analysis.setWiring(wiring);
+        analysis.setChain(chain);
+        return analysis;
+    }
 
     PortFit::Result run()
     {
         PortFit::Result result;
         result.limit = limit;
         result.longest = longest;
-        const EnclosureAnalysis current(speaker, box, driverCount, power);
+        const EnclosureAnalysis current = analysisOf(box);
         result.currentVelocity = PortFit::peakVelocity(current, frequencies);
         result.currentBuildable = box.portProblem() == PortProblem::None;
 
         // Whether the velocity can be computed at all: with a port of some area.
         const VentedBox probe = boxWithPort(box, {1, 10.0});
-        result.missing = EnclosureAnalysis(speaker, probe, driverCount, power)
-                             .missingFor(EnclosureAnalysis::Quantity::PortVelocity);
+        result.missing = analysisOf(probe).missingFor(EnclosureAnalysis::Quantity::PortVelocity);
         if (result.missing != EnclosureAnalysis::Missing::None || !std::isfinite(longest)) {
             result.outcome = PortFit::Outcome::Unknown;
             return result;
@@ -100,8 +109,7 @@ private:
         port.slotHeight = slot ? candidate.getSlotHeight() : 0;
         port.length = candidate.getEffectivePortLen();
         if (velocity)
-            port.velocity = PortFit::peakVelocity(
-                EnclosureAnalysis(speaker, candidate, driverCount, power), frequencies);
+            port.velocity = PortFit::peakVelocity(analysisOf(candidate), frequencies);
         return port;
     }
 
@@ -155,6 +163,8 @@ private:
     const double power;
     const double limit;
     const std::vector<double> &frequencies;
+    const SignalChain &chain;
+    const Wiring &wiring;
     const double longest;
     bool quietFound = false;
     PortFit::Port shortestQuiet;
@@ -165,16 +175,22 @@ private:
 
 PortFit::Result PortFit::fit(const Speaker &speaker, const PortedBox &box, int driverCount,
                              double inputPower, double limit,
-                             const std::vector<double> &frequencies)
+                             const std::vector<double> &frequencies, const SignalChain &chain,
+                             const Wiring &wiring)
 {
-    return Search<PortedBox>(speaker, box, driverCount, inputPower, limit, frequencies).run();
+    return Search<PortedBox>(speaker, box, driverCount, inputPower, limit, frequencies, chain,
+                             wiring)
+        .run();
 }
 
 PortFit::Result PortFit::fit(const Speaker &speaker, const BandPassBox &box, int driverCount,
                              double inputPower, double limit,
-                             const std::vector<double> &frequencies)
+                             const std::vector<double> &frequencies, const SignalChain &chain,
+                             const Wiring &wiring)
 {
-    return Search<BandPassBox>(speaker, box, driverCount, inputPower, limit, frequencies).run();
+    return Search<BandPassBox>(speaker, box, driverCount, inputPower, limit, frequencies, chain,
+                               wiring)
+        .run();
 }
 
 PortedBox PortFit::withPort(PortedBox box, const Port &port)

@@ -3,7 +3,9 @@
 #include "model/bandpassbox.h"
 #include "model/enclosureanalysis.h"
 #include "model/portedbox.h"
+#include "model/signalchain.h"
 #include "model/speaker.h"
+#include "model/wiring.h"
 
 #include <limits>
 #include <vector>
@@ -74,11 +76,14 @@ public:
     // A port is at least as long as a panel is thick.
     static constexpr double shortestLength = 2.0; // cm
 
-    // limit in m/s peak, above 0; power in W; frequencies in Hz.
+    // limit in m/s peak, above 0; power in W; frequencies in Hz. The velocities are those
+    // the chain in front of the amplifier and the drivers' wiring give.
     static Result fit(const Speaker &speaker, const PortedBox &box, int driverCount,
-                      double inputPower, double limit, const std::vector<double> &frequencies);
+                      double inputPower, double limit, const std::vector<double> &frequencies,
+                      const SignalChain &chain = SignalChain(), const Wiring &wiring = Wiring());
     static Result fit(const Speaker &speaker, const BandPassBox &box, int driverCount,
-                      double inputPower, double limit, const std::vector<double> &frequencies);
+                      double inputPower, double limit, const std::vector<double> &frequencies,
+                      const SignalChain &chain = SignalChain(), const Wiring &wiring = Wiring());
 
     // The box with the port: count, diameter and slot as given, the diameter kept for
     // later edits, and the length sized for the tuning.

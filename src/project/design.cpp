@@ -119,9 +119,9 @@ EnclosureAnalysis Design::analysis(BoxKind kind, double power) const
 
 std::optional<PortFit::Result> Design::portFit(BoxKind kind) const
 {
-    const auto fit = [this](const auto &box) {
+    const auto fit = [this, kind](const auto &box) {
         return PortFit::fit(speaker, box, driverCount, inputPower, portVelocityLimit,
-                            ChartContent::frequencyGrid());
+                            ChartContent::frequencyGrid(), chain(kind), wiring);
     };
     if (kind == BoxKind::Ported)
         return fit(portedBox);

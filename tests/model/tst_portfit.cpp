@@ -107,9 +107,29 @@ private slots:
     void noneFits_data();
     void noneFits();
     void withPortKeepsTheDiameter();
+    void chainDrivesThePort();
     void maxPowerRespectsTheVelocityLimit_data();
     void maxPowerRespectsTheVelocityLimit();
 };
+
+// The port carries what the chain gives it: 6 dB more drive nearly everywhere (a peaking
+// EQ so broad that it is almost a gain) doubles its air velocity, and the port that fits
+// is wider.
+void TestPortFit::chainDrivesThePort()
+{
+    const PortedBox box(1, 120, 28, 10, 0, 7);
+    const PortFit::Result plain = PortFit::fit(woofer12(), box, 1, 20, 17, grid());
+    SignalChain chain;
+    chain.stages = {SignalStage::peakingEq(28, 0.02, 6)};
+    const PortFit::Result driven =
+        PortFit::fit(woofer12(), box, 1, 20, 17, grid(), chain, Wiring());
+    QVERIFY(plain.found() && driven.found());
+    const double ratio = driven.currentVelocity / plain.currentVelocity;
+    QVERIFY2(ratio > 1.9 && ratio < 2.0, qPrintable(QString::number(ratio)));
+    QVERIFY(driven.port.count * driven.port.diameter * driven.port.diameter >
+            plain.port.count * plain.port.diameter * plain.port.diameter);
+    QVERIFY(driven.port.velocity <= 17);
+}
 
 void TestPortFit::foundPortIsTheFirstThatFits_data()
 {
