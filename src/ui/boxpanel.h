@@ -15,6 +15,7 @@ class QCheckBox;
 class Plot;
 class ChainPanel;
 class PortFitPanel;
+class PassivePanel;
 class QBoxLayout;
 class QComboBox;
 class QLabel;
@@ -91,6 +92,7 @@ private:
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
     PortFitPanel *portFit = nullptr;
+    PassivePanel *passive = nullptr;
     ChainPanel *chainPanel = nullptr;
     // The tab's page; while the window is on screen and the page is not, the port's offer
     // waits until the page is shown (portFitPending).
