@@ -161,9 +161,11 @@ PassivePanel::PassivePanel(QWidget *tab, QUndoStack &stack, CommandTarget &targe
     choice->setStatusTip(help);
     tuning->setToolTip(QCoreApplication::translate(
         "MainWindow", "The tuning the radiators' mass and both compliances give; read only."));
+    tuning->setStatusTip(tuning->toolTip());
     notch->setToolTip(QCoreApplication::translate(
         "MainWindow", "The radiators' free-air resonance with their added mass: the output has "
                       "a deep null there; read only."));
+    notch->setStatusTip(notch->toolTip());
     connect(choice, &QComboBox::activated, this, &PassivePanel::radiatorChosen);
 }
 
