@@ -1,3 +1,4 @@
+#include "model/alignmentoptimizer.h"
 #include "ui/mainwindow.h"
 #include "windowfixture.h"
 
@@ -79,6 +80,30 @@ private slots:
         QCOMPARE(heavier.getRadiator().getAddedMass(), 200.0);
         QVERIFY(std::fabs(heavier.getResFreq() - heavier.tuning()) <= 0.01);
         QVERIFY(heavier.tuning() < 25);
+    }
+
+    // Optimize on this tab sizes this box, in one step: the vented max-flat volume and
+    // tuning, the added mass reaching it.
+    void optimize()
+    {
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(3);
+        const Design before = window.getDesign();
+        PassiveRadiatorBox expected = before.passiveRadiatorBox;
+        QVERIFY(AlignmentOptimizer(before.speaker, expected, before.driverCount).optimize());
+        QUndoStack *stack = stackOf(window);
+        const int steps = stack->count();
+        child<QAction>(window, "actionEditOptimize")->trigger();
+        QCOMPARE(stack->count(), steps + 1);
+        const Design after = window.getDesign();
+        QCOMPARE(after.passiveRadiatorBox.getBoxVolume(), expected.getBoxVolume());
+        QCOMPARE(after.passiveRadiatorBox.getResFreq(), expected.getResFreq());
+        QCOMPARE(after.passiveRadiatorBox.getRadiator().getAddedMass(),
+                 expected.getRadiator().getAddedMass());
+        QCOMPARE(after.bandPassBox.getSealedVolume(), before.bandPassBox.getSealedVolume());
+        QCOMPARE(child<QDoubleSpinBox>(window, "passiveVolumeDoubleSpinBox")->value(),
+                 shown(child<QDoubleSpinBox>(window, "passiveVolumeDoubleSpinBox"),
+                       expected.getBoxVolume()));
     }
 
     // The graphs: the radiators' excursion instead of the port's air velocity.
