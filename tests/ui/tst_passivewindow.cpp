@@ -106,6 +106,23 @@ private slots:
                        expected.getBoxVolume()));
     }
 
+    // The box to build: a typed inner dimension gives this box its net volume.
+    void builder()
+    {
+        MainWindow window;
+        child<QTabWidget>(window, "tabWidget")->setCurrentIndex(3);
+        const double sealed = window.getSealedBox().getVolume();
+        auto *shape = child<QComboBox>(window, "passiveBuildShapeComboBox");
+        emit shape->activated(shape->findText("Cube"));
+        auto *depth = child<QDoubleSpinBox>(window, "passiveBuildInnerDepthSpinBox");
+        depth->setValue(40);
+        emit depth->editingFinished();
+        // A 40 cm cube: 64 L, to the hundredth the volume is kept to.
+        QVERIFY2(std::abs(window.getDesign().passiveRadiatorBox.getBoxVolume() - 64) <= 0.011,
+                 qPrintable(QString::number(window.getDesign().passiveRadiatorBox.getBoxVolume())));
+        QCOMPARE(window.getSealedBox().getVolume(), sealed);
+    }
+
     // The graphs: the radiators' excursion instead of the port's air velocity.
     void graphs()
     {
