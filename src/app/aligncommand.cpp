@@ -29,6 +29,7 @@ constexpr Alignment alignments[] = {
     {"qtc0707", BoxKind::Sealed, &AlignmentOptimizer::optimize},
     // The ripple and gain are passed to alignBandpass.
     {"bandpass", BoxKind::BandPass, nullptr},
+    {"passive-maxflat", BoxKind::PassiveRadiator, &AlignmentOptimizer::optimize},
 };
 
 QString alignmentNames()
@@ -66,14 +67,17 @@ void printLength(const char *name, double centimetres)
 
 AlignCommand::AlignCommand()
     : CliCommand(QStringLiteral("align")),
-      boxOption(QStringLiteral("box"), tr("The box to size: sealed, ported or bandpass."),
+      boxOption(QStringLiteral("box"), tr("The box to size: sealed, ported, bandpass or passive."),
                 tr("kind")),
-      alignmentOption(QStringLiteral("alignment"),
-                      tr("The alignment: %1. bessel, legendre, bb4 (Keele & Hoge), sbb4 "
-                         "(Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 "
-                         "(total Q 0.707) the sealed box, bandpass the bandpass box.")
-                          .arg(alignmentNames()),
-                      tr("name")),
+      alignmentOption(
+          QStringLiteral("alignment"),
+          tr("The alignment: %1. bessel, legendre, bb4 (Keele & Hoge), sbb4 "
+             "(Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 "
+             "(total Q 0.707) the sealed box, bandpass the bandpass box, passive-maxflat (the "
+             "maxflat volume and tuning, reached by the radiators' added mass) the "
+             "passive-radiator box.")
+              .arg(alignmentNames()),
+          tr("name")),
       rippleOption(QStringLiteral("ripple"),
                    tr("Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is "
                       "a flat passband, the default)."),
@@ -94,7 +98,8 @@ QString AlignCommand::synopsis() const
 QString AlignCommand::description() const
 {
     return tr("Sizes a box of the project by an alignment, as the window's menu does, and "
-              "prints the box: volumes in L, tuning in Hz, the port in cm.");
+              "prints the box: volumes in L, tuning in Hz, the port in cm, the passive radiators' "
+              "masses in g.");
 }
 
 void AlignCommand::describe(QCommandLineParser &parser)
@@ -140,7 +145,11 @@ void AlignCommand::printBox(const Design &design, BoxKind kind)
                        field.shownUnit(Units::Notation::Ascii));
     }
     design.visit(kind, [](const auto &box) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(box)>, SealedBox>) {
+        using Kind = std::decay_t<decltype(box)>;
+        if constexpr (std::is_same_v<Kind, PassiveRadiatorBox>) {
+            printValue("fb", box.tuning(), QStringLiteral("Hz"));
+            printValue("notch", box.notch(), QStringLiteral("Hz"));
+        } else if constexpr (!std::is_same_v<Kind, SealedBox>) {
             if (box.getSlotActivated())
                 printLength("slot-height", box.getSlotHeight());
             // The length the window shows: corrected for the slot when the port is one.
@@ -158,10 +167,10 @@ int AlignCommand::execute(const QCommandLineParser &parser)
 
     BoxKind kind = BoxKind::Sealed;
     if (!parser.isSet(boxOption))
-        return usageError(tr("--box is required: sealed, ported or bandpass"));
+        return usageError(tr("--box is required: sealed, ported, bandpass or passive"));
     if (!readBoxKind(parser.value(boxOption), &kind))
-        return usageError(
-            tr("unknown box '%1': choose sealed, ported or bandpass").arg(parser.value(boxOption)));
+        return usageError(tr("unknown box '%1': choose sealed, ported, bandpass or passive")
+                              .arg(parser.value(boxOption)));
 
     if (!parser.isSet(alignmentOption))
         return usageError(tr("--alignment is required: %1").arg(alignmentNames()));
@@ -213,17 +222,7 @@ int AlignCommand::execute(const QCommandLineParser &parser)
                                   : optimizer.alignBandpass(ripple, gain);
         refusal = optimizer.refusal();
     };
-    switch (kind) {
-    case BoxKind::Sealed:
-        runOn(design.sealedBox);
-        break;
-    case BoxKind::Ported:
-        runOn(design.portedBox);
-        break;
-    case BoxKind::BandPass:
-        runOn(design.bandPassBox);
-        break;
-    }
+    design.visit(kind, runOn);
     if (!applied)
         return fail(
             tr("the %1 alignment is refused for %2: %3").arg(name, path, refusalText(refusal)));

@@ -134,6 +134,8 @@ QString BuildSummary::problemName(BoxBuilder::Problem problem)
         return QStringLiteral("port-too-wide");
     case BoxBuilder::Problem::CutoutTooWide:
         return QStringLiteral("cutout-too-wide");
+    case BoxBuilder::Problem::RadiatorTooWide:
+        return QStringLiteral("radiator-too-wide");
     }
     return QString();
 }

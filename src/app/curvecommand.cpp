@@ -34,8 +34,8 @@ QStringList quantityNames()
 
 CurveCommand::CurveCommand()
     : CliCommand(QStringLiteral("curve")),
-      boxOption(QStringLiteral("box"), tr("The box to analyse: sealed, ported or bandpass."),
-                tr("kind")),
+      boxOption(QStringLiteral("box"),
+                tr("The box to analyse: sealed, ported, bandpass or passive."), tr("kind")),
       quantityOption(QStringLiteral("quantity"),
                      tr("What to compute: %1.").arg(quantityNames().join(QLatin1String(", "))),
                      tr("name")),
@@ -152,6 +152,8 @@ QString CurveCommand::missingText(EnclosureAnalysis::Missing missing)
         return tr("the series-parallel groups do not divide the drivers evenly");
     case Missing::Isobaric:
         return tr("isobaric pairs need an even number of drivers");
+    case Missing::Radiator:
+        return tr("the box has no passive radiators, or they lack Sd, Vas, Mms or Qms");
     }
     return QString();
 }
@@ -201,10 +203,10 @@ int CurveCommand::execute(const QCommandLineParser &parser)
     BoxKind kind = BoxKind::Sealed;
     const bool keptChosen = parser.isSet(keptOption);
     if (!parser.isSet(boxOption) && !keptChosen)
-        return usageError(tr("--box is required: sealed, ported or bandpass"));
+        return usageError(tr("--box is required: sealed, ported, bandpass or passive"));
     if (parser.isSet(boxOption) && !readBoxKind(parser.value(boxOption), &kind))
-        return usageError(
-            tr("unknown box '%1': choose sealed, ported or bandpass").arg(parser.value(boxOption)));
+        return usageError(tr("unknown box '%1': choose sealed, ported, bandpass or passive")
+                              .arg(parser.value(boxOption)));
 
     EnclosureAnalysis::Quantity quantity = EnclosureAnalysis::Quantity::Response;
     const QString quantityList = quantityNames().join(QLatin1String(", "));

@@ -5,6 +5,7 @@
 #include "project/chartcontent.h"
 #include "project/design.h"
 #include "project/keptdesign.h"
+#include "project/radiatorcheck.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -33,8 +34,12 @@ QString unitOf(const QString &key)
     using Measure = Units::Measure;
     if (key == QLatin1String("f3") || key == QLatin1String("f3high") ||
         key == QLatin1String("fb") || key == QLatin1String("resonance") ||
-        key == QLatin1String("max_boost_frequency"))
+        key == QLatin1String("max_boost_frequency") || key == QLatin1String("fs"))
         return QStringLiteral("Hz");
+    if (key == QLatin1String("added"))
+        return QStringLiteral("g");
+    if (key == QLatin1String("excursion_limit_power"))
+        return QStringLiteral("W");
     if (key == QLatin1String("max_boost"))
         return QStringLiteral("dB");
     if (key == QLatin1String("volume") || key == QLatin1String("sealed") ||
@@ -75,11 +80,13 @@ const char *const boxKeys[] = {"f3",
                                "ported",
                                "fb",
                                "port",
+                               "radiator",
                                "fit",
                                "max_boost",
                                "max_boost_frequency",
                                "port_resonance_warning"};
 const char *const portKeys[] = {"count", "diameter", "keep", "length", "end", "resonance", "slot"};
+const char *const radiatorKeys[] = {"count", "fs", "added", "excursion_limit_power", "warnings"};
 const char *const fitKeys[] = {"fits",    "velocity", "limit",     "longest",
                                "problem", "missing",  "suggestion"};
 const char *const suggestionKeys[] = {"count", "diameter", "length", "velocity", "slot"};
@@ -105,6 +112,32 @@ QJsonValue slotOf(bool slot, double width, double height)
         return QJsonValue(QJsonValue::Null);
     return QJsonObject{{QStringLiteral("width"), length(width)},
                        {QStringLiteral("height"), length(height)}};
+}
+
+// The passive radiators: their count, their resonance with the added mass (the notch), the
+// added mass, the input power at which they reach Xmax above Fb/2 (none when they never
+// do), and the warnings of the tab by name.
+QJsonObject radiatorFigures(const Design &design)
+{
+    const PassiveRadiator &radiator = design.passiveRadiatorBox.getRadiator();
+    const RadiatorCheck check = RadiatorCheck::of(design);
+    QJsonArray warnings;
+    if (check.addedNegative)
+        warnings.append(QStringLiteral("added-negative"));
+    if (check.addedAboveLimit)
+        warnings.append(QStringLiteral("added-above-limit"));
+    if (check.displacementShort)
+        warnings.append(QStringLiteral("displacement-short"));
+    if (check.excursionExceeded)
+        warnings.append(QStringLiteral("excursion"));
+    const double limit = check.excursionLimitPower;
+    return QJsonObject{
+        {QStringLiteral("count"), double(radiator.getCount())},
+        {QStringLiteral("fs"), CliCommand::jsonNumber(radiator.resonance())},
+        {QStringLiteral("added"), CliCommand::jsonNumber(radiator.getAddedMass())},
+        {QStringLiteral("excursion_limit_power"),
+         std::isfinite(limit) ? CliCommand::jsonNumber(limit) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("warnings"), warnings}};
 }
 
 // Whether the box's port is quiet enough and fits, and the port that can be built.
@@ -157,8 +190,10 @@ void printLine(const QString &key, const QJsonValue &value)
 
 SummaryCommand::SummaryCommand()
     : CliCommand(QStringLiteral("summary")),
-      boxOption(QStringLiteral("box"),
-                tr("Only this box: sealed, ported or bandpass (default: all three)."), tr("kind")),
+      boxOption(
+          QStringLiteral("box"),
+          tr("Only this box: sealed, ported, bandpass or passive (default: the first three)."),
+          tr("kind")),
       powerOption(QStringLiteral("power"),
                   tr("Input power in W, instead of the project's (1 W unless it says "
                      "otherwise)."),
@@ -250,6 +285,11 @@ QJsonObject SummaryCommand::boxFigures(const Design &design, BoxKind kind)
         figures.insert(QStringLiteral("port"), port(design.bandPassBox));
         figures.insert(QStringLiteral("fit"), fitFigures(*design.portFit(kind)));
         break;
+    case BoxKind::PassiveRadiator:
+        figures.insert(QStringLiteral("volume"), volume(design.passiveRadiatorBox.getBoxVolume()));
+        figures.insert(QStringLiteral("fb"), jsonNumber(design.passiveRadiatorBox.tuning()));
+        figures.insert(QStringLiteral("radiator"), radiatorFigures(design));
+        break;
     }
     const SignalChain &chain = design.chain(kind);
     const SignalChain::Boost boost = chain.maxBoost(ChartContent::frequencyGrid());
@@ -285,6 +325,21 @@ void SummaryCommand::printFigures(const QJsonObject &figures)
         if (name.startsWith(QLatin1String("max_boost")) &&
             figures.value(QLatin1String("max_boost")).toDouble() == 0)
             continue;
+        if (name == QLatin1String("radiator")) {
+            const QJsonObject radiator = figures.value(name).toObject();
+            for (const char *radiatorKey : radiatorKeys) {
+                const QJsonValue value = radiator.value(QLatin1String(radiatorKey));
+                QStringList words;
+                for (const QJsonValue &word : value.toArray())
+                    words << word.toString();
+                printLine(QLatin1String("radiator-") + QLatin1String(radiatorKey),
+                          value.isArray()
+                              ? QJsonValue(words.isEmpty() ? QStringLiteral("none")
+                                                           : words.join(QLatin1Char(',')))
+                              : value);
+            }
+            continue;
+        }
         if (name != QLatin1String("port")) {
             printLine(name, figures.value(name));
             continue;
@@ -344,7 +399,7 @@ int SummaryCommand::execute(const QCommandLineParser &parser)
     if (parser.isSet(boxOption)) {
         BoxKind kind = BoxKind::Sealed;
         if (!readBoxKind(parser.value(boxOption), &kind))
-            return usageError(tr("unknown box '%1': choose sealed, ported or bandpass")
+            return usageError(tr("unknown box '%1': choose sealed, ported, bandpass or passive")
                                   .arg(parser.value(boxOption)));
         kinds = {kind};
     }

@@ -38,6 +38,8 @@ QString problemText(BoxBuilder::Problem problem)
         return QObject::tr("The port is wider than the front panel.");
     case BoxBuilder::Problem::CutoutTooWide:
         return QObject::tr("The drivers' cut-outs do not fit on the panel that holds them.");
+    case BoxBuilder::Problem::RadiatorTooWide:
+        return QObject::tr("The passive radiator's cut-out is wider than the back panel.");
     }
     return QString();
 }

@@ -31,6 +31,8 @@ QString pageName(BoxKind kind)
         return QStringLiteral("sealedBox");
     case BoxKind::Ported:
         return QStringLiteral("portedBox");
+    case BoxKind::PassiveRadiator:
+        return QStringLiteral("passiveRadiatorBox");
     case BoxKind::BandPass:
         break;
     }

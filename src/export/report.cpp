@@ -21,21 +21,10 @@ namespace {
 
 void paintSummary(QPainter &painter, const QRectF &rect, const Design &design, BoxKind kind)
 {
-    switch (kind) {
-    case BoxKind::Sealed:
-        ReportDrawing::system(
-            painter, EnclosureResponse(design.speaker, design.sealedBox, design.driverCount), rect);
-        break;
-    case BoxKind::Ported:
-        ReportDrawing::system(
-            painter, EnclosureResponse(design.speaker, design.portedBox, design.driverCount), rect);
-        break;
-    case BoxKind::BandPass:
-        ReportDrawing::system(
-            painter, EnclosureResponse(design.speaker, design.bandPassBox, design.driverCount),
-            rect);
-        break;
-    }
+    design.visit(kind, [&](const auto &box) {
+        ReportDrawing::system(painter, EnclosureResponse(design.speaker, box, design.driverCount),
+                              rect);
+    });
 }
 
 // The vented box's port against the port velocity limit, one line under the chart: its

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QLocale>
 #include <QObject>
 #include <QPainter>
 #include <QRectF>
@@ -131,6 +132,25 @@ void box(QPainter &painter, BoxRef box, const QRectF &rect)
                         .arg(Units::fixed(Units::Measure::Volume, bandPass.getPortedVolume(), 2),
                              Units::unit(Units::Measure::Volume))} +
                     bandPass.getPortedChamber().portReportItems());
+            painter.setFont(entryFont);
+        },
+        [&](const PassiveRadiatorBox &passive) {
+            const QFont entryFont = painter.font();
+            ReportDrawing::frame(painter, rect);
+            painter.setFont(ReportDrawing::font(false));
+            const PassiveRadiator &radiator = passive.getRadiator();
+            const QLocale locale;
+            ReportDrawing::columns(
+                painter, rect,
+                QStringList{
+                    QObject::tr("Volume: %1 %2")
+                        .arg(Units::fixed(Units::Measure::Volume, passive.getBoxVolume(), 2),
+                             Units::unit(Units::Measure::Volume)),
+                    QObject::tr("Fb: %1 Hz").arg(locale.toString(passive.tuning(), 'f', 2)),
+                    QObject::tr("Radiators: %1").arg(radiator.getCount()),
+                    QObject::tr("Added mass: %1 g")
+                        .arg(locale.toString(radiator.getAddedMass(), 'f', 2)),
+                    QObject::tr("Notch: %1 Hz").arg(locale.toString(passive.notch(), 'f', 2))});
             painter.setFont(entryFont);
         });
 }

@@ -107,6 +107,13 @@ Replacements numbers(const Design &design, BoxKind kind, ScadExport::Output outp
     };
     if (kind == BoxKind::Sealed)
         values.append({QStringLiteral("__SEALEDBOXVOLUME__"), design.sealedBox.getVolume()});
+    if (kind == BoxKind::PassiveRadiator) {
+        const PassiveRadiator &radiator = design.passiveRadiatorBox.getRadiator();
+        values.append(
+            {QStringLiteral("__SEALEDBOXVOLUME__"), design.passiveRadiatorBox.getBoxVolume()});
+        values.append({QStringLiteral("__RADIATORNUMBER__"), double(radiator.getCount())});
+        values.append({QStringLiteral("__RADIATORDIAMETER__"), radiator.getCutout() * 1000});
+    }
     if (kind == BoxKind::BandPass)
         values.append(
             {QStringLiteral("__SEALEDBOXVOLUME__"), design.bandPassBox.getSealedVolume()});
@@ -191,6 +198,9 @@ QString templateFileName(BoxKind kind, Output output)
     case BoxKind::BandPass:
         name = QStringLiteral("bandpassbox");
         break;
+    case BoxKind::PassiveRadiator:
+        name = QStringLiteral("passivebox");
+        break;
     }
     return name + (output == Output::CuttingPlan2D ? QStringLiteral("_cutting_template.scad")
                                                    : QStringLiteral("_template.scad"));
@@ -238,6 +248,14 @@ ExportResult check(const Design &design, BoxKind kind, const Sizes &sizes)
 
     if (kind == BoxKind::Sealed && !usable(design.sealedBox.getVolume()))
         return refusal(Problem::BoxVolume, design.sealedBox.getVolume());
+    if (kind == BoxKind::PassiveRadiator) {
+        const double volume = design.passiveRadiatorBox.getBoxVolume();
+        if (!usable(volume))
+            return refusal(Problem::BoxVolume, volume);
+        const double cutout = design.passiveRadiatorBox.getRadiator().getCutout();
+        if (!usable(cutout))
+            return refusal(Problem::NoCutout, cutout);
+    }
     if (kind == BoxKind::BandPass && !usable(design.bandPassBox.getSealedVolume()))
         return refusal(Problem::BoxVolume, design.bandPassBox.getSealedVolume());
     if (!hasPort(kind))
@@ -353,7 +371,9 @@ QString headerComment(const Design &design, BoxKind kind, Output output, const S
     const auto mm = [](double value) { return QString::number(value, 'f', 1); };
     const QString kindName = kind == BoxKind::Sealed   ? QStringLiteral("sealed box")
                              : kind == BoxKind::Ported ? QStringLiteral("ported box")
-                                                       : QStringLiteral("bandpass box");
+                             : kind == BoxKind::PassiveRadiator
+                                 ? QStringLiteral("passive-radiator box")
+                                 : QStringLiteral("bandpass box");
     QStringList lines;
     lines << QStringLiteral("Ventaro %1: %2 of a %3")
                  .arg(QStringLiteral(VENTARO_VERSION_STRING),
@@ -378,6 +398,15 @@ QString headerComment(const Design &design, BoxKind kind, Output output, const S
                      .arg(number(design.bandPassBox.getSealedVolume()),
                           number(design.bandPassBox.getPortedVolume()));
         break;
+    case BoxKind::PassiveRadiator: {
+        const PassiveRadiator &radiator = design.passiveRadiatorBox.getRadiator();
+        lines
+            << QStringLiteral("Volume: %1 L").arg(number(design.passiveRadiatorBox.getBoxVolume()));
+        lines << QStringLiteral("Passive radiators: %1, cutout %2 mm, added mass %3 g each")
+                     .arg(QString::number(radiator.getCount()), number(radiator.getCutout() * 1000),
+                          number(radiator.getAddedMass()));
+        break;
+    }
     }
     if (hasPort(kind)) {
         const Port port = portOf(design, kind);

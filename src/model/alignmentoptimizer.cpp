@@ -37,6 +37,11 @@ AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, BandPassBox &box,
     : AlignmentOptimizer(speaker, MutableBoxRef(box), driverCount, mainWindow)
 {}
 
+AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, PassiveRadiatorBox &box,
+                                       int driverCount, AlignmentTarget *mainWindow)
+    : AlignmentOptimizer(speaker, MutableBoxRef(box), driverCount, mainWindow)
+{}
+
 AlignmentOptimizer::AlignmentOptimizer(const Speaker &speaker, MutableBoxRef box, int driverCount,
                                        AlignmentTarget *mainWindow)
     : speaker(speaker), box(box), driverCount(driverCount), mainWindow(mainWindow)
@@ -111,7 +116,31 @@ bool AlignmentOptimizer::optimize()
             return applyPortedAlignment(ported, QObject::tr("applying 'max flat' alignment"),
                                         result.volume, result.resFreq);
         },
-        [this](BandPassBox &bandPass) { return applyBandpassAlignment(bandPass, 0.7, 0); });
+        [this](BandPassBox &bandPass) { return applyBandpassAlignment(bandPass, 0.7, 0); },
+        [this](PassiveRadiatorBox &passive) { return applyPassiveOptimum(passive); });
+}
+
+// The vented box's "max flat" volume and tuning, which the radiators reach through their
+// added mass: their moving mass takes the place of the port's air.
+bool AlignmentOptimizer::applyPassiveOptimum(PassiveRadiatorBox &passiveBox)
+{
+    if (!checkDriver())
+        return false;
+    const auto result = AlignmentFormulas::maxFlat(speaker, driverCount);
+    if (!usable(result.volume) || !usable(result.resFreq))
+        return refuse(AlignmentRefusal::Unusable);
+    if (mainWindow) {
+        mainWindow->beginAlignmentMacro(QObject::tr("applying 'max flat' alignment"));
+        mainWindow->pushField(BoxFieldId::PassiveVolume, passiveBox.getBoxVolume(), result.volume);
+        mainWindow->pushField(BoxFieldId::PassiveResFreq, passiveBox.getResFreq(), result.resFreq);
+        mainWindow->endAlignmentMacro();
+    } else {
+        passiveBox.setBoxVolume(result.volume);
+        passiveBox.setResFreq(result.resFreq);
+        passiveBox.updateAddedMass();
+    }
+    lastRefusal = AlignmentRefusal();
+    return true;
 }
 
 bool AlignmentOptimizer::applyPortedAlignment(PortedBox &portedBox, const QString &text,

@@ -43,6 +43,8 @@ public:
                        AlignmentTarget *mainWindow = nullptr);
     AlignmentOptimizer(const Speaker &speaker, BandPassBox &box, int driverCount,
                        AlignmentTarget *mainWindow = nullptr);
+    AlignmentOptimizer(const Speaker &speaker, PassiveRadiatorBox &box, int driverCount,
+                       AlignmentTarget *mainWindow = nullptr);
     AlignmentOptimizer(const Speaker &speaker, MutableBoxRef box, int driverCount,
                        AlignmentTarget *mainWindow = nullptr);
 
@@ -56,7 +58,9 @@ public:
     // Bandpass box only: s is the ripple parameter, pa the passband gain in dB.
     bool alignBandpass(double s, double pa);
 
-    // Sealed: total Q 0.707; ported: "max flat"; bandpass: ripple 0.7, gain 0 dB.
+    // Sealed: total Q 0.707; ported: "max flat"; bandpass: ripple 0.7, gain 0 dB;
+    // passive radiators: the flat alignment of AlignmentFormulas::passiveRadiatorFlat, the
+    // added mass following the tuning.
     bool optimize();
 
     BoxKind getKind() const { return kindOf(box); }
@@ -68,6 +72,7 @@ private:
                               double resFreq);
     bool applyBandpassAlignment(BandPassBox &bandPassBox, double s, double pa);
     bool applySealedOptimum(SealedBox &sealedBox);
+    bool applyPassiveOptimum(PassiveRadiatorBox &passiveBox);
     template <typename T>
     T *boxFor(const char *operation) const;
     bool checkDriver();

@@ -10,7 +10,10 @@ const XmlWriter::AttributeOrder &Box::attributeOrder()
         QLatin1String("shape"),       QLatin1String("fixed-width"), QLatin1String("fixed-height"),
         QLatin1String("fixed-depth"), QLatin1String("bracing"),     QLatin1String("res"),
         QLatin1String("ql"),          QLatin1String("num"),         QLatin1String("len"),
-        QLatin1String("diam"),        QLatin1String("width"),       QLatin1String("slot")};
+        QLatin1String("diam"),        QLatin1String("width"),       QLatin1String("slot"),
+        QLatin1String("sd"),          QLatin1String("vas"),         QLatin1String("mms"),
+        QLatin1String("qms"),         QLatin1String("xmax"),        QLatin1String("dia"),
+        QLatin1String("added"),       QLatin1String("added-limit")};
     return order;
 }
 

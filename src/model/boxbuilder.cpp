@@ -240,6 +240,18 @@ BoxBuilder::Result BoxBuilder::build(const Speaker &speaker, int driverCount, co
     return result;
 }
 
+// The drivers sit on the front, the radiators on the back, both width × height.
+BoxBuilder::Result BoxBuilder::build(const Speaker &speaker, int driverCount,
+                                     const PassiveRadiatorBox &box)
+{
+    Result result = build(speaker, driverCount, box.getChamber());
+    const Triple &in = result.chambers.front().inner;
+    const double cutout = box.getRadiator().getCutout() * 100;
+    if (std::isfinite(cutout) && cutout > std::min(in[0], in[1]))
+        addProblem(result, Problem::RadiatorTooWide);
+    return result;
+}
+
 BoxBuilder::Result BoxBuilder::build(const Speaker &speaker, int driverCount, const PortedBox &box)
 {
     Result result;

@@ -2,6 +2,7 @@
 
 #include "model/bandpassbox.h"
 #include "model/chamberbuild.h"
+#include "model/passiveradiatorbox.h"
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
 #include "model/speaker.h"
@@ -33,11 +34,12 @@ public:
     // Why the box cannot be built as drawn, for the caller to phrase.
     enum class Problem
     {
-        NoRoom,        // the bracing takes the whole inside, or there is no volume
-        OverFixed,     // all three dimensions fixed: the depth gives way to the volume
-        PortTooLong,   // a port's inside part is longer than its chamber is deep
-        PortTooWide,   // a port (with its tube) is wider than the baffle
-        CutoutTooWide, // the drivers' cut-outs do not fit the panel that holds them
+        NoRoom,          // the bracing takes the whole inside, or there is no volume
+        OverFixed,       // all three dimensions fixed: the depth gives way to the volume
+        PortTooLong,     // a port's inside part is longer than its chamber is deep
+        PortTooWide,     // a port (with its tube) is wider than the baffle
+        CutoutTooWide,   // the drivers' cut-outs do not fit the panel that holds them
+        RadiatorTooWide, // a passive radiator's cut-out is wider than the back panel
     };
     enum class PanelKind
     {
@@ -97,6 +99,8 @@ public:
     static Result build(const Speaker &speaker, int driverCount, const SealedBox &box);
     static Result build(const Speaker &speaker, int driverCount, const PortedBox &box);
     static Result build(const Speaker &speaker, int driverCount, const BandPassBox &box);
+    // The chamber as a sealed box's; the radiators' cut-outs must fit its front or back.
+    static Result build(const Speaker &speaker, int driverCount, const PassiveRadiatorBox &box);
 
     // The cut-out of a driver of cone area sd (m^2), m, in whole millimetres: about 10 %
     // wider than the effective piston diameter sqrt(4 Sd / pi), the ratio that drivers

@@ -22,5 +22,17 @@ enum class BoxFieldId
     BandPassKeepDiam,
     BandPassEndCorrection,
     BandPassSlot,
-    BandPassSlotWidth
+    BandPassSlotWidth,
+    PassiveVolume,
+    PassiveResFreq,
+    PassiveQl,
+    PassiveRadiatorCount,
+    PassiveSd,
+    PassiveVas,
+    PassiveMms,
+    PassiveQms,
+    PassiveXmax,
+    PassiveCutout,
+    PassiveAddedMass,
+    PassiveAddedMassLimit
 };

@@ -4,16 +4,17 @@
 
 #include <array>
 
-// The three enclosure kinds. The numbers are the main window's tab indexes and the
+// The enclosure kinds. The numbers are the main window's tab indexes and the
 // "tab" that a project file stores, so they must not change.
 enum class BoxKind
 {
     Sealed = 0,
     Ported = 1,
-    BandPass = 2
+    BandPass = 2,
+    PassiveRadiator = 3
 };
 
-constexpr int boxKindCount = int(BoxKind::BandPass) + 1;
+constexpr int boxKindCount = int(BoxKind::PassiveRadiator) + 1;
 
 // Whether a stored or signalled number names one of the kinds.
 constexpr bool isBoxKind(int value)
@@ -35,13 +36,15 @@ struct BoxKindNames
     bool vented;
 };
 
-inline constexpr std::array<BoxKindNames, 3> boxKinds{{
+inline constexpr std::array<BoxKindNames, 4> boxKinds{{
     {BoxKind::Sealed, "sealed", "sealed", QT_TRANSLATE_NOOP("QObject", "sealed"), "sealedbox",
      false},
     {BoxKind::Ported, "ported", "ported", QT_TRANSLATE_NOOP("QObject", "ported"), "portedbox",
      true},
     {BoxKind::BandPass, "bandpass", "bandpass", QT_TRANSLATE_NOOP("QObject", "bandpass"),
      "bandpassbox", true},
+    {BoxKind::PassiveRadiator, "passive", "passive",
+     QT_TRANSLATE_NOOP("QObject", "passive radiator"), "passivebox", false},
 }};
 
 constexpr const BoxKindNames &namesOf(BoxKind kind)

@@ -2,6 +2,7 @@
 
 #include "model/bandpassbox.h"
 #include "model/boxkind.h"
+#include "model/passiveradiatorbox.h"
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
 
@@ -50,7 +51,7 @@ struct BoxTypeList
     static constexpr std::size_t size = sizeof...(Boxes);
 };
 
-using BoxTypes = BoxTypeList<SealedBox, PortedBox, BandPassBox>;
+using BoxTypes = BoxTypeList<SealedBox, PortedBox, BandPassBox, PassiveRadiatorBox>;
 
 // The kind of each box class; only these specializations exist.
 template <typename T>
@@ -72,6 +73,12 @@ template <>
 struct BoxTraits<BandPassBox>
 {
     static constexpr BoxKind kind = BoxKind::BandPass;
+};
+
+template <>
+struct BoxTraits<PassiveRadiatorBox>
+{
+    static constexpr BoxKind kind = BoxKind::PassiveRadiator;
 };
 
 static_assert(BoxTypes::size == boxKindCount, "one box class per BoxKind");

@@ -20,14 +20,14 @@ bool known(double value)
     return std::isfinite(value) && value > 0;
 }
 
-const char *const quantityNames[] = {"response",  "spl",           "impedance",
-                                     "excursion", "port-velocity", "group-delay",
-                                     "max-spl",   "max-power",     "chain"};
+const char *const quantityNames[] = {"response",           "spl",         "impedance", "excursion",
+                                     "port-velocity",      "group-delay", "max-spl",   "max-power",
+                                     "radiator-excursion", "chain"};
 
-const char *const missingNames[] = {"none",      "driver-count", "fs",        "vas",         "qts",
-                                    "sd",        "re",           "bl-or-qes", "qms",         "xmax",
-                                    "pe",        "box-volume",   "tuning",    "loss-factor", "port",
-                                    "port-area", "input-power",  "wiring",    "isobaric"};
+const char *const missingNames[] = {
+    "none",      "driver-count", "fs",          "vas",    "qts",        "sd",      "re",
+    "bl-or-qes", "qms",          "xmax",        "pe",     "box-volume", "tuning",  "loss-factor",
+    "port",      "port-area",    "input-power", "wiring", "isobaric",   "radiator"};
 
 } // namespace
 
@@ -42,6 +42,11 @@ EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const PortedBox &bo
 {}
 
 EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const BandPassBox &box,
+                                     int driverCount, double inputPower)
+    : EnclosureAnalysis(speaker, BoxRef(box), driverCount, inputPower)
+{}
+
+EnclosureAnalysis::EnclosureAnalysis(const Speaker &speaker, const PassiveRadiatorBox &box,
                                      int driverCount, double inputPower)
     : EnclosureAnalysis(speaker, BoxRef(box), driverCount, inputPower)
 {}
@@ -153,6 +158,7 @@ void EnclosureAnalysis::derive()
         double tuning = 1;
         double ql = 1;
         const PortedBox *port = nullptr;
+        const PassiveRadiatorBox *radiators = nullptr;
     };
     const Chambers chambers = visitBox(
         box, [&](const SealedBox &sealed) { return Chambers{compliance(sealed.getVolume())}; },
@@ -164,12 +170,19 @@ void EnclosureAnalysis::derive()
             return Chambers{compliance(bandPass.getSealedVolume()),
                             compliance(bandPass.getPortedVolume()), bandPass.getPortedResFreq(),
                             bandPass.getQl(), &bandPass.getPortedChamber()};
+        },
+        [&](const PassiveRadiatorBox &passive) {
+            const double chamber = compliance(passive.getBoxVolume());
+            return Chambers{chamber, chamber, passive.tuning(), passive.getQl(), nullptr, &passive};
         });
     rearCompliance = chambers.rear;
     frontCompliance = chambers.front;
     const PortedBox *port = chambers.port;
+    const PassiveRadiatorBox *radiators = chambers.radiators;
     if (!known(rearCompliance) || (port && !known(frontCompliance)))
         boxMissing = Missing::BoxVolume;
+    else if (radiators && !radiators->getRadiator().isUsable())
+        boxMissing = Missing::Radiator;
     else if (!known(chambers.tuning))
         boxMissing = Missing::Tuning;
     else if (!(chambers.ql > 0))
@@ -178,6 +191,19 @@ void EnclosureAnalysis::derive()
         const double omegaB = 2 * pi * chambers.tuning;
         portMass = 1 / (omegaB * omegaB * frontCompliance);
         leakConductance = omegaB * frontCompliance / chambers.ql;
+    }
+    if (radiators && boxMissing == Missing::None) {
+        const PassiveRadiator &radiator = radiators->getRadiator();
+        radiatorMass = radiator.acousticMass();
+        radiatorCompliance = radiator.acousticCompliance();
+        radiatorResistance = radiator.acousticResistance();
+        radiatorArea = radiator.getCount() * radiator.getSd();
+        radiatorXmax = known(radiator.getXmax()) ? radiator.getXmax() / 1000 : 0.0;
+        radiatorMissing = Missing::None;
+        const double omegaB = 2 * pi * chambers.tuning;
+        leakConductance = omegaB * frontCompliance / chambers.ql;
+    } else {
+        radiatorMissing = radiators ? boxMissing : Missing::Radiator;
     }
 
     // The port's total area, from centimetres: n circular ports or n slots.
@@ -232,8 +258,10 @@ EnclosureAnalysis::Missing EnclosureAnalysis::missingFor(Quantity quantity) cons
         return portMissing;
     if (quantity == Quantity::PortVelocity && portMissing != Missing::None)
         return portMissing;
+    if (quantity == Quantity::RadiatorExcursion && radiatorMissing != Missing::None)
+        return radiatorMissing;
     if ((quantity == Quantity::Spl || quantity == Quantity::Excursion ||
-         quantity == Quantity::PortVelocity) &&
+         quantity == Quantity::PortVelocity || quantity == Quantity::RadiatorExcursion) &&
         !known(inputPower))
         return Missing::InputPower;
     return Missing::None;
@@ -247,7 +275,8 @@ EnclosureAnalysis::Missing EnclosureAnalysis::missingFor(Quantity quantity) cons
 //   sealed    Za = 1/(s*Cb)
 //   vented    Za = 1/Y,              Y  = s*Cb + 1/(s*Map) + G
 //   bandpass  Za = 1/(s*Cr) + 1/Yf,  Yf = s*Cf + 1/(s*Map) + G (the front chamber)
-// The volume velocity leaving the box is N*Sd*u*s*Cb/Y (vented: what does not
+//   passive   Za = 1/Y,              Y  = s*Cb + 1/Zp + G, Zp = Rap + s*Map + 1/(s*Cap)
+// The volume velocity leaving the box is N*Sd*u*s*Cb/Y (vented and passive: what does not
 // compress the chamber leaves through port and leak) or N*Sd*u*(1/(s*Map) + G)/Yf
 // (bandpass: only port and leak radiate).
 EnclosureAnalysis::State EnclosureAnalysis::solve(double omega, double voltage) const
@@ -273,6 +302,13 @@ EnclosureAnalysis::State EnclosureAnalysis::solve(double omega, double voltage) 
             acoustic = 1.0 / (s * rearCompliance) + front;
             outRatio = (portAdmittance + leakConductance) * front;
             portRatio = portAdmittance * front;
+        },
+        [&](const PassiveRadiatorBox &) {
+            const Complex radiatorAdmittance = 1.0 / radiatorImpedance(s);
+            const Complex y = s * rearCompliance + radiatorAdmittance + leakConductance;
+            acoustic = 1.0 / y;
+            outRatio = s * rearCompliance * acoustic;
+            portRatio = -radiatorAdmittance * acoustic;
         });
     const Complex electrical(coilRe, omega * coilLe);
     state.motional = Complex(rms, omega * mms - 1 / (omega * cms)) + units * sd * sd * acoustic;
@@ -351,6 +387,15 @@ double EnclosureAnalysis::groupDelay(double omega) const
             // T = (1/(s*Map) + G)/Yf
             outLogDerivative =
                 -1.0 / (s2 * portMass) / (portAdmittance + leakConductance) - yDerivative * front;
+        },
+        [&](const PassiveRadiatorBox &) {
+            const Complex zp = radiatorImpedance(s);
+            const Complex zpDerivative = radiatorMass - 1.0 / (s2 * radiatorCompliance);
+            const Complex y = s * rearCompliance + 1.0 / zp + leakConductance;
+            const Complex yDerivative = rearCompliance - zpDerivative / (zp * zp);
+            acoustic = 1.0 / y;
+            acousticDerivative = -yDerivative * acoustic * acoustic;
+            outLogDerivative = 1.0 / s - yDerivative * acoustic; // T = s*Cb/Y
         });
     const Complex electrical(coilRe, omega * coilLe);
     const Complex motional =
@@ -385,7 +430,21 @@ double EnclosureAnalysis::maxPower(const State &stateAt1W, double omega) const
         const double velocityAt1W = sqrt2 * std::abs(stateAt1W.portFlow) / portArea;
         limit = std::fmin(limit, (velocityLimit / velocityAt1W) * (velocityLimit / velocityAt1W));
     }
+    if (radiatorMissing == Missing::None && radiatorXmax > 0) {
+        const double radiatorAt1W = radiatorExcursion(stateAt1W, omega) / 1000;
+        limit = std::fmin(limit, (radiatorXmax / radiatorAt1W) * (radiatorXmax / radiatorAt1W));
+    }
     return limit;
+}
+
+double EnclosureAnalysis::radiatorExcursion(const State &state, double omega) const
+{
+    return sqrt2 * std::abs(state.portFlow) / (radiatorArea * omega) * 1000;
+}
+
+std::complex<double> EnclosureAnalysis::radiatorImpedance(std::complex<double> s) const
+{
+    return radiatorResistance + s * radiatorMass + 1.0 / (s * radiatorCompliance);
 }
 
 double EnclosureAnalysis::value(Quantity quantity, double frequency) const
@@ -410,6 +469,8 @@ double EnclosureAnalysis::value(Quantity quantity, double frequency) const
     }
     case Quantity::MaxPower:
         return maxPower(solve(omega, eg1), omega);
+    case Quantity::RadiatorExcursion:
+        return radiatorExcursion(solve(omega, eg), omega);
     case Quantity::Chain:
         return chain.levelAt(omega);
     }

@@ -4,6 +4,7 @@
 #include "model/boxkind.h"
 #include "model/boxref.h"
 #include "model/enclosureresponse.h"
+#include "model/passiveradiatorbox.h"
 #include "model/portedbox.h"
 #include "model/sealedbox.h"
 #include "model/signalchain.h"
@@ -57,24 +58,27 @@ public:
     // lines and files.
     enum class Quantity
     {
-        Response,     // "response": relative level, dB, the same as EnclosureResponse
-        Spl,          // "spl": dB SPL at 1 m, half space, at the input power
-        Impedance,    // "impedance": |Z| in ohms seen by the amplifier
-        Excursion,    // "excursion": peak cone excursion of one driver, mm
-        PortVelocity, // "port-velocity": peak air velocity in the port, m/s
-        GroupDelay,   // "group-delay": -d(phase)/d(omega) of the pressure, ms,
-                      // from the circuit's derivatives (no numerical differencing)
-        MaxSpl,       // "max-spl": dB SPL at the maximum power
-        MaxPower,     // "max-power": the largest input power, W, with a peak
-                      // excursion within Xmax and at most N*Pe (and, with a port
-                      // velocity limit, the port's peak air velocity within it)
-        Chain         // "chain": the level the signal chain adds, dB: its filters and
-                      // equalisers, and room gain; 0 without a chain
+        Response,          // "response": relative level, dB, the same as EnclosureResponse
+        Spl,               // "spl": dB SPL at 1 m, half space, at the input power
+        Impedance,         // "impedance": |Z| in ohms seen by the amplifier
+        Excursion,         // "excursion": peak cone excursion of one driver, mm
+        PortVelocity,      // "port-velocity": peak air velocity in the port, m/s
+        GroupDelay,        // "group-delay": -d(phase)/d(omega) of the pressure, ms,
+                           // from the circuit's derivatives (no numerical differencing)
+        MaxSpl,            // "max-spl": dB SPL at the maximum power
+        MaxPower,          // "max-power": the largest input power, W, with a peak
+                           // excursion within Xmax and at most N*Pe (and, with a port
+                           // velocity limit, the port's peak air velocity within it; with
+                           // passive radiators, their peak excursion within their Xmax)
+        RadiatorExcursion, // "radiator-excursion": peak excursion of one passive
+                           // radiator, mm
+        Chain              // "chain": the level the signal chain adds, dB: its filters and
+                           // equalisers, and room gain; 0 without a chain
     };
-    static constexpr std::array<Quantity, 9> allQuantities = {
-        Quantity::Response,  Quantity::Spl,          Quantity::Impedance,
-        Quantity::Excursion, Quantity::PortVelocity, Quantity::GroupDelay,
-        Quantity::MaxSpl,    Quantity::MaxPower,     Quantity::Chain};
+    static constexpr std::array<Quantity, 10> allQuantities = {
+        Quantity::Response,          Quantity::Spl,        Quantity::Impedance, Quantity::Excursion,
+        Quantity::PortVelocity,      Quantity::GroupDelay, Quantity::MaxSpl,    Quantity::MaxPower,
+        Quantity::RadiatorExcursion, Quantity::Chain};
 
     // Why a quantity cannot be computed: the first thing lacking, in the order driver,
     // box, port, input power; a reason, not a text, for the caller to phrase. A driver
@@ -103,7 +107,8 @@ public:
         InputPower, // the input power is not above 0
         Wiring,     // the series-parallel groups do not divide the drivers, or the series
                     // resistance is not one a design takes
-        Isobaric    // isobaric pairs with an odd number of drivers
+        Isobaric,   // isobaric pairs with an odd number of drivers
+        Radiator    // the box has no passive radiators, or they lack Sd, Vas, Mms or Qms
     };
 
     EnclosureAnalysis(const Speaker &speaker, const SealedBox &box, int driverCount,
@@ -111,6 +116,8 @@ public:
     EnclosureAnalysis(const Speaker &speaker, const PortedBox &box, int driverCount,
                       double inputPower = 1.0);
     EnclosureAnalysis(const Speaker &speaker, const BandPassBox &box, int driverCount,
+                      double inputPower = 1.0);
+    EnclosureAnalysis(const Speaker &speaker, const PassiveRadiatorBox &box, int driverCount,
                       double inputPower = 1.0);
     EnclosureAnalysis(const Speaker &speaker, BoxRef box, int driverCount, double inputPower = 1.0);
 
@@ -160,7 +167,7 @@ public:
     static bool quantityFromName(const QString &name, Quantity *quantity);
     // A short stable token for a reason: "none", "driver-count", "fs", "vas", "qts",
     // "sd", "re", "bl-or-qes", "qms", "xmax", "pe", "box-volume", "tuning",
-    // "loss-factor", "port", "port-area", "input-power".
+    // "loss-factor", "port", "port-area", "input-power", "wiring", "isobaric", "radiator".
     static QString missingName(Missing missing);
 
     // Air: rho*c^2 in Pa, rho in kg/m^3, the reference pressure in Pa.
@@ -190,6 +197,9 @@ private:
     double excursion(const State &state, double omega) const; // mm peak
     double groupDelay(double omega) const;                    // s
     double maxPower(const State &stateAt1W, double omega) const;
+    double radiatorExcursion(const State &state, double omega) const; // mm peak
+    // The radiators' acoustic impedance Rap + s*Map + 1/(s*Cap).
+    std::complex<double> radiatorImpedance(std::complex<double> s) const;
     // The value of a circuit quantity, its availability checked by the caller.
     double value(Quantity quantity, double frequency) const;
     EnclosureResponse relativeResponse() const;
@@ -230,6 +240,14 @@ private:
     double portMass = 0;        // kg/m^4
     double leakConductance = 0; // m^5/(N*s)
     double portArea = 0;        // m^2, all ports together
-    double eg = 0;              // V RMS at the input power
-    double eg1 = 0;             // V RMS at 1 W
+    // Passive radiators, all N in parallel: acoustic mass kg/m^4, compliance m^5/N,
+    // resistance N*s/m^5; their total area m^2 and Xmax m (0: not known).
+    Missing radiatorMissing = Missing::Radiator;
+    double radiatorMass = 0;
+    double radiatorCompliance = 0;
+    double radiatorResistance = 0;
+    double radiatorArea = 0;
+    double radiatorXmax = 0;
+    double eg = 0;  // V RMS at the input power
+    double eg1 = 0; // V RMS at 1 W
 };

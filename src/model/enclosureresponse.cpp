@@ -5,6 +5,7 @@
 #include "model/sealedbox.h"
 
 #include <cmath>
+#include <complex>
 
 EnclosureResponse::EnclosureResponse(const Speaker &speaker, const SealedBox &box, int driverCount)
     : EnclosureResponse(speaker, BoxRef(box), driverCount)
@@ -15,6 +16,11 @@ EnclosureResponse::EnclosureResponse(const Speaker &speaker, const PortedBox &bo
 {}
 
 EnclosureResponse::EnclosureResponse(const Speaker &speaker, const BandPassBox &box,
+                                     int driverCount)
+    : EnclosureResponse(speaker, BoxRef(box), driverCount)
+{}
+
+EnclosureResponse::EnclosureResponse(const Speaker &speaker, const PassiveRadiatorBox &box,
                                      int driverCount)
     : EnclosureResponse(speaker, BoxRef(box), driverCount)
 {}
@@ -78,6 +84,33 @@ double EnclosureResponse::level(const BandPassBox &bandPass, double f) const
     const double re = w2 * w2 - b2 * w2 + b4;
     const double im = b3 * w - b1 * w2 * w;
     return 20 * std::log10(w2 * h * h / std::sqrt(re * re + im * im));
+}
+
+// The vented box's circuit with the port replaced by the radiators' branch, in units
+// where the drivers' acoustic compliance and their resonance are 1 (s = j*f/Fs): the
+// drivers 1/Qts + s + 1/s, the chamber 1/alpha, the radiators Rap + s*Map + 1/(s*Cap)
+// with Cap = N*Vas(radiator)/(N*Vas), Map*Cap = (Fs/Fp)^2 at the radiators' resonance
+// Fp with their added mass, and Rap*Cap = (Fs/Fsp)/Qms at their free-air resonance Fsp
+// without it; the leak h/(QL*alpha) with h = Fb/Fs. The level is that of the volume
+// velocity leaving the box, s*Cb/Y of the cones', against its value far above.
+double EnclosureResponse::level(const PassiveRadiatorBox &passive, double f) const
+{
+    using Complex = std::complex<double>;
+    const PassiveRadiator &radiator = passive.getRadiator();
+    const double fs = speaker.getFs();
+    const double drivers = driverCount * speaker.getVas();
+    const double chamber = passive.getBoxVolume() / drivers;
+    const double cap = radiator.getCount() * radiator.getVas() / drivers;
+    const double fp = radiator.resonance();
+    const double map = (fs / fp) * (fs / fp) / cap;
+    PassiveRadiator bare = radiator;
+    bare.setAddedMass(0);
+    const double rap = fs / bare.resonance() / radiator.getQms() / cap;
+    const double leak = passive.tuning() / fs * chamber / passive.getQl();
+    const Complex s(0, f / fs);
+    const Complex y = s * chamber + 1.0 / (rap + s * map + 1.0 / (s * cap)) + leak;
+    const Complex cone = 1.0 / speaker.getQts() + s + 1.0 / s + 1.0 / y;
+    return 20 * std::log10(std::abs(s * (s * chamber / y) / cone));
 }
 
 std::vector<double> EnclosureResponse::frequencyGrid(double lower, double upper)

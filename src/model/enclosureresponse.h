@@ -18,6 +18,7 @@ public:
     EnclosureResponse(const Speaker &speaker, const SealedBox &box, int driverCount);
     EnclosureResponse(const Speaker &speaker, const PortedBox &box, int driverCount);
     EnclosureResponse(const Speaker &speaker, const BandPassBox &box, int driverCount);
+    EnclosureResponse(const Speaker &speaker, const PassiveRadiatorBox &box, int driverCount);
     EnclosureResponse(const Speaker &speaker, BoxRef box, int driverCount);
 
     // Level in dB at frequency (Hz). Zero parameters give infinite or NaN levels.
@@ -42,6 +43,7 @@ private:
     double level(const SealedBox &sealed, double f) const;
     double level(const PortedBox &ported, double f) const;
     double level(const BandPassBox &bandPass, double f) const;
+    double level(const PassiveRadiatorBox &passive, double f) const;
 
     Speaker speaker;
     BoxRef box;

@@ -20,6 +20,23 @@ constexpr double highestTuning = 500.0;
 constexpr double mostPorts = 16;
 constexpr double widestPort = 100.0;
 constexpr double widestSlot = 200.0;
+// A passive radiator: at most 16 of them, 1 m² each, 10 kg of mass added to one.
+constexpr double mostRadiators = 16;
+constexpr double heaviestMass = 10000.0;
+
+// Changes one value of the passive radiators through the design's edit.
+template <void (PassiveRadiator::*set)(double)>
+void applyRadiator(Design &design, double value)
+{
+    PassiveRadiator radiator = design.passiveRadiatorBox.getRadiator();
+    (radiator.*set)(value);
+    design.setPassiveRadiator(radiator);
+}
+
+const PassiveRadiator &radiatorOf(const Design &design)
+{
+    return design.passiveRadiatorBox.getRadiator();
+}
 
 // The quality loss factors are reals in the model and whole numbers in the window.
 double wholeLoss(double value)
@@ -131,6 +148,64 @@ const QList<BoxField> fields = {
      QT_TRANSLATE_NOOP("BoxField", "bandpass slot width"), "cm", Type::Real, 0, widestSlot, 1, 2,
      "box/port", "width", [](const Design &d) { return d.bandPassBox.getSlotWidth(); },
      [](Design &d, double v) { d.bandPassBox.setSlotWidth(v); }, false, true},
+
+    {Id::PassiveVolume, BoxKind::PassiveRadiator, "", "volume",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator box volume"), "L", Type::Real, 0.01,
+     largestVolume, 1, 3, "box", "volume",
+     [](const Design &d) { return d.passiveRadiatorBox.getBoxVolume(); },
+     [](Design &d, double v) { d.setPassiveVolume(v); }, true, true},
+    {Id::PassiveResFreq, BoxKind::PassiveRadiator, "", "tuning",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator tuning frequency"), "Hz", Type::Real,
+     lowestTuning, highestTuning, 1, 2, "", "res",
+     [](const Design &d) { return d.passiveRadiatorBox.getResFreq(); },
+     [](Design &d, double v) { d.setPassiveResFreq(v); }, true, true},
+    {Id::PassiveQl, BoxKind::PassiveRadiator, "", "ql",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator quality loss factor"), "", Type::Whole, 1, 100,
+     1, 0, "", "ql", [](const Design &d) { return wholeLoss(d.passiveRadiatorBox.getQl()); },
+     [](Design &d, double v) { d.passiveRadiatorBox.setQl(v); }, false, false},
+    {Id::PassiveRadiatorCount, BoxKind::PassiveRadiator, "", "radiators",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator count"), "", Type::Whole, 1, mostRadiators, 1,
+     0, "radiator", "num", [](const Design &d) { return countOf(radiatorOf(d).getCount()); },
+     [](Design &d, double v) {
+         PassiveRadiator radiator = radiatorOf(d);
+         radiator.setCount(std::max(1u, countFrom(v)));
+         d.setPassiveRadiator(radiator);
+     },
+     true, true},
+    {Id::PassiveSd, BoxKind::PassiveRadiator, "", "radiator-sd",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator cone area"), "m²", Type::Real, 0.0001, 1,
+     0.001, 4, "radiator", "sd", [](const Design &d) { return radiatorOf(d).getSd(); },
+     applyRadiator<&PassiveRadiator::setSd>, true, false},
+    {Id::PassiveVas, BoxKind::PassiveRadiator, "", "radiator-vas",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator Vas"), "L", Type::Real, 0.01, largestVolume, 1,
+     2, "radiator", "vas", [](const Design &d) { return radiatorOf(d).getVas(); },
+     applyRadiator<&PassiveRadiator::setVas>, true, false},
+    {Id::PassiveMms, BoxKind::PassiveRadiator, "", "radiator-mms",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator moving mass"), "g", Type::Real, 0.1,
+     heaviestMass, 1, 1, "radiator", "mms", [](const Design &d) { return radiatorOf(d).getMms(); },
+     applyRadiator<&PassiveRadiator::setMms>, true, false},
+    {Id::PassiveQms, BoxKind::PassiveRadiator, "", "radiator-qms",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator Qms"), "", Type::Real, 0.1, 1000, 0.1, 2,
+     "radiator", "qms", [](const Design &d) { return radiatorOf(d).getQms(); },
+     applyRadiator<&PassiveRadiator::setQms>, false, false},
+    {Id::PassiveXmax, BoxKind::PassiveRadiator, "", "radiator-xmax",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator Xmax"), "mm", Type::Real, 0, 200, 1, 1,
+     "radiator", "xmax", [](const Design &d) { return radiatorOf(d).getXmax(); },
+     applyRadiator<&PassiveRadiator::setXmax>, false, false},
+    {Id::PassiveCutout, BoxKind::PassiveRadiator, "", "radiator-cutout",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator cut-out diameter"), "m", Type::Real, 0, 2,
+     0.01, 3, "radiator", "dia", [](const Design &d) { return radiatorOf(d).getCutout(); },
+     applyRadiator<&PassiveRadiator::setCutout>, false, false},
+    {Id::PassiveAddedMass, BoxKind::PassiveRadiator, "", "added-mass",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator added mass"), "g", Type::Real, -heaviestMass,
+     heaviestMass, 1, 2, "radiator", "added",
+     [](const Design &d) { return radiatorOf(d).getAddedMass(); },
+     [](Design &d, double v) { d.setPassiveAddedMass(v); }, false, true},
+    {Id::PassiveAddedMassLimit, BoxKind::PassiveRadiator, "", "added-mass-limit",
+     QT_TRANSLATE_NOOP("BoxField", "passive radiator added mass limit"), "g", Type::Real, 0,
+     heaviestMass, 1, 1, "radiator", "added-limit",
+     [](const Design &d) { return radiatorOf(d).getAddedMassLimit(); },
+     applyRadiator<&PassiveRadiator::setAddedMassLimit>, false, false},
 };
 
 } // namespace
@@ -189,7 +264,10 @@ QString BoxField::shownUnit(Units::Notation notation, UnitSystem system) const
 {
     if (const std::optional<Units::Measure> kind = measure())
         return Units::unit(*kind, notation, system);
-    return QString::fromLatin1(unit);
+    QString text = QString::fromUtf8(unit);
+    if (notation == Units::Notation::Ascii)
+        text.replace(QChar(0x00B2), QLatin1Char('2'));
+    return text;
 }
 
 int BoxField::shownDecimals(UnitSystem system) const

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -46,6 +47,15 @@ ChartContent ChartContent::of(const Design &design, BoxKind kind, Quantity quant
             content.limit = shownValue(quantity, design.portVelocityLimit);
             content.limitText = QCoreApplication::translate("Plot", "%1 %2 peak")
                                     .arg(locale.toString(content.limit, 'g', 6), unitOf(quantity));
+        } else if (quantity == Quantity::RadiatorExcursion) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(box)>, PassiveRadiatorBox>) {
+                if (box.getRadiator().getXmax() > 0) {
+                    content.limit = shownValue(quantity, box.getRadiator().getXmax());
+                    content.limitText =
+                        QCoreApplication::translate("Plot", "Xmax %1 %2")
+                            .arg(locale.toString(content.limit, 'g', 6), unitOf(quantity));
+                }
+            }
         } else if (quantity == Quantity::MaxPower && analysis.getThermalLimit() > 0) {
             content.limit = analysis.getThermalLimit();
             content.limitText = QCoreApplication::translate("Plot", "N·Pe %1 W")
@@ -106,7 +116,7 @@ const std::vector<double> &ChartContent::frequencyGrid()
 
 std::optional<Units::Measure> ChartContent::measureOf(Quantity quantity)
 {
-    if (quantity == Quantity::Excursion)
+    if (quantity == Quantity::Excursion || quantity == Quantity::RadiatorExcursion)
         return Units::Measure::Excursion;
     if (quantity == Quantity::PortVelocity)
         return Units::Measure::Velocity;
@@ -160,6 +170,7 @@ QString ChartContent::unitOf(Quantity quantity, Notation notation)
         break;
     case Quantity::Excursion:
     case Quantity::PortVelocity:
+    case Quantity::RadiatorExcursion:
         break;
     case Quantity::GroupDelay:
         unit = &ms;
@@ -188,6 +199,8 @@ QString ChartContent::titleOf(Quantity quantity)
         return QCoreApplication::translate("Plot", "Group delay");
     case Quantity::MaxSpl:
         return QCoreApplication::translate("Plot", "Maximum SPL");
+    case Quantity::RadiatorExcursion:
+        return QCoreApplication::translate("Plot", "Radiator excursion (peak)");
     case Quantity::Chain:
         return QCoreApplication::translate("Plot", "Chain transfer");
     case Quantity::MaxPower:
@@ -264,6 +277,10 @@ QString ChartContent::missingText(EnclosureAnalysis::Missing missing)
         reason =
             QCoreApplication::translate("Plot", "isobaric pairs need an even number of drivers.");
         break;
+    case Missing::Radiator:
+        reason = QCoreApplication::translate(
+            "Plot", "the passive radiators need a cone area, Vas, moving mass and Qms.");
+        break;
     }
     return QCoreApplication::translate("Plot", "Nothing to draw: %1").arg(reason);
 }
@@ -271,10 +288,12 @@ QString ChartContent::missingText(EnclosureAnalysis::Missing missing)
 bool ChartContent::dependsOnPower(Quantity quantity)
 {
     return quantity == Quantity::Spl || quantity == Quantity::Excursion ||
-           quantity == Quantity::PortVelocity;
+           quantity == Quantity::PortVelocity || quantity == Quantity::RadiatorExcursion;
 }
 
 bool ChartContent::applies(BoxKind kind, Quantity quantity)
 {
+    if (quantity == Quantity::RadiatorExcursion)
+        return kind == BoxKind::PassiveRadiator;
     return quantity != Quantity::PortVelocity || namesOf(kind).vented;
 }

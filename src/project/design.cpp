@@ -2,6 +2,10 @@
 
 #include "project/chartcontent.h"
 
+#include "model/truncate.h"
+
+#include <cmath>
+
 template <typename VentedBox>
 void Design::sizePort(VentedBox &box) const
 {
@@ -95,6 +99,36 @@ void Design::setBandPassEndCorrection(double coefficient)
     bandPassBox.updatePortLen();
 }
 
+void Design::setPassiveVolume(double volume)
+{
+    passiveRadiatorBox.setBoxVolume(volume);
+    passiveRadiatorBox.updateAddedMass();
+}
+
+void Design::setPassiveResFreq(double freq)
+{
+    passiveRadiatorBox.setResFreq(freq);
+    passiveRadiatorBox.updateAddedMass();
+}
+
+void Design::setPassiveRadiator(const PassiveRadiator &radiator)
+{
+    const PassiveRadiator old = passiveRadiatorBox.getRadiator();
+    passiveRadiatorBox.setRadiator(radiator);
+    // Only what moves the tuning sizes the mass again, so a typed mass stays as typed.
+    if (old.getCount() != radiator.getCount() || old.getSd() != radiator.getSd() ||
+        old.getVas() != radiator.getVas() || old.getMms() != radiator.getMms())
+        passiveRadiatorBox.updateAddedMass();
+}
+
+void Design::setPassiveAddedMass(double grams)
+{
+    passiveRadiatorBox.setAddedMass(grams);
+    const double tuning = passiveRadiatorBox.tuning();
+    if (std::isfinite(tuning) && tuning > 0)
+        passiveRadiatorBox.setResFreq(tuning);
+}
+
 void Design::fitPort(BoxKind kind, const PortFit::Port &port)
 {
     if (kind == BoxKind::Ported)
@@ -165,6 +199,9 @@ void forEachBuild(Design &design, F f)
     build = design.bandPassBox.getPortedBuild();
     f(build);
     design.bandPassBox.setPortedBuild(build);
+    build = design.passiveRadiatorBox.getBuild();
+    f(build);
+    design.passiveRadiatorBox.setBuild(build);
 }
 
 } // namespace
@@ -189,6 +226,8 @@ ChamberBuild Design::chamberBuild(BoxKind kind, int chamber) const
         return portedBox.getBuild();
     case BoxKind::BandPass:
         return chamber == 0 ? bandPassBox.getSealedBuild() : bandPassBox.getPortedBuild();
+    case BoxKind::PassiveRadiator:
+        return passiveRadiatorBox.getBuild();
     case BoxKind::Sealed:
         break;
     }
@@ -207,6 +246,9 @@ void Design::setChamberBuild(BoxKind kind, int chamber, const ChamberBuild &buil
         else
             bandPassBox.setPortedBuild(build);
         break;
+    case BoxKind::PassiveRadiator:
+        passiveRadiatorBox.setBuild(build);
+        break;
     case BoxKind::Sealed:
         sealedBox.setBuild(build);
         break;
@@ -222,6 +264,8 @@ double Design::netVolumeForDimension(BoxKind kind, ChamberBuild::Axis axis, doub
     return BoxBuilder::netForGross(gross, [&trial, kind](double net) {
         if (kind == BoxKind::Ported)
             trial.setPortedVolume(net);
+        else if (kind == BoxKind::PassiveRadiator)
+            trial.setPassiveVolume(net);
         else
             trial.setSealedVolume(net);
         return trial.build(kind).chambers.front().gross;

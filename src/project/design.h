@@ -4,6 +4,7 @@
 #include "model/boxbuilder.h"
 #include "model/boxkind.h"
 #include "model/boxref.h"
+#include "model/passiveradiatorbox.h"
 #include "model/portedbox.h"
 #include "model/portfit.h"
 #include "model/sealedbox.h"
@@ -40,6 +41,7 @@ struct Design
     SealedBox sealedBox{0.01};
     PortedBox portedBox{1, 0.01, 1.0, 0.0, 0.0, 7.0};
     BandPassBox bandPassBox{1, 0.1, 0.01, 1.0, 0.0, 0.0, 10000.0};
+    PassiveRadiatorBox passiveRadiatorBox{0.01, 1.0, 7.0};
     // The enclosure tab on screen, a BoxKind's number; a file may hold any integer.
     int tabIndex = int(BoxKind::Sealed);
     // The amplifier power in W that the analysis curves (SPL, excursion, port velocity)
@@ -88,6 +90,13 @@ struct Design
     void setBandPassPortDiam(double diam);
     void setBandPassKeepDiam(bool keep);
     void setBandPassEndCorrection(double coefficient);
+    // A new volume or tuning of the passive-radiator box, or radiators of another size or
+    // count, give the radiators the added mass that keeps the tuning; a typed added mass
+    // makes the tuning the one it gives.
+    void setPassiveVolume(double volume);
+    void setPassiveResFreq(double freq);
+    void setPassiveRadiator(const PassiveRadiator &radiator);
+    void setPassiveAddedMass(double grams);
     // Gives the vented box of this kind the port, its diameter kept and its length sized;
     // nothing for the sealed box.
     void fitPort(BoxKind kind, const PortFit::Port &port);
@@ -140,7 +149,7 @@ private:
     {
         // A number that names no kind is the sealed box, as a project's unknown tab is.
         const auto box = boxOfKind(isBoxKind(int(kind)) ? kind : BoxKind::Sealed, design.sealedBox,
-                                   design.portedBox, design.bandPassBox);
+                                   design.portedBox, design.bandPassBox, design.passiveRadiatorBox);
         return visitBox(*box, std::forward<F>(f));
     }
 };

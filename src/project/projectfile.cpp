@@ -246,14 +246,31 @@ bool readKept(const QDomElement &elem, KeptDesign &kept, QString *reason)
     return true;
 }
 
+// Whether the passive-radiator box is the one a new design has, untouched: then the file
+// leaves it out and reads as it did before there was one.
+bool untouchedPassiveBox(const Design &design)
+{
+    const BoxKind kind = BoxKind::PassiveRadiator;
+    if (design.tabIndex == int(kind) || !design.chain(kind).isEmpty())
+        return false;
+    const auto text = [](const PassiveRadiatorBox &box) {
+        QDomDocument single;
+        single.appendChild(box.toDomElement(single));
+        return single.toString();
+    };
+    return text(design.passiveRadiatorBox) == text(Design().passiveRadiatorBox);
+}
+
 QByteArray projectDocument(const Design &design, const QList<KeptDesign> &kept)
 {
     QDomDocument doc(QStringLiteral("VentaroProject"));
     QDomElement root = doc.createElement(QStringLiteral("project"));
     doc.appendChild(root);
     root.appendChild(design.speaker.toDomElement(doc));
-    for (const BoxKindNames &kind : boxKinds)
-        root.appendChild(boxElement(doc, design, kind.kind));
+    for (const BoxKindNames &kind : boxKinds) {
+        if (kind.kind != BoxKind::PassiveRadiator || !untouchedPassiveBox(design))
+            root.appendChild(boxElement(doc, design, kind.kind));
+    }
     root.appendChild(layoutElement(doc, design));
     QDomElement state = doc.createElement(QStringLiteral("state"));
     state.setAttribute(QStringLiteral("tab"), QString::number(design.tabIndex));

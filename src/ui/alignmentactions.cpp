@@ -121,6 +121,11 @@ void AlignmentActions::onEditOptimize()
             emit window.currentSealedBoxChanged(doc.design().sealedBox);
     } else if (page == ui->portedTab) {
         runPortedAlignment(&AlignmentOptimizer::optimize);
+    } else if (page->objectName() == QLatin1String("passiveTab")) {
+        // The field commands of the alignment redraw the tab.
+        AlignmentOptimizer optimizer(doc.design().speaker, doc.design().passiveRadiatorBox,
+                                     doc.design().driverCount, &commands);
+        reportAlignment(optimizer, optimizer.optimize());
     } else {
         AlignmentOptimizer optimizer(doc.design().speaker, doc.design().bandPassBox,
                                      doc.design().driverCount, &commands);

@@ -10,6 +10,7 @@
 #include "ui/commands.h"
 #include "ui/keptcurves.h"
 #include "ui/numberspinbox.h"
+#include "ui/passivepanel.h"
 #include "ui/plot.h"
 #include "ui/portfitpanel.h"
 #include "ui/timechart.h"
@@ -94,11 +95,25 @@ const TabNames &namesOfTab(BoxKind kind)
                                       "bandPassPortWarningLabel",
                                       "bandPassPortWarningIconLabel",
                                       "bandPassPortUnitLabel"};
+    static const TabNames passive = {"passivePlotWidget",
+                                     "passivePlot",
+                                     "passiveGraphComboBox",
+                                     "passiveWideRangeCheckBox",
+                                     QT_TRANSLATE_NOOP("MainWindow", "Passive-radiator box"),
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr};
     switch (kind) {
     case BoxKind::Ported:
         return ported;
     case BoxKind::BandPass:
         return bandPass;
+    case BoxKind::PassiveRadiator:
+        return passive;
     case BoxKind::Sealed:
         break;
     }
@@ -149,6 +164,8 @@ const char *widgetName(BoxFieldId id)
         return "bandpassPortSlotWidthButton";
     case BoxFieldId::BandPassSlotWidth:
         break;
+    default:
+        return passiveWidgetName(id);
     }
     return "bandpassPortSlotWidthDoubleSpinBox";
 }
@@ -267,6 +284,8 @@ BoxPanel::BoxPanel(BoxKind kind, QWidget *tab, QUndoStack &stack, CommandTarget 
     tab->installEventFilter(this);
     portWarningText = find<QLabel>(tab, names.warningText);
     chainPanel = new ChainPanel(kind, tab, graphRow, stack, target, this);
+    if (kind == BoxKind::PassiveRadiator)
+        passive = new PassivePanel(tab, stack, target, this);
     if (!namesOf(kind).vented)
         return;
     setComputedHelp(slotHeight, portLength, pipeResonance);
@@ -288,7 +307,10 @@ void BoxPanel::configureFields(QWidget *tab)
 {
     for (const BoxField &field : BoxField::ofKind(boxKind)) {
         QWidget *widget = find<QWidget>(tab, widgetName(field.id));
-        fields.append({field, widget, find<QLabel>(tab, unitLabelName(field.id))});
+        QLabel *unit = find<QLabel>(tab, unitLabelName(field.id));
+        if (!unit && boxKind == BoxKind::PassiveRadiator)
+            unit = tab->findChild<QLabel *>(widget->objectName() + QLatin1String("Unit"));
+        fields.append({field, widget, unit});
         // The real numbers' decimals and ranges, and the help's unit, follow the units:
         // applyUnits.
         if (auto *count = qobject_cast<QSpinBox *>(widget)) {
@@ -512,7 +534,9 @@ void BoxPanel::show(const Design &design)
     }
     design.visit(boxKind, [this, &design](const auto &box) {
         using Box = std::decay_t<decltype(box)>;
-        if constexpr (!std::is_same_v<Box, SealedBox>) {
+        if constexpr (std::is_same_v<Box, PassiveRadiatorBox>) {
+            passive->show(design);
+        } else if constexpr (!std::is_same_v<Box, SealedBox>) {
             // The slot's own fields follow the slot choice.
             const bool slot = box.getSlotActivated();
             for (const Field &entry : std::as_const(fields)) {
@@ -540,7 +564,8 @@ void BoxPanel::show(const Design &design)
 void BoxPanel::showPortMessage(const Design &design)
 {
     design.visit(boxKind, [this, &design](const auto &box) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(box)>, SealedBox>) {
+        using Box = std::decay_t<decltype(box)>;
+        if constexpr (!std::is_same_v<Box, SealedBox> && !std::is_same_v<Box, PassiveRadiatorBox>) {
             // A port that cannot be built is said beside the port fields, in the words the
             // exports use when they refuse it; the box keeps the values the model computes.
             // The offer of a port that fits follows on the same line.

@@ -16,6 +16,7 @@ class Plot;
 class TimeChart;
 class ChainPanel;
 class PortFitPanel;
+class PassivePanel;
 class QBoxLayout;
 class QComboBox;
 class QLabel;
@@ -97,6 +98,7 @@ private:
     QWidget *portWarning = nullptr;
     QLabel *portWarningText = nullptr;
     PortFitPanel *portFit = nullptr;
+    PassivePanel *passive = nullptr;
     ChainPanel *chainPanel = nullptr;
     // The tab's page; while the window is on screen and the page is not, the port's offer
     // waits until the page is shown (portFitPending).

@@ -50,6 +50,8 @@ QString widgetName(BoxKind kind, const char *name)
 // The volume field of the single chamber of a sealed or ported box.
 BoxFieldId volumeField(BoxKind kind)
 {
+    if (kind == BoxKind::PassiveRadiator)
+        return BoxFieldId::PassiveVolume;
     return kind == BoxKind::Ported ? BoxFieldId::PortedVolume : BoxFieldId::SealedVolume;
 }
 

@@ -116,6 +116,9 @@ QString KeptActions::defaultName(const Design &design, BoxKind kind)
         else if constexpr (std::is_same_v<Box, PortedBox>)
             return tr("%1, ported %2, %3")
                 .arg(driver, volumeText(box.getBoxVolume()), frequencyText(box.getResFreq()));
+        else if constexpr (std::is_same_v<Box, PassiveRadiatorBox>)
+            return tr("%1, passive radiator %2, %3")
+                .arg(driver, volumeText(box.getBoxVolume()), frequencyText(box.tuning()));
         else
             return tr("%1, bandpass %2 + %3, %4")
                 .arg(driver, volumeText(box.getSealedVolume()), volumeText(box.getPortedVolume()),

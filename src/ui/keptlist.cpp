@@ -52,6 +52,9 @@ QString description(const KeptDesign &kept)
         else if constexpr (std::is_same_v<Box, PortedBox>)
             return KeptList::tr("Ported box, %1 tuned to %2 Hz")
                 .arg(volumeText(b.getBoxVolume()), NumberText::format(b.getResFreq()));
+        else if constexpr (std::is_same_v<Box, PassiveRadiatorBox>)
+            return KeptList::tr("Passive-radiator box, %1 tuned to %2 Hz")
+                .arg(volumeText(b.getBoxVolume()), NumberText::format(b.tuning()));
         else
             return KeptList::tr("Bandpass box, %1 sealed and %2 ported, tuned to %3 Hz")
                 .arg(volumeText(b.getSealedVolume()), volumeText(b.getPortedVolume()),

@@ -12,6 +12,7 @@
 #include "ui/helpactions.h"
 #include "ui/keptactions.h"
 #include "ui/numberspinbox.h"
+#include "ui/passivepanel.h"
 #include "ui/plot.h"
 #include "ui/preferencesactions.h"
 #include "ui/undoactions.h"
@@ -59,8 +60,8 @@ MainWindow::MainWindow(QWidget *parent)
     restoreWindowGeometry();
     ui->mainToolBar->setFloatable(false);
     ui->mainToolBar->setMovable(false);
-    const std::array<QWidget *, boxKindCount> tabs = {ui->sealedTab, ui->portedTab,
-                                                      ui->bandpassTab};
+    const std::array<QWidget *, boxKindCount> tabs = {ui->sealedTab, ui->portedTab, ui->bandpassTab,
+                                                      PassivePanel::createPage(ui->tabWidget)};
     for (BoxKind kind : allBoxKinds) {
         auto *panel = new BoxPanel(kind, tabs[int(kind)], *undoStack, *this, this);
         connect(panel, &BoxPanel::graphChosen, this, &MainWindow::drawChart);

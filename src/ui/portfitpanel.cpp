@@ -61,7 +61,8 @@ PanelNames namesOfPanel(BoxKind kind)
 bool samePort(const PortFit::Port &port, const Design &design, BoxKind kind)
 {
     return design.visit(kind, [&port](const auto &box) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(box)>, SealedBox>) {
+        using Box = std::decay_t<decltype(box)>;
+        if constexpr (std::is_same_v<Box, SealedBox> || std::is_same_v<Box, PassiveRadiatorBox>) {
             return true;
         } else {
             return box.getPortNumber() == port.count && box.getPortDiam() == port.diameter &&

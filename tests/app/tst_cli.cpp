@@ -109,6 +109,9 @@ class TestCli : public QObject
             return EnclosureAnalysis(design.speaker, design.sealedBox, design.driverCount, power);
         case BoxKind::Ported:
             return EnclosureAnalysis(design.speaker, design.portedBox, design.driverCount, power);
+        case BoxKind::PassiveRadiator:
+            return EnclosureAnalysis(design.speaker, design.passiveRadiatorBox, design.driverCount,
+                                     power);
         case BoxKind::BandPass:
             break;
         }
@@ -938,13 +941,14 @@ private slots:
                                   << "--box is required";
         QTest::newRow("unknown box")
             << curve + QStringList{"--box", "horn", "--quantity", "spl"} << 2
-            << "unknown box 'horn': choose sealed, ported or bandpass";
+            << "unknown box 'horn': choose sealed, ported, bandpass or passive";
         QTest::newRow("no --quantity") << curve + QStringList{"--box", "sealed"} << 2
                                        << "--quantity is required: response, spl, ";
         QTest::newRow("unknown quantity")
             << curve + QStringList{"--box", "sealed", "--quantity", "loudness"} << 2
             << "unknown quantity 'loudness': choose response, spl, impedance, excursion, "
-               "port-velocity, group-delay, max-spl, max-power, chain, step, impulse$";
+               "port-velocity, group-delay, max-spl, max-power, radiator-excursion, chain, step, "
+               "impulse$";
         QTest::newRow("unknown format")
             << curve + spl + QStringList{"--format", "xml"} << 2
             << "unknown format 'xml': choose text, csv, json, frd or zma";
@@ -965,7 +969,7 @@ private slots:
         QTest::newRow("unknown alignment")
             << align + QStringList{"--box", "ported", "--alignment", "chebyshev"} << 2
             << "^ventaro-cli align: unknown alignment 'chebyshev': choose bessel, legendre, "
-               "bb4, sbb4, m4, maxflat, qtc0707, bandpass$";
+               "bb4, sbb4, m4, maxflat, qtc0707, bandpass, passive-maxflat$";
         QTest::newRow("alignment of another box")
             << align + QStringList{"--box", "sealed", "--alignment", "bessel"} << 2
             << "the bessel alignment sizes a ported box, not a sealed one";
@@ -1000,9 +1004,9 @@ private slots:
             << 1 << "cannot open the project .*: no such file";
 
         const QStringList summary{"summary", "@/design.vnp"};
-        QTest::newRow("summary of an unknown box")
-            << summary + QStringList{"--box", "horn"} << 2
-            << "^ventaro-cli summary: unknown box 'horn': choose sealed, ported or bandpass$";
+        QTest::newRow("summary of an unknown box") << summary + QStringList{"--box", "horn"} << 2
+                                                   << "^ventaro-cli summary: unknown box 'horn': "
+                                                      "choose sealed, ported, bandpass or passive$";
         QTest::newRow("summary as xml") << summary + QStringList{"--format", "xml"} << 2
                                         << "unknown format 'xml': choose text or json";
         QTest::newRow("summary, bad wall")

@@ -149,6 +149,12 @@ private slots:
                                                  "Port Diameter: 8.3 cm",
                                                  "Port #: 2",
                                                  "Fb: 60 Hz"};
+        // Fb = Fs(with mass)·√(1 + Vas/Vb): 80 + 41.25 g on the 6.5" radiator's 1.0426 mm/N
+        // give 14.16 Hz, times √(1 + 26.2/30) = 19.37 Hz.
+        QTest::newRow("passive radiator")
+            << BoxKind::PassiveRadiator
+            << QStringList{"Enclosure: passive radiator", "Volume: 30.00 L", "Radiators: 1",
+                           "Added mass: 41.25 g",         "Fb: 19.37 Hz",    "Notch: 14.16 Hz"};
     }
 
     void kinds()
@@ -157,6 +163,8 @@ private slots:
         QFETCH(QStringList, expected);
         Design design = slotDesign();
         design.driverCount = kind == BoxKind::BandPass ? 2 : 1;
+        design.passiveRadiatorBox.setBoxVolume(30);
+        design.passiveRadiatorBox.setAddedMass(41.25);
         const QString text = pdfText(writePdf(design, kind, "kind.pdf"));
         for (const QString &item : expected)
             QVERIFY2(text.contains(item), qPrintable(item + "\n" + text));

@@ -59,11 +59,20 @@ private:
         ChamberBuild cube;
         cube.setShape(ChamberBuild::Shape::Cube);
         d.setShapeEverywhere(cube);
+        // One 18 cm passive radiator per driver on the back.
+        d.passiveRadiatorBox = PassiveRadiatorBox(30 * drivers, 35, 7);
+        PassiveRadiator radiator = d.passiveRadiatorBox.getRadiator();
+        radiator.setCount(unsigned(drivers));
+        radiator.setCutout(0.18);
+        d.passiveRadiatorBox.setRadiator(radiator);
         return d;
     }
 
+    // The holes besides the drivers': ports, or passive radiators.
     static int portCount(const Design &d, BoxKind kind)
     {
+        if (kind == BoxKind::PassiveRadiator)
+            return int(d.passiveRadiatorBox.getRadiator().getCount());
         if (kind == BoxKind::Ported)
             return int(d.portedBox.getPortNumber());
         return kind == BoxKind::BandPass ? int(d.bandPassBox.getPortNumber()) : 0;
@@ -526,6 +535,8 @@ private slots:
         QTest::newRow("ported, 2 drivers, slot port") << BoxKind::Ported << 2 << true;
         QTest::newRow("bandpass, round port") << BoxKind::BandPass << 1 << false;
         QTest::newRow("bandpass, 2 drivers, slot port") << BoxKind::BandPass << 2 << true;
+        QTest::newRow("passive radiator") << BoxKind::PassiveRadiator << 1 << false;
+        QTest::newRow("passive radiator, 2 drivers") << BoxKind::PassiveRadiator << 2 << false;
     }
 
     void openscadRenders()

@@ -14,8 +14,12 @@ private:
     SealedBox sealed{40};
     PortedBox ported{1, 60, 28, 8, 0, 7};
     BandPassBox bandPass{1, 20, 15, 60, 8, 0, 10};
+    PassiveRadiatorBox passive{30, 35, 7};
 
-    MutableBoxRef boxOf(int kind) { return *boxOfKind(BoxKind(kind), sealed, ported, bandPass); }
+    MutableBoxRef boxOf(int kind)
+    {
+        return *boxOfKind(BoxKind(kind), sealed, ported, bandPass, passive);
+    }
 
     static void kinds()
     {
@@ -23,6 +27,7 @@ private:
         QTest::newRow("sealed") << int(BoxKind::Sealed);
         QTest::newRow("ported") << int(BoxKind::Ported);
         QTest::newRow("bandpass") << int(BoxKind::BandPass);
+        QTest::newRow("passive radiator") << int(BoxKind::PassiveRadiator);
     }
 
 private slots:
@@ -31,6 +36,7 @@ private slots:
         sealed = SealedBox(40);
         ported = PortedBox(1, 60, 28, 8, 0, 7);
         bandPass = BandPassBox(1, 20, 15, 60, 8, 0, 10);
+        passive = PassiveRadiatorBox(30, 35, 7);
     }
 
     // Each box is found by its kind, as the same object, and reports that kind however
@@ -39,7 +45,7 @@ private slots:
     void kindAndIdentity()
     {
         QFETCH(int, kind);
-        const Box *expected[] = {&sealed, &ported, &bandPass};
+        const Box *expected[] = {&sealed, &ported, &bandPass, &passive};
         const MutableBoxRef box = boxOf(kind);
         const BoxRef readOnly = box;
         QCOMPARE(&box.base(), expected[kind]);
@@ -50,18 +56,19 @@ private slots:
         QCOMPARE(box.getIf<SealedBox>() != nullptr, kind == int(BoxKind::Sealed));
         QCOMPARE(box.getIf<PortedBox>() != nullptr, kind == int(BoxKind::Ported));
         QCOMPARE(box.getIf<BandPassBox>() != nullptr, kind == int(BoxKind::BandPass));
+        QCOMPARE(box.getIf<PassiveRadiatorBox>() != nullptr, kind == int(BoxKind::PassiveRadiator));
 
         const SealedBox &constSealed = sealed;
-        const auto found =
-            boxOfKind(BoxKind(kind), bandPass, constSealed, static_cast<const PortedBox &>(ported));
+        const auto found = boxOfKind(BoxKind(kind), bandPass, constSealed, passive,
+                                     static_cast<const PortedBox &>(ported));
         QVERIFY(found);
         QCOMPARE(&found->base(), expected[kind]);
     }
 
     void noBoxForAnUnknownNumber()
     {
-        QVERIFY(!boxOfKind(BoxKind(3), sealed, ported, bandPass));
-        QVERIFY(!boxOfKind(BoxKind(-1), sealed, ported, bandPass));
+        QVERIFY(!boxOfKind(BoxKind(4), sealed, ported, bandPass, passive));
+        QVERIFY(!boxOfKind(BoxKind(-1), sealed, ported, bandPass, passive));
     }
 
     // A mutable reference changes the caller's box; a copy does not follow it.
@@ -71,7 +78,8 @@ private slots:
         visitBox(
             boxOf(int(BoxKind::Sealed)), [](SealedBox &box) { box.setVolume(55); },
             [](PortedBox &) { QFAIL("not a ported box"); },
-            [](BandPassBox &) { QFAIL("not a bandpass box"); });
+            [](BandPassBox &) { QFAIL("not a bandpass box"); },
+            [](PassiveRadiatorBox &) { QFAIL("not a passive-radiator box"); });
         QCOMPARE(sealed.getVolume(), 55.0);
         QCOMPARE(std::get<SealedBox>(before).getVolume(), 40.0);
     }
@@ -103,10 +111,12 @@ private slots:
         SealedBox sealedCopy = sealed;
         PortedBox portedCopy = ported;
         BandPassBox bandPassCopy = bandPass;
+        PassiveRadiatorBox passiveCopy = passive;
         AlignmentOptimizer byMutableRef(s, boxOf(kind), 2);
         QCOMPARE(int(byMutableRef.getKind()), kind);
         QVERIFY(byMutableRef.optimize());
-        const MutableBoxRef copy = *boxOfKind(BoxKind(kind), sealedCopy, portedCopy, bandPassCopy);
+        const MutableBoxRef copy =
+            *boxOfKind(BoxKind(kind), sealedCopy, portedCopy, bandPassCopy, passiveCopy);
         visitBox(copy, [&](auto &b) { QVERIFY(AlignmentOptimizer(s, b, 2).optimize()); });
         QCOMPARE(sealedCopy.getVolume(), sealed.getVolume());
         QCOMPARE(portedCopy.getBoxVolume(), ported.getBoxVolume());
@@ -114,6 +124,8 @@ private slots:
         QCOMPARE(bandPassCopy.getSealedVolume(), bandPass.getSealedVolume());
         QCOMPARE(bandPassCopy.getPortedVolume(), bandPass.getPortedVolume());
         QCOMPARE(bandPassCopy.getPortedResFreq(), bandPass.getPortedResFreq());
+        QCOMPARE(passiveCopy.getBoxVolume(), passive.getBoxVolume());
+        QCOMPARE(passiveCopy.getRadiator().getAddedMass(), passive.getRadiator().getAddedMass());
     }
 };
 

@@ -151,9 +151,9 @@ class TestEnclosureAnalysis : public QObject
 private slots:
     void names()
     {
-        const QStringList expected = {"response",  "spl",           "impedance",
-                                      "excursion", "port-velocity", "group-delay",
-                                      "max-spl",   "max-power",     "chain"};
+        const QStringList expected = {"response",           "spl",         "impedance", "excursion",
+                                      "port-velocity",      "group-delay", "max-spl",   "max-power",
+                                      "radiator-excursion", "chain"};
         QStringList names;
         for (Q q : EnclosureAnalysis::allQuantities) {
             names << EnclosureAnalysis::quantityName(q);
@@ -354,7 +354,8 @@ private slots:
         for (int drivers : {1, 2}) {
             for (double power : {1.0, 10.0}) {
                 const double passband = passbandLevel(s, drivers, power);
-                const BoxRef box = *boxOfKind(BoxKind(kind), sealed, ported, bandPass);
+                const PassiveRadiatorBox unused;
+                const BoxRef box = *boxOfKind(BoxKind(kind), sealed, ported, bandPass, unused);
                 const EnclosureAnalysis a(s, box, drivers, power);
                 const EnclosureResponse response(s, box, drivers);
                 for (double f : EnclosureResponse::frequencyGrid(10, 201)) {

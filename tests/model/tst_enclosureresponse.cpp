@@ -150,7 +150,8 @@ private slots:
         QCOMPARE(int(BoxKind::Sealed), 0);
         QCOMPARE(int(BoxKind::Ported), 1);
         QCOMPARE(int(BoxKind::BandPass), 2);
-        QVERIFY(!isBoxKind(-1) && !isBoxKind(3));
+        QCOMPARE(int(BoxKind::PassiveRadiator), 3);
+        QVERIFY(!isBoxKind(-1) && !isBoxKind(4));
     }
 
     void doublingDriversAndVolumes()

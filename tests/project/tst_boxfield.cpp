@@ -37,11 +37,12 @@ class TestBoxField : public QObject
         return std::min({field.read(design) + 3, std::max(field.minimum, 1000.0), field.maximum});
     }
 
-    // The values a port sizing moves: the diameter and the length of each vented chamber.
+    // The values a port sizing moves: the diameter and the length of each vented chamber,
+    // and the passive radiators' added mass, which takes a port's place.
     static QList<double> ports(const Design &d)
     {
         return {d.portedBox.getPortDiam(), d.portedBox.getPortLen(), d.bandPassBox.getPortDiam(),
-                d.bandPassBox.getPortLen()};
+                d.bandPassBox.getPortLen(), d.passiveRadiatorBox.getRadiator().getAddedMass()};
     }
 
     static PortedBox portedChamberOf(const PortedBox &box) { return box; }
@@ -61,7 +62,7 @@ private slots:
             names.insert(key);
         }
         int count = 0;
-        for (BoxKind kind : {BoxKind::Sealed, BoxKind::Ported, BoxKind::BandPass}) {
+        for (BoxKind kind : allBoxKinds) {
             for (const BoxField &field : BoxField::ofKind(kind))
                 QCOMPARE(field.kind, kind);
             count += BoxField::ofKind(kind).size();
@@ -88,8 +89,9 @@ private slots:
         // A new volume, tuning or port count sizes the port again; a typed diameter gives
         // the port its length; nothing else moves the port.
         const bool portMoved = ports(design) != before;
-        const bool diameter =
-            field.id == BoxFieldId::PortedPortDiam || field.id == BoxFieldId::BandPassPortDiam;
+        const bool diameter = field.id == BoxFieldId::PortedPortDiam ||
+                              field.id == BoxFieldId::BandPassPortDiam ||
+                              field.id == BoxFieldId::PassiveAddedMass;
         QCOMPARE(portMoved, field.sizesPort || diameter);
     }
 
@@ -137,7 +139,9 @@ private slots:
         // A and acoustic length L + k·d in the volume V resonates at
         // c/(2π)·√(n·A/(V·(L + k·d))), c about 343.5 m/s.
         design.visit(editedField.kind, [](const auto &box) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(box)>, SealedBox>) {
+            using Kind = std::decay_t<decltype(box)>;
+            if constexpr (!std::is_same_v<Kind, SealedBox> &&
+                          !std::is_same_v<Kind, PassiveRadiatorBox>) {
                 const PortedBox chamber = portedChamberOf(box);
                 const double area = M_PI * 0.08 * 0.08 / 4;
                 const double length = (chamber.getPortLen() + 0.732 * 8) / 100;

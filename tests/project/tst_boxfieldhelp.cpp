@@ -46,7 +46,7 @@ private slots:
             // A measured value has a range, in the unit the field shows.
             QVERIFY(low < high);
             const QRegularExpression word(
-                QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(unit)));
+                QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(unit)));
             QVERIFY2(toolTip.section(QLatin1Char('\n'), 1).contains(word), qPrintable(toolTip));
         }
         if (low < high) {

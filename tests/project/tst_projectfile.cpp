@@ -599,6 +599,55 @@ private slots:
         QCOMPARE(other.getPortLen(), 3.5);
     }
 
+    // The passive-radiator box: its chamber and radiators as written, read back the same;
+    // a design that never touched it writes none, so older files save as they were, and
+    // their tab 3 (meaningless before) now names it.
+    void passiveRadiatorBox()
+    {
+        Design design = untouched();
+        QVERIFY(ProjectFile::importProject(design, dataFile("reference.vnp")));
+        QVERIFY(design.passiveRadiatorBox.getRadiator() ==
+                Design().passiveRadiatorBox.getRadiator());
+        PassiveRadiator radiator;
+        radiator.setCount(2);
+        radiator.setSd(0.0133);
+        radiator.setVas(26.2);
+        radiator.setMms(80);
+        radiator.setQms(10.9);
+        radiator.setXmax(15);
+        radiator.setCutout(0.178);
+        radiator.setAddedMass(41.25);
+        radiator.setAddedMassLimit(150);
+        design.passiveRadiatorBox.setRadiator(radiator);
+        design.passiveRadiatorBox.setBoxVolume(35.5);
+        design.passiveRadiatorBox.setResFreq(31.5);
+        design.passiveRadiatorBox.setQl(12);
+        design.tabIndex = int(BoxKind::PassiveRadiator);
+        QVERIFY(ProjectFile::exportProject(path("passive.vnp"), design));
+        QCOMPARE(readFile(path("passive.vnp")), readFile(dataFile("reference-passive.vnp")));
+        Design read = untouched();
+        QVERIFY(ProjectFile::importProject(read, dataFile("reference-passive.vnp")));
+        QCOMPARE(read.tabIndex, 3);
+        QVERIFY(read.passiveRadiatorBox.getRadiator() == radiator);
+        QCOMPARE(read.passiveRadiatorBox.getBoxVolume(), 35.5);
+        QCOMPARE(read.passiveRadiatorBox.getResFreq(), 31.5);
+        QCOMPARE(read.passiveRadiatorBox.getQl(), 12.0);
+        QVERIFY(ProjectFile::exportProject(path("passive2.vnp"), read));
+        QCOMPARE(readFile(path("passive2.vnp")), readFile(dataFile("reference-passive.vnp")));
+
+        // An older file: no passive box, and its tab 3 is this box's.
+        QByteArray older = readFile(dataFile("reference.vnp"));
+        QVERIFY(!older.contains("passive"));
+        older.replace("<state tab=\"1\"/>", "<state tab=\"3\"/>");
+        QVERIFY(writeFile(path("older-tab3.vnp"), older));
+        Design olderDesign = untouched();
+        QVERIFY(ProjectFile::importProject(olderDesign, path("older-tab3.vnp")));
+        QCOMPARE(olderDesign.tabIndex, 3);
+        QCOMPARE(olderDesign.portedBox.getResFreq(), 28.25);
+        QVERIFY(olderDesign.passiveRadiatorBox.getRadiator() ==
+                Design().passiveRadiatorBox.getRadiator());
+    }
+
     // Why a file does not open, for the window to tell the user.
     void problems_data()
     {
