@@ -4,152 +4,152 @@
 <context>
     <name>AlignCommand</name>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="69"/>
-        <source>The box to size: sealed, ported or bandpass.</source>
-        <translation>Das zu dimensionierende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/aligncommand.cpp" line="70"/>
+        <location filename="../../src/app/aligncommand.cpp" line="71"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="72"/>
-        <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
-        <translation>Die Abstimmung: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) und maxflat dimensionieren das Bassreflexgehäuse, qtc0707 (Gesamtgüte 0.707) das geschlossene Gehäuse, bandpass das Bandpassgehäuse.</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/aligncommand.cpp" line="76"/>
+        <location filename="../../src/app/aligncommand.cpp" line="80"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="78"/>
+        <location filename="../../src/app/aligncommand.cpp" line="82"/>
         <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
         <translation>Nur Bandpass: der Welligkeitsparameter des Durchlassbereichs, von 0.4 bis 0.7 (0.7 ergibt einen ebenen Durchlassbereich und ist die Voreinstellung).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="80"/>
+        <location filename="../../src/app/aligncommand.cpp" line="84"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="82"/>
+        <location filename="../../src/app/aligncommand.cpp" line="86"/>
         <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
         <translation>Nur Bandpass: die Verstärkung im Durchlassbereich in dB, von -6 bis 6 (Voreinstellung 0).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="82"/>
+        <location filename="../../src/app/aligncommand.cpp" line="86"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="83"/>
+        <location filename="../../src/app/aligncommand.cpp" line="87"/>
         <source>Also write the aligned project to this file.</source>
         <translation>Das abgestimmte Projekt zusätzlich in diese Datei schreiben.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="84"/>
+        <location filename="../../src/app/aligncommand.cpp" line="88"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="89"/>
+        <location filename="../../src/app/aligncommand.cpp" line="93"/>
         <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
         <translation>%1 align PROJEKT --box ART --alignment NAME [--ripple WERT --gain DB] [--out NEU.vnp]</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="96"/>
-        <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
-        <translation>Dimensioniert ein Gehäuse des Projekts nach einer Abstimmung, wie es das Menü des Fensters tut, und gibt das Gehäuse aus: Volumina in L, Abstimmfrequenz in Hz, das Bassreflexrohr in cm.</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/aligncommand.cpp" line="103"/>
+        <location filename="../../src/app/aligncommand.cpp" line="108"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="113"/>
+        <location filename="../../src/app/aligncommand.cpp" line="118"/>
         <source>the driver&apos;s %1 is %2; it must be above 0</source>
         <translation>der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="116"/>
+        <location filename="../../src/app/aligncommand.cpp" line="121"/>
         <source>the number of drivers must be at least 1</source>
         <translation>die Anzahl der Chassis muss mindestens 1 betragen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="118"/>
+        <location filename="../../src/app/aligncommand.cpp" line="123"/>
         <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
         <translation>die Zbinden-Abstimmung verlangt ein Chassis mit einem Qts über 0.139, der Qts dieses Chassis beträgt aber %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="122"/>
+        <location filename="../../src/app/aligncommand.cpp" line="127"/>
         <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
         <translation>bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="126"/>
+        <location filename="../../src/app/aligncommand.cpp" line="131"/>
         <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
         <translation>ein geschlossenes Gehäuse erreicht eine Gesamtgüte von 0.707 nur mit einem Chassis-Qts unter 0.707, der Qts dieses Chassis beträgt aber %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="130"/>
+        <location filename="../../src/app/aligncommand.cpp" line="135"/>
         <source>it gives no usable box for a driver Qts of %1</source>
         <translation>sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="161"/>
-        <source>--box is required: sealed, ported or bandpass</source>
-        <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
+        <location filename="../../src/app/aligncommand.cpp" line="70"/>
+        <source>The box to size: sealed, ported, bandpass or passive.</source>
+        <translation>Die zu bemessende Box: sealed, ported, bandpass oder passive.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="164"/>
-        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
-        <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
+        <location filename="../../src/app/aligncommand.cpp" line="74"/>
+        <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box, passive-maxflat (the maxflat volume and tuning, reached by the radiators&apos; added mass) the passive-radiator box.</source>
+        <translation>Die Abstimmung: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) und maxflat bemessen die Bassreflexbox, qtc0707 (Gesamtgüte 0,707) die geschlossene Box, bandpass die Bandpassbox, passive-maxflat (Volumen und Abstimmung von maxflat, erreicht durch die Zusatzmasse der Passivmembranen) die Passivmembran-Box.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="167"/>
+        <location filename="../../src/app/aligncommand.cpp" line="100"/>
+        <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm, the passive radiators&apos; masses in g.</source>
+        <translation>Bemisst eine Box des Projekts nach einer Abstimmung, wie das Menü des Fensters, und gibt die Box aus: Volumen in L, Abstimmung in Hz, den Port in cm, die Massen der Passivmembranen in g.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="170"/>
+        <source>--box is required: sealed, ported, bandpass or passive</source>
+        <translation>--box ist erforderlich: sealed, ported, bandpass oder passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="172"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported, bandpass or passive</source>
+        <translation>unbekannte Box „%1“: wählen Sie sealed, ported, bandpass oder passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="176"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="175"/>
+        <location filename="../../src/app/aligncommand.cpp" line="184"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Abstimmung „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="177"/>
+        <location filename="../../src/app/aligncommand.cpp" line="186"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>die Abstimmung %1 dimensioniert ein Gehäuse vom Typ %2, keines vom Typ %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="185"/>
+        <location filename="../../src/app/aligncommand.cpp" line="194"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 gilt nur für die Bandpass-Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="191"/>
+        <location filename="../../src/app/aligncommand.cpp" line="200"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple: „%1“ ist kein Welligkeitsparameter von 0.4 bis 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="196"/>
+        <location filename="../../src/app/aligncommand.cpp" line="205"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain: „%1“ ist keine Verstärkung in dB von -6 bis 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="199"/>
+        <location filename="../../src/app/aligncommand.cpp" line="208"/>
         <source>--out needs a file name</source>
         <translation>--out braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="229"/>
+        <location filename="../../src/app/aligncommand.cpp" line="228"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>die Abstimmung %1 wird für %2 abgelehnt: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="237"/>
+        <location filename="../../src/app/aligncommand.cpp" line="236"/>
         <source>cannot write the project %1: %2</source>
         <translation>das Projekt %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -180,104 +180,164 @@
 <context>
     <name>BoxField</name>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="50"/>
+        <location filename="../../src/project/boxfield.cpp" line="67"/>
         <source>sealed volume</source>
         <translation>Volumen des geschlossenen Gehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="55"/>
+        <location filename="../../src/project/boxfield.cpp" line="72"/>
         <source>ported volume</source>
         <translation>Volumen des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="59"/>
+        <location filename="../../src/project/boxfield.cpp" line="76"/>
         <source>ported tuning frequency</source>
         <translation>Abstimmfrequenz des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="63"/>
+        <location filename="../../src/project/boxfield.cpp" line="80"/>
         <source>ported quality loss factor</source>
         <translation>Verlustgüte des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="67"/>
+        <location filename="../../src/project/boxfield.cpp" line="84"/>
         <source>ported port count</source>
         <translation>Anzahl der Bassreflexrohre</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="71"/>
+        <location filename="../../src/project/boxfield.cpp" line="88"/>
         <source>ported port diameter</source>
         <translation>Rohrdurchmesser des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="75"/>
+        <location filename="../../src/project/boxfield.cpp" line="92"/>
         <source>ported kept diameter</source>
         <translation>Beibehaltung des Rohrdurchmessers des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="79"/>
+        <location filename="../../src/project/boxfield.cpp" line="96"/>
         <source>ported port end correction</source>
         <translation>Rohrendkorrektur des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="83"/>
+        <location filename="../../src/project/boxfield.cpp" line="100"/>
         <source>ported slot port</source>
         <translation>Schlitzkanal des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="88"/>
+        <location filename="../../src/project/boxfield.cpp" line="105"/>
         <source>ported slot width</source>
         <translation>Schlitzbreite des Bassreflexgehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="93"/>
+        <location filename="../../src/project/boxfield.cpp" line="110"/>
         <source>bandpass sealed volume</source>
         <translation>geschlossenes Volumen des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="97"/>
+        <location filename="../../src/project/boxfield.cpp" line="114"/>
         <source>bandpass ported volume</source>
         <translation>Reflexvolumen des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="101"/>
+        <location filename="../../src/project/boxfield.cpp" line="118"/>
         <source>bandpass tuning frequency</source>
         <translation>Abstimmfrequenz des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="106"/>
+        <location filename="../../src/project/boxfield.cpp" line="123"/>
         <source>bandpass quality loss factor</source>
         <translation>Verlustgüte des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="110"/>
+        <location filename="../../src/project/boxfield.cpp" line="127"/>
         <source>bandpass port count</source>
         <translation>Anzahl der Bandpassrohre</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="114"/>
+        <location filename="../../src/project/boxfield.cpp" line="131"/>
         <source>bandpass port diameter</source>
         <translation>Rohrdurchmesser des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="118"/>
+        <location filename="../../src/project/boxfield.cpp" line="135"/>
         <source>bandpass kept diameter</source>
         <translation>Beibehaltung des Rohrdurchmessers des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="122"/>
+        <location filename="../../src/project/boxfield.cpp" line="139"/>
         <source>bandpass port end correction</source>
         <translation>Rohrendkorrektur des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="127"/>
+        <location filename="../../src/project/boxfield.cpp" line="144"/>
         <source>bandpass slot port</source>
         <translation>Schlitzkanal des Bandpasses</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="131"/>
+        <location filename="../../src/project/boxfield.cpp" line="148"/>
         <source>bandpass slot width</source>
         <translation>Schlitzbreite des Bandpasses</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="153"/>
+        <source>passive radiator box volume</source>
+        <translation>Volumen der Passivmembran-Box</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="158"/>
+        <source>passive radiator tuning frequency</source>
+        <translation>Abstimmfrequenz der Passivmembran-Box</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="163"/>
+        <source>passive radiator quality loss factor</source>
+        <translation>Verlustgüte der Passivmembran-Box</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="167"/>
+        <source>passive radiator count</source>
+        <translation>Anzahl der Passivmembranen</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="176"/>
+        <source>passive radiator cone area</source>
+        <translation>Membranfläche der Passivmembran</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="180"/>
+        <source>passive radiator Vas</source>
+        <translation>Vas der Passivmembran</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="184"/>
+        <source>passive radiator moving mass</source>
+        <translation>bewegte Masse der Passivmembran</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="188"/>
+        <source>passive radiator Qms</source>
+        <translation>Qms der Passivmembran</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="192"/>
+        <source>passive radiator Xmax</source>
+        <translation>Xmax der Passivmembran</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="196"/>
+        <source>passive radiator cut-out diameter</source>
+        <translation>Ausschnittdurchmesser der Passivmembran</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="200"/>
+        <source>passive radiator added mass</source>
+        <translation>Zusatzmasse der Passivmembran</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="205"/>
+        <source>passive radiator added mass limit</source>
+        <translation>Höchste Zusatzmasse der Passivmembran</translation>
     </message>
 </context>
 <context>
@@ -367,12 +427,72 @@
         <translation>Innendurchmesser jedes runden Rohrs der Kammer mit Rohr. Die Länge ergibt sich daraus.</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfieldhelp.cpp" line="150"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="123"/>
+        <source>Net inner volume of the passive-radiator box. A change gives the radiators the added mass that keeps the tuning.</source>
+        <translation>Netto-Innenvolumen der Passivmembran-Box. Eine Änderung gibt den Passivmembranen die Zusatzmasse, die die Abstimmung hält.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="128"/>
+        <source>Tuning frequency the radiators are sized for (Fb). A change gives them the added mass that reaches it.</source>
+        <translation>Abstimmfrequenz, für die die Passivmembranen ausgelegt sind (Fb). Eine Änderung gibt ihnen die Zusatzmasse, die sie erreicht.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="133"/>
+        <source>Quality loss factor of the box (Ql) at its tuning: how much it leaks; lower is leakier.</source>
+        <translation>Verlustgüte der Box (Ql) bei ihrer Abstimmung: wie stark sie leckt; niedriger ist undichter.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="138"/>
+        <source>Number of identical passive radiators; they move together as one.</source>
+        <translation>Anzahl gleicher Passivmembranen; sie bewegen sich gemeinsam wie eine.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="142"/>
+        <source>Effective cone area of one passive radiator (Sd).</source>
+        <translation>Wirksame Membranfläche einer Passivmembran (Sd).</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="145"/>
+        <source>Air volume as stiff as one radiator&apos;s suspension (Vas).</source>
+        <translation>Luftvolumen mit der Steifigkeit der Aufhängung einer Passivmembran (Vas).</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="148"/>
+        <source>Moving mass of one radiator as published, without added mass (Mms).</source>
+        <translation>Bewegte Masse einer Passivmembran laut Datenblatt, ohne Zusatzmasse (Mms).</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="152"/>
+        <source>Mechanical quality factor of one radiator (Qms): higher is a deeper notch.</source>
+        <translation>Mechanische Güte einer Passivmembran (Qms): höher ergibt einen tieferen Einbruch.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="157"/>
+        <source>Largest excursion of one radiator, one way (Xmax); the maximum power keeps within it.</source>
+        <translation>Größte Auslenkung einer Passivmembran in eine Richtung (Xmax); die Höchstleistung bleibt darin.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="162"/>
+        <source>Diameter of the hole one radiator needs in the back panel.</source>
+        <translation>Durchmesser des Ausschnitts, den eine Passivmembran in der Rückwand braucht.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="166"/>
+        <source>Mass added to each radiator. Typing it sets the tuning it gives; negative means the radiators are too heavy already.</source>
+        <translation>Zusatzmasse je Passivmembran. Eine Eingabe setzt die Abstimmung, die sie ergibt; negativ heißt, die Passivmembranen sind schon zu schwer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="171"/>
+        <source>Most mass each radiator takes, as its maker says; 0 for no limit. More added mass is warned about.</source>
+        <translation>Höchste Masse, die jede Passivmembran laut Hersteller verträgt; 0 für keine Grenze. Mehr Zusatzmasse wird gemeldet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="203"/>
         <source>No unit. Typical: %1 to %2.</source>
         <translation>Ohne Einheit. Üblich: %1 bis %2.</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfieldhelp.cpp" line="152"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="205"/>
         <source>Unit: %1. Typical: %2 to %3 %1.</source>
         <translation>Einheit: %1. Üblich: %2 bis %3 %1.</translation>
     </message>
@@ -388,182 +508,182 @@
 <context>
     <name>BuildPanel</name>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="75"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="77"/>
         <source>The thickness of the boards the box is built from</source>
         <translation>Die Stärke der Platten, aus denen das Gehäuse gebaut wird</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="78"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="80"/>
         <source>Golden ratio (0.618 : 1 : 1.618)</source>
         <translation>Goldener Schnitt (0,618 : 1 : 1,618)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="79"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="81"/>
         <source>Cube</source>
         <translation>Würfel</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="80"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="82"/>
         <source>1 : 1.26 : 1.59</source>
         <translation>1 : 1,26 : 1,59</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="81"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="83"/>
         <source>Custom width : height : depth</source>
         <translation>Eigenes Breite : Höhe : Tiefe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="82"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="84"/>
         <source>The proportions of the inside; the presets stand with the depth the least and the height the most</source>
         <translation>Die Proportionen des Innenraums; die Vorgaben stehen mit der kleinsten Tiefe und der größten Höhe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="86"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="88"/>
         <source>W:H:D</source>
         <translation>B:H:T</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="87"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="89"/>
         <source>Width : height : depth of a custom shape, three numbers above 0</source>
         <translation>Breite : Höhe : Tiefe einer eigenen Form, drei Zahlen über 0</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="89"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="91"/>
         <source>Wall</source>
         <translation>Wand</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="91"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="93"/>
         <source>Shape</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="102"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="104"/>
         <source>The share of the gross internal volume that the bracing takes</source>
         <translation>Der Anteil des inneren Bruttovolumens, den die Versteifungen einnehmen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="104"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="106"/>
         <source>Bracing</source>
         <translation>Versteifung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="105"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="107"/>
         <source>Bracing, sealed chamber</source>
         <translation>Versteifung, geschlossene Kammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="106"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="108"/>
         <source>Bracing, ported chamber</source>
         <translation>Versteifung, Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="116"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="118"/>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="117"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="119"/>
         <source>The diameter of the hole each driver needs, kept with the design; 0 estimates it from the cone area</source>
         <translation>Der Durchmesser des Lochs, das jeder Treiber braucht, im Entwurf gespeichert; 0 schätzt ihn aus der Membranfläche</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="121"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="123"/>
         <source>Driver cut-out</source>
         <translation>Treiberausschnitt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="130"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="132"/>
         <source>Fixed inside (W, H, D)</source>
         <translation>Feste Innenmaße (B, H, T)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="131"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="133"/>
         <source>Inside (W, H, D)</source>
         <translation>Innen (B, H, T)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="134"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="136"/>
         <source>free</source>
         <translation>frei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="135"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="137"/>
         <source>An inner dimension the box must have; the shape gives the others</source>
         <translation>Ein Innenmaß, das das Gehäuse haben muss; die Form ergibt die anderen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="145"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="147"/>
         <source>The inside of the whole box</source>
         <translation>Das Innere des ganzen Gehäuses</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="146"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="148"/>
         <source>A typed inner dimension gives the box a new net volume; the shape and the fixed dimensions stay</source>
         <translation>Ein eingegebenes Innenmaß gibt dem Gehäuse ein neues Nettovolumen; Form und feste Maße bleiben</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="168"/>
         <source>Panel</source>
         <translation>Platte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="168"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="168"/>
         <source>Width</source>
         <translation>Breite</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="168"/>
         <source>Height</source>
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="168"/>
         <source>Thickness</source>
         <translation>Stärke</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="172"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="174"/>
         <source>The panels of a butt-jointed box: top and bottom over the whole box, the sides between them, front, back and divider inside</source>
         <translation>Die Platten eines stumpf gestoßenen Gehäuses: Deckel und Boden über das ganze Gehäuse, die Seiten dazwischen, Front, Rückwand und Trennwand innen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="261"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="263"/>
         <source>estimated from Sd</source>
         <translation>aus Sd geschätzt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="273"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="275"/>
         <source>sealed chamber</source>
         <translation>geschlossene Kammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="273"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="275"/>
         <source>ported chamber</source>
         <translation>Bassreflexkammer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="278"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="280"/>
         <source>unknown, counted as 0</source>
         <translation>unbekannt, als 0 gezählt</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="280"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="282"/>
         <source>Net %1, gross %2: drivers %3, ports %4, bracing %5</source>
         <translation>Netto %1, brutto %2: Treiber %3, Ports %4, Versteifung %5</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="285"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="287"/>
         <source>inside %1</source>
         <translation>innen %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="288"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="290"/>
         <source>Outside %1 (W × H × D)</source>
         <translation>Außen %1 (B × H × T)</translation>
     </message>
@@ -1184,240 +1304,334 @@
 <context>
     <name>CurveCommand</name>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="31"/>
-        <source>The box to analyse: sealed, ported or bandpass.</source>
-        <translation>Das zu untersuchende Gehäuse: sealed (geschlossen), ported (Bassreflex) oder bandpass (Bandpass).</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/curvecommand.cpp" line="32"/>
+        <location filename="../../src/app/curvecommand.cpp" line="38"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="34"/>
+        <location filename="../../src/app/curvecommand.cpp" line="38"/>
+        <source>The box to analyse: sealed, ported, bandpass or passive.</source>
+        <translation>Die zu berechnende Box: sealed, ported, bandpass oder passive.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="40"/>
         <source>What to compute: %1.</source>
         <translation>Die zu berechnende Größe: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="35"/>
-        <location filename="../../src/app/curvecommand.cpp" line="56"/>
+        <location filename="../../src/app/curvecommand.cpp" line="41"/>
+        <location filename="../../src/app/curvecommand.cpp" line="70"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="37"/>
+        <location filename="../../src/app/curvecommand.cpp" line="43"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Eingangsleistung in W statt der des Projekts (1 W, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="39"/>
+        <location filename="../../src/app/curvecommand.cpp" line="45"/>
         <source>watts</source>
         <translation>Watt</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="41"/>
+        <location filename="../../src/app/curvecommand.cpp" line="47"/>
         <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
         <translation>Durch Kommas getrennte Frequenzen in Hz statt der 201 Punkte des Fensters von 10 Hz bis 1 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="43"/>
+        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <location filename="../../src/app/curvecommand.cpp" line="60"/>
         <source>list</source>
         <translation>Liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="45"/>
+        <location filename="../../src/app/curvecommand.cpp" line="51"/>
         <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
         <translation>Die Grenze der Luftgeschwindigkeit im Rohr in m/s Spitze, statt der des Projekts (17 m/s, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="47"/>
+        <location filename="../../src/app/curvecommand.cpp" line="53"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <location filename="../../src/app/curvecommand.cpp" line="55"/>
         <source>The maximum power and SPL of a vented box keep the port&apos;s air velocity within the limit too, as when the project asks for it.</source>
         <translation>Maximale Leistung und maximaler Schalldruck eines Gehäuses mit Rohr halten auch die Luftgeschwindigkeit im Rohr unter der Grenze, wie wenn das Projekt es verlangt.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="51"/>
-        <source>Output as text (the default), csv or json.</source>
-        <translation>Ausgabe als text (Voreinstellung), csv oder json.</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/curvecommand.cpp" line="52"/>
+        <location filename="../../src/app/curvecommand.cpp" line="66"/>
         <source>format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="54"/>
+        <location filename="../../src/app/curvecommand.cpp" line="68"/>
         <source>A design kept for comparison in the project, by its name, instead of the project&apos;s own: its box, driver, driver count and input power.</source>
         <translation>Ein im Projekt zum Vergleich behaltener Entwurf, nach seinem Namen, statt des eigenen Entwurfs des Projekts: sein Gehäuse, Lautsprecher, die Zahl der Lautsprecher und die Eingangsleistung.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="58"/>
+        <location filename="../../src/app/curvecommand.cpp" line="72"/>
         <source>The relative response with the box&apos;s signal chain (its filters and equalisers, and room gain), as the window&apos;s &quot;With chain&quot; shows it; the other quantities always include the chain.</source>
         <translation>Der relative Frequenzgang mit der Signalkette des Gehäuses (ihren Filtern und Entzerrern und der Raumverstärkung), wie ihn „Mit Kette“ im Fenster zeigt; die anderen Größen enthalten die Kette immer.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="65"/>
-        <source>%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json]</source>
-        <translation>%1 curve PROJEKT (--box ART | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json]</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="58"/>
+        <source>Comma-separated times in ms for the step and impulse responses, instead of 401 points from 0 to a length that shows the decay.</source>
+        <translation>Kommagetrennte Zeiten in ms für die Sprung- und Impulsantwort, statt 401 Punkten von 0 bis zu einer Länge, die das Abklingen zeigt.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="74"/>
-        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial. With --kept the curve is that of a design kept for comparison, at its own input power unless --power says otherwise.</source>
-        <translation>Gibt eine Größe eines Gehäuses des Projekts über der Frequenz aus: eine Zeile je Frequenz, die Frequenz in Hz und der Wert, in Textform. Die Auslenkung ist in mm und die Luftgeschwindigkeit im Rohr in m/s, mit --units imperial in in und ft/s. Mit --kept ist es die Kurve eines zum Vergleich behaltenen Entwurfs, bei dessen eigener Eingangsleistung, wenn --power nichts anderes sagt.</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="62"/>
+        <source>Output as text (the default), csv or json; or as an FRD file (quantity spl: frequency, dB, phase) or a ZMA file (quantity impedance: frequency, ohm, phase) for crossover tools, by default on 48 points per octave from 10 Hz to 20 kHz.</source>
+        <translation>Ausgabe als Text (Vorgabe), csv oder json; oder als FRD-Datei (Größe spl: Frequenz, dB, Phase) oder ZMA-Datei (Größe impedance: Frequenz, Ohm, Phase) für Frequenzweichenprogramme, vorgegeben mit 48 Punkten pro Oktave von 10 Hz bis 20 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="86"/>
+        <location filename="../../src/app/curvecommand.cpp" line="79"/>
+        <source>%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--time T1,T2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json|frd|zma]</source>
+        <translation>%1 curve PROJEKT (--box ART | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--time T1,T2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json|frd|zma]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="88"/>
+        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial. With --kept the curve is that of a design kept for comparison, at its own input power unless --power says otherwise. The step and impulse responses are printed over time instead: the time in ms and the pressure in Pa at 1 m after the amplifier&apos;s voltage steps to that of the input power, or its rate in Pa/ms.</source>
+        <translation>Gibt eine Größe eines Gehäuses des Projekts über der Frequenz aus: eine Zeile je Frequenz, die Frequenz in Hz und der Wert, in Textform. Der Hub ist in mm und die Luftgeschwindigkeit im Port in m/s, oder in in und ft/s mit --units imperial. Mit --kept ist die Kurve die eines zum Vergleich behaltenen Entwurfs, bei seiner eigenen Eingangsleistung, sofern --power nichts anderes sagt. Die Sprung- und Impulsantwort werden stattdessen über der Zeit ausgegeben: die Zeit in ms und der Schalldruck in Pa in 1 m, nachdem die Spannung des Verstärkers auf die der Eingangsleistung springt, oder seine Änderungsrate in Pa/ms.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="104"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="101"/>
+        <location filename="../../src/app/curvecommand.cpp" line="119"/>
         <source>the design has fewer than one driver</source>
         <translation>der Entwurf hat weniger als ein Chassis</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="103"/>
+        <location filename="../../src/app/curvecommand.cpp" line="121"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>das Chassis hat keine Resonanzfrequenz Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="105"/>
+        <location filename="../../src/app/curvecommand.cpp" line="123"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>das Chassis hat kein Äquivalenzvolumen Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="107"/>
+        <location filename="../../src/app/curvecommand.cpp" line="125"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="109"/>
+        <location filename="../../src/app/curvecommand.cpp" line="127"/>
         <source>the driver has no cone area Sd</source>
         <translation>das Chassis hat keine Membranfläche Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="111"/>
+        <location filename="../../src/app/curvecommand.cpp" line="129"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand Re der Schwingspule</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="113"/>
+        <location filename="../../src/app/curvecommand.cpp" line="131"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>das Chassis hat weder einen Antriebsfaktor Bl noch eine elektrische Güte (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="115"/>
+        <location filename="../../src/app/curvecommand.cpp" line="133"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich berechnen ließe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="118"/>
+        <location filename="../../src/app/curvecommand.cpp" line="136"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>das Chassis hat keinen maximalen Hub Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="120"/>
+        <location filename="../../src/app/curvecommand.cpp" line="138"/>
         <source>the driver has no power handling Pe</source>
         <translation>das Chassis hat keine Belastbarkeit Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="122"/>
+        <location filename="../../src/app/curvecommand.cpp" line="140"/>
         <source>a chamber of the box has no volume</source>
         <translation>eine Kammer des Gehäuses hat kein Volumen</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="124"/>
+        <location filename="../../src/app/curvecommand.cpp" line="142"/>
         <source>the box has no tuning frequency</source>
         <translation>das Gehäuse hat keine Abstimmfrequenz</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="126"/>
+        <location filename="../../src/app/curvecommand.cpp" line="144"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>die Verlustgüte QL des Gehäuses ist nicht größer als 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="128"/>
+        <location filename="../../src/app/curvecommand.cpp" line="146"/>
         <source>a sealed box has no port</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="130"/>
+        <location filename="../../src/app/curvecommand.cpp" line="148"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>das Rohr hat keine Fläche (kein Durchmesser, oder ein Schlitz ohne Breite)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="132"/>
+        <location filename="../../src/app/curvecommand.cpp" line="150"/>
         <source>the input power is not above 0</source>
         <translation>die Eingangsleistung ist nicht größer als 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="134"/>
+        <location filename="../../src/app/curvecommand.cpp" line="152"/>
         <source>the series-parallel groups do not divide the drivers evenly</source>
         <translation>die Serien-Parallel-Gruppen teilen die Treiber nicht gleichmäßig auf</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="136"/>
+        <location filename="../../src/app/curvecommand.cpp" line="154"/>
         <source>isobaric pairs need an even number of drivers</source>
         <translation>isobarische Paare brauchen eine gerade Zahl von Treibern</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="151"/>
+        <location filename="../../src/app/curvecommand.cpp" line="156"/>
+        <source>the box has no passive radiators, or they lack Sd, Vas, Mms or Qms</source>
+        <translation>die Box hat keine Passivmembranen, oder ihnen fehlen Sd, Vas, Mms oder Qms</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="186"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq: „%1“ ist keine Frequenz in Hz (eine Zahl größer als 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="167"/>
-        <source>--box is required: sealed, ported or bandpass</source>
-        <translation>--box ist erforderlich: sealed, ported oder bandpass</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="194"/>
+        <source>--time: &apos;%1&apos; is not a time in ms (a number not below 0)</source>
+        <translation>--time: „%1“ ist keine Zeit in ms (eine Zahl nicht unter 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="170"/>
-        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
-        <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="206"/>
+        <source>--box is required: sealed, ported, bandpass or passive</source>
+        <translation>--box ist erforderlich: sealed, ported, bandpass oder passive</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="175"/>
+        <location filename="../../src/app/curvecommand.cpp" line="208"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported, bandpass or passive</source>
+        <translation>unbekannte Box „%1“: wählen Sie sealed, ported, bandpass oder passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="236"/>
+        <source>unknown format &apos;%1&apos;: choose text, csv, json, frd or zma</source>
+        <translation>unbekanntes Format „%1“: text, csv, json, frd oder zma wählen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="238"/>
+        <source>--format frd holds the quantity spl, not &apos;%1&apos;</source>
+        <translation>--format frd enthält die Größe spl, nicht „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="241"/>
+        <source>--format zma holds the quantity impedance, not &apos;%1&apos;</source>
+        <translation>--format zma enthält die Größe impedance, nicht „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="244"/>
+        <source>--quantity %1 is over time: use --time, not --freq</source>
+        <translation>--quantity %1 verläuft über der Zeit: --time verwenden, nicht --freq</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="247"/>
+        <source>--time is for the step and impulse responses, not &apos;%1&apos;</source>
+        <translation>--time gilt für die Sprung- und Impulsantwort, nicht für „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="214"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity ist erforderlich: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="178"/>
+        <location filename="../../src/app/curvecommand.cpp" line="222"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>unbekannte Größe „%1“; möglich sind: %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="187"/>
-        <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
-        <translation>unbekanntes Format „%1“; möglich sind: text, csv oder json</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/curvecommand.cpp" line="216"/>
+        <location filename="../../src/app/curvecommand.cpp" line="281"/>
         <source>%1 keeps no design named &apos;%2&apos;</source>
         <translation>%1 enthält keinen behaltenen Entwurf namens „%2“</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="218"/>
+        <location filename="../../src/app/curvecommand.cpp" line="283"/>
         <source>%1 keeps several designs named &apos;%2&apos;; rename them in the window</source>
         <translation>%1 enthält mehrere behaltene Entwürfe namens „%2“; benennen Sie sie im Fenster um</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="222"/>
+        <location filename="../../src/app/curvecommand.cpp" line="287"/>
+        <source>&apos;%1&apos; in %2 is a curve imported from a file, not a design</source>
+        <translation>„%1“ in %2 ist eine aus einer Datei importierte Kurve, kein Entwurf</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="290"/>
         <source>the kept design &apos;%1&apos; is a %2 box, not a %3 box</source>
         <translation>der behaltene Entwurf „%1“ ist ein %2-Gehäuse, kein %3-Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="241"/>
+        <location filename="../../src/app/curvecommand.cpp" line="311"/>
         <source>cannot compute %1 for the kept design &apos;%2&apos; of %3: %4</source>
         <translation>%1 kann für den behaltenen Entwurf „%2“ von %3 nicht berechnet werden: %4</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="244"/>
+        <location filename="../../src/app/curvecommand.cpp" line="313"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>%1 lässt sich für das Gehäuse %2 aus %3 nicht berechnen: %4</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFileDialog</name>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="18"/>
+        <source>Export for a Crossover Tool</source>
+        <translation>Export für ein Frequenzweichenprogramm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="23"/>
+        <source>How many frequencies per octave the file lists, from 10 Hz to 20 kHz</source>
+        <translation>Wie viele Frequenzen pro Oktave die Datei enthält, von 10 Hz bis 20 kHz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="25"/>
+        <source>Points per octave:</source>
+        <translation>Punkte pro Oktave:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="28"/>
+        <source>Import Curve</source>
+        <translation>Kurve importieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="31"/>
+        <source>Frequency response (FRD): dB</source>
+        <translation>Frequenzgang (FRD): dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="32"/>
+        <source>Impedance (ZMA): ohm</source>
+        <translation>Impedanz (ZMA): Ohm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="33"/>
+        <source>The file holds:</source>
+        <translation>Die Datei enthält:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="39"/>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="40"/>
+        <source>Shifts the curve by this level: a measurement at another distance or voltage laid over the simulation</source>
+        <translation>Verschiebt die Kurve um diesen Pegel: eine Messung in anderem Abstand oder bei anderer Spannung über der Simulation</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="42"/>
+        <source>Level offset:</source>
+        <translation>Pegelversatz:</translation>
     </message>
 </context>
 <context>
@@ -2029,12 +2243,12 @@
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="429"/>
+        <location filename="../../src/export/scadexport.cpp" line="458"/>
         <source>inner dimensions</source>
         <translation>Innenmaße</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="441"/>
+        <location filename="../../src/export/scadexport.cpp" line="470"/>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -2045,6 +2259,475 @@
         <location filename="../../src/ui/commands.cpp" line="141"/>
         <source>Change %1</source>
         <translation>%1 ändern</translation>
+    </message>
+</context>
+<context>
+    <name>FindActions</name>
+    <message>
+        <location filename="../../src/ui/findactions.cpp" line="19"/>
+        <source>&amp;Find drivers...</source>
+        <translation>Chassis &amp;finden...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findactions.cpp" line="21"/>
+        <source>Find the drivers of the database that meet a box&apos;s targets: its volume, F3, level and port</source>
+        <translation>Die Chassis der Datenbank finden, die die Ziele eines Gehäuses erfüllen: Volumen, F3, Pegel und Rohr</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findactions.cpp" line="23"/>
+        <source>Find the drivers that meet a box&apos;s targets</source>
+        <translation>Die Chassis finden, die die Ziele eines Gehäuses erfüllen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findactions.cpp" line="57"/>
+        <source>Load %1 %2 in the %3 box</source>
+        <translation>%1 %2 im Gehäuse %3 laden</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommand</name>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="69"/>
+        <source>Search this database file instead of the user&apos;s.</source>
+        <translation>Diese Datenbankdatei statt der des Benutzers durchsuchen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="69"/>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="71"/>
+        <source>The kinds of box to try, separated by commas: %1 (default: all).</source>
+        <translation>Die zu versuchenden Gehäusearten, durch Kommas getrennt: %1 (Vorgabe: alle).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="77"/>
+        <source>kinds</source>
+        <translation>Arten</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="79"/>
+        <source>How many identical drivers share the box (default 1).</source>
+        <translation>Wie viele gleiche Chassis sich das Gehäuse teilen (Vorgabe 1).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="79"/>
+        <location filename="../../src/app/findcommand.cpp" line="108"/>
+        <source>count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="81"/>
+        <source>The largest net box volume in L; a bandpass box&apos;s two chambers together.</source>
+        <translation>Das größte Nettovolumen des Gehäuses in L; bei einem Bandpass beide Kammern zusammen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="83"/>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="84"/>
+        <source>The highest -3 dB point in Hz.</source>
+        <translation>Der höchste -3-dB-Punkt in Hz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="84"/>
+        <location filename="../../src/app/findcommand.cpp" line="95"/>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="86"/>
+        <source>The lowest level in dB SPL at 1 W and 1 m, at the --frequency.</source>
+        <translation>Der niedrigste Pegel in dB SPL bei 1 W und 1 m, bei der --frequency.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="87"/>
+        <location filename="../../src/app/findcommand.cpp" line="91"/>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="89"/>
+        <source>The lowest maximum SPL in dB at 1 m, at the --frequency, with the most power the drivers take (Xmax and Pe).</source>
+        <translation>Der niedrigste maximale SPL in dB bei 1 m, bei der --frequency, mit der größten Leistung, die die Chassis vertragen (Xmax und Pe).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="93"/>
+        <source>The frequency in Hz of the sensitivity and the maximum SPL (default 50).</source>
+        <translation>Die Frequenz in Hz des Kennschalldrucks und des maximalen SPL (Vorgabe 50).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="97"/>
+        <source>The input power in W of the port air velocity (default 1).</source>
+        <translation>Die Eingangsleistung in W für die Luftgeschwindigkeit im Rohr (Vorgabe 1).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="97"/>
+        <source>watts</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="99"/>
+        <source>The longest port in cm (a sealed box has none).</source>
+        <translation>Das längste Rohr in cm (ein geschlossenes Gehäuse hat keins).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="99"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="101"/>
+        <source>The port air velocity limit in m/s peak at the --power.</source>
+        <translation>Die Grenze der Luftgeschwindigkeit im Rohr in m/s (Spitze) bei der --power.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="102"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="104"/>
+        <source>The smallest cut-out diameter of the driver in m.</source>
+        <translation>Der kleinste Ausschnittdurchmesser des Chassis in m.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="104"/>
+        <location filename="../../src/app/findcommand.cpp" line="106"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="106"/>
+        <source>The largest cut-out diameter of the driver in m.</source>
+        <translation>Der größte Ausschnittdurchmesser des Chassis in m.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="107"/>
+        <source>At most this many lines, after sorting.</source>
+        <translation>Höchstens so viele Zeilen, nach dem Sortieren.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="110"/>
+        <source>Sort by this column: vendor, model, box, volume, f3 (the default), fb, port-length, sensitivity or max-spl.</source>
+        <translation>Nach dieser Spalte sortieren: vendor, model, box, volume, f3 (Vorgabe), fb, port-length, sensitivity oder max-spl.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="112"/>
+        <source>column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="113"/>
+        <source>Sort from the largest value down.</source>
+        <translation>Vom größten Wert abwärts sortieren.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="114"/>
+        <source>Output as text (the default), csv or json.</source>
+        <translation>Ausgabe als Text (Vorgabe), csv oder json.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="115"/>
+        <source>format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="120"/>
+        <source>%1 find [--database FILE] [--box KINDS] [--drivers N] [--max-volume L] [--max-f3 HZ] [--min-sensitivity DB] [--min-spl DB] [--frequency HZ] [--power W] [--max-port-length CM] [--max-port-velocity M/S] [--min-cutout M] [--max-cutout M] [--limit N] [--sort COLUMN] [--descending] [--format text|csv|json]</source>
+        <translation>%1 find [--database DATEI] [--box ARTEN] [--drivers N] [--max-volume L] [--max-f3 HZ] [--min-sensitivity DB] [--min-spl DB] [--frequency HZ] [--power W] [--max-port-length CM] [--max-port-velocity M/S] [--min-cutout M] [--max-cutout M] [--limit N] [--sort SPALTE] [--descending] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="130"/>
+        <source>Finds the drivers for a box: every driver of the database in every kind of box asked for, sized as the window&apos;s Optimize sizes it, and checked against the targets. Prints one line per driver and box that meets every target: the net volume in L, the -3 dB point and the tuning in Hz, the port length in cm, the level at 1 W and the maximum SPL in dB at the frequency; then how many fell out for each reason. The figures are those align followed by summary gives.</source>
+        <translation>Findet die Chassis für ein Gehäuse: jedes Chassis der Datenbank in jeder gewünschten Gehäuseart, dimensioniert wie mit „Optimieren“ im Fenster und an den Zielen geprüft. Gibt eine Zeile je Chassis und Gehäuse aus, das alle Ziele erfüllt: das Nettovolumen in L, den -3-dB-Punkt und die Abstimmung in Hz, die Rohrlänge in cm, den Pegel bei 1 W und den maximalen SPL in dB bei der Frequenz; danach, wie viele aus welchem Grund herausfielen. Die Werte sind die, die align gefolgt von summary liefert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="161"/>
+        <source>there is no database %1</source>
+        <translation>es gibt keine Datenbank %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="165"/>
+        <source>cannot use the database %1: %2</source>
+        <translation>die Datenbank %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="189"/>
+        <source>--box: unknown box &apos;%1&apos;</source>
+        <translation>--box: unbekanntes Gehäuse „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="201"/>
+        <source>--drivers: &apos;%1&apos; is not a count from 1 to %2</source>
+        <translation>--drivers: „%1“ ist keine Anzahl von 1 bis %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="213"/>
+        <source>--%1: &apos;%2&apos; is not a number above 0</source>
+        <translation>--%1: „%2“ ist keine Zahl über 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="214"/>
+        <source>--%1: &apos;%2&apos; is not a number</source>
+        <translation>--%1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="223"/>
+        <source>--frequency: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
+        <translation>--frequency: „%1“ ist keine Frequenz in Hz (eine Zahl über 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="243"/>
+        <source>--database needs a file name</source>
+        <translation>--database braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="249"/>
+        <source>--sort: unknown column &apos;%1&apos;</source>
+        <translation>--sort: unbekannte Spalte „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="256"/>
+        <source>--limit: &apos;%1&apos; is not a count (0 or more)</source>
+        <translation>--limit: „%1“ ist keine Anzahl (0 oder mehr)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="261"/>
+        <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
+        <translation>unbekanntes Format „%1“; möglich sind: text, csv oder json</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="320"/>
+        <source>No driver meets every target; the %1 target took out the most (%2).</source>
+        <translation>Kein Chassis erfüllt alle Ziele; das Ziel %1 hat die meisten ausgeschlossen (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="324"/>
+        <source>No driver meets every target: the database is empty.</source>
+        <translation>Kein Chassis erfüllt alle Ziele: die Datenbank ist leer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="326"/>
+        <source>No driver meets every target.</source>
+        <translation>Kein Chassis erfüllt alle Ziele.</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="36"/>
+        <source>Find drivers</source>
+        <translation>Chassis finden</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="46"/>
+        <source>Boxes:</source>
+        <translation>Gehäuse:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="56"/>
+        <source>Drivers per box:</source>
+        <translation>Chassis je Gehäuse:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="74"/>
+        <source>Largest net volume</source>
+        <translation>Größtes Nettovolumen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="77"/>
+        <source>Highest F3</source>
+        <translation>Höchste F3</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="79"/>
+        <source>Longest port</source>
+        <translation>Längstes Rohr</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="82"/>
+        <source>Port air velocity limit</source>
+        <translation>Grenze der Luftgeschwindigkeit im Rohr</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="86"/>
+        <source>Lowest level at 1 W</source>
+        <translation>Niedrigster Pegel bei 1 W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="88"/>
+        <source>Lowest maximum SPL</source>
+        <translation>Niedrigster maximaler SPL</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="90"/>
+        <source>Smallest cut-out diameter</source>
+        <translation>Kleinster Ausschnittdurchmesser</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="92"/>
+        <source>Largest cut-out diameter</source>
+        <translation>Größter Ausschnittdurchmesser</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="98"/>
+        <source>Levels at</source>
+        <translation>Pegel bei</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="107"/>
+        <source>Port velocity at</source>
+        <translation>Luftgeschwindigkeit im Rohr bei</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="129"/>
+        <source>Double-click a row to load that driver and box into its tab</source>
+        <translation>Doppelklick auf eine Zeile lädt dieses Chassis und Gehäuse in seinen Reiter</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="211"/>
+        <source>Searching…</source>
+        <translation>Suche…</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/finddialog.cpp" line="221"/>
+        <source>Searching %n drivers…</source>
+        <translation>
+            <numerusform>Durchsuche %n Chassis…</numerusform>
+            <numerusform>Durchsuche %n Chassis…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="245"/>
+        <source>kept</source>
+        <translation>behalten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="247"/>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="249"/>
+        <source>no alignment</source>
+        <translation>keine Abstimmung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="251"/>
+        <source>cut-out diameter</source>
+        <translation>Ausschnittdurchmesser</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="253"/>
+        <source>net volume</source>
+        <translation>Nettovolumen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="255"/>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="257"/>
+        <source>port length</source>
+        <translation>Rohrlänge</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="259"/>
+        <source>port air velocity</source>
+        <translation>Luftgeschwindigkeit im Rohr</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="261"/>
+        <source>level at 1 W</source>
+        <translation>Pegel bei 1 W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="263"/>
+        <source>maximum SPL</source>
+        <translation>maximaler SPL</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="275"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="280"/>
+        <source>The database holds no driver.</source>
+        <translation>Die Datenbank enthält kein Chassis.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="283"/>
+        <source>No driver meets every target; the %1 target took out the most (%2).</source>
+        <translation>Kein Chassis erfüllt alle Ziele; das Ziel „%1“ hat die meisten ausgeschlossen (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="285"/>
+        <source>No driver meets every target.</source>
+        <translation>Kein Chassis erfüllt alle Ziele.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/finddialog.cpp" line="287"/>
+        <source>%n driver and box pair(s) meet every target.</source>
+        <translation>
+            <numerusform>%n Paar aus Chassis und Gehäuse erfüllt alle Ziele.</numerusform>
+            <numerusform>%n Paare aus Chassis und Gehäuse erfüllen alle Ziele.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="290"/>
+        <source>Left out: %1.</source>
+        <translation>Ausgeschlossen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="83"/>
+        <source>Vendor</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="85"/>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="87"/>
+        <source>Box</source>
+        <translation>Gehäuse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="89"/>
+        <source>Volume (%1)</source>
+        <translation>Volumen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="91"/>
+        <source>F3 (Hz)</source>
+        <translation>F3 (Hz)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="93"/>
+        <source>Fb (Hz)</source>
+        <translation>Fb (Hz)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="95"/>
+        <source>Port (%1)</source>
+        <translation>Rohr (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="97"/>
+        <source>1 W (dB)</source>
+        <translation>1 W (dB)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="99"/>
+        <source>Max SPL (dB)</source>
+        <translation>Max. SPL (dB)</translation>
     </message>
 </context>
 <context>
@@ -2217,32 +2900,37 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Behaltenen Entwurf „%1“ entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="110"/>
+        <location filename="../../src/ui/keptactions.cpp" line="111"/>
         <source>%1 ×%2</source>
         <translation>%1 ×%2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="114"/>
+        <location filename="../../src/ui/keptactions.cpp" line="115"/>
         <source>%1, sealed %2</source>
         <translation>%1, geschlossen %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="116"/>
+        <location filename="../../src/ui/keptactions.cpp" line="117"/>
         <source>%1, ported %2, %3</source>
         <translation>%1, Bassreflex %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="119"/>
+        <location filename="../../src/ui/keptactions.cpp" line="120"/>
+        <source>%1, passive radiator %2, %3</source>
+        <translation>%1, Passivmembran %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="123"/>
         <source>%1, bandpass %2 + %3, %4</source>
         <translation>%1, Bandpass %2 + %3, %4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="129"/>
+        <location filename="../../src/ui/keptactions.cpp" line="133"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="146"/>
+        <location filename="../../src/ui/keptactions.cpp" line="150"/>
         <source>Keep design &quot;%1&quot;</source>
         <translation>Entwurf „%1“ behalten</translation>
     </message>
@@ -2258,17 +2946,17 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="163"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="177"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="165"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="179"/>
         <source>%1 (cannot be computed)</source>
         <translation>%1 (nicht berechenbar)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="188"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="202"/>
         <source>This design</source>
         <translation>Dieser Entwurf</translation>
     </message>
@@ -2276,22 +2964,45 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
 <context>
     <name>KeptList</name>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="43"/>
+        <location filename="../../src/ui/keptlist.cpp" line="41"/>
+        <source>Response read from %1</source>
+        <translation>Frequenzgang aus %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="42"/>
+        <source>Impedance read from %1</source>
+        <translation>Impedanz aus %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/keptlist.cpp" line="44"/>
+        <source>%n points, offset %1 dB</source>
+        <translation>
+            <numerusform>%n Punkt, Versatz %1 dB</numerusform>
+            <numerusform>%n Punkte, Versatz %1 dB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="51"/>
         <source>Sealed box, %1</source>
         <translation>Geschlossenes Gehäuse, %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="45"/>
+        <location filename="../../src/ui/keptlist.cpp" line="53"/>
         <source>Ported box, %1 tuned to %2 Hz</source>
         <translation>Bassreflexgehäuse, %1, abgestimmt auf %2 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="48"/>
+        <location filename="../../src/ui/keptlist.cpp" line="56"/>
+        <source>Passive-radiator box, %1 tuned to %2 Hz</source>
+        <translation>Passivmembran-Box, %1, abgestimmt auf %2 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="59"/>
         <source>Bandpass box, %1 sealed and %2 ported, tuned to %3 Hz</source>
         <translation>Bandpassgehäuse, %1 geschlossen und %2 mit Rohr, abgestimmt auf %3 Hz</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/keptlist.cpp" line="52"/>
+        <location filename="../../src/ui/keptlist.cpp" line="63"/>
         <source>%1
 %n × %2 %3, kept at %4 W</source>
         <translation>
@@ -2302,27 +3013,27 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="70"/>
+        <location filename="../../src/ui/keptlist.cpp" line="81"/>
         <source>The designs kept for comparison. The check box shows a design&apos;s curves on every chart; double-click a name to change it.</source>
         <translation>Die zum Vergleich behaltenen Entwürfe. Das Kästchen zeigt die Kurven eines Entwurfs in jedem Diagramm; ein Doppelklick auf einen Namen ändert ihn.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="74"/>
+        <location filename="../../src/ui/keptlist.cpp" line="85"/>
         <source>&amp;Load</source>
         <translation>&amp;Laden</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="76"/>
+        <location filename="../../src/ui/keptlist.cpp" line="87"/>
         <source>Make the selected kept design the current design of its tab: its driver, driver count, input power and box</source>
         <translation>Den gewählten behaltenen Entwurf zum aktuellen Entwurf seines Reiters machen: Lautsprecher, Zahl der Lautsprecher, Eingangsleistung und Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="78"/>
+        <location filename="../../src/ui/keptlist.cpp" line="89"/>
         <source>Re&amp;move</source>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="80"/>
+        <location filename="../../src/ui/keptlist.cpp" line="91"/>
         <source>Remove the selected kept design</source>
         <translation>Den gewählten behaltenen Entwurf entfernen</translation>
     </message>
@@ -2728,7 +3439,7 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="861"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="458"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="463"/>
         <source>About Ventaro</source>
         <translation>Über Ventaro</translation>
     </message>
@@ -3068,22 +3779,22 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Das aktuelle Projekt wurde nicht gespeichert. Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="359"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="391"/>
         <source>Graph:</source>
         <translation>Diagramm:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="96"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="101"/>
         <source>The file is left as it is.</source>
         <translation>Die Datei bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="178"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="183"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="180"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="185"/>
         <source>Input power:</source>
         <translation>Eingangsleistung:</translation>
     </message>
@@ -3195,12 +3906,12 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Möchten Sie den Lautsprecher %1 %2 wirklich aus der Datenbank entfernen?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="172"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="177"/>
         <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
         <translation>Zbinden-Abstimmung abgelehnt: Sie verlangt ein Chassis mit einem Qts über %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="176"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="181"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Bandpass-Abstimmung abgelehnt: Bei dieser Welligkeit und Verstärkung muss der Qts des Chassis unter %1 liegen, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
@@ -3210,22 +3921,25 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Kurvendaten exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="126"/>
+        <location filename="../../src/ui/exportactions.cpp" line="127"/>
         <source>Export Cutting Plan</source>
         <translation>Zuschnittplan exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="126"/>
+        <location filename="../../src/ui/exportactions.cpp" line="127"/>
         <source>Export 3D Model</source>
         <translation>3D-Modell exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="211"/>
+        <location filename="../../src/ui/exportactions.cpp" line="212"/>
+        <location filename="../../src/ui/handoffactions.cpp" line="118"/>
+        <location filename="../../src/ui/handoffactions.cpp" line="143"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="216"/>
+        <location filename="../../src/ui/exportactions.cpp" line="217"/>
+        <location filename="../../src/ui/handoffactions.cpp" line="147"/>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
@@ -3235,7 +3949,7 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Gnuplot-Daten (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="130"/>
+        <location filename="../../src/ui/exportactions.cpp" line="131"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>OpenSCAD-Skript (*.scad)</translation>
     </message>
@@ -3250,17 +3964,17 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Gibt dem Gehäuse das baubare Rohr, wie die Schaltfläche „Rohr anpassen“ des Reiters</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="167"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="172"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Abstimmung abgelehnt: Der Wert %1 des Chassis beträgt %2; er muss größer als 0 sein.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="170"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="175"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Abstimmung abgelehnt: Die Anzahl der Chassis muss mindestens 1 betragen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="184"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="189"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Abstimmung abgelehnt: Sie ergibt für ein Chassis mit einem Qts von %1 kein brauchbares Gehäuse.</translation>
     </message>
@@ -3270,103 +3984,108 @@ Ohne Einheit. Üblich: 1 oder 2.</translation>
         <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="60"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="66"/>
         <source>Sealed box</source>
         <translation>Geschlossenes Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="72"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="78"/>
         <source>Ported box</source>
         <translation>Bassreflexgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="84"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="90"/>
         <source>Bandpass box</source>
         <translation>Bandpassgehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="212"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="102"/>
+        <source>Passive-radiator box</source>
+        <translation>Passivmembran-Box</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="234"/>
         <source>Height of the slot port, computed from the port area and the slot width; read only.
 Unit: cm.</source>
         <translation>Höhe des Schlitzes, aus Rohrfläche und Schlitzbreite berechnet; nur lesbar.
 Einheit: cm.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="216"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="238"/>
         <source>Length of each port, computed from the volume, the tuning, the port area and the end correction; read only.
 Unit: cm. Typical: 10 to 60 cm; it must fit inside the box.</source>
         <translation>Länge jedes Rohrs, aus Volumen, Abstimmung, Rohrfläche und Endkorrektur berechnet; nur lesbar.
 Einheit: cm. Üblich: 10 bis 60 cm; es muss ins Gehäuse passen.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="222"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="244"/>
         <source>First resonance of the air column in the port, computed from its length; read only. It should lie well above the frequencies the box plays.
 Unit: Hz. Typical: 300 to 2000 Hz.</source>
         <translation>Erste Resonanz der Luftsäule im Rohr, aus seiner Länge berechnet; nur lesbar. Sie sollte weit über den Frequenzen liegen, die das Gehäuse wiedergibt.
 Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="238"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="260"/>
         <source>%1 × diameter</source>
         <translation>%1 × Durchmesser</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="294"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="321"/>
         <source>Both flanged</source>
         <translation>Beide mit Flansch</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="296"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="323"/>
         <source>One flanged, one free</source>
         <translation>Flansch und frei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="298"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="325"/>
         <source>Both free</source>
         <translation>Beide frei</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="343"/>
-        <source>The quantity the chart draws over frequency: the relative response, the SPL at 1 m, the impedance, the cone excursion, the port air velocity (boxes with a port), the group delay, the maximum SPL or the maximum power. A view only: the design is unchanged.</source>
-        <translation>Die Größe, die das Diagramm über der Frequenz zeichnet: der relative Frequenzgang, der Schalldruck in 1 m, die Impedanz, die Membranauslenkung, die Luftgeschwindigkeit im Rohr (Gehäuse mit Rohr), die Gruppenlaufzeit, der maximale Schalldruck oder die maximale Leistung. Nur eine Ansicht: Der Entwurf bleibt unverändert.</translation>
+        <location filename="../../src/ui/boxpanel.cpp" line="373"/>
+        <source>What the chart draws: over frequency, the relative response, the SPL at 1 m, the impedance, the cone excursion, the port air velocity (boxes with a port), the radiators&apos; excursion (passive-radiator boxes), the group delay, the maximum SPL, the maximum power or the signal chain&apos;s transfer; over time, the step and impulse responses. A view only: the design is unchanged.</source>
+        <translation>Was das Diagramm zeichnet: über der Frequenz der relative Frequenzgang, der Schalldruck in 1 m, die Impedanz, die Membranauslenkung, die Luftgeschwindigkeit im Rohr (Gehäuse mit Rohr), die Auslenkung der Passivmembranen (Gehäuse mit Passivmembran), die Gruppenlaufzeit, der maximale Schalldruck, die maximale Leistung oder die Übertragung der Signalkette; über der Zeit die Sprung- und die Impulsantwort. Nur eine Ansicht: Der Entwurf bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="352"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="384"/>
         <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
         <translation>Relativer Frequenzgang: nur der Schall aus dem Rohr, wie ihn die Bandpass-Abstimmung berechnet. Schalldruckpegel und die übrigen Diagramme: das ganze Gehäuse, samt dem, was aus der vorderen Kammer entweicht; bei kleiner Verlustgüte (QL) weichen beide oberhalb des Durchlassbereichs voneinander ab.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="364"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="396"/>
         <source>With chain</source>
         <translation>Mit Kette</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="367"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="399"/>
         <source>Draw the relative response with the box&apos;s signal chain: its filters, equalisers and room gain</source>
         <translation>Den relativen Frequenzgang mit der Signalkette des Gehäuses zeichnen: ihren Filtern, Entzerrern und der Raumverstärkung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="375"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="407"/>
         <source>5 Hz to 2 kHz</source>
         <translation>5 Hz bis 2 kHz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="377"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="409"/>
         <source>Draw the graphs of every tab from 5 Hz to 2 kHz instead of 10 Hz to 1 kHz</source>
         <translation>Die Diagramme aller Reiter von 5 Hz bis 2 kHz statt von 10 Hz bis 1 kHz zeichnen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="396"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="433"/>
         <source>Build</source>
         <translation>Bauen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="401"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="438"/>
         <source>Shows the box to build instead of the graph</source>
         <translation>Zeigt statt des Diagramms das zu bauende Gehäuse</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="402"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="439"/>
         <source>Shows the box to build instead of the graph: its dimensions, what the drivers, ports and bracing take from the inside, and the panels to cut</source>
         <translation>Zeigt statt des Diagramms das zu bauende Gehäuse: seine Maße, was Treiber, Ports und Versteifungen vom Innenraum einnehmen, und die zu sägenden Platten</translation>
     </message>
@@ -3392,7 +4111,7 @@ Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
         <translation>Das Projekt konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="180"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="185"/>
         <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Optimierung abgelehnt: Ein geschlossenes Gehäuse erreicht eine Gesamtgüte von %1 nur mit einem Chassis-Qts unter %1, der Qts dieses Chassis beträgt aber %2.</translation>
     </message>
@@ -3447,7 +4166,7 @@ Einheit: Hz. Üblich: 300 bis 2000 Hz.</translation>
         <translation>Das Projekt wurde nicht gespeichert: %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="459"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="464"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -3458,6 +4177,323 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
 Dieses Programm simuliert das Verhalten gängiger akustischer Gehäuse und hilft so bei der Entwicklung von Lautsprechersystemen.
 
 Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHNE JEDE GEWÄHRLEISTUNG; sogar ohne die implizite Gewährleistung der MARKTGÄNGIGKEIT oder der EIGNUNG FÜR EINEN BESTIMMTEN ZWECK. Unter welchen Bedingungen es benutzt, kopiert und weitergegeben werden darf, steht in der beiliegenden Lizenz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="33"/>
+        <source>Export &amp;FRD Response...</source>
+        <translation>&amp;FRD-Frequenzgang exportieren...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="35"/>
+        <source>Export the SPL and its phase for a crossover tool</source>
+        <translation>Schalldruckpegel mit Phase für ein Frequenzweichenprogramm exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="36"/>
+        <source>Write this tab&apos;s SPL with its phase as an FRD file for a crossover tool</source>
+        <translation>Den Schalldruckpegel dieses Reiters mit seiner Phase als FRD-Datei für ein Frequenzweichenprogramm schreiben</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="38"/>
+        <source>Export &amp;ZMA Impedance...</source>
+        <translation>&amp;ZMA-Impedanz exportieren...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="40"/>
+        <source>Export the impedance and its phase for a crossover tool</source>
+        <translation>Impedanz mit Phase für ein Frequenzweichenprogramm exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="41"/>
+        <source>Write this tab&apos;s impedance with its phase as a ZMA file for a crossover tool</source>
+        <translation>Die Impedanz dieses Reiters mit ihrer Phase als ZMA-Datei für ein Frequenzweichenprogramm schreiben</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="43"/>
+        <source>&amp;Import Curve for Comparison...</source>
+        <translation>Kurve zum Vergleich &amp;importieren...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="45"/>
+        <source>Import an FRD or ZMA file into the comparison list</source>
+        <translation>Eine FRD- oder ZMA-Datei in die Vergleichsliste importieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="46"/>
+        <source>Read a measured or simulated response (FRD) or impedance (ZMA) and draw it beside the design</source>
+        <translation>Einen gemessenen oder simulierten Frequenzgang (FRD) oder eine Impedanz (ZMA) einlesen und neben dem Entwurf zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="55"/>
+        <source>Change Level &amp;Offset...</source>
+        <translation>Pegel&amp;versatz ändern...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="57"/>
+        <source>Change the level offset of the selected curve</source>
+        <translation>Den Pegelversatz der gewählten Kurve ändern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="58"/>
+        <source>Shift the selected imported curve by another level</source>
+        <translation>Die gewählte importierte Kurve um einen anderen Pegel verschieben</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="91"/>
+        <source>Level Offset</source>
+        <translation>Pegelversatz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="91"/>
+        <source>Level offset of &quot;%1&quot; (dB):</source>
+        <translation>Pegelversatz von „%1“ (dB):</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="105"/>
+        <source>Change the offset of &quot;%1&quot;</source>
+        <translation>Versatz von „%1“ ändern</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="119"/>
+        <source>Nothing to export: %1</source>
+        <translation>Nichts zu exportieren: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="130"/>
+        <source>Export FRD Response</source>
+        <translation>FRD-Frequenzgang exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="130"/>
+        <source>Export ZMA Impedance</source>
+        <translation>ZMA-Impedanz exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="135"/>
+        <source>Frequency response (*.frd)</source>
+        <translation>Frequenzgang (*.frd)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="135"/>
+        <source>Impedance (*.zma)</source>
+        <translation>Impedanz (*.zma)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="153"/>
+        <location filename="../../src/ui/handoffactions.cpp" line="170"/>
+        <location filename="../../src/ui/handoffactions.cpp" line="176"/>
+        <source>Import Curve</source>
+        <translation>Kurve importieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="154"/>
+        <source>Response or impedance (*.frd *.zma *.txt *.csv);;All files (*)</source>
+        <translation>Frequenzgang oder Impedanz (*.frd *.zma *.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="171"/>
+        <source>The comparison list is full: remove a design or curve first.</source>
+        <translation>Die Vergleichsliste ist voll: zuerst einen Entwurf oder eine Kurve entfernen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="190"/>
+        <source>Import curve &quot;%1&quot;</source>
+        <translation>Kurve „%1“ importieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="195"/>
+        <source>Read: %1, %2 of its %3 points kept</source>
+        <translation>Gelesen: %1, %2 seiner %3 Punkte behalten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="199"/>
+        <source>Read: %1</source>
+        <translation>Gelesen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="212"/>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="214"/>
+        <source>the file is larger than %1 MiB</source>
+        <translation>die Datei ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="217"/>
+        <source>the file has more than %1 lines</source>
+        <translation>die Datei hat mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="220"/>
+        <source>this is not a text file</source>
+        <translation>dies ist keine Textdatei</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="223"/>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="226"/>
+        <source>a frequency and a value are needed, and &quot;%1&quot; has only one</source>
+        <translation>eine Frequenz und ein Wert sind nötig, und „%1“ hat nur eines</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="229"/>
+        <source>&quot;%1&quot; has more than three columns</source>
+        <translation>„%1“ hat mehr als drei Spalten</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="232"/>
+        <source>&quot;%1&quot; does not have the %2 columns of the first row</source>
+        <translation>„%1“ hat nicht die %2 Spalten der ersten Zeile</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="237"/>
+        <source>the frequency of &quot;%1&quot; is not above 0</source>
+        <translation>die Frequenz von „%1“ ist nicht über 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="240"/>
+        <source>the frequency of &quot;%1&quot; is not above the one before</source>
+        <translation>die Frequenz von „%1“ ist nicht höher als die vorige</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="243"/>
+        <source>the impedance of &quot;%1&quot; is below 0</source>
+        <translation>die Impedanz von „%1“ ist unter 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="246"/>
+        <source>%1 holds no rows of frequencies and values.</source>
+        <translation>%1 enthält keine Zeilen mit Frequenzen und Werten.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="248"/>
+        <source>%1, line %2: %3. Nothing was imported.</source>
+        <translation>%1, Zeile %2: %3. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="34"/>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="36"/>
+        <source>Tuning</source>
+        <translation>Abstimmung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="38"/>
+        <source>QL</source>
+        <translation>QL</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="40"/>
+        <source>Radiators</source>
+        <translation>Passivmembranen</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="41"/>
+        <source>Sd</source>
+        <translation>Sd</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="42"/>
+        <source>Vas</source>
+        <translation>Vas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="43"/>
+        <source>Mms</source>
+        <translation>Mms</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="44"/>
+        <source>Qms</source>
+        <translation>Qms</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="45"/>
+        <source>Xmax</source>
+        <translation>Xmax</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="47"/>
+        <source>Cut-out</source>
+        <translation>Ausschnitt</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="49"/>
+        <source>Added mass</source>
+        <translation>Zusatzmasse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="51"/>
+        <source>Mass limit</source>
+        <translation>Höchstmasse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="115"/>
+        <source>Radiator:</source>
+        <translation>Passivmembran:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="123"/>
+        <source>Fb</source>
+        <translation>Fb</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="124"/>
+        <source>Fs with mass</source>
+        <translation>Fs mit Masse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="143"/>
+        <source>Passive radiator</source>
+        <translation>Passivmembran</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="154"/>
+        <source>As typed</source>
+        <translation>Wie eingegeben</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="157"/>
+        <source>Gives the radiators the published parameters of a shipped radiator; the added mass follows the tuning.</source>
+        <translation>Gibt den Passivmembranen die veröffentlichten Werte einer mitgelieferten Passivmembran; die Zusatzmasse folgt der Abstimmung.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="162"/>
+        <source>The tuning the radiators&apos; mass and both compliances give; read only.</source>
+        <translation>Die Abstimmung, die Masse der Passivmembranen und beide Nachgiebigkeiten ergeben; nur lesbar.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="165"/>
+        <source>The radiators&apos; free-air resonance with their added mass: the output has a deep null there; read only.</source>
+        <translation>Die Freiluftresonanz der Passivmembranen mit Zusatzmasse: dort hat die Ausgabe einen tiefen Einbruch; nur lesbar.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="205"/>
+        <source>The radiators are too heavy for this tuning already: the added mass is negative. Choose a lower tuning, a smaller box or more radiators.</source>
+        <translation>Die Passivmembranen sind für diese Abstimmung schon zu schwer: die Zusatzmasse ist negativ. Wählen Sie eine tiefere Abstimmung, eine kleinere Box oder mehr Passivmembranen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="209"/>
+        <source>The added mass is above the limit set for these radiators.</source>
+        <translation>Die Zusatzmasse liegt über der für diese Passivmembranen gesetzten Grenze.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="212"/>
+        <source>The radiators displace less at their Xmax (N·Sd·Xmax) than the drivers do: they will reach their limit first.</source>
+        <translation>Die Passivmembranen verdrängen bei Xmax (N·Sd·Xmax) weniger als die Treiber: sie erreichen ihre Grenze zuerst.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="216"/>
+        <source>At %1 W the radiators pass their Xmax above Fb/2; they stay within it up to %2 W.</source>
+        <translation>Bei %1 W überschreiten die Passivmembranen oberhalb Fb/2 ihr Xmax; bis %2 W bleiben sie darunter.</translation>
     </message>
 </context>
 <context>
@@ -3497,172 +4533,183 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Schalldruck [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="146"/>
+        <location filename="../../src/project/chartcontent.cpp" line="156"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="147"/>
+        <location filename="../../src/project/chartcontent.cpp" line="157"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="43"/>
+        <location filename="../../src/project/chartcontent.cpp" line="44"/>
+        <location filename="../../src/project/chartcontent.cpp" line="55"/>
         <source>Xmax %1 %2</source>
         <translation>Xmax %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="47"/>
+        <location filename="../../src/project/chartcontent.cpp" line="48"/>
         <source>%1 %2 peak</source>
         <translation>%1 %2 Spitze</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="148"/>
+        <location filename="../../src/project/chartcontent.cpp" line="158"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="149"/>
+        <location filename="../../src/project/chartcontent.cpp" line="159"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="178"/>
+        <location filename="../../src/project/chartcontent.cpp" line="189"/>
         <source>Relative response</source>
         <translation>Relativer Frequenzgang</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="180"/>
+        <location filename="../../src/project/chartcontent.cpp" line="191"/>
         <source>SPL at 1 m</source>
         <translation>Schalldruckpegel in 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="182"/>
+        <location filename="../../src/project/chartcontent.cpp" line="193"/>
         <source>Impedance</source>
         <translation>Impedanz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="184"/>
+        <location filename="../../src/project/chartcontent.cpp" line="195"/>
         <source>Cone excursion (peak)</source>
         <translation>Membranauslenkung (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="186"/>
+        <location filename="../../src/project/chartcontent.cpp" line="197"/>
         <source>Port air velocity (peak)</source>
         <translation>Luftgeschwindigkeit im Rohr (Spitze)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="188"/>
+        <location filename="../../src/project/chartcontent.cpp" line="199"/>
         <source>Group delay</source>
         <translation>Gruppenlaufzeit</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="190"/>
+        <location filename="../../src/project/chartcontent.cpp" line="201"/>
         <source>Maximum SPL</source>
         <translation>Maximaler Schalldruckpegel</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="192"/>
+        <location filename="../../src/project/chartcontent.cpp" line="203"/>
+        <source>Radiator excursion (peak)</source>
+        <translation>Auslenkung der Passivmembran (Spitze)</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="205"/>
         <source>Chain transfer</source>
         <translation>Übertragung der Kette</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="196"/>
+        <location filename="../../src/project/chartcontent.cpp" line="209"/>
         <source>Maximum power</source>
         <translation>Maximale Leistung</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="207"/>
+        <location filename="../../src/project/chartcontent.cpp" line="220"/>
         <source>there is no driver in the box.</source>
         <translation>im Gehäuse ist kein Chassis.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="210"/>
+        <location filename="../../src/project/chartcontent.cpp" line="223"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>das Chassis hat keine Resonanzfrequenz (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="213"/>
+        <location filename="../../src/project/chartcontent.cpp" line="226"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>das Chassis hat kein Äquivalenzvolumen (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="216"/>
+        <location filename="../../src/project/chartcontent.cpp" line="229"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>das Chassis hat keine Gesamtgüte (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="219"/>
+        <location filename="../../src/project/chartcontent.cpp" line="232"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>das Chassis hat keine Membranfläche (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="223"/>
+        <location filename="../../src/project/chartcontent.cpp" line="236"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>das Chassis hat keinen Gleichstromwiderstand der Schwingspule (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="226"/>
+        <location filename="../../src/project/chartcontent.cpp" line="239"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>das Chassis hat weder einen Antriebsfaktor (Bl) noch eine elektrische Güte (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="230"/>
+        <location filename="../../src/project/chartcontent.cpp" line="243"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>das Chassis hat keine mechanische Güte (Qms) und auch keine Qts und Qes, aus denen sie sich ergibt.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="234"/>
+        <location filename="../../src/project/chartcontent.cpp" line="247"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>das Chassis hat keinen maximalen Hub (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="237"/>
+        <location filename="../../src/project/chartcontent.cpp" line="250"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>das Chassis hat keine Belastbarkeit (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="240"/>
+        <location filename="../../src/project/chartcontent.cpp" line="253"/>
         <source>a volume of the box is not above 0.</source>
         <translation>ein Volumen des Gehäuses ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="243"/>
+        <location filename="../../src/project/chartcontent.cpp" line="256"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>die Abstimmfrequenz ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="246"/>
+        <location filename="../../src/project/chartcontent.cpp" line="259"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>die Verlustgüte (QL) ist nicht größer als 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="249"/>
+        <location filename="../../src/project/chartcontent.cpp" line="262"/>
         <source>a sealed box has no port.</source>
         <translation>ein geschlossenes Gehäuse hat kein Bassreflexrohr.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="252"/>
+        <location filename="../../src/project/chartcontent.cpp" line="265"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>das Rohr hat keine Fläche: Geben Sie einen Durchmesser oder eine Schlitzbreite an.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="256"/>
+        <location filename="../../src/project/chartcontent.cpp" line="269"/>
         <source>the input power is not above 0 W.</source>
         <translation>die Eingangsleistung ist nicht größer als 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="259"/>
+        <location filename="../../src/project/chartcontent.cpp" line="272"/>
         <source>the wiring does not fit the number of drivers, or its series resistance is out of range.</source>
         <translation>die Verdrahtung passt nicht zur Zahl der Treiber, oder ihr Serienwiderstand liegt außerhalb des Bereichs.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="265"/>
+        <location filename="../../src/project/chartcontent.cpp" line="278"/>
         <source>isobaric pairs need an even number of drivers.</source>
         <translation>isobarische Paare brauchen eine gerade Zahl von Treibern.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="268"/>
+        <location filename="../../src/project/chartcontent.cpp" line="281"/>
+        <source>the passive radiators need a cone area, Vas, moving mass and Qms.</source>
+        <translation>die Passivmembranen brauchen Membranfläche, Vas, bewegte Masse und Qms.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="285"/>
         <source>Nothing to draw: %1</source>
         <translation>Nichts zu zeichnen: %1</translation>
     </message>
@@ -3682,7 +4729,7 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>%1 %2 bei %3 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="51"/>
+        <location filename="../../src/project/chartcontent.cpp" line="61"/>
         <source>N·Pe %1 W</source>
         <translation>N·Pe %1 W</translation>
     </message>
@@ -3690,67 +4737,67 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>PortFitPanel</name>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="92"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="93"/>
         <source>The peak air velocity in the port above which port noise is to be expected; a port that can be built stays within it</source>
         <translation>Die Spitzengeschwindigkeit der Luft im Rohr, ab der Strömungsgeräusche zu erwarten sind; ein baubares Rohr bleibt darunter</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="94"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="95"/>
         <source>Port velocity limit</source>
         <translation>Grenze der Luftgeschwindigkeit im Rohr</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="103"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="104"/>
         <source>Respect the port velocity limit</source>
         <translation>Grenze der Luftgeschwindigkeit im Rohr einhalten</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="105"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="106"/>
         <source>The maximum power and SPL graphs keep the port&apos;s air velocity within the limit too, beside Xmax and the power handling</source>
         <translation>Die Kurven der maximalen Leistung und des maximalen Schalldrucks halten auch die Luftgeschwindigkeit im Rohr unter der Grenze, neben Xmax und der Belastbarkeit</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="107"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="108"/>
         <source>Fit port</source>
         <translation>Rohr anpassen</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="109"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="110"/>
         <source>Gives the box the fewest and smallest ports (or a slot) that stay within the velocity limit at the input power and fit inside the box, at the same tuning</source>
         <translation>Gibt dem Gehäuse die wenigsten und kleinsten Rohre (oder einen Schlitz), die bei der Eingangsleistung unter der Geschwindigkeitsgrenze bleiben und in das Gehäuse passen, bei gleicher Abstimmung</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="171"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="172"/>
         <source>a slot of %1 × %2 %3</source>
         <translation>ein Schlitz von %1 × %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="173"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="174"/>
         <source>%1 × Ø %2 %3</source>
         <translation>%1 × Ø %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="188"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="189"/>
         <source>The port&apos;s air reaches %1 %4 peak at %2 W, above the limit of %3 %4.</source>
         <translation>Die Luft im Rohr erreicht bei %2 W %1 %4 Spitze, über der Grenze von %3 %4.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="195"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="196"/>
         <source>A port that can be built: %1, %2 %4 long, %3 %5 peak. Fit port gives the box this port.</source>
         <translation>Ein baubares Rohr: %1, %2 %4 lang, %3 %5 Spitze. „Rohr anpassen“ gibt dem Gehäuse dieses Rohr.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="199"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="200"/>
         <source>No port that fits the box stays within %1 %5 at %2 W: even %3 reaches %4 %5.</source>
         <translation>Kein Rohr, das in das Gehäuse passt, bleibt bei %2 W unter %1 %5: selbst %3 erreicht %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="204"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="205"/>
         <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 %5 long, the box about %4 %5 inside.</source>
         <translation>Kein bei %1 W ausreichend leises Rohr passt in das Gehäuse: das kürzeste, %2, ist %3 %5 lang, das Gehäuse innen etwa %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="212"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="213"/>
         <source>Ways out: a slot folded along the walls, a lower tuning, or a passive radiator.</source>
         <translation>Auswege: ein entlang der Wände gefalteter Schlitz, eine tiefere Abstimmung oder eine Passivmembran.</translation>
     </message>
@@ -3853,67 +4900,73 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Programm zur Berechnung von Lautsprechergehäusen.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="51"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="56"/>
         <source>applying Bessel alignment</source>
         <translation>Bessel-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="61"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="66"/>
         <source>applying Legendre alignment</source>
         <translation>Legendre-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="71"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="76"/>
         <source>applying Keele &amp; Hoge alignment</source>
         <translation>Abstimmung nach Keele &amp; Hoge anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="81"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="86"/>
         <source>applying Bullock alignment</source>
         <translation>Bullock-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="93"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="98"/>
         <source>applying Zbinden alignment</source>
         <translation>Zbinden-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="149"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="178"/>
         <source>applying bandpass box alignment</source>
         <translation>Bandpass-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="111"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="116"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="133"/>
         <source>applying &apos;max flat&apos; alignment</source>
         <translation>„Max-Flat“-Abstimmung anwenden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="178"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="207"/>
         <source>optimizing sealed box</source>
         <translation>Geschlossenes Gehäuse optimieren</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="39"/>
+        <location filename="../../src/model/boxkind.h" line="40"/>
         <source>sealed</source>
         <translation>geschlossen</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="41"/>
+        <location filename="../../src/model/boxkind.h" line="42"/>
         <source>ported</source>
         <translation>Bassreflex</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="43"/>
+        <location filename="../../src/model/boxkind.h" line="44"/>
         <source>bandpass</source>
         <translation>Bandpass</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="153"/>
+        <location filename="../../src/model/boxkind.h" line="47"/>
+        <source>passive radiator</source>
+        <translation>Passivmembran</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/reportdrawing.cpp" line="173"/>
         <source>Loudspeaker(s): %1</source>
         <translation>Lautsprecher: %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="156"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="176"/>
         <source>Enclosure: %1</source>
         <translation>Gehäuse: %1</translation>
     </message>
@@ -3943,60 +4996,77 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Anzahl Rohre: %1</translation>
     </message>
     <message>
+        <location filename="../../src/export/reportdrawing.cpp" line="149"/>
         <location filename="../../src/model/portedbox.cpp" line="190"/>
         <source>Fb: %1 Hz</source>
         <translation>Fb: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="103"/>
-        <location filename="../../src/export/reportdrawing.cpp" line="114"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="104"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="115"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="146"/>
         <source>Volume: %1 %2</source>
         <translation>Volumen: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="67"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="68"/>
         <source>Spl: %1 dB</source>
         <translation>Spl: %1 dB</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="68"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="69"/>
         <source>Fs: %1 Hz</source>
         <translation>Fs: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="69"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="70"/>
         <source>Qts: %1</source>
         <translation>Qts: %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="70"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="71"/>
         <source>Vas: %1 %2</source>
         <translation>Vas: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="73"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="74"/>
         <source>Dia: %1 %2</source>
         <translation>Durchm.: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="76"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="77"/>
         <source>Xmax: %1 %2</source>
         <translation>Xmax: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="79"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="80"/>
         <source>Z: %1 Ohm</source>
         <translation>Z: %1 Ohm</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="80"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="81"/>
         <source>Re: %1 Ohm</source>
         <translation>Re: %1 Ohm</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="81"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="82"/>
         <source>Vc: %1</source>
         <translation>Vc: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/reportdrawing.cpp" line="150"/>
+        <source>Radiators: %1</source>
+        <translation>Passivmembranen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/reportdrawing.cpp" line="151"/>
+        <source>Added mass: %1 g</source>
+        <translation>Zusatzmasse: %1 g</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/reportdrawing.cpp" line="153"/>
+        <source>Notch: %1 Hz</source>
+        <translation>Einbruch: %1 Hz</translation>
     </message>
     <message>
         <location filename="../../src/ui/speakerselector.cpp" line="336"/>
@@ -4004,62 +5074,62 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Lautsprecher wechseln</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="50"/>
+        <location filename="../../src/export/report.cpp" line="39"/>
         <source>Port air velocity: %1 m/s peak at %2 W (limit %3 m/s).</source>
         <translation>Luftgeschwindigkeit im Rohr: %1 m/s Spitze bei %2 W (Grenze %3 m/s).</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="54"/>
+        <location filename="../../src/export/report.cpp" line="43"/>
         <source>The port fits the box.</source>
         <translation>Das Rohr passt in das Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="56"/>
+        <location filename="../../src/export/report.cpp" line="45"/>
         <source>No port that can be built fits the box.</source>
         <translation>Kein baubares Rohr passt in das Gehäuse.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="59"/>
+        <location filename="../../src/export/report.cpp" line="48"/>
         <source>a slot of %1 x %2 cm</source>
         <translation>ein Schlitz von %1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="61"/>
+        <location filename="../../src/export/report.cpp" line="50"/>
         <source>%1 x %2 cm</source>
         <translation>%1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="63"/>
+        <location filename="../../src/export/report.cpp" line="52"/>
         <source>A port that fits the box: %1, %2 cm long.</source>
         <translation>Ein Rohr, das in das Gehäuse passt: %1, %2 cm lang.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="77"/>
+        <location filename="../../src/export/report.cpp" line="66"/>
         <source>Signal chain: %1.</source>
         <translation>Signalkette: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="80"/>
+        <location filename="../../src/export/report.cpp" line="69"/>
         <source>Largest boost: %1 dB at %2 Hz, %3 W from the amplifier.</source>
         <translation>Größte Anhebung: %1 dB bei %2 Hz, %3 W vom Verstärker.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="85"/>
+        <location filename="../../src/export/report.cpp" line="74"/>
         <source>Wiring: %1.</source>
         <translation>Verdrahtung: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="123"/>
+        <location filename="../../src/export/report.cpp" line="112"/>
         <source>Input power: %1 W</source>
         <translation>Eingangsleistung: %1 W</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="127"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="128"/>
         <source>Sealed Volume: %1 %2</source>
         <translation>Geschlossenes Volumen: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="130"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="131"/>
         <source>Ported Volume: %1 %2</source>
         <translation>Bassreflexvolumen: %1 %2</translation>
     </message>
@@ -4089,67 +5159,72 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <translation>Die Ausschnitte der Treiber passen nicht auf die Platte, die sie trägt.</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="49"/>
+        <location filename="../../src/export/buildreport.cpp" line="42"/>
+        <source>The passive radiator&apos;s cut-out is wider than the back panel.</source>
+        <translation>Der Ausschnitt der Passivmembran ist breiter als die Rückwand.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="51"/>
         <source>Front</source>
         <translation>Front</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="51"/>
+        <location filename="../../src/export/buildreport.cpp" line="53"/>
         <source>Back</source>
         <translation>Rückwand</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="53"/>
+        <location filename="../../src/export/buildreport.cpp" line="55"/>
         <source>Top and bottom</source>
         <translation>Deckel und Boden</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="55"/>
+        <location filename="../../src/export/buildreport.cpp" line="57"/>
         <source>Sides</source>
         <translation>Seiten</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="57"/>
+        <location filename="../../src/export/buildreport.cpp" line="59"/>
         <source>Divider</source>
         <translation>Trennwand</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="70"/>
+        <location filename="../../src/export/buildreport.cpp" line="72"/>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="71"/>
+        <location filename="../../src/export/buildreport.cpp" line="73"/>
         <source>gross %1 (net %2, drivers %3, ports %4, bracing %5)</source>
         <translation>brutto %1 (netto %2, Treiber %3, Ports %4, Versteifung %5)</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="76"/>
+        <location filename="../../src/export/buildreport.cpp" line="78"/>
         <source>Box to build: outside %1 × %2 × %3 %4 (W × H × D), wall %5 %4; %6.</source>
         <translation>Zu bauendes Gehäuse: außen %1 × %2 × %3 %4 (B × H × T), Wand %5 %4; %6.</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="81"/>
+        <location filename="../../src/export/buildreport.cpp" line="83"/>
         <source>Driver cut-out Ø %1 %2, estimated from Sd.</source>
         <translation>Treiberausschnitt Ø %1 %2, aus Sd geschätzt.</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="82"/>
+        <location filename="../../src/export/buildreport.cpp" line="84"/>
         <source>Driver cut-out Ø %1 %2.</source>
         <translation>Treiberausschnitt Ø %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="86"/>
+        <location filename="../../src/export/buildreport.cpp" line="88"/>
         <source>%1 %2 × %3 × %4</source>
         <translation>%1 %2 × %3 × %4</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="89"/>
+        <location filename="../../src/export/buildreport.cpp" line="91"/>
         <source>Panels of %1 %2 (count × width × height): %3.</source>
         <translation>Platten von %1 %2 (Anzahl × Breite × Höhe): %3.</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="95"/>
+        <location filename="../../src/export/buildreport.cpp" line="97"/>
         <source>Cannot be built as drawn: %1</source>
         <translation>So nicht baubar: %1</translation>
     </message>
@@ -4162,6 +5237,11 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
         <location filename="../../src/ui/chaincommands.cpp" line="36"/>
         <source>changing the wiring</source>
         <translation>Ändern der Verdrahtung</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="192"/>
+        <source>choosing passive radiator %1</source>
+        <translation>Passivmembran %1 wählen</translation>
     </message>
 </context>
 <context>
@@ -4352,74 +5432,112 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 <context>
     <name>SummaryCommand</name>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="161"/>
-        <source>Only this box: sealed, ported or bandpass (default: all three).</source>
-        <translation>Nur dieses Gehäuse: sealed, ported oder bandpass (ohne Angabe alle drei).</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="195"/>
+        <source>Only this box: sealed, ported, bandpass or passive (default: the first three).</source>
+        <translation>Nur diese Box: sealed, ported, bandpass oder passive (Vorgabe: die ersten drei).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="161"/>
+        <location filename="../../src/app/summarycommand.cpp" line="196"/>
         <source>kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="163"/>
+        <location filename="../../src/app/summarycommand.cpp" line="198"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Eingangsleistung in W statt der des Projekts (1 W, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="165"/>
+        <location filename="../../src/app/summarycommand.cpp" line="200"/>
         <source>watts</source>
         <translation>Watt</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="167"/>
+        <location filename="../../src/app/summarycommand.cpp" line="202"/>
         <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
         <translation>Die Grenze der Luftgeschwindigkeit im Rohr in m/s Spitze, statt der des Projekts (17 m/s, sofern es nichts anderes angibt).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="169"/>
+        <location filename="../../src/app/summarycommand.cpp" line="204"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="170"/>
+        <location filename="../../src/app/summarycommand.cpp" line="205"/>
         <source>Output as text (the default) or json.</source>
         <translation>Ausgabe als Text (Vorgabe) oder json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="171"/>
+        <location filename="../../src/app/summarycommand.cpp" line="206"/>
         <source>format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="176"/>
+        <location filename="../../src/app/summarycommand.cpp" line="211"/>
         <source>%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] [--wall CM] [--shape cube|golden|1.26|W:H:D] [--format text|json]</source>
         <translation>%1 summary PROJEKT [--box ART] [--power W] [--port-velocity-limit M/S] [--wall CM] [--shape cube|golden|1.26|W:H:D] [--format text|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="184"/>
+        <location filename="../../src/app/summarycommand.cpp" line="219"/>
         <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, the port in cm with its end correction, pipe resonance in Hz and kept diameter, and whether the port fits the box with its peak air velocity (m/s) within the limit, with a port that can be built when it does not; then the box to build: net and gross volume, inner and outer dimensions, the wall, what the drivers, ports and bracing take from the inside, the panels to cut, and why the box cannot be built as it stands. With --units imperial the volumes are in ft3, the port and the box in in and the velocities in ft/s. The designs kept for comparison follow the boxes, each with its name, driver, driver count, input power and figures.</source>
         <translation>Gibt die Werte der Gehäuse des Projekts aus, wie das Fenster sie zeigt: die -3-dB-Punkte des Frequenzgangs in Hz, die Volumen in L, die Abstimmung in Hz, den Port in cm mit Endkorrektur, Pfeifenresonanz in Hz und beibehaltenem Durchmesser, und ob der Port mit seiner Spitzen-Luftgeschwindigkeit (m/s) innerhalb der Grenze ins Gehäuse passt, mit einem baubaren Port, wenn nicht; dann das zu bauende Gehäuse: Netto- und Bruttovolumen, Innen- und Außenmaße, die Wand, was Treiber, Ports und Versteifungen vom Innenraum einnehmen, die zu sägenden Platten und warum das Gehäuse so nicht gebaut werden kann. Mit --units imperial sind die Volumen in ft3, Port und Gehäuse in in und die Geschwindigkeiten in ft/s. Die zum Vergleich behaltenen Entwürfe folgen nach den Gehäusen, jeder mit seinem Namen, Lautsprecher, der Zahl der Lautsprecher, der Eingangsleistung und seinen Werten.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="202"/>
+        <location filename="../../src/app/summarycommand.cpp" line="237"/>
         <source>The project file (.vnp).</source>
         <translation>Die Projektdatei (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="347"/>
-        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
-        <translation>unbekanntes Gehäuse „%1“; möglich sind: sealed, ported oder bandpass</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="402"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported, bandpass or passive</source>
+        <translation>unbekannte Box „%1“: wählen Sie sealed, ported, bandpass oder passive</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="353"/>
+        <location filename="../../src/app/summarycommand.cpp" line="408"/>
         <source>unknown format &apos;%1&apos;: choose text or json</source>
         <translation>unbekanntes Format „%1“; möglich sind: text oder json</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="392"/>
+        <location filename="../../src/app/summarycommand.cpp" line="447"/>
         <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
         <translation>die Kennwerte des Gehäuses %1 von %2 lassen sich nicht angeben: sein Frequenzgang ist nicht berechenbar; das Chassis braucht Fs, Vas und Qts über 0 und das Gehäuse Volumen und Abstimmung über 0</translation>
+    </message>
+</context>
+<context>
+    <name>TimeChart</name>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="39"/>
+        <source>This design</source>
+        <translation>Dieser Entwurf</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="45"/>
+        <source>Time [ms]</source>
+        <translation>Zeit [ms]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="60"/>
+        <source>Step response</source>
+        <translation>Sprungantwort</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="60"/>
+        <source>Impulse response</source>
+        <translation>Impulsantwort</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="67"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="68"/>
+        <source>Pressure [Pa]</source>
+        <translation>Schalldruck [Pa]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="69"/>
+        <source>Rate of pressure [Pa/ms]</source>
+        <translation>Druckänderung [Pa/ms]</translation>
     </message>
 </context>
 <context>
@@ -4477,32 +5595,32 @@ Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHN
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="34"/>
+        <location filename="../../src/app/ventarocli.cpp" line="23"/>
+        <source>name a command: curve, align, summary, find or db</source>
+        <translation>einen Befehl angeben: curve, align, summary, find oder db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="35"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="51"/>
+        <location filename="../../src/app/ventarocli.cpp" line="48"/>
+        <source>unknown command &apos;%1&apos;: choose curve, align, summary, find or db</source>
+        <translation>unbekannter Befehl „%1“; möglich sind: curve, align, summary, find oder db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="55"/>
         <source>name an action: list, search, show, import or export</source>
         <translation>eine Aktion angeben: list, search, show, import oder export</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="60"/>
+        <location filename="../../src/app/ventarocli.cpp" line="64"/>
         <source>unknown action &apos;%1&apos;: choose list, search, show, import or export</source>
         <translation>unbekannte Aktion „%1“; möglich sind: list, search, show, import oder export</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="22"/>
-        <source>name a command: curve, align, summary or db</source>
-        <translation>einen Befehl angeben: curve, align, summary oder db</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ventarocli.cpp" line="44"/>
-        <source>unknown command &apos;%1&apos;: choose curve, align, summary or db</source>
-        <translation>unbekannter Befehl „%1“; möglich sind: curve, align, summary oder db</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ventarocli.cpp" line="66"/>
+        <location filename="../../src/app/ventarocli.cpp" line="70"/>
         <source>Usage: %1 COMMAND [options] [arguments]
 
 Loudspeaker enclosure computations from the command line, on Ventaro&apos;s
@@ -4513,6 +5631,7 @@ Commands:
             cone excursion, port air velocity, group delay, maximum SPL or power
   align     size a box by an alignment, as the window&apos;s menu does
   summary   the figures of the boxes: -3 dB points, volumes, tuning, port
+  find      the drivers of the database that meet a box&apos;s targets
   db        the driver database: list, search, show, import, export
 
 Options:
@@ -4534,6 +5653,7 @@ Befehle:
             des Fensters
   summary   die Kennwerte der Gehäuse: -3-dB-Punkte, Volumen, Abstimmung,
             Rohr
+  find      die Chassis der Datenbank, die die Ziele eines Gehäuses erfüllen
   db        die Chassis-Datenbank: list, search, show, import, export
 
 Optionen:
@@ -4544,7 +5664,7 @@ Optionen:
 6 signifikanten Stellen geschrieben.</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="89"/>
+        <location filename="../../src/app/ventarocli.cpp" line="94"/>
         <source>Usage: %1 db ACTION [options] [arguments]
 
 The driver database: the user&apos;s, as the window shows it, or the file
@@ -4561,14 +5681,14 @@ Aktionen:
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="97"/>
+        <location filename="../../src/app/ventarocli.cpp" line="102"/>
         <source>
 &apos;%1 db ACTION --help&apos; describes an action.</source>
         <translation>
 „%1 db AKTION --help“ beschreibt eine Aktion.</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="105"/>
+        <location filename="../../src/app/ventarocli.cpp" line="110"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Mehr dazu mit „%1 --help“.</translation>
     </message>

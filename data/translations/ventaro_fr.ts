@@ -4,152 +4,152 @@
 <context>
     <name>AlignCommand</name>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="69"/>
-        <source>The box to size: sealed, ported or bandpass.</source>
-        <translation>L&apos;enceinte à dimensionner&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/aligncommand.cpp" line="70"/>
+        <location filename="../../src/app/aligncommand.cpp" line="71"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="72"/>
-        <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box.</source>
-        <translation>L&apos;alignement&#xa0;: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) et maxflat dimensionnent l&apos;enceinte bass-reflex, qtc0707 (Q total de 0.707) l&apos;enceinte close, bandpass l&apos;enceinte passe-bande.</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/aligncommand.cpp" line="76"/>
+        <location filename="../../src/app/aligncommand.cpp" line="80"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="78"/>
+        <location filename="../../src/app/aligncommand.cpp" line="82"/>
         <source>Bandpass only: the passband ripple parameter, from 0.4 to 0.7 (0.7 is a flat passband, the default).</source>
         <translation>Passe-bande seulement&#xa0;: le paramètre d&apos;ondulation de la bande passante, de 0.4 à 0.7 (0.7 donne une bande passante plate et est la valeur par défaut).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="80"/>
+        <location filename="../../src/app/aligncommand.cpp" line="84"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="82"/>
+        <location filename="../../src/app/aligncommand.cpp" line="86"/>
         <source>Bandpass only: the passband gain in dB, from -6 to 6 (default 0).</source>
         <translation>Passe-bande seulement&#xa0;: le gain de la bande passante en dB, de -6 à 6 (0 par défaut).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="82"/>
+        <location filename="../../src/app/aligncommand.cpp" line="86"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="83"/>
+        <location filename="../../src/app/aligncommand.cpp" line="87"/>
         <source>Also write the aligned project to this file.</source>
         <translation>Écrire aussi le projet aligné dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="84"/>
+        <location filename="../../src/app/aligncommand.cpp" line="88"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="89"/>
+        <location filename="../../src/app/aligncommand.cpp" line="93"/>
         <source>%1 align PROJECT --box KIND --alignment NAME [--ripple VALUE --gain DB] [--out NEW.vnp]</source>
         <translation>%1 align PROJET --box TYPE --alignment NOM [--ripple VALEUR --gain DB] [--out NOUVEAU.vnp]</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="96"/>
-        <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm.</source>
-        <translation>Dimensionne une enceinte du projet selon un alignement, comme le fait le menu de la fenêtre, et affiche l&apos;enceinte&#xa0;: volumes en L, fréquence d&apos;accord en Hz, évent en cm.</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/aligncommand.cpp" line="103"/>
+        <location filename="../../src/app/aligncommand.cpp" line="108"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="113"/>
+        <location filename="../../src/app/aligncommand.cpp" line="118"/>
         <source>the driver&apos;s %1 is %2; it must be above 0</source>
         <translation>le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="116"/>
+        <location filename="../../src/app/aligncommand.cpp" line="121"/>
         <source>the number of drivers must be at least 1</source>
         <translation>le nombre de haut-parleurs doit être d&apos;au moins 1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="118"/>
+        <location filename="../../src/app/aligncommand.cpp" line="123"/>
         <source>the Zbinden alignment needs a driver Qts above 0.139, and this driver&apos;s Qts is %1</source>
         <translation>l&apos;alignement de Zbinden exige un haut-parleur dont le Qts dépasse 0.139, or le Qts de ce haut-parleur vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="122"/>
+        <location filename="../../src/app/aligncommand.cpp" line="127"/>
         <source>with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2</source>
         <translation>avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="126"/>
+        <location filename="../../src/app/aligncommand.cpp" line="131"/>
         <source>a sealed box reaches a total Q of 0.707 only with a driver Qts below 0.707, and this driver&apos;s Qts is %1</source>
         <translation>une enceinte close n&apos;atteint un Q total de 0.707 qu&apos;avec un haut-parleur dont le Qts est inférieur à 0.707, or le Qts de ce haut-parleur vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="130"/>
+        <location filename="../../src/app/aligncommand.cpp" line="135"/>
         <source>it gives no usable box for a driver Qts of %1</source>
         <translation>il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="161"/>
-        <source>--box is required: sealed, ported or bandpass</source>
-        <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
+        <location filename="../../src/app/aligncommand.cpp" line="70"/>
+        <source>The box to size: sealed, ported, bandpass or passive.</source>
+        <translation>Le caisson à dimensionner&#xa0;: sealed, ported, bandpass ou passive.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="164"/>
-        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
-        <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
+        <location filename="../../src/app/aligncommand.cpp" line="74"/>
+        <source>The alignment: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) and maxflat size the ported box, qtc0707 (total Q 0.707) the sealed box, bandpass the bandpass box, passive-maxflat (the maxflat volume and tuning, reached by the radiators&apos; added mass) the passive-radiator box.</source>
+        <translation>L’alignement&#xa0;: %1. bessel, legendre, bb4 (Keele &amp; Hoge), sbb4 (Bullock), m4 (Zbinden) et maxflat dimensionnent le caisson bass-reflex, qtc0707 (Q total 0,707) le caisson clos, bandpass le caisson passe-bande, passive-maxflat (volume et accord de maxflat, atteints par la masse ajoutée des membranes) le caisson à membrane passive.</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="167"/>
+        <location filename="../../src/app/aligncommand.cpp" line="100"/>
+        <source>Sizes a box of the project by an alignment, as the window&apos;s menu does, and prints the box: volumes in L, tuning in Hz, the port in cm, the passive radiators&apos; masses in g.</source>
+        <translation>Dimensionne un caisson du projet selon un alignement, comme le menu de la fenêtre, et affiche le caisson&#xa0;: volumes en L, accord en Hz, l’évent en cm, les masses des membranes passives en g.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="170"/>
+        <source>--box is required: sealed, ported, bandpass or passive</source>
+        <translation>--box est requis&#xa0;: sealed, ported, bandpass ou passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="172"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported, bandpass or passive</source>
+        <translation>caisson inconnu «&#xa0;%1&#xa0;»&#xa0;: choisissez sealed, ported, bandpass ou passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/aligncommand.cpp" line="176"/>
         <source>--alignment is required: %1</source>
         <translation>--alignment est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="175"/>
+        <location filename="../../src/app/aligncommand.cpp" line="184"/>
         <source>unknown alignment &apos;%1&apos;: choose %2</source>
         <translation>alignement inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="177"/>
+        <location filename="../../src/app/aligncommand.cpp" line="186"/>
         <source>the %1 alignment sizes a %2 box, not a %3 one</source>
         <translation>l&apos;alignement %1 dimensionne une enceinte de type %2, pas de type %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="185"/>
+        <location filename="../../src/app/aligncommand.cpp" line="194"/>
         <source>--%1 applies to the bandpass alignment only</source>
         <translation>--%1 ne s&apos;applique qu&apos;à l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="191"/>
+        <location filename="../../src/app/aligncommand.cpp" line="200"/>
         <source>--ripple: &apos;%1&apos; is not a ripple parameter from 0.4 to 0.7</source>
         <translation>--ripple&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un paramètre d&apos;ondulation de 0.4 à 0.7</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="196"/>
+        <location filename="../../src/app/aligncommand.cpp" line="205"/>
         <source>--gain: &apos;%1&apos; is not a gain in dB from -6 to 6</source>
         <translation>--gain&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un gain en dB de -6 à 6</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="199"/>
+        <location filename="../../src/app/aligncommand.cpp" line="208"/>
         <source>--out needs a file name</source>
         <translation>--out demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="229"/>
+        <location filename="../../src/app/aligncommand.cpp" line="228"/>
         <source>the %1 alignment is refused for %2: %3</source>
         <translation>l&apos;alignement %1 est refusé pour %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/aligncommand.cpp" line="237"/>
+        <location filename="../../src/app/aligncommand.cpp" line="236"/>
         <source>cannot write the project %1: %2</source>
         <translation>impossible d&apos;écrire le projet %1&#xa0;: %2</translation>
     </message>
@@ -180,104 +180,164 @@
 <context>
     <name>BoxField</name>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="50"/>
+        <location filename="../../src/project/boxfield.cpp" line="67"/>
         <source>sealed volume</source>
         <translation>volume de l&apos;enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="55"/>
+        <location filename="../../src/project/boxfield.cpp" line="72"/>
         <source>ported volume</source>
         <translation>volume de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="59"/>
+        <location filename="../../src/project/boxfield.cpp" line="76"/>
         <source>ported tuning frequency</source>
         <translation>fréquence d&apos;accord de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="63"/>
+        <location filename="../../src/project/boxfield.cpp" line="80"/>
         <source>ported quality loss factor</source>
         <translation>facteur de pertes de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="67"/>
+        <location filename="../../src/project/boxfield.cpp" line="84"/>
         <source>ported port count</source>
         <translation>nombre d&apos;évents de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="71"/>
+        <location filename="../../src/project/boxfield.cpp" line="88"/>
         <source>ported port diameter</source>
         <translation>diamètre d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="75"/>
+        <location filename="../../src/project/boxfield.cpp" line="92"/>
         <source>ported kept diameter</source>
         <translation>conservation du diamètre d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="79"/>
+        <location filename="../../src/project/boxfield.cpp" line="96"/>
         <source>ported port end correction</source>
         <translation>correction d&apos;extrémité d&apos;évent de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="83"/>
+        <location filename="../../src/project/boxfield.cpp" line="100"/>
         <source>ported slot port</source>
         <translation>évent en fente de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="88"/>
+        <location filename="../../src/project/boxfield.cpp" line="105"/>
         <source>ported slot width</source>
         <translation>largeur de fente de l&apos;enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="93"/>
+        <location filename="../../src/project/boxfield.cpp" line="110"/>
         <source>bandpass sealed volume</source>
         <translation>volume clos du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="97"/>
+        <location filename="../../src/project/boxfield.cpp" line="114"/>
         <source>bandpass ported volume</source>
         <translation>volume accordé du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="101"/>
+        <location filename="../../src/project/boxfield.cpp" line="118"/>
         <source>bandpass tuning frequency</source>
         <translation>fréquence d&apos;accord du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="106"/>
+        <location filename="../../src/project/boxfield.cpp" line="123"/>
         <source>bandpass quality loss factor</source>
         <translation>facteur de pertes du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="110"/>
+        <location filename="../../src/project/boxfield.cpp" line="127"/>
         <source>bandpass port count</source>
         <translation>nombre d&apos;évents du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="114"/>
+        <location filename="../../src/project/boxfield.cpp" line="131"/>
         <source>bandpass port diameter</source>
         <translation>diamètre d&apos;évent du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="118"/>
+        <location filename="../../src/project/boxfield.cpp" line="135"/>
         <source>bandpass kept diameter</source>
         <translation>conservation du diamètre d&apos;évent du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="122"/>
+        <location filename="../../src/project/boxfield.cpp" line="139"/>
         <source>bandpass port end correction</source>
         <translation>correction d&apos;extrémité d&apos;évent du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="127"/>
+        <location filename="../../src/project/boxfield.cpp" line="144"/>
         <source>bandpass slot port</source>
         <translation>évent en fente du passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfield.cpp" line="131"/>
+        <location filename="../../src/project/boxfield.cpp" line="148"/>
         <source>bandpass slot width</source>
         <translation>largeur de fente du passe-bande</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="153"/>
+        <source>passive radiator box volume</source>
+        <translation>volume du caisson à membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="158"/>
+        <source>passive radiator tuning frequency</source>
+        <translation>fréquence d’accord du caisson à membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="163"/>
+        <source>passive radiator quality loss factor</source>
+        <translation>facteur de pertes du caisson à membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="167"/>
+        <source>passive radiator count</source>
+        <translation>nombre de membranes passives</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="176"/>
+        <source>passive radiator cone area</source>
+        <translation>surface de la membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="180"/>
+        <source>passive radiator Vas</source>
+        <translation>Vas de la membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="184"/>
+        <source>passive radiator moving mass</source>
+        <translation>masse mobile de la membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="188"/>
+        <source>passive radiator Qms</source>
+        <translation>Qms de la membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="192"/>
+        <source>passive radiator Xmax</source>
+        <translation>Xmax de la membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="196"/>
+        <source>passive radiator cut-out diameter</source>
+        <translation>diamètre de découpe de la membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="200"/>
+        <source>passive radiator added mass</source>
+        <translation>masse ajoutée de la membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfield.cpp" line="205"/>
+        <source>passive radiator added mass limit</source>
+        <translation>masse ajoutée maximale de la membrane passive</translation>
     </message>
 </context>
 <context>
@@ -367,12 +427,72 @@
         <translation>Diamètre intérieur de chaque évent rond de la chambre accordée. La longueur en découle.</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfieldhelp.cpp" line="150"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="123"/>
+        <source>Net inner volume of the passive-radiator box. A change gives the radiators the added mass that keeps the tuning.</source>
+        <translation>Volume intérieur net du caisson à membrane passive. Une modification donne aux membranes la masse ajoutée qui garde l’accord.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="128"/>
+        <source>Tuning frequency the radiators are sized for (Fb). A change gives them the added mass that reaches it.</source>
+        <translation>Fréquence d’accord visée par les membranes (Fb). Une modification leur donne la masse ajoutée qui l’atteint.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="133"/>
+        <source>Quality loss factor of the box (Ql) at its tuning: how much it leaks; lower is leakier.</source>
+        <translation>Facteur de pertes du caisson (Ql) à son accord&#xa0;: combien il fuit&#xa0;; plus bas fuit davantage.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="138"/>
+        <source>Number of identical passive radiators; they move together as one.</source>
+        <translation>Nombre de membranes passives identiques&#xa0;; elles bougent ensemble comme une seule.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="142"/>
+        <source>Effective cone area of one passive radiator (Sd).</source>
+        <translation>Surface effective d’une membrane passive (Sd).</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="145"/>
+        <source>Air volume as stiff as one radiator&apos;s suspension (Vas).</source>
+        <translation>Volume d’air aussi raide que la suspension d’une membrane (Vas).</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="148"/>
+        <source>Moving mass of one radiator as published, without added mass (Mms).</source>
+        <translation>Masse mobile d’une membrane telle que publiée, sans masse ajoutée (Mms).</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="152"/>
+        <source>Mechanical quality factor of one radiator (Qms): higher is a deeper notch.</source>
+        <translation>Facteur de qualité mécanique d’une membrane (Qms)&#xa0;: plus haut donne un creux plus profond.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="157"/>
+        <source>Largest excursion of one radiator, one way (Xmax); the maximum power keeps within it.</source>
+        <translation>Débattement maximal d’une membrane, dans un sens (Xmax)&#xa0;; la puissance maximale le respecte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="162"/>
+        <source>Diameter of the hole one radiator needs in the back panel.</source>
+        <translation>Diamètre du trou qu’une membrane demande dans le panneau arrière.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="166"/>
+        <source>Mass added to each radiator. Typing it sets the tuning it gives; negative means the radiators are too heavy already.</source>
+        <translation>Masse ajoutée à chaque membrane. La saisir fixe l’accord qu’elle donne&#xa0;; négative signifie que les membranes sont déjà trop lourdes.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="171"/>
+        <source>Most mass each radiator takes, as its maker says; 0 for no limit. More added mass is warned about.</source>
+        <translation>Masse maximale que chaque membrane accepte selon son fabricant&#xa0;; 0 pour aucune limite. Une masse ajoutée supérieure est signalée.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="203"/>
         <source>No unit. Typical: %1 to %2.</source>
         <translation>Sans unité. Habituel&#xa0;: %1 à %2.</translation>
     </message>
     <message>
-        <location filename="../../src/project/boxfieldhelp.cpp" line="152"/>
+        <location filename="../../src/project/boxfieldhelp.cpp" line="205"/>
         <source>Unit: %1. Typical: %2 to %3 %1.</source>
         <translation>Unité&#xa0;: %1. Habituel&#xa0;: %2 à %3 %1.</translation>
     </message>
@@ -388,182 +508,182 @@
 <context>
     <name>BuildPanel</name>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="75"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="77"/>
         <source>The thickness of the boards the box is built from</source>
         <translation>L&apos;épaisseur des panneaux dont le caisson est construit</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="78"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="80"/>
         <source>Golden ratio (0.618 : 1 : 1.618)</source>
         <translation>Nombre d&apos;or (0,618&#xa0;: 1&#xa0;: 1,618)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="79"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="81"/>
         <source>Cube</source>
         <translation>Cube</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="80"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="82"/>
         <source>1 : 1.26 : 1.59</source>
         <translation>1&#xa0;: 1,26&#xa0;: 1,59</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="81"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="83"/>
         <source>Custom width : height : depth</source>
         <translation>Personnalisé largeur&#xa0;: hauteur&#xa0;: profondeur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="82"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="84"/>
         <source>The proportions of the inside; the presets stand with the depth the least and the height the most</source>
         <translation>Les proportions de l&apos;intérieur&#xa0;; les préréglages sont debout, la profondeur la plus petite et la hauteur la plus grande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="86"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="88"/>
         <source>W:H:D</source>
         <translation>L:H:P</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="87"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="89"/>
         <source>Width : height : depth of a custom shape, three numbers above 0</source>
         <translation>Largeur&#xa0;: hauteur&#xa0;: profondeur d&apos;une forme personnalisée, trois nombres supérieurs à 0</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="89"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="91"/>
         <source>Wall</source>
         <translation>Paroi</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="91"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="93"/>
         <source>Shape</source>
         <translation>Forme</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="102"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="104"/>
         <source>The share of the gross internal volume that the bracing takes</source>
         <translation>La part du volume intérieur brut que prennent les renforts</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="104"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="106"/>
         <source>Bracing</source>
         <translation>Renforts</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="105"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="107"/>
         <source>Bracing, sealed chamber</source>
         <translation>Renforts, chambre close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="106"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="108"/>
         <source>Bracing, ported chamber</source>
         <translation>Renforts, chambre à évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="116"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="118"/>
         <source>unknown</source>
         <translation>inconnue</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="117"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="119"/>
         <source>The diameter of the hole each driver needs, kept with the design; 0 estimates it from the cone area</source>
-        <translation>Le diamètre du trou qu’il faut à chaque haut-parleur, gardé avec la conception ; 0 l’estime d’après la surface de membrane</translation>
+        <translation>Le diamètre du trou qu’il faut à chaque haut-parleur, gardé avec la conception&#xa0;; 0 l’estime d’après la surface de membrane</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="121"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="123"/>
         <source>Driver cut-out</source>
         <translation>Découpe du haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="130"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="132"/>
         <source>Fixed inside (W, H, D)</source>
         <translation>Intérieur fixé (L, H, P)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="131"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="133"/>
         <source>Inside (W, H, D)</source>
         <translation>Intérieur (L, H, P)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="134"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="136"/>
         <source>free</source>
         <translation>libre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="135"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="137"/>
         <source>An inner dimension the box must have; the shape gives the others</source>
         <translation>Une dimension intérieure imposée au caisson&#xa0;; la forme donne les autres</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="145"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="147"/>
         <source>The inside of the whole box</source>
         <translation>L&apos;intérieur du caisson entier</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="146"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="148"/>
         <source>A typed inner dimension gives the box a new net volume; the shape and the fixed dimensions stay</source>
         <translation>Une dimension intérieure saisie donne au caisson un nouveau volume net&#xa0;; la forme et les dimensions fixées restent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="168"/>
         <source>Panel</source>
         <translation>Panneau</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="168"/>
         <source>Count</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="168"/>
         <source>Width</source>
         <translation>Largeur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="168"/>
         <source>Height</source>
         <translation>Hauteur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="166"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="168"/>
         <source>Thickness</source>
         <translation>Épaisseur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="172"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="174"/>
         <source>The panels of a butt-jointed box: top and bottom over the whole box, the sides between them, front, back and divider inside</source>
         <translation>Les panneaux d&apos;un caisson assemblé bout à bout&#xa0;: dessus et dessous sur tout le caisson, les côtés entre eux, façade, arrière et cloison à l&apos;intérieur</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="261"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="263"/>
         <source>estimated from Sd</source>
         <translation>estimée d’après Sd</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="273"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="275"/>
         <source>sealed chamber</source>
         <translation>chambre close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="273"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="275"/>
         <source>ported chamber</source>
         <translation>chambre à évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="278"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="280"/>
         <source>unknown, counted as 0</source>
         <translation>inconnu, compté 0</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="280"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="282"/>
         <source>Net %1, gross %2: drivers %3, ports %4, bracing %5</source>
         <translation>Net %1, brut %2&#xa0;: haut-parleurs %3, évents %4, renforts %5</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="285"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="287"/>
         <source>inside %1</source>
         <translation>intérieur %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/buildpanel.cpp" line="288"/>
+        <location filename="../../src/ui/buildpanel.cpp" line="290"/>
         <source>Outside %1 (W × H × D)</source>
         <translation>Extérieur %1 (L × H × P)</translation>
     </message>
@@ -1184,240 +1304,334 @@
 <context>
     <name>CurveCommand</name>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="31"/>
-        <source>The box to analyse: sealed, ported or bandpass.</source>
-        <translation>L&apos;enceinte à analyser&#xa0;: sealed (close), ported (bass-reflex) ou bandpass (passe-bande).</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/curvecommand.cpp" line="32"/>
+        <location filename="../../src/app/curvecommand.cpp" line="38"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="34"/>
+        <location filename="../../src/app/curvecommand.cpp" line="38"/>
+        <source>The box to analyse: sealed, ported, bandpass or passive.</source>
+        <translation>Le caisson à analyser&#xa0;: sealed, ported, bandpass ou passive.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="40"/>
         <source>What to compute: %1.</source>
         <translation>La grandeur à calculer&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="35"/>
-        <location filename="../../src/app/curvecommand.cpp" line="56"/>
+        <location filename="../../src/app/curvecommand.cpp" line="41"/>
+        <location filename="../../src/app/curvecommand.cpp" line="70"/>
         <source>name</source>
         <translation>nom</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="37"/>
+        <location filename="../../src/app/curvecommand.cpp" line="43"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="39"/>
+        <location filename="../../src/app/curvecommand.cpp" line="45"/>
         <source>watts</source>
         <translation>watts</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="41"/>
+        <location filename="../../src/app/curvecommand.cpp" line="47"/>
         <source>Comma-separated frequencies in Hz, instead of the window&apos;s 201 points from 10 Hz to 1 kHz.</source>
         <translation>Fréquences en Hz séparées par des virgules, au lieu des 201 points de la fenêtre, de 10 Hz à 1 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="43"/>
+        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <location filename="../../src/app/curvecommand.cpp" line="60"/>
         <source>list</source>
         <translation>liste</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="45"/>
+        <location filename="../../src/app/curvecommand.cpp" line="51"/>
         <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
         <translation>La limite de vitesse de l&apos;air dans l&apos;évent en m/s crête, au lieu de celle du projet (17 m/s sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="47"/>
+        <location filename="../../src/app/curvecommand.cpp" line="53"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="49"/>
+        <location filename="../../src/app/curvecommand.cpp" line="55"/>
         <source>The maximum power and SPL of a vented box keep the port&apos;s air velocity within the limit too, as when the project asks for it.</source>
         <translation>La puissance et le SPL maximaux d&apos;une enceinte accordée maintiennent aussi la vitesse de l&apos;air dans l&apos;évent sous la limite, comme lorsque le projet le demande.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="51"/>
-        <source>Output as text (the default), csv or json.</source>
-        <translation>Sortie en text (par défaut), csv ou json.</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/curvecommand.cpp" line="52"/>
+        <location filename="../../src/app/curvecommand.cpp" line="66"/>
         <source>format</source>
         <translation>format</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="54"/>
+        <location filename="../../src/app/curvecommand.cpp" line="68"/>
         <source>A design kept for comparison in the project, by its name, instead of the project&apos;s own: its box, driver, driver count and input power.</source>
         <translation>Une conception gardée pour comparaison dans le projet, par son nom, au lieu de celle du projet&#xa0;: son enceinte, son haut-parleur, le nombre de haut-parleurs et la puissance d&apos;entrée.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="58"/>
+        <location filename="../../src/app/curvecommand.cpp" line="72"/>
         <source>The relative response with the box&apos;s signal chain (its filters and equalisers, and room gain), as the window&apos;s &quot;With chain&quot; shows it; the other quantities always include the chain.</source>
-        <translation>La réponse relative avec la chaîne du signal du caisson (ses filtres et égaliseurs, et le gain de la pièce), comme l’affiche « Avec la chaîne » dans la fenêtre ; les autres grandeurs incluent toujours la chaîne.</translation>
+        <translation>La réponse relative avec la chaîne du signal du caisson (ses filtres et égaliseurs, et le gain de la pièce), comme l’affiche «&#xa0;Avec la chaîne&#xa0;» dans la fenêtre&#xa0;; les autres grandeurs incluent toujours la chaîne.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="65"/>
-        <source>%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json]</source>
-        <translation>%1 curve PROJET (--box TYPE | --kept NOM) --quantity NOM [--power W] [--freq F1,F2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json]</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="58"/>
+        <source>Comma-separated times in ms for the step and impulse responses, instead of 401 points from 0 to a length that shows the decay.</source>
+        <translation>Temps en ms séparés par des virgules pour les réponses indicielle et impulsionnelle, au lieu de 401 points de 0 à une durée qui montre l’amortissement.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="74"/>
-        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial. With --kept the curve is that of a design kept for comparison, at its own input power unless --power says otherwise.</source>
-        <translation>Affiche une grandeur d&apos;une enceinte du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, la fréquence en Hz et la valeur, sous forme de texte. L&apos;excursion est en mm et la vitesse de l&apos;air dans l&apos;évent en m/s, ou en in et ft/s avec --units imperial. Avec --kept, la courbe est celle d&apos;une conception gardée pour comparaison, à sa propre puissance d&apos;entrée sauf si --power en donne une autre.</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="62"/>
+        <source>Output as text (the default), csv or json; or as an FRD file (quantity spl: frequency, dB, phase) or a ZMA file (quantity impedance: frequency, ohm, phase) for crossover tools, by default on 48 points per octave from 10 Hz to 20 kHz.</source>
+        <translation>Sortie en texte (par défaut), csv ou json&#xa0;; ou en fichier FRD (grandeur spl&#xa0;: fréquence, dB, phase) ou ZMA (grandeur impedance&#xa0;: fréquence, ohm, phase) pour les logiciels de filtrage, par défaut sur 48 points par octave de 10 Hz à 20 kHz.</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="86"/>
+        <location filename="../../src/app/curvecommand.cpp" line="79"/>
+        <source>%1 curve PROJECT (--box KIND | --kept NAME) --quantity NAME [--power W] [--freq F1,F2,...] [--time T1,T2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json|frd|zma]</source>
+        <translation>%1 curve PROJET (--box TYPE | --kept NOM) --quantity NOM [--power W] [--freq F1,F2,...] [--time T1,T2,...] [--port-velocity-limit M/S] [--limit-port-velocity] [--with-chain] [--format text|csv|json|frd|zma]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="88"/>
+        <source>Prints one quantity of a box of the project over frequency: one line per frequency, the frequency in Hz and the value, in text form. The excursion is in mm and the port air velocity in m/s, or in in and ft/s with --units imperial. With --kept the curve is that of a design kept for comparison, at its own input power unless --power says otherwise. The step and impulse responses are printed over time instead: the time in ms and the pressure in Pa at 1 m after the amplifier&apos;s voltage steps to that of the input power, or its rate in Pa/ms.</source>
+        <translation>Affiche une grandeur d’un caisson du projet en fonction de la fréquence&#xa0;: une ligne par fréquence, la fréquence en Hz et la valeur, sous forme de texte. L’excursion est en mm et la vitesse de l’air dans l’évent en m/s, ou en in et ft/s avec --units imperial. Avec --kept, la courbe est celle d’une conception gardée pour comparaison, à sa propre puissance d’entrée sauf si --power en dit autrement. Les réponses indicielle et impulsionnelle sont affichées en fonction du temps&#xa0;: le temps en ms et la pression en Pa à 1 m après que la tension de l’amplificateur passe à celle de la puissance d’entrée, ou sa vitesse de variation en Pa/ms.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="104"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="101"/>
+        <location filename="../../src/app/curvecommand.cpp" line="119"/>
         <source>the design has fewer than one driver</source>
         <translation>la conception compte moins d&apos;un haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="103"/>
+        <location filename="../../src/app/curvecommand.cpp" line="121"/>
         <source>the driver has no resonance frequency Fs</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance Fs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="105"/>
+        <location filename="../../src/app/curvecommand.cpp" line="123"/>
         <source>the driver has no equivalent volume Vas</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent Vas</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="107"/>
+        <location filename="../../src/app/curvecommand.cpp" line="125"/>
         <source>the driver has no total Q (Qts)</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="109"/>
+        <location filename="../../src/app/curvecommand.cpp" line="127"/>
         <source>the driver has no cone area Sd</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive Sd</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="111"/>
+        <location filename="../../src/app/curvecommand.cpp" line="129"/>
         <source>the driver has no voice coil resistance Re</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine Re</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="113"/>
+        <location filename="../../src/app/curvecommand.cpp" line="131"/>
         <source>the driver has neither a force factor Bl nor an electrical Q (Qes)</source>
         <translation>le haut-parleur n&apos;a ni facteur de force Bl ni facteur de qualité électrique (Qes)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="115"/>
+        <location filename="../../src/app/curvecommand.cpp" line="133"/>
         <source>the driver has no mechanical Q (Qms), nor a Qts and Qes to work it out from</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni de Qts et de Qes pour le calculer</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="118"/>
+        <location filename="../../src/app/curvecommand.cpp" line="136"/>
         <source>the driver has no maximum excursion Xmax</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale Xmax</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="120"/>
+        <location filename="../../src/app/curvecommand.cpp" line="138"/>
         <source>the driver has no power handling Pe</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible Pe</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="122"/>
+        <location filename="../../src/app/curvecommand.cpp" line="140"/>
         <source>a chamber of the box has no volume</source>
         <translation>une chambre de l&apos;enceinte n&apos;a pas de volume</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="124"/>
+        <location filename="../../src/app/curvecommand.cpp" line="142"/>
         <source>the box has no tuning frequency</source>
         <translation>l&apos;enceinte n&apos;a pas de fréquence d&apos;accord</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="126"/>
+        <location filename="../../src/app/curvecommand.cpp" line="144"/>
         <source>the box&apos;s loss factor QL is not above 0</source>
         <translation>le facteur de pertes QL de l&apos;enceinte n&apos;est pas supérieur à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="128"/>
+        <location filename="../../src/app/curvecommand.cpp" line="146"/>
         <source>a sealed box has no port</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="130"/>
+        <location filename="../../src/app/curvecommand.cpp" line="148"/>
         <source>the port has no area (no diameter, or a slot without width)</source>
         <translation>l&apos;évent n&apos;a pas de section (pas de diamètre, ou une fente sans largeur)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="132"/>
+        <location filename="../../src/app/curvecommand.cpp" line="150"/>
         <source>the input power is not above 0</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="134"/>
+        <location filename="../../src/app/curvecommand.cpp" line="152"/>
         <source>the series-parallel groups do not divide the drivers evenly</source>
         <translation>les groupes série-parallèle ne répartissent pas les haut-parleurs également</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="136"/>
+        <location filename="../../src/app/curvecommand.cpp" line="154"/>
         <source>isobaric pairs need an even number of drivers</source>
         <translation>les paires isobares demandent un nombre pair de haut-parleurs</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="151"/>
+        <location filename="../../src/app/curvecommand.cpp" line="156"/>
+        <source>the box has no passive radiators, or they lack Sd, Vas, Mms or Qms</source>
+        <translation>le caisson n’a pas de membranes passives, ou il leur manque Sd, Vas, Mms ou Qms</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="186"/>
         <source>--freq: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
         <translation>--freq&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une fréquence en Hz (un nombre supérieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="167"/>
-        <source>--box is required: sealed, ported or bandpass</source>
-        <translation>--box est obligatoire&#xa0;: sealed, ported ou bandpass</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="194"/>
+        <source>--time: &apos;%1&apos; is not a time in ms (a number not below 0)</source>
+        <translation>--time&#xa0;: «&#xa0;%1&#xa0;» n’est pas un temps en ms (un nombre non inférieur à 0)</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="170"/>
-        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
-        <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
+        <location filename="../../src/app/curvecommand.cpp" line="206"/>
+        <source>--box is required: sealed, ported, bandpass or passive</source>
+        <translation>--box est requis&#xa0;: sealed, ported, bandpass ou passive</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="175"/>
+        <location filename="../../src/app/curvecommand.cpp" line="208"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported, bandpass or passive</source>
+        <translation>caisson inconnu «&#xa0;%1&#xa0;»&#xa0;: choisissez sealed, ported, bandpass ou passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="236"/>
+        <source>unknown format &apos;%1&apos;: choose text, csv, json, frd or zma</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisissez text, csv, json, frd ou zma</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="238"/>
+        <source>--format frd holds the quantity spl, not &apos;%1&apos;</source>
+        <translation>--format frd contient la grandeur spl, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="241"/>
+        <source>--format zma holds the quantity impedance, not &apos;%1&apos;</source>
+        <translation>--format zma contient la grandeur impedance, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="244"/>
+        <source>--quantity %1 is over time: use --time, not --freq</source>
+        <translation>--quantity %1 est fonction du temps&#xa0;: utilisez --time, pas --freq</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="247"/>
+        <source>--time is for the step and impulse responses, not &apos;%1&apos;</source>
+        <translation>--time sert aux réponses indicielle et impulsionnelle, pas à «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="214"/>
         <source>--quantity is required: %1</source>
         <translation>--quantity est obligatoire&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="178"/>
+        <location filename="../../src/app/curvecommand.cpp" line="222"/>
         <source>unknown quantity &apos;%1&apos;: choose %2</source>
         <translation>grandeur inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir parmi %2</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="187"/>
-        <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
-        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text, csv ou json</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/curvecommand.cpp" line="216"/>
+        <location filename="../../src/app/curvecommand.cpp" line="281"/>
         <source>%1 keeps no design named &apos;%2&apos;</source>
         <translation>%1 ne garde aucune conception nommée «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="218"/>
+        <location filename="../../src/app/curvecommand.cpp" line="283"/>
         <source>%1 keeps several designs named &apos;%2&apos;; rename them in the window</source>
         <translation>%1 garde plusieurs conceptions nommées «&#xa0;%2&#xa0;»&#xa0;; renommez-les dans la fenêtre</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="222"/>
+        <location filename="../../src/app/curvecommand.cpp" line="287"/>
+        <source>&apos;%1&apos; in %2 is a curve imported from a file, not a design</source>
+        <translation>«&#xa0;%1&#xa0;» dans %2 est une courbe importée d’un fichier, pas une conception</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/curvecommand.cpp" line="290"/>
         <source>the kept design &apos;%1&apos; is a %2 box, not a %3 box</source>
         <translation>la conception gardée «&#xa0;%1&#xa0;» est une enceinte %2, pas une enceinte %3</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="241"/>
+        <location filename="../../src/app/curvecommand.cpp" line="311"/>
         <source>cannot compute %1 for the kept design &apos;%2&apos; of %3: %4</source>
         <translation>impossible de calculer %1 pour la conception gardée «&#xa0;%2&#xa0;» de %3&#xa0;: %4</translation>
     </message>
     <message>
-        <location filename="../../src/app/curvecommand.cpp" line="244"/>
+        <location filename="../../src/app/curvecommand.cpp" line="313"/>
         <source>cannot compute %1 for the %2 box of %3: %4</source>
         <translation>impossible de calculer %1 pour l&apos;enceinte %2 de %3&#xa0;: %4</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFileDialog</name>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="18"/>
+        <source>Export for a Crossover Tool</source>
+        <translation>Exportation pour un logiciel de filtrage</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="23"/>
+        <source>How many frequencies per octave the file lists, from 10 Hz to 20 kHz</source>
+        <translation>Nombre de fréquences par octave que contient le fichier, de 10 Hz à 20 kHz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="25"/>
+        <source>Points per octave:</source>
+        <translation>Points par octave&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="28"/>
+        <source>Import Curve</source>
+        <translation>Importer une courbe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="31"/>
+        <source>Frequency response (FRD): dB</source>
+        <translation>Réponse en fréquence (FRD)&#xa0;: dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="32"/>
+        <source>Impedance (ZMA): ohm</source>
+        <translation>Impédance (ZMA)&#xa0;: ohm</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="33"/>
+        <source>The file holds:</source>
+        <translation>Le fichier contient&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="39"/>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="40"/>
+        <source>Shifts the curve by this level: a measurement at another distance or voltage laid over the simulation</source>
+        <translation>Décale la courbe de ce niveau&#xa0;: une mesure à une autre distance ou tension superposée à la simulation</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/curvefiledialog.cpp" line="42"/>
+        <source>Level offset:</source>
+        <translation>Décalage de niveau&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1976,7 +2190,7 @@
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="133"/>
         <source>Nothing was exported: the box cannot be built as it stands. %1 Change it under Build on the tab.</source>
-        <translation>Rien n’a été exporté : le caisson ne peut pas être construit tel quel. %1 Modifiez-le sous « Construire » dans l’onglet.</translation>
+        <translation>Rien n’a été exporté&#xa0;: le caisson ne peut pas être construit tel quel. %1 Modifiez-le sous «&#xa0;Construire&#xa0;» dans l’onglet.</translation>
     </message>
     <message>
         <location filename="../../src/export/exportmessages.cpp" line="137"/>
@@ -2029,12 +2243,12 @@
         <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="429"/>
+        <location filename="../../src/export/scadexport.cpp" line="458"/>
         <source>inner dimensions</source>
         <translation>dimensions intérieures</translation>
     </message>
     <message>
-        <location filename="../../src/export/scadexport.cpp" line="441"/>
+        <location filename="../../src/export/scadexport.cpp" line="470"/>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
@@ -2045,6 +2259,475 @@
         <location filename="../../src/ui/commands.cpp" line="141"/>
         <source>Change %1</source>
         <translation>Modifier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FindActions</name>
+    <message>
+        <location filename="../../src/ui/findactions.cpp" line="19"/>
+        <source>&amp;Find drivers...</source>
+        <translation>&amp;Trouver des haut-parleurs...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findactions.cpp" line="21"/>
+        <source>Find the drivers of the database that meet a box&apos;s targets: its volume, F3, level and port</source>
+        <translation>Trouver les haut-parleurs de la base qui atteignent les objectifs d&apos;une enceinte&#xa0;: volume, F3, niveau et évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findactions.cpp" line="23"/>
+        <source>Find the drivers that meet a box&apos;s targets</source>
+        <translation>Trouver les haut-parleurs qui atteignent les objectifs d&apos;une enceinte</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findactions.cpp" line="57"/>
+        <source>Load %1 %2 in the %3 box</source>
+        <translation>Charger %1 %2 dans l&apos;enceinte %3</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommand</name>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="69"/>
+        <source>Search this database file instead of the user&apos;s.</source>
+        <translation>Chercher dans ce fichier de base de données au lieu de celui de l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="69"/>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="71"/>
+        <source>The kinds of box to try, separated by commas: %1 (default: all).</source>
+        <translation>Les types d&apos;enceinte à essayer, séparés par des virgules&#xa0;: %1 (par défaut&#xa0;: tous).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="77"/>
+        <source>kinds</source>
+        <translation>types</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="79"/>
+        <source>How many identical drivers share the box (default 1).</source>
+        <translation>Combien de haut-parleurs identiques partagent l&apos;enceinte (1 par défaut).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="79"/>
+        <location filename="../../src/app/findcommand.cpp" line="108"/>
+        <source>count</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="81"/>
+        <source>The largest net box volume in L; a bandpass box&apos;s two chambers together.</source>
+        <translation>Le plus grand volume net de l&apos;enceinte en L&#xa0;; pour un passe-bande, les deux chambres ensemble.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="83"/>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="84"/>
+        <source>The highest -3 dB point in Hz.</source>
+        <translation>Le point à -3 dB le plus haut, en Hz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="84"/>
+        <location filename="../../src/app/findcommand.cpp" line="95"/>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="86"/>
+        <source>The lowest level in dB SPL at 1 W and 1 m, at the --frequency.</source>
+        <translation>Le niveau le plus bas en dB SPL à 1 W et 1 m, à la --frequency.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="87"/>
+        <location filename="../../src/app/findcommand.cpp" line="91"/>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="89"/>
+        <source>The lowest maximum SPL in dB at 1 m, at the --frequency, with the most power the drivers take (Xmax and Pe).</source>
+        <translation>Le SPL maximal le plus bas en dB à 1 m, à la --frequency, avec la plus grande puissance que les haut-parleurs supportent (Xmax et Pe).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="93"/>
+        <source>The frequency in Hz of the sensitivity and the maximum SPL (default 50).</source>
+        <translation>La fréquence en Hz de la sensibilité et du SPL maximal (50 par défaut).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="97"/>
+        <source>The input power in W of the port air velocity (default 1).</source>
+        <translation>La puissance d&apos;entrée en W pour la vitesse de l&apos;air dans l&apos;évent (1 par défaut).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="97"/>
+        <source>watts</source>
+        <translation>watts</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="99"/>
+        <source>The longest port in cm (a sealed box has none).</source>
+        <translation>L&apos;évent le plus long en cm (une enceinte close n&apos;en a pas).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="99"/>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="101"/>
+        <source>The port air velocity limit in m/s peak at the --power.</source>
+        <translation>La limite de vitesse de l&apos;air dans l&apos;évent en m/s crête à la --power.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="102"/>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="104"/>
+        <source>The smallest cut-out diameter of the driver in m.</source>
+        <translation>Le plus petit diamètre de découpe du haut-parleur en m.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="104"/>
+        <location filename="../../src/app/findcommand.cpp" line="106"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="106"/>
+        <source>The largest cut-out diameter of the driver in m.</source>
+        <translation>Le plus grand diamètre de découpe du haut-parleur en m.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="107"/>
+        <source>At most this many lines, after sorting.</source>
+        <translation>Au plus ce nombre de lignes, après le tri.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="110"/>
+        <source>Sort by this column: vendor, model, box, volume, f3 (the default), fb, port-length, sensitivity or max-spl.</source>
+        <translation>Trier selon cette colonne&#xa0;: vendor, model, box, volume, f3 (par défaut), fb, port-length, sensitivity ou max-spl.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="112"/>
+        <source>column</source>
+        <translation>colonne</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="113"/>
+        <source>Sort from the largest value down.</source>
+        <translation>Trier de la plus grande valeur à la plus petite.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="114"/>
+        <source>Output as text (the default), csv or json.</source>
+        <translation>Sortie en texte (par défaut), csv ou json.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="115"/>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="120"/>
+        <source>%1 find [--database FILE] [--box KINDS] [--drivers N] [--max-volume L] [--max-f3 HZ] [--min-sensitivity DB] [--min-spl DB] [--frequency HZ] [--power W] [--max-port-length CM] [--max-port-velocity M/S] [--min-cutout M] [--max-cutout M] [--limit N] [--sort COLUMN] [--descending] [--format text|csv|json]</source>
+        <translation>%1 find [--database FICHIER] [--box TYPES] [--drivers N] [--max-volume L] [--max-f3 HZ] [--min-sensitivity DB] [--min-spl DB] [--frequency HZ] [--power W] [--max-port-length CM] [--max-port-velocity M/S] [--min-cutout M] [--max-cutout M] [--limit N] [--sort COLONNE] [--descending] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="130"/>
+        <source>Finds the drivers for a box: every driver of the database in every kind of box asked for, sized as the window&apos;s Optimize sizes it, and checked against the targets. Prints one line per driver and box that meets every target: the net volume in L, the -3 dB point and the tuning in Hz, the port length in cm, the level at 1 W and the maximum SPL in dB at the frequency; then how many fell out for each reason. The figures are those align followed by summary gives.</source>
+        <translation>Trouve les haut-parleurs pour une enceinte&#xa0;: chaque haut-parleur de la base dans chaque type d&apos;enceinte demandé, dimensionné comme le fait «&#xa0;Optimiser&#xa0;» dans la fenêtre, et comparé aux objectifs. Affiche une ligne par haut-parleur et enceinte qui atteint tous les objectifs&#xa0;: le volume net en L, le point à -3 dB et l&apos;accord en Hz, la longueur de l&apos;évent en cm, le niveau à 1 W et le SPL maximal en dB à la fréquence&#xa0;; puis combien ont été écartés pour chaque raison. Les valeurs sont celles que donne align suivi de summary.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="161"/>
+        <source>there is no database %1</source>
+        <translation>il n&apos;y a pas de base de données %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="165"/>
+        <source>cannot use the database %1: %2</source>
+        <translation>impossible d&apos;utiliser la base de données %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="189"/>
+        <source>--box: unknown box &apos;%1&apos;</source>
+        <translation>--box&#xa0;: enceinte inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="201"/>
+        <source>--drivers: &apos;%1&apos; is not a count from 1 to %2</source>
+        <translation>--drivers&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre de 1 à %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="213"/>
+        <source>--%1: &apos;%2&apos; is not a number above 0</source>
+        <translation>--%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre supérieur à 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="214"/>
+        <source>--%1: &apos;%2&apos; is not a number</source>
+        <translation>--%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="223"/>
+        <source>--frequency: &apos;%1&apos; is not a frequency in Hz (a number above 0)</source>
+        <translation>--frequency&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une fréquence en Hz (un nombre supérieur à 0)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="243"/>
+        <source>--database needs a file name</source>
+        <translation>--database demande un nom de fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="249"/>
+        <source>--sort: unknown column &apos;%1&apos;</source>
+        <translation>--sort&#xa0;: colonne inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="256"/>
+        <source>--limit: &apos;%1&apos; is not a count (0 or more)</source>
+        <translation>--limit&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre (0 ou plus)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="261"/>
+        <source>unknown format &apos;%1&apos;: choose text, csv or json</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text, csv ou json</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="320"/>
+        <source>No driver meets every target; the %1 target took out the most (%2).</source>
+        <translation>Aucun haut-parleur n&apos;atteint tous les objectifs&#xa0;; l&apos;objectif %1 en a écarté le plus (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="324"/>
+        <source>No driver meets every target: the database is empty.</source>
+        <translation>Aucun haut-parleur n&apos;atteint tous les objectifs&#xa0;: la base de données est vide.</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/findcommand.cpp" line="326"/>
+        <source>No driver meets every target.</source>
+        <translation>Aucun haut-parleur n&apos;atteint tous les objectifs.</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="36"/>
+        <source>Find drivers</source>
+        <translation>Trouver des haut-parleurs</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="46"/>
+        <source>Boxes:</source>
+        <translation>Enceintes&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="56"/>
+        <source>Drivers per box:</source>
+        <translation>Haut-parleurs par enceinte&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="74"/>
+        <source>Largest net volume</source>
+        <translation>Plus grand volume net</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="77"/>
+        <source>Highest F3</source>
+        <translation>F3 la plus haute</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="79"/>
+        <source>Longest port</source>
+        <translation>Évent le plus long</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="82"/>
+        <source>Port air velocity limit</source>
+        <translation>Limite de vitesse de l&apos;air dans l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="86"/>
+        <source>Lowest level at 1 W</source>
+        <translation>Niveau le plus bas à 1 W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="88"/>
+        <source>Lowest maximum SPL</source>
+        <translation>SPL maximal le plus bas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="90"/>
+        <source>Smallest cut-out diameter</source>
+        <translation>Plus petit diamètre de découpe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="92"/>
+        <source>Largest cut-out diameter</source>
+        <translation>Plus grand diamètre de découpe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="98"/>
+        <source>Levels at</source>
+        <translation>Niveaux à</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="107"/>
+        <source>Port velocity at</source>
+        <translation>Vitesse dans l&apos;évent à</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="129"/>
+        <source>Double-click a row to load that driver and box into its tab</source>
+        <translation>Double-cliquez sur une ligne pour charger ce haut-parleur et cette enceinte dans leur onglet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="211"/>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/finddialog.cpp" line="221"/>
+        <source>Searching %n drivers…</source>
+        <translation>
+            <numerusform>Recherche parmi %n haut-parleur…</numerusform>
+            <numerusform>Recherche parmi %n haut-parleurs…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="245"/>
+        <source>kept</source>
+        <translation>retenu</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="247"/>
+        <source>incomplete</source>
+        <translation>incomplet</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="249"/>
+        <source>no alignment</source>
+        <translation>pas d&apos;alignement</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="251"/>
+        <source>cut-out diameter</source>
+        <translation>diamètre de découpe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="253"/>
+        <source>net volume</source>
+        <translation>volume net</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="255"/>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="257"/>
+        <source>port length</source>
+        <translation>longueur de l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="259"/>
+        <source>port air velocity</source>
+        <translation>vitesse de l&apos;air dans l&apos;évent</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="261"/>
+        <source>level at 1 W</source>
+        <translation>niveau à 1 W</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="263"/>
+        <source>maximum SPL</source>
+        <translation>SPL maximal</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="275"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="280"/>
+        <source>The database holds no driver.</source>
+        <translation>La base de données ne contient aucun haut-parleur.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="283"/>
+        <source>No driver meets every target; the %1 target took out the most (%2).</source>
+        <translation>Aucun haut-parleur n&apos;atteint tous les objectifs&#xa0;; l&apos;objectif «&#xa0;%1&#xa0;» en a écarté le plus (%2).</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="285"/>
+        <source>No driver meets every target.</source>
+        <translation>Aucun haut-parleur n&apos;atteint tous les objectifs.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/finddialog.cpp" line="287"/>
+        <source>%n driver and box pair(s) meet every target.</source>
+        <translation>
+            <numerusform>%n paire haut-parleur et enceinte atteint tous les objectifs.</numerusform>
+            <numerusform>%n paires haut-parleur et enceinte atteignent tous les objectifs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/finddialog.cpp" line="290"/>
+        <source>Left out: %1.</source>
+        <translation>Écartés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="83"/>
+        <source>Vendor</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="85"/>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="87"/>
+        <source>Box</source>
+        <translation>Enceinte</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="89"/>
+        <source>Volume (%1)</source>
+        <translation>Volume (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="91"/>
+        <source>F3 (Hz)</source>
+        <translation>F3 (Hz)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="93"/>
+        <source>Fb (Hz)</source>
+        <translation>Fb (Hz)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="95"/>
+        <source>Port (%1)</source>
+        <translation>Évent (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="97"/>
+        <source>1 W (dB)</source>
+        <translation>1 W (dB)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/findresultmodel.cpp" line="99"/>
+        <source>Max SPL (dB)</source>
+        <translation>SPL max. (dB)</translation>
     </message>
 </context>
 <context>
@@ -2217,32 +2900,37 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Supprimer la conception gardée «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="110"/>
+        <location filename="../../src/ui/keptactions.cpp" line="111"/>
         <source>%1 ×%2</source>
         <translation>%1 ×%2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="114"/>
+        <location filename="../../src/ui/keptactions.cpp" line="115"/>
         <source>%1, sealed %2</source>
         <translation>%1, close %2</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="116"/>
+        <location filename="../../src/ui/keptactions.cpp" line="117"/>
         <source>%1, ported %2, %3</source>
         <translation>%1, bass-reflex %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="119"/>
+        <location filename="../../src/ui/keptactions.cpp" line="120"/>
+        <source>%1, passive radiator %2, %3</source>
+        <translation>%1, membrane passive %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptactions.cpp" line="123"/>
         <source>%1, bandpass %2 + %3, %4</source>
         <translation>%1, passe-bande %2 + %3, %4</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="129"/>
+        <location filename="../../src/ui/keptactions.cpp" line="133"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptactions.cpp" line="146"/>
+        <location filename="../../src/ui/keptactions.cpp" line="150"/>
         <source>Keep design &quot;%1&quot;</source>
         <translation>Garder la conception «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -2258,17 +2946,17 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="163"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="177"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="165"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="179"/>
         <source>%1 (cannot be computed)</source>
         <translation>%1 (impossible à calculer)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptcurves.cpp" line="188"/>
+        <location filename="../../src/ui/keptcurves.cpp" line="202"/>
         <source>This design</source>
         <translation>Cette conception</translation>
     </message>
@@ -2276,22 +2964,45 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
 <context>
     <name>KeptList</name>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="43"/>
+        <location filename="../../src/ui/keptlist.cpp" line="41"/>
+        <source>Response read from %1</source>
+        <translation>Réponse lue dans %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="42"/>
+        <source>Impedance read from %1</source>
+        <translation>Impédance lue dans %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../src/ui/keptlist.cpp" line="44"/>
+        <source>%n points, offset %1 dB</source>
+        <translation>
+            <numerusform>%n point, décalage %1 dB</numerusform>
+            <numerusform>%n points, décalage %1 dB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="51"/>
         <source>Sealed box, %1</source>
         <translation>Enceinte close, %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="45"/>
+        <location filename="../../src/ui/keptlist.cpp" line="53"/>
         <source>Ported box, %1 tuned to %2 Hz</source>
         <translation>Enceinte bass-reflex, %1 accordée à %2&#xa0;Hz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="48"/>
+        <location filename="../../src/ui/keptlist.cpp" line="56"/>
+        <source>Passive-radiator box, %1 tuned to %2 Hz</source>
+        <translation>Caisson à membrane passive, %1 accordé à %2 Hz</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/keptlist.cpp" line="59"/>
         <source>Bandpass box, %1 sealed and %2 ported, tuned to %3 Hz</source>
         <translation>Enceinte passe-bande, %1 close et %2 avec évent, accordée à %3&#xa0;Hz</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/ui/keptlist.cpp" line="52"/>
+        <location filename="../../src/ui/keptlist.cpp" line="63"/>
         <source>%1
 %n × %2 %3, kept at %4 W</source>
         <translation>
@@ -2302,27 +3013,27 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="70"/>
+        <location filename="../../src/ui/keptlist.cpp" line="81"/>
         <source>The designs kept for comparison. The check box shows a design&apos;s curves on every chart; double-click a name to change it.</source>
         <translation>Les conceptions gardées pour comparaison. La case affiche les courbes d&apos;une conception sur chaque graphique&#xa0;; double-cliquez sur un nom pour le changer.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="74"/>
+        <location filename="../../src/ui/keptlist.cpp" line="85"/>
         <source>&amp;Load</source>
         <translation>&amp;Charger</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="76"/>
+        <location filename="../../src/ui/keptlist.cpp" line="87"/>
         <source>Make the selected kept design the current design of its tab: its driver, driver count, input power and box</source>
         <translation>Faire de la conception gardée choisie la conception courante de son onglet&#xa0;: son haut-parleur, le nombre de haut-parleurs, la puissance d&apos;entrée et l&apos;enceinte</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="78"/>
+        <location filename="../../src/ui/keptlist.cpp" line="89"/>
         <source>Re&amp;move</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location filename="../../src/ui/keptlist.cpp" line="80"/>
+        <location filename="../../src/ui/keptlist.cpp" line="91"/>
         <source>Remove the selected kept design</source>
         <translation>Supprimer la conception gardée choisie</translation>
     </message>
@@ -2728,7 +3439,7 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
     </message>
     <message>
         <location filename="../../src/ui/mainwindow.ui" line="861"/>
-        <location filename="../../src/ui/mainwindow.cpp" line="458"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="463"/>
         <source>About Ventaro</source>
         <translation>À propos de Ventaro</translation>
     </message>
@@ -3068,22 +3779,22 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Le projet en cours n&apos;a pas été enregistré. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="359"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="391"/>
         <source>Graph:</source>
         <translation>Graphique&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="96"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="101"/>
         <source>The file is left as it is.</source>
         <translation>Le fichier reste tel quel.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="178"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="183"/>
         <source> W</source>
         <translation> W</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="180"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="185"/>
         <source>Input power:</source>
         <translation>Puissance d&apos;entrée&#xa0;:</translation>
     </message>
@@ -3195,12 +3906,12 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Voulez-vous vraiment supprimer le haut-parleur %1 %2 de la base de données&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="172"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="177"/>
         <source>Zbinden alignment refused: it needs a driver Qts above %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement de Zbinden refusé&#xa0;: il exige un haut-parleur dont le Qts dépasse %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="176"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="181"/>
         <source>Bandpass alignment refused: with this ripple and gain the driver Qts must be below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Alignement passe-bande refusé&#xa0;: avec cette ondulation et ce gain, le Qts du haut-parleur doit être inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
@@ -3210,22 +3921,25 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Exporter les données de la courbe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="126"/>
+        <location filename="../../src/ui/exportactions.cpp" line="127"/>
         <source>Export Cutting Plan</source>
         <translation>Exporter le plan de découpe</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="126"/>
+        <location filename="../../src/ui/exportactions.cpp" line="127"/>
         <source>Export 3D Model</source>
         <translation>Exporter le modèle 3D</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="211"/>
+        <location filename="../../src/ui/exportactions.cpp" line="212"/>
+        <location filename="../../src/ui/handoffactions.cpp" line="118"/>
+        <location filename="../../src/ui/handoffactions.cpp" line="143"/>
         <source>Export</source>
         <translation>Exportation</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="216"/>
+        <location filename="../../src/ui/exportactions.cpp" line="217"/>
+        <location filename="../../src/ui/handoffactions.cpp" line="147"/>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
@@ -3235,7 +3949,7 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Données Gnuplot (*.dat)</translation>
     </message>
     <message>
-        <location filename="../../src/ui/exportactions.cpp" line="130"/>
+        <location filename="../../src/ui/exportactions.cpp" line="131"/>
         <source>OpenSCAD script (*.scad)</source>
         <translation>Script OpenSCAD (*.scad)</translation>
     </message>
@@ -3250,17 +3964,17 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Donne à l&apos;enceinte l&apos;évent réalisable, comme le bouton Ajuster l&apos;évent de l&apos;onglet</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="167"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="172"/>
         <source>Alignment refused: the driver&apos;s %1 is %2; it must be above 0.</source>
         <translation>Alignement refusé&#xa0;: le paramètre %1 du haut-parleur vaut %2&#xa0;; il doit être supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="170"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="175"/>
         <source>Alignment refused: the number of drivers must be at least 1.</source>
         <translation>Alignement refusé&#xa0;: le nombre de haut-parleurs doit être d&apos;au moins 1.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="184"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="189"/>
         <source>Alignment refused: it gives no usable enclosure for a driver Qts of %1.</source>
         <translation>Alignement refusé&#xa0;: il ne donne aucune enceinte utilisable pour un haut-parleur dont le Qts vaut %1.</translation>
     </message>
@@ -3270,103 +3984,108 @@ Sans unité. Habituel&#xa0;: 1 ou 2.</translation>
         <translation>Ouverts récemment</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="60"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="66"/>
         <source>Sealed box</source>
         <translation>Enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="72"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="78"/>
         <source>Ported box</source>
         <translation>Enceinte bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="84"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="90"/>
         <source>Bandpass box</source>
         <translation>Enceinte passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="212"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="102"/>
+        <source>Passive-radiator box</source>
+        <translation>Caisson à membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/boxpanel.cpp" line="234"/>
         <source>Height of the slot port, computed from the port area and the slot width; read only.
 Unit: cm.</source>
         <translation>Hauteur de l&apos;évent à fente, calculée d&apos;après la surface de l&apos;évent et la largeur de la fente&#xa0;; en lecture seule.
 Unité&#xa0;: cm.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="216"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="238"/>
         <source>Length of each port, computed from the volume, the tuning, the port area and the end correction; read only.
 Unit: cm. Typical: 10 to 60 cm; it must fit inside the box.</source>
         <translation>Longueur de chaque évent, calculée d&apos;après le volume, l&apos;accord, la surface de l&apos;évent et la correction d&apos;extrémité&#xa0;; en lecture seule.
 Unité&#xa0;: cm. Habituel&#xa0;: 10 à 60 cm&#xa0;; il doit tenir dans l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="222"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="244"/>
         <source>First resonance of the air column in the port, computed from its length; read only. It should lie well above the frequencies the box plays.
 Unit: Hz. Typical: 300 to 2000 Hz.</source>
         <translation>Première résonance de la colonne d&apos;air dans l&apos;évent, calculée d&apos;après sa longueur&#xa0;; en lecture seule. Elle doit être bien au-dessus des fréquences que l&apos;enceinte reproduit.
 Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="238"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="260"/>
         <source>%1 × diameter</source>
         <translation>%1 × diamètre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="294"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="321"/>
         <source>Both flanged</source>
         <translation>Deux collerettes</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="296"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="323"/>
         <source>One flanged, one free</source>
         <translation>Collerette et libre</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="298"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="325"/>
         <source>Both free</source>
         <translation>Deux libres</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="343"/>
-        <source>The quantity the chart draws over frequency: the relative response, the SPL at 1 m, the impedance, the cone excursion, the port air velocity (boxes with a port), the group delay, the maximum SPL or the maximum power. A view only: the design is unchanged.</source>
-        <translation>La grandeur que le graphique trace en fonction de la fréquence&#xa0;: la réponse relative, le SPL à 1 m, l&apos;impédance, l&apos;excursion de la membrane, la vitesse de l&apos;air dans l&apos;évent (enceintes avec évent), le temps de propagation de groupe, le SPL maximal ou la puissance maximale. Un simple affichage&#xa0;: la conception ne change pas.</translation>
+        <location filename="../../src/ui/boxpanel.cpp" line="373"/>
+        <source>What the chart draws: over frequency, the relative response, the SPL at 1 m, the impedance, the cone excursion, the port air velocity (boxes with a port), the radiators&apos; excursion (passive-radiator boxes), the group delay, the maximum SPL, the maximum power or the signal chain&apos;s transfer; over time, the step and impulse responses. A view only: the design is unchanged.</source>
+        <translation>Ce que trace le graphique : en fonction de la fréquence, la réponse relative, le SPL à 1 m, l’impédance, l’excursion de la membrane, la vitesse de l’air dans l’évent (enceintes avec évent), l’excursion des membranes passives (enceintes à membrane passive), le temps de propagation de groupe, le SPL maximal, la puissance maximale ou le transfert de la chaîne du signal ; en fonction du temps, les réponses indicielle et impulsionnelle. Un simple affichage : la conception ne change pas.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="352"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="384"/>
         <source>Relative response: the port&apos;s output alone, as the bandpass alignment computes it. SPL and the other graphs: the whole box, with what leaks out of the front chamber; with a low loss factor (QL) the two part above the passband.</source>
         <translation>Réponse relative&#xa0;: la sortie de l&apos;évent seule, telle que la calcule l&apos;alignement passe-bande. SPL et autres graphiques&#xa0;: l&apos;enceinte entière, avec ce qui fuit de la chambre avant&#xa0;; avec un faible facteur de pertes (QL), les deux divergent au-dessus de la bande passante.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="364"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="396"/>
         <source>With chain</source>
         <translation>Avec la chaîne</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="367"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="399"/>
         <source>Draw the relative response with the box&apos;s signal chain: its filters, equalisers and room gain</source>
-        <translation>Tracer la réponse relative avec la chaîne du signal du caisson : ses filtres, ses égaliseurs et le gain de la pièce</translation>
+        <translation>Tracer la réponse relative avec la chaîne du signal du caisson&#xa0;: ses filtres, ses égaliseurs et le gain de la pièce</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="375"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="407"/>
         <source>5 Hz to 2 kHz</source>
         <translation>5 Hz à 2 kHz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="377"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="409"/>
         <source>Draw the graphs of every tab from 5 Hz to 2 kHz instead of 10 Hz to 1 kHz</source>
         <translation>Tracer les graphiques de tous les onglets de 5 Hz à 2 kHz au lieu de 10 Hz à 1 kHz</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="396"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="433"/>
         <source>Build</source>
         <translation>Construire</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="401"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="438"/>
         <source>Shows the box to build instead of the graph</source>
         <translation>Affiche le caisson à construire au lieu du graphique</translation>
     </message>
     <message>
-        <location filename="../../src/ui/boxpanel.cpp" line="402"/>
+        <location filename="../../src/ui/boxpanel.cpp" line="439"/>
         <source>Shows the box to build instead of the graph: its dimensions, what the drivers, ports and bracing take from the inside, and the panels to cut</source>
         <translation>Affiche le caisson à construire au lieu du graphique&#xa0;: ses dimensions, ce que les haut-parleurs, les évents et les renforts prennent à l&apos;intérieur, et les panneaux à découper</translation>
     </message>
@@ -3392,7 +4111,7 @@ Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
         <translation>Impossible d&apos;ouvrir le projet&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/ui/alignmentactions.cpp" line="180"/>
+        <location filename="../../src/ui/alignmentactions.cpp" line="185"/>
         <source>Optimization refused: a sealed box reaches a total Q of %1 only with a driver Qts below %1, and this driver&apos;s Qts is %2.</source>
         <translation>Optimisation refusée&#xa0;: une enceinte close n&apos;atteint un Q total de %1 qu&apos;avec un haut-parleur dont le Qts est inférieur à %1, or le Qts de ce haut-parleur vaut %2.</translation>
     </message>
@@ -3447,7 +4166,7 @@ Unité&#xa0;: Hz. Habituel&#xa0;: 300 à 2000 Hz.</translation>
         <translation>Le projet n&apos;a pas été enregistré&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <location filename="../../src/ui/mainwindow.cpp" line="459"/>
+        <location filename="../../src/ui/mainwindow.cpp" line="464"/>
         <source>Ventaro version %1 (%2)
 
 This program simulates common acoustical enclosures behaviour to help designing loudspeaker systems.
@@ -3458,6 +4177,323 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
 Ce programme simule le comportement des enceintes acoustiques courantes pour aider à concevoir des systèmes de haut-parleurs.
 
 Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GARANTIE&#xa0;; sans même la garantie implicite de QUALITÉ MARCHANDE ou d&apos;ADÉQUATION À UN USAGE PARTICULIER. Consultez la licence qui l&apos;accompagne pour connaître les conditions dans lesquelles il peut être utilisé, copié et partagé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="33"/>
+        <source>Export &amp;FRD Response...</source>
+        <translation>Exporter la réponse &amp;FRD...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="35"/>
+        <source>Export the SPL and its phase for a crossover tool</source>
+        <translation>Exporter le niveau de pression et sa phase pour un logiciel de filtrage</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="36"/>
+        <source>Write this tab&apos;s SPL with its phase as an FRD file for a crossover tool</source>
+        <translation>Écrire le niveau de pression de cet onglet avec sa phase dans un fichier FRD pour un logiciel de filtrage</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="38"/>
+        <source>Export &amp;ZMA Impedance...</source>
+        <translation>Exporter l’impédance &amp;ZMA...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="40"/>
+        <source>Export the impedance and its phase for a crossover tool</source>
+        <translation>Exporter l’impédance et sa phase pour un logiciel de filtrage</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="41"/>
+        <source>Write this tab&apos;s impedance with its phase as a ZMA file for a crossover tool</source>
+        <translation>Écrire l’impédance de cet onglet avec sa phase dans un fichier ZMA pour un logiciel de filtrage</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="43"/>
+        <source>&amp;Import Curve for Comparison...</source>
+        <translation>&amp;Importer une courbe pour comparaison...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="45"/>
+        <source>Import an FRD or ZMA file into the comparison list</source>
+        <translation>Importer un fichier FRD ou ZMA dans la liste de comparaison</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="46"/>
+        <source>Read a measured or simulated response (FRD) or impedance (ZMA) and draw it beside the design</source>
+        <translation>Lire une réponse (FRD) ou une impédance (ZMA) mesurée ou simulée et la tracer à côté de la conception</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="55"/>
+        <source>Change Level &amp;Offset...</source>
+        <translation>Changer le &amp;décalage de niveau...</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="57"/>
+        <source>Change the level offset of the selected curve</source>
+        <translation>Changer le décalage de niveau de la courbe choisie</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="58"/>
+        <source>Shift the selected imported curve by another level</source>
+        <translation>Décaler la courbe importée choisie d’un autre niveau</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="91"/>
+        <source>Level Offset</source>
+        <translation>Décalage de niveau</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="91"/>
+        <source>Level offset of &quot;%1&quot; (dB):</source>
+        <translation>Décalage de niveau de «&#xa0;%1&#xa0;» (dB)&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="105"/>
+        <source>Change the offset of &quot;%1&quot;</source>
+        <translation>Changer le décalage de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="119"/>
+        <source>Nothing to export: %1</source>
+        <translation>Rien à exporter&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="130"/>
+        <source>Export FRD Response</source>
+        <translation>Exporter la réponse FRD</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="130"/>
+        <source>Export ZMA Impedance</source>
+        <translation>Exporter l’impédance ZMA</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="135"/>
+        <source>Frequency response (*.frd)</source>
+        <translation>Réponse en fréquence (*.frd)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="135"/>
+        <source>Impedance (*.zma)</source>
+        <translation>Impédance (*.zma)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="153"/>
+        <location filename="../../src/ui/handoffactions.cpp" line="170"/>
+        <location filename="../../src/ui/handoffactions.cpp" line="176"/>
+        <source>Import Curve</source>
+        <translation>Importer une courbe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="154"/>
+        <source>Response or impedance (*.frd *.zma *.txt *.csv);;All files (*)</source>
+        <translation>Réponse ou impédance (*.frd *.zma *.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="171"/>
+        <source>The comparison list is full: remove a design or curve first.</source>
+        <translation>La liste de comparaison est pleine&#xa0;: retirez d’abord une conception ou une courbe.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="190"/>
+        <source>Import curve &quot;%1&quot;</source>
+        <translation>Importer la courbe «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="195"/>
+        <source>Read: %1, %2 of its %3 points kept</source>
+        <translation>Lu&#xa0;: %1, %2 de ses %3 points gardés</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="199"/>
+        <source>Read: %1</source>
+        <translation>Lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="212"/>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="214"/>
+        <source>the file is larger than %1 MiB</source>
+        <translation>le fichier dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="217"/>
+        <source>the file has more than %1 lines</source>
+        <translation>le fichier a plus de %1 lignes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="220"/>
+        <source>this is not a text file</source>
+        <translation>ce n’est pas un fichier texte</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="223"/>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="226"/>
+        <source>a frequency and a value are needed, and &quot;%1&quot; has only one</source>
+        <translation>une fréquence et une valeur sont nécessaires, et «&#xa0;%1&#xa0;» n’en a qu’une</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="229"/>
+        <source>&quot;%1&quot; has more than three columns</source>
+        <translation>«&#xa0;%1&#xa0;» a plus de trois colonnes</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="232"/>
+        <source>&quot;%1&quot; does not have the %2 columns of the first row</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas les %2 colonnes de la première ligne</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="237"/>
+        <source>the frequency of &quot;%1&quot; is not above 0</source>
+        <translation>la fréquence de «&#xa0;%1&#xa0;» n’est pas supérieure à 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="240"/>
+        <source>the frequency of &quot;%1&quot; is not above the one before</source>
+        <translation>la fréquence de «&#xa0;%1&#xa0;» n’est pas supérieure à la précédente</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="243"/>
+        <source>the impedance of &quot;%1&quot; is below 0</source>
+        <translation>l’impédance de «&#xa0;%1&#xa0;» est inférieure à 0</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="246"/>
+        <source>%1 holds no rows of frequencies and values.</source>
+        <translation>%1 ne contient aucune ligne de fréquences et de valeurs.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/handoffactions.cpp" line="248"/>
+        <source>%1, line %2: %3. Nothing was imported.</source>
+        <translation>%1, ligne %2&#xa0;: %3. Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="34"/>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="36"/>
+        <source>Tuning</source>
+        <translation>Accord</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="38"/>
+        <source>QL</source>
+        <translation>QL</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="40"/>
+        <source>Radiators</source>
+        <translation>Membranes passives</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="41"/>
+        <source>Sd</source>
+        <translation>Sd</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="42"/>
+        <source>Vas</source>
+        <translation>Vas</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="43"/>
+        <source>Mms</source>
+        <translation>Mms</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="44"/>
+        <source>Qms</source>
+        <translation>Qms</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="45"/>
+        <source>Xmax</source>
+        <translation>Xmax</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="47"/>
+        <source>Cut-out</source>
+        <translation>Découpe</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="49"/>
+        <source>Added mass</source>
+        <translation>Masse ajoutée</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="51"/>
+        <source>Mass limit</source>
+        <translation>Masse maximale</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="115"/>
+        <source>Radiator:</source>
+        <translation>Membrane passive&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="123"/>
+        <source>Fb</source>
+        <translation>Fb</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="124"/>
+        <source>Fs with mass</source>
+        <translation>Fs avec masse</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="143"/>
+        <source>Passive radiator</source>
+        <translation>Membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="154"/>
+        <source>As typed</source>
+        <translation>Comme saisi</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="157"/>
+        <source>Gives the radiators the published parameters of a shipped radiator; the added mass follows the tuning.</source>
+        <translation>Donne aux membranes passives les paramètres publiés d’une membrane fournie&#xa0;; la masse ajoutée suit l’accord.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="162"/>
+        <source>The tuning the radiators&apos; mass and both compliances give; read only.</source>
+        <translation>L’accord que donnent la masse des membranes et les deux compliances&#xa0;; lecture seule.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="165"/>
+        <source>The radiators&apos; free-air resonance with their added mass: the output has a deep null there; read only.</source>
+        <translation>La résonance à l’air libre des membranes avec leur masse ajoutée&#xa0;: la sortie y a un creux profond&#xa0;; lecture seule.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="205"/>
+        <source>The radiators are too heavy for this tuning already: the added mass is negative. Choose a lower tuning, a smaller box or more radiators.</source>
+        <translation>Les membranes passives sont déjà trop lourdes pour cet accord&#xa0;: la masse ajoutée est négative. Choisissez un accord plus bas, un caisson plus petit ou plus de membranes.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="209"/>
+        <source>The added mass is above the limit set for these radiators.</source>
+        <translation>La masse ajoutée dépasse la limite fixée pour ces membranes.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="212"/>
+        <source>The radiators displace less at their Xmax (N·Sd·Xmax) than the drivers do: they will reach their limit first.</source>
+        <translation>Les membranes passives déplacent moins à leur Xmax (N·Sd·Xmax) que les haut-parleurs&#xa0;: elles atteindront leur limite en premier.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="216"/>
+        <source>At %1 W the radiators pass their Xmax above Fb/2; they stay within it up to %2 W.</source>
+        <translation>À %1 W les membranes passives dépassent leur Xmax au-dessus de Fb/2&#xa0;; elles y restent jusqu’à %2 W.</translation>
     </message>
 </context>
 <context>
@@ -3497,172 +4533,183 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Pression acoustique [dB]</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="146"/>
+        <location filename="../../src/project/chartcontent.cpp" line="156"/>
         <source>dB</source>
         <translation>dB</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="147"/>
+        <location filename="../../src/project/chartcontent.cpp" line="157"/>
         <source>Ω</source>
         <translation>Ω</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="43"/>
+        <location filename="../../src/project/chartcontent.cpp" line="44"/>
+        <location filename="../../src/project/chartcontent.cpp" line="55"/>
         <source>Xmax %1 %2</source>
         <translation>Xmax %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="47"/>
+        <location filename="../../src/project/chartcontent.cpp" line="48"/>
         <source>%1 %2 peak</source>
         <translation>%1 %2 crête</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="148"/>
+        <location filename="../../src/project/chartcontent.cpp" line="158"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="149"/>
+        <location filename="../../src/project/chartcontent.cpp" line="159"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="178"/>
+        <location filename="../../src/project/chartcontent.cpp" line="189"/>
         <source>Relative response</source>
         <translation>Réponse relative</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="180"/>
+        <location filename="../../src/project/chartcontent.cpp" line="191"/>
         <source>SPL at 1 m</source>
         <translation>SPL à 1 m</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="182"/>
+        <location filename="../../src/project/chartcontent.cpp" line="193"/>
         <source>Impedance</source>
         <translation>Impédance</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="184"/>
+        <location filename="../../src/project/chartcontent.cpp" line="195"/>
         <source>Cone excursion (peak)</source>
         <translation>Excursion de la membrane (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="186"/>
+        <location filename="../../src/project/chartcontent.cpp" line="197"/>
         <source>Port air velocity (peak)</source>
         <translation>Vitesse de l&apos;air dans l&apos;évent (crête)</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="188"/>
+        <location filename="../../src/project/chartcontent.cpp" line="199"/>
         <source>Group delay</source>
         <translation>Temps de propagation de groupe</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="190"/>
+        <location filename="../../src/project/chartcontent.cpp" line="201"/>
         <source>Maximum SPL</source>
         <translation>SPL maximal</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="192"/>
+        <location filename="../../src/project/chartcontent.cpp" line="203"/>
+        <source>Radiator excursion (peak)</source>
+        <translation>Débattement de la membrane passive (crête)</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="205"/>
         <source>Chain transfer</source>
         <translation>Transfert de la chaîne</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="196"/>
+        <location filename="../../src/project/chartcontent.cpp" line="209"/>
         <source>Maximum power</source>
         <translation>Puissance maximale</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="207"/>
+        <location filename="../../src/project/chartcontent.cpp" line="220"/>
         <source>there is no driver in the box.</source>
         <translation>l&apos;enceinte ne contient aucun haut-parleur.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="210"/>
+        <location filename="../../src/project/chartcontent.cpp" line="223"/>
         <source>the driver has no resonance frequency (Fs).</source>
         <translation>le haut-parleur n&apos;a pas de fréquence de résonance (Fs).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="213"/>
+        <location filename="../../src/project/chartcontent.cpp" line="226"/>
         <source>the driver has no equivalent volume (Vas).</source>
         <translation>le haut-parleur n&apos;a pas de volume équivalent (Vas).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="216"/>
+        <location filename="../../src/project/chartcontent.cpp" line="229"/>
         <source>the driver has no total Q (Qts).</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité total (Qts).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="219"/>
+        <location filename="../../src/project/chartcontent.cpp" line="232"/>
         <source>the driver has no cone area (Sd).</source>
         <translation>le haut-parleur n&apos;a pas de surface émissive (Sd).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="223"/>
+        <location filename="../../src/project/chartcontent.cpp" line="236"/>
         <source>the driver has no voice coil resistance (Re).</source>
         <translation>le haut-parleur n&apos;a pas de résistance de bobine (Re).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="226"/>
+        <location filename="../../src/project/chartcontent.cpp" line="239"/>
         <source>the driver has neither a force factor (Bl) nor an electrical Q (Qes).</source>
         <translation>le haut-parleur n&apos;a ni facteur de force (Bl) ni facteur de qualité électrique (Qes).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="230"/>
+        <location filename="../../src/project/chartcontent.cpp" line="243"/>
         <source>the driver has no mechanical Q (Qms), nor the Qts and Qes that give it.</source>
         <translation>le haut-parleur n&apos;a pas de facteur de qualité mécanique (Qms), ni les Qts et Qes qui le donnent.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="234"/>
+        <location filename="../../src/project/chartcontent.cpp" line="247"/>
         <source>the driver has no maximum excursion (Xmax).</source>
         <translation>le haut-parleur n&apos;a pas d&apos;excursion maximale (Xmax).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="237"/>
+        <location filename="../../src/project/chartcontent.cpp" line="250"/>
         <source>the driver has no power handling (Pe).</source>
         <translation>le haut-parleur n&apos;a pas de puissance admissible (Pe).</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="240"/>
+        <location filename="../../src/project/chartcontent.cpp" line="253"/>
         <source>a volume of the box is not above 0.</source>
         <translation>un volume de l&apos;enceinte n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="243"/>
+        <location filename="../../src/project/chartcontent.cpp" line="256"/>
         <source>the tuning frequency is not above 0.</source>
         <translation>la fréquence d&apos;accord n&apos;est pas supérieure à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="246"/>
+        <location filename="../../src/project/chartcontent.cpp" line="259"/>
         <source>the loss factor (QL) is not above 0.</source>
         <translation>le facteur de pertes (QL) n&apos;est pas supérieur à 0.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="249"/>
+        <location filename="../../src/project/chartcontent.cpp" line="262"/>
         <source>a sealed box has no port.</source>
         <translation>une enceinte close n&apos;a pas d&apos;évent.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="252"/>
+        <location filename="../../src/project/chartcontent.cpp" line="265"/>
         <source>the port has no area: give it a diameter or a slot width.</source>
         <translation>l&apos;évent n&apos;a pas de section&#xa0;: donnez-lui un diamètre ou une largeur de fente.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="256"/>
+        <location filename="../../src/project/chartcontent.cpp" line="269"/>
         <source>the input power is not above 0 W.</source>
         <translation>la puissance d&apos;entrée n&apos;est pas supérieure à 0 W.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="259"/>
+        <location filename="../../src/project/chartcontent.cpp" line="272"/>
         <source>the wiring does not fit the number of drivers, or its series resistance is out of range.</source>
         <translation>le câblage ne convient pas au nombre de haut-parleurs, ou sa résistance série est hors limites.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="265"/>
+        <location filename="../../src/project/chartcontent.cpp" line="278"/>
         <source>isobaric pairs need an even number of drivers.</source>
         <translation>les paires isobares demandent un nombre pair de haut-parleurs.</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="268"/>
+        <location filename="../../src/project/chartcontent.cpp" line="281"/>
+        <source>the passive radiators need a cone area, Vas, moving mass and Qms.</source>
+        <translation>les membranes passives ont besoin d’une surface, d’un Vas, d’une masse mobile et d’un Qms.</translation>
+    </message>
+    <message>
+        <location filename="../../src/project/chartcontent.cpp" line="285"/>
         <source>Nothing to draw: %1</source>
         <translation>Rien à tracer&#xa0;: %1</translation>
     </message>
@@ -3682,7 +4729,7 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>%1 %2 à %3 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/project/chartcontent.cpp" line="51"/>
+        <location filename="../../src/project/chartcontent.cpp" line="61"/>
         <source>N·Pe %1 W</source>
         <translation>N·Pe %1 W</translation>
     </message>
@@ -3690,67 +4737,67 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>PortFitPanel</name>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="92"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="93"/>
         <source>The peak air velocity in the port above which port noise is to be expected; a port that can be built stays within it</source>
         <translation>La vitesse de crête de l&apos;air dans l&apos;évent au-delà de laquelle un bruit d&apos;évent est à prévoir&#xa0;; un évent réalisable reste en deçà</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="94"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="95"/>
         <source>Port velocity limit</source>
         <translation>Limite de vitesse dans l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="103"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="104"/>
         <source>Respect the port velocity limit</source>
         <translation>Respecter la limite de vitesse dans l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="105"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="106"/>
         <source>The maximum power and SPL graphs keep the port&apos;s air velocity within the limit too, beside Xmax and the power handling</source>
         <translation>Les courbes de puissance et de SPL maximaux maintiennent aussi la vitesse de l&apos;air dans l&apos;évent sous la limite, en plus de Xmax et de la puissance admissible</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="107"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="108"/>
         <source>Fit port</source>
         <translation>Ajuster l&apos;évent</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="109"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="110"/>
         <source>Gives the box the fewest and smallest ports (or a slot) that stay within the velocity limit at the input power and fit inside the box, at the same tuning</source>
         <translation>Donne à l&apos;enceinte le moins d&apos;évents et les plus petits (ou une fente) qui restent sous la limite de vitesse à la puissance d&apos;entrée et tiennent dans l&apos;enceinte, à accord égal</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="171"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="172"/>
         <source>a slot of %1 × %2 %3</source>
         <translation>une fente de %1 × %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="173"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="174"/>
         <source>%1 × Ø %2 %3</source>
         <translation>%1 × Ø %2 %3</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="188"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="189"/>
         <source>The port&apos;s air reaches %1 %4 peak at %2 W, above the limit of %3 %4.</source>
         <translation>L&apos;air de l&apos;évent atteint %1 %4 crête à %2 W, au-dessus de la limite de %3 %4.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="195"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="196"/>
         <source>A port that can be built: %1, %2 %4 long, %3 %5 peak. Fit port gives the box this port.</source>
         <translation>Un évent réalisable&#xa0;: %1, %2 %4 de long, %3 %5 crête. Ajuster l&apos;évent le donne à l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="199"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="200"/>
         <source>No port that fits the box stays within %1 %5 at %2 W: even %3 reaches %4 %5.</source>
         <translation>Aucun évent qui tient dans l&apos;enceinte ne reste sous %1 %5 à %2 W&#xa0;: même %3 atteint %4 %5.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="204"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="205"/>
         <source>No port quiet enough at %1 W fits the box: the shortest, %2, is %3 %5 long, the box about %4 %5 inside.</source>
         <translation>Aucun évent assez silencieux à %1 W ne tient dans l&apos;enceinte&#xa0;: le plus court, %2, mesure %3 %5, l&apos;enceinte environ %4 %5 à l&apos;intérieur.</translation>
     </message>
     <message>
-        <location filename="../../src/ui/portfitpanel.cpp" line="212"/>
+        <location filename="../../src/ui/portfitpanel.cpp" line="213"/>
         <source>Ways out: a slot folded along the walls, a lower tuning, or a passive radiator.</source>
         <translation>Solutions&#xa0;: une fente repliée le long des parois, un accord plus bas ou un radiateur passif.</translation>
     </message>
@@ -3853,67 +4900,73 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Programme de calcul d&apos;enceintes acoustiques.</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="51"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="56"/>
         <source>applying Bessel alignment</source>
         <translation>application de l&apos;alignement de Bessel</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="61"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="66"/>
         <source>applying Legendre alignment</source>
         <translation>application de l&apos;alignement de Legendre</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="71"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="76"/>
         <source>applying Keele &amp; Hoge alignment</source>
         <translation>application de l&apos;alignement de Keele &amp; Hoge</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="81"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="86"/>
         <source>applying Bullock alignment</source>
         <translation>application de l&apos;alignement de Bullock</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="93"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="98"/>
         <source>applying Zbinden alignment</source>
         <translation>application de l&apos;alignement de Zbinden</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="149"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="178"/>
         <source>applying bandpass box alignment</source>
         <translation>application de l&apos;alignement passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="111"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="116"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="133"/>
         <source>applying &apos;max flat&apos; alignment</source>
         <translation>application de l&apos;alignement «&#xa0;max flat&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/model/alignmentoptimizer.cpp" line="178"/>
+        <location filename="../../src/model/alignmentoptimizer.cpp" line="207"/>
         <source>optimizing sealed box</source>
         <translation>optimisation de l&apos;enceinte close</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="39"/>
+        <location filename="../../src/model/boxkind.h" line="40"/>
         <source>sealed</source>
         <translation>close</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="41"/>
+        <location filename="../../src/model/boxkind.h" line="42"/>
         <source>ported</source>
         <translation>bass-reflex</translation>
     </message>
     <message>
-        <location filename="../../src/model/boxkind.h" line="43"/>
+        <location filename="../../src/model/boxkind.h" line="44"/>
         <source>bandpass</source>
         <translation>passe-bande</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="153"/>
+        <location filename="../../src/model/boxkind.h" line="47"/>
+        <source>passive radiator</source>
+        <translation>membrane passive</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/reportdrawing.cpp" line="173"/>
         <source>Loudspeaker(s): %1</source>
         <translation>Haut-parleur(s)&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="156"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="176"/>
         <source>Enclosure: %1</source>
         <translation>Enceinte&#xa0;: %1</translation>
     </message>
@@ -3943,60 +4996,77 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Nombre d&apos;évents&#xa0;: %1</translation>
     </message>
     <message>
+        <location filename="../../src/export/reportdrawing.cpp" line="149"/>
         <location filename="../../src/model/portedbox.cpp" line="190"/>
         <source>Fb: %1 Hz</source>
         <translation>Fb&#xa0;: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="103"/>
-        <location filename="../../src/export/reportdrawing.cpp" line="114"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="104"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="115"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="146"/>
         <source>Volume: %1 %2</source>
         <translation>Volume&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="67"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="68"/>
         <source>Spl: %1 dB</source>
         <translation>Spl&#xa0;: %1 dB</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="68"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="69"/>
         <source>Fs: %1 Hz</source>
         <translation>Fs&#xa0;: %1 Hz</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="69"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="70"/>
         <source>Qts: %1</source>
         <translation>Qts&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="70"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="71"/>
         <source>Vas: %1 %2</source>
         <translation>Vas&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="73"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="74"/>
         <source>Dia: %1 %2</source>
         <translation>Diam.&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="76"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="77"/>
         <source>Xmax: %1 %2</source>
         <translation>Xmax&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="79"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="80"/>
         <source>Z: %1 Ohm</source>
         <translation>Z&#xa0;: %1 ohms</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="80"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="81"/>
         <source>Re: %1 Ohm</source>
         <translation>Re&#xa0;: %1 ohms</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="81"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="82"/>
         <source>Vc: %1</source>
         <translation>Vc&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/reportdrawing.cpp" line="150"/>
+        <source>Radiators: %1</source>
+        <translation>Membranes passives&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/reportdrawing.cpp" line="151"/>
+        <source>Added mass: %1 g</source>
+        <translation>Masse ajoutée&#xa0;: %1 g</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/reportdrawing.cpp" line="153"/>
+        <source>Notch: %1 Hz</source>
+        <translation>Creux&#xa0;: %1 Hz</translation>
     </message>
     <message>
         <location filename="../../src/ui/speakerselector.cpp" line="336"/>
@@ -4004,62 +5074,62 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>changement de haut-parleur</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="50"/>
+        <location filename="../../src/export/report.cpp" line="39"/>
         <source>Port air velocity: %1 m/s peak at %2 W (limit %3 m/s).</source>
         <translation>Vitesse de l&apos;air dans l&apos;évent&#xa0;: %1 m/s crête à %2 W (limite %3 m/s).</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="54"/>
+        <location filename="../../src/export/report.cpp" line="43"/>
         <source>The port fits the box.</source>
         <translation>L&apos;évent tient dans l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="56"/>
+        <location filename="../../src/export/report.cpp" line="45"/>
         <source>No port that can be built fits the box.</source>
         <translation>Aucun évent réalisable ne tient dans l&apos;enceinte.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="59"/>
+        <location filename="../../src/export/report.cpp" line="48"/>
         <source>a slot of %1 x %2 cm</source>
         <translation>une fente de %1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="61"/>
+        <location filename="../../src/export/report.cpp" line="50"/>
         <source>%1 x %2 cm</source>
         <translation>%1 x %2 cm</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="63"/>
+        <location filename="../../src/export/report.cpp" line="52"/>
         <source>A port that fits the box: %1, %2 cm long.</source>
         <translation>Un évent qui tient dans l&apos;enceinte&#xa0;: %1, %2 cm de long.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="77"/>
+        <location filename="../../src/export/report.cpp" line="66"/>
         <source>Signal chain: %1.</source>
         <translation>Chaîne de signal&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="80"/>
+        <location filename="../../src/export/report.cpp" line="69"/>
         <source>Largest boost: %1 dB at %2 Hz, %3 W from the amplifier.</source>
         <translation>Accentuation maximale&#xa0;: %1 dB à %2 Hz, %3 W de l&apos;amplificateur.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="85"/>
+        <location filename="../../src/export/report.cpp" line="74"/>
         <source>Wiring: %1.</source>
         <translation>Câblage&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../../src/export/report.cpp" line="123"/>
+        <location filename="../../src/export/report.cpp" line="112"/>
         <source>Input power: %1 W</source>
         <translation>Puissance d&apos;entrée&#xa0;: %1 W</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="127"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="128"/>
         <source>Sealed Volume: %1 %2</source>
         <translation>Volume clos&#xa0;: %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/export/reportdrawing.cpp" line="130"/>
+        <location filename="../../src/export/reportdrawing.cpp" line="131"/>
         <source>Ported Volume: %1 %2</source>
         <translation>Volume bass-reflex&#xa0;: %1 %2</translation>
     </message>
@@ -4089,67 +5159,72 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <translation>Les découpes des haut-parleurs ne tiennent pas sur le panneau qui les porte.</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="49"/>
+        <location filename="../../src/export/buildreport.cpp" line="42"/>
+        <source>The passive radiator&apos;s cut-out is wider than the back panel.</source>
+        <translation>La découpe de la membrane passive est plus large que le panneau arrière.</translation>
+    </message>
+    <message>
+        <location filename="../../src/export/buildreport.cpp" line="51"/>
         <source>Front</source>
         <translation>Façade</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="51"/>
+        <location filename="../../src/export/buildreport.cpp" line="53"/>
         <source>Back</source>
         <translation>Arrière</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="53"/>
+        <location filename="../../src/export/buildreport.cpp" line="55"/>
         <source>Top and bottom</source>
         <translation>Dessus et dessous</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="55"/>
+        <location filename="../../src/export/buildreport.cpp" line="57"/>
         <source>Sides</source>
         <translation>Côtés</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="57"/>
+        <location filename="../../src/export/buildreport.cpp" line="59"/>
         <source>Divider</source>
         <translation>Cloison</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="70"/>
+        <location filename="../../src/export/buildreport.cpp" line="72"/>
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="71"/>
+        <location filename="../../src/export/buildreport.cpp" line="73"/>
         <source>gross %1 (net %2, drivers %3, ports %4, bracing %5)</source>
         <translation>brut %1 (net %2, haut-parleurs %3, évents %4, renforts %5)</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="76"/>
+        <location filename="../../src/export/buildreport.cpp" line="78"/>
         <source>Box to build: outside %1 × %2 × %3 %4 (W × H × D), wall %5 %4; %6.</source>
         <translation>Caisson à construire&#xa0;: extérieur %1 × %2 × %3 %4 (L × H × P), paroi %5 %4&#xa0;; %6.</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="81"/>
+        <location filename="../../src/export/buildreport.cpp" line="83"/>
         <source>Driver cut-out Ø %1 %2, estimated from Sd.</source>
         <translation>Découpe du haut-parleur Ø %1 %2, estimée d&apos;après Sd.</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="82"/>
+        <location filename="../../src/export/buildreport.cpp" line="84"/>
         <source>Driver cut-out Ø %1 %2.</source>
         <translation>Découpe du haut-parleur Ø %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="86"/>
+        <location filename="../../src/export/buildreport.cpp" line="88"/>
         <source>%1 %2 × %3 × %4</source>
         <translation>%1 %2 × %3 × %4</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="89"/>
+        <location filename="../../src/export/buildreport.cpp" line="91"/>
         <source>Panels of %1 %2 (count × width × height): %3.</source>
         <translation>Panneaux de %1 %2 (nombre × largeur × hauteur)&#xa0;: %3.</translation>
     </message>
     <message>
-        <location filename="../../src/export/buildreport.cpp" line="95"/>
+        <location filename="../../src/export/buildreport.cpp" line="97"/>
         <source>Cannot be built as drawn: %1</source>
         <translation>Ne peut pas être construit ainsi&#xa0;: %1</translation>
     </message>
@@ -4162,6 +5237,11 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
         <location filename="../../src/ui/chaincommands.cpp" line="36"/>
         <source>changing the wiring</source>
         <translation>modification du câblage</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/passivepanel.cpp" line="192"/>
+        <source>choosing passive radiator %1</source>
+        <translation>choix de la membrane passive %1</translation>
     </message>
 </context>
 <context>
@@ -4352,74 +5432,112 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 <context>
     <name>SummaryCommand</name>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="161"/>
-        <source>Only this box: sealed, ported or bandpass (default: all three).</source>
-        <translation>Seulement cette enceinte&#xa0;: sealed, ported ou bandpass (par défaut les trois).</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="195"/>
+        <source>Only this box: sealed, ported, bandpass or passive (default: the first three).</source>
+        <translation>Seulement ce caisson&#xa0;: sealed, ported, bandpass ou passive (par défaut&#xa0;: les trois premiers).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="161"/>
+        <location filename="../../src/app/summarycommand.cpp" line="196"/>
         <source>kind</source>
         <translation>type</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="163"/>
+        <location filename="../../src/app/summarycommand.cpp" line="198"/>
         <source>Input power in W, instead of the project&apos;s (1 W unless it says otherwise).</source>
         <translation>Puissance d&apos;entrée en W, au lieu de celle du projet (1 W sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="165"/>
+        <location filename="../../src/app/summarycommand.cpp" line="200"/>
         <source>watts</source>
         <translation>watts</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="167"/>
+        <location filename="../../src/app/summarycommand.cpp" line="202"/>
         <source>The port air velocity limit in m/s peak, instead of the project&apos;s (17 m/s unless it says otherwise).</source>
         <translation>La limite de vitesse de l&apos;air dans l&apos;évent en m/s crête, au lieu de celle du projet (17 m/s sauf indication contraire).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="169"/>
+        <location filename="../../src/app/summarycommand.cpp" line="204"/>
         <source>m/s</source>
         <translation>m/s</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="170"/>
+        <location filename="../../src/app/summarycommand.cpp" line="205"/>
         <source>Output as text (the default) or json.</source>
         <translation>Sortie en texte (par défaut) ou en json.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="171"/>
+        <location filename="../../src/app/summarycommand.cpp" line="206"/>
         <source>format</source>
         <translation>format</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="176"/>
+        <location filename="../../src/app/summarycommand.cpp" line="211"/>
         <source>%1 summary PROJECT [--box KIND] [--power W] [--port-velocity-limit M/S] [--wall CM] [--shape cube|golden|1.26|W:H:D] [--format text|json]</source>
         <translation>%1 summary PROJET [--box TYPE] [--power W] [--port-velocity-limit M/S] [--wall CM] [--shape cube|golden|1.26|W:H:D] [--format text|json]</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="184"/>
+        <location filename="../../src/app/summarycommand.cpp" line="219"/>
         <source>Prints the figures of the project&apos;s boxes as the window shows them: the response&apos;s -3 dB points in Hz, the volumes in L, the tuning in Hz, the port in cm with its end correction, pipe resonance in Hz and kept diameter, and whether the port fits the box with its peak air velocity (m/s) within the limit, with a port that can be built when it does not; then the box to build: net and gross volume, inner and outer dimensions, the wall, what the drivers, ports and bracing take from the inside, the panels to cut, and why the box cannot be built as it stands. With --units imperial the volumes are in ft3, the port and the box in in and the velocities in ft/s. The designs kept for comparison follow the boxes, each with its name, driver, driver count, input power and figures.</source>
         <translation>Affiche les valeurs des caissons du projet telles que la fenêtre les montre&#xa0;: les points à -3 dB de la réponse en Hz, les volumes en L, l&apos;accord en Hz, l&apos;évent en cm avec sa correction d&apos;extrémité, sa résonance de tuyau en Hz et son diamètre conservé, et si l&apos;évent tient dans le caisson avec une vitesse d&apos;air de crête (m/s) dans la limite, avec un évent réalisable sinon&#xa0;; puis le caisson à construire&#xa0;: volumes net et brut, dimensions intérieures et extérieures, la paroi, ce que les haut-parleurs, les évents et les renforts prennent à l&apos;intérieur, les panneaux à découper, et pourquoi le caisson ne peut pas être construit tel quel. Avec --units imperial, les volumes sont en ft3, l&apos;évent et le caisson en in et les vitesses en ft/s. Les conceptions gardées pour comparaison suivent les caissons, chacune avec son nom, son haut-parleur, le nombre de haut-parleurs, la puissance d&apos;entrée et ses valeurs.</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="202"/>
+        <location filename="../../src/app/summarycommand.cpp" line="237"/>
         <source>The project file (.vnp).</source>
         <translation>Le fichier de projet (.vnp).</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="347"/>
-        <source>unknown box &apos;%1&apos;: choose sealed, ported or bandpass</source>
-        <translation>type d&apos;enceinte inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir sealed, ported ou bandpass</translation>
+        <location filename="../../src/app/summarycommand.cpp" line="402"/>
+        <source>unknown box &apos;%1&apos;: choose sealed, ported, bandpass or passive</source>
+        <translation>caisson inconnu «&#xa0;%1&#xa0;»&#xa0;: choisissez sealed, ported, bandpass ou passive</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="353"/>
+        <location filename="../../src/app/summarycommand.cpp" line="408"/>
         <source>unknown format &apos;%1&apos;: choose text or json</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: choisir text ou json</translation>
     </message>
     <message>
-        <location filename="../../src/app/summarycommand.cpp" line="392"/>
+        <location filename="../../src/app/summarycommand.cpp" line="447"/>
         <source>cannot summarise the %1 box of %2: its response cannot be computed; the driver needs Fs, Vas and Qts above 0, and the box its volumes and tuning above 0</source>
         <translation>impossible de résumer l&apos;enceinte %1 de %2&#xa0;: sa réponse ne peut pas être calculée&#xa0;; le haut-parleur doit avoir Fs, Vas et Qts au-dessus de 0, et l&apos;enceinte ses volumes et son accord au-dessus de 0</translation>
+    </message>
+</context>
+<context>
+    <name>TimeChart</name>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="39"/>
+        <source>This design</source>
+        <translation>Cette conception</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="45"/>
+        <source>Time [ms]</source>
+        <translation>Temps [ms]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="60"/>
+        <source>Step response</source>
+        <translation>Réponse indicielle</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="60"/>
+        <source>Impulse response</source>
+        <translation>Réponse impulsionnelle</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="67"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="68"/>
+        <source>Pressure [Pa]</source>
+        <translation>Pression [Pa]</translation>
+    </message>
+    <message>
+        <location filename="../../src/ui/timechart.cpp" line="69"/>
+        <source>Rate of pressure [Pa/ms]</source>
+        <translation>Variation de pression [Pa/ms]</translation>
     </message>
 </context>
 <context>
@@ -4477,32 +5595,32 @@ Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS 
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="34"/>
+        <location filename="../../src/app/ventarocli.cpp" line="23"/>
+        <source>name a command: curve, align, summary, find or db</source>
+        <translation>indiquez une commande&#xa0;: curve, align, summary, find ou db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="35"/>
         <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="51"/>
+        <location filename="../../src/app/ventarocli.cpp" line="48"/>
+        <source>unknown command &apos;%1&apos;: choose curve, align, summary, find or db</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir curve, align, summary, find ou db</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/ventarocli.cpp" line="55"/>
         <source>name an action: list, search, show, import or export</source>
         <translation>indiquez une action&#xa0;: list, search, show, import ou export</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="60"/>
+        <location filename="../../src/app/ventarocli.cpp" line="64"/>
         <source>unknown action &apos;%1&apos;: choose list, search, show, import or export</source>
         <translation>action inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir list, search, show, import ou export</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="22"/>
-        <source>name a command: curve, align, summary or db</source>
-        <translation>indiquez une commande&#xa0;: curve, align, summary ou db</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ventarocli.cpp" line="44"/>
-        <source>unknown command &apos;%1&apos;: choose curve, align, summary or db</source>
-        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;: choisir curve, align, summary ou db</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/ventarocli.cpp" line="66"/>
+        <location filename="../../src/app/ventarocli.cpp" line="70"/>
         <source>Usage: %1 COMMAND [options] [arguments]
 
 Loudspeaker enclosure computations from the command line, on Ventaro&apos;s
@@ -4513,6 +5631,7 @@ Commands:
             cone excursion, port air velocity, group delay, maximum SPL or power
   align     size a box by an alignment, as the window&apos;s menu does
   summary   the figures of the boxes: -3 dB points, volumes, tuning, port
+  find      the drivers of the database that meet a box&apos;s targets
   db        the driver database: list, search, show, import, export
 
 Options:
@@ -4534,6 +5653,8 @@ Commandes&#xa0;:
             menu de la fenêtre
   summary   les valeurs des enceintes&#xa0;: points à -3 dB, volumes, accord,
             évent
+  find      les haut-parleurs de la base qui atteignent les objectifs d&apos;une
+            enceinte
   db        la base de données des haut-parleurs&#xa0;: list, search, show,
             import, export
 
@@ -4545,7 +5666,7 @@ Options&#xa0;:
 un point et 6 chiffres significatifs.</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="89"/>
+        <location filename="../../src/app/ventarocli.cpp" line="94"/>
         <source>Usage: %1 db ACTION [options] [arguments]
 
 The driver database: the user&apos;s, as the window shows it, or the file
@@ -4562,14 +5683,14 @@ Actions&#xa0;:
 </translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="97"/>
+        <location filename="../../src/app/ventarocli.cpp" line="102"/>
         <source>
 &apos;%1 db ACTION --help&apos; describes an action.</source>
         <translation>
 «&#xa0;%1 db ACTION --help&#xa0;» décrit une action.</translation>
     </message>
     <message>
-        <location filename="../../src/app/ventarocli.cpp" line="105"/>
+        <location filename="../../src/app/ventarocli.cpp" line="110"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>

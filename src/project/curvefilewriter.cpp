@@ -44,6 +44,10 @@ QByteArray boxText(const Design &design, BoxKind kind)
             return "bandpass, sealed chamber " + number(box.getSealedVolume()) +
                    " L, ported chamber " + number(box.getPortedVolume()) + " L tuned to " +
                    number(box.getPortedResFreq()) + " Hz";
+        } else if constexpr (std::is_same_v<Box, PassiveRadiatorBox>) {
+            return "passive, " + number(box.getBoxVolume()) + " L with " +
+                   QByteArray::number(box.getRadiator().getCount()) +
+                   " passive radiator(s) tuned to " + number(box.tuning()) + " Hz";
         } else {
             return QByteArray();
         }

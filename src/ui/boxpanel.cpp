@@ -371,10 +371,12 @@ void BoxPanel::createChart(QWidget *container)
     choice->addItem(TimeChart::titleOf(TimeChart::Graph::Step), stepChoice);
     choice->addItem(TimeChart::titleOf(TimeChart::Graph::Impulse), impulseChoice);
     QString graphHelp = QCoreApplication::translate(
-        "MainWindow", "The quantity the chart draws over frequency: the "
-                      "relative response, the SPL at 1 m, the impedance, the cone excursion, "
-                      "the port air velocity (boxes with a port), the group delay, the maximum "
-                      "SPL or the maximum power. A view only: the design is unchanged.");
+        "MainWindow",
+        "What the chart draws: over frequency, the relative response, the SPL at 1 m, the "
+        "impedance, the cone excursion, the port air velocity (boxes with a port), the "
+        "radiators' excursion (passive-radiator boxes), the group delay, the maximum SPL, the "
+        "maximum power or the signal chain's transfer; over time, the step and impulse "
+        "responses. A view only: the design is unchanged.");
     // The bandpass box's two views of its output differ above the passband when the box
     // leaks: say which is which.
     if (boxKind == BoxKind::BandPass)

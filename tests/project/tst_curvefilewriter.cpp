@@ -48,6 +48,12 @@ Design design()
     d.sealedBox = SealedBox(25);
     d.portedBox = PortedBox(1, 40, 38, 7, 0, 7);
     d.bandPassBox = BandPassBox(1, 30, 20, 70, 7, 0, 10);
+    // Two 6.5" radiators with 40 g added, for two drivers.
+    d.passiveRadiatorBox = PassiveRadiatorBox(30);
+    PassiveRadiator radiators = d.passiveRadiatorBox.getRadiator();
+    radiators.setCount(2);
+    radiators.setAddedMass(40);
+    d.passiveRadiatorBox.setRadiator(radiators);
     d.inputPower = 10;
     return d;
 }
@@ -188,7 +194,12 @@ private slots:
                                             .arg(slope)
                                             .arg(delay)));
                 }
-                QVERIFY(compared > 100);
+                // The passive box's notch makes a spike of delay that dwarfs the rest of the
+                // curve: fewer of its points clear the 5 % floor.
+                const int enough = kind == BoxKind::PassiveRadiator ? 20 : 100;
+                QVERIFY2(compared > enough, qPrintable(QStringLiteral("%1: %2 compared")
+                                                           .arg(namesOf(kind).cliName)
+                                                           .arg(compared)));
             }
         }
     }
